@@ -1,0 +1,36 @@
+// Observation site record, the current site, and the reading of the two
+// coordinate texts of a site.
+#pragma once
+
+#include "astro/Reel.h"
+
+#include <cstdint>
+#include <string>
+
+namespace astro {
+
+// One site. Texts are Windows-1252 bytes, as typed and as stored in the
+// settings file.
+struct TLieu {
+    std::string Nom;
+    std::string LatTexte;   // "+DD:MM"
+    std::string LonTexte;   // "+DDD:MM"
+    std::string ZoneTexte;  // whole hours, optional sign
+    std::int16_t Zone = 0;  // value of ZoneTexte, 0 when not an integer
+    Reel Latitude;          // radians, positive north
+    Reel Longitude;         // radians, positive west of Greenwich
+};
+
+// The site in use by the local coordinates window.
+extern TLieu LieuCourant;
+
+// Reads LatTexte ("+DD:MM") and LonTexte ("+DDD:MM") into radians.
+// Verifier also refuses non-integer degree or minute fields and minutes
+// above 59; the sign and the range (|lat| <= 90, |lon| <= 180) are always
+// checked. On refusal shows the error box "Données incorectes" and returns
+// false; an output not yet written keeps its value (the latitude is written
+// before the longitude is looked at).
+bool LireCoordLieu(const std::string& LatTexte, const std::string& LonTexte, bool Verifier,
+                   Reel& Latitude, Reel& Longitude);
+
+} // namespace astro
