@@ -1,0 +1,172 @@
+#include "platform/Controles.h"
+
+#include "platform/Actions.h"
+#include "platform/Form.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace platform {
+
+namespace {
+
+void NoterFocus(QWidget* w, QFocusEvent* e)
+{
+    if (Form* form = FormDe(w))
+        form->NoteFocus(w, e->reason() == Qt::MouseFocusReason);
+}
+
+void PeindreFond(QWidget* w, const QColor& couleur)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, couleur);
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void Nommer(QWidget* w, const char* nom, bool tabStop)
+{
+    w->setObjectName(QString::fromUtf8(nom));
+    if (!tabStop)
+        w->setFocusPolicy(Qt::ClickFocus);
+}
+
+Edit::Edit(QWidget* parent, const char* nom, const QString& texte) : QLineEdit(texte, parent)
+{
+    Nommer(this, nom);
+    connect(this, &QLineEdit::textChanged, this, [this] { Lancer(OnChange); });
+}
+
+void Edit::focusInEvent(QFocusEvent* e)
+{
+    QLineEdit::focusInEvent(e);
+    NoterFocus(this, e);
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton)
+        Lancer(OnClick);
+}
+
+Label::Label(QWidget* parent, const char* nom, const QString& texte) : QLabel(texte, parent)
+{
+    Nommer(this, nom);
+}
+
+void Label::CouleurFond(const QColor& couleur)
+{
+    PeindreFond(this, couleur);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && OnClick)
+        OnClick();
+}
+
+Button::Button(QWidget* parent, const char* nom, const QString& texte, bool tabStop)
+    : QPushButton(texte, parent)
+{
+    Nommer(this, nom, tabStop);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { ActiverBouton(this); });
+}
+
+void Button::focusInEvent(QFocusEvent* e)
+{
+    QPushButton::focusInEvent(e);
+    NoterFocus(this, e);
+}
+
+RadioButton::RadioButton(QWidget* parent, const char* nom, const QString& texte, bool tabStop)
+    : QRadioButton(texte, parent)
+{
+    Nommer(this, nom, tabStop);
+    connect(this, &QRadioButton::clicked, this, [this] { Lancer(OnClick); });
+}
+
+void RadioButton::focusInEvent(QFocusEvent* e)
+{
+    QRadioButton::focusInEvent(e);
+    NoterFocus(this, e);
+}
+
+void RadioButton::mouseReleaseEvent(QMouseEvent* e)
+{
+    QRadioButton::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton)
+        Lancer(OnMouseUp);
+}
+
+CheckBox::CheckBox(QWidget* parent, const char* nom, const QString& texte, bool tabStop)
+    : QCheckBox(texte, parent)
+{
+    Nommer(this, nom, tabStop);
+    connect(this, &QCheckBox::clicked, this, [this] { Lancer(OnClick); });
+}
+
+void CheckBox::focusInEvent(QFocusEvent* e)
+{
+    QCheckBox::focusInEvent(e);
+    NoterFocus(this, e);
+}
+
+ComboBox::ComboBox(QWidget* parent, const char* nom, bool editable, bool trie)
+    : QComboBox(parent), trie_(trie)
+{
+    Nommer(this, nom);
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+    if (editable)
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Lancer(OnChange); });
+    connect(this, &QComboBox::activated, this, [this] { Lancer(OnChange); });
+}
+
+void ComboBox::SetTexte(const QString& texte)
+{
+    if (isEditable()) {
+        setEditText(texte);
+        return;
+    }
+    setCurrentIndex(findText(texte, Qt::MatchExactly));
+}
+
+void ComboBox::AjouterElement(const QString& element)
+{
+    const QString texte = currentText();
+    int position = count();
+    if (trie_) {
+        position = 0;
+        while (position < count() && QString::compare(itemText(position), element, Qt::CaseInsensitive) <= 0)
+            ++position;
+    }
+    insertItem(position, element);
+    if (isEditable())
+        setEditText(texte);
+}
+
+void ComboBox::focusInEvent(QFocusEvent* e)
+{
+    QComboBox::focusInEvent(e);
+    NoterFocus(this, e);
+}
+
+Panel::Panel(QWidget* parent, const char* nom) : QFrame(parent)
+{
+    Nommer(this, nom);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+}
+
+void Panel::CouleurFond(const QColor& couleur)
+{
+    PeindreFond(this, couleur);
+}
+
+} // namespace platform

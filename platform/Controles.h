@@ -1,0 +1,106 @@
+// Controls of the calculator windows and dialogs: Qt widgets carrying the
+// event handlers that the windows assign (OnClick, OnChange, OnEnter,
+// OnMouseUp). Every handler runs through these hooks, whether the event
+// comes from a real mouse and keyboard or from the scenario runner, so both
+// see the same order of handlers (see platform/Actions.h).
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+
+namespace platform {
+
+using Gestionnaire = std::function<void()>;
+
+// What every focusable control offers to the form and to the actions.
+class Controle {
+public:
+    virtual ~Controle() = default;
+    Gestionnaire OnEnter;
+    Gestionnaire OnClick;
+    void Lancer(const Gestionnaire& g) const { if (g) g(); }
+};
+
+// Gives a widget its object name and, unless tabStop, keeps it out of the
+// Tab order (it still takes the focus when clicked).
+void Nommer(QWidget* w, const char* nom, bool tabStop = true);
+
+class Edit : public QLineEdit, public Controle {
+    Q_OBJECT
+public:
+    Edit(QWidget* parent, const char* nom, const QString& texte = {});
+    Gestionnaire OnChange;   // every change of the text, the program's own too
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const char* nom, const QString& texte);
+    Gestionnaire OnClick;
+    void CouleurFond(const QColor& couleur);
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class Button : public QPushButton, public Controle {
+    Q_OBJECT
+public:
+    Button(QWidget* parent, const char* nom, const QString& texte, bool tabStop = true);
+    // Set on the form before OnClick runs (OK and Cancel kinds of button).
+    int ResultatModal = 0;
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+};
+
+class RadioButton : public QRadioButton, public Controle {
+    Q_OBJECT
+public:
+    RadioButton(QWidget* parent, const char* nom, const QString& texte, bool tabStop = true);
+    Gestionnaire OnMouseUp;
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class CheckBox : public QCheckBox, public Controle {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const char* nom, const QString& texte, bool tabStop = true);
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+};
+
+// Editable combo box. OnChange runs on the user's edits and choices only: a
+// change made by the program (SetText, a new item) runs no handler.
+class ComboBox : public QComboBox, public Controle {
+    Q_OBJECT
+public:
+    ComboBox(QWidget* parent, const char* nom, bool editable = true, bool trie = false);
+    Gestionnaire OnChange;
+    QString Texte() const { return currentText(); }
+    void SetTexte(const QString& texte);
+    void AjouterElement(const QString& element); // keeps the list sorted when trie
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+private:
+    bool trie_;
+};
+
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    Panel(QWidget* parent, const char* nom);
+    void CouleurFond(const QColor& couleur);
+};
+
+} // namespace platform

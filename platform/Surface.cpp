@@ -1,0 +1,60 @@
+#include "platform/Surface.h"
+
+#include "platform/Controles.h"
+
+#include <QPainter>
+
+namespace platform {
+
+Surface::Surface(QWidget* parent, const char* nom) : QWidget(parent)
+{
+    Nommer(this, nom);
+}
+
+void Surface::Dimensionner(int largeur, int hauteur)
+{
+    image_ = QImage(qMax(1, largeur), qMax(1, hauteur), QImage::Format_RGB32);
+    setFixedSize(image_.size());
+    Effacer();
+}
+
+void Surface::Effacer()
+{
+    image_.fill(Qt::white);
+    textes_.clear();
+    update();
+}
+
+void Surface::Rectangle(int x1, int y1, int x2, int y2)
+{
+    QPainter p(&image_);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    update();
+}
+
+void Surface::TextOut(int x, int y, const QString& texte)
+{
+    QFont f(police.nom);
+    f.setPixelSize(police.pixels);
+    f.setBold(police.gras);
+    f.setUnderline(police.souligne);
+    QPainter p(&image_);
+    p.setFont(f);
+    const QFontMetrics m(f);
+    const QRect zone(x, y, m.horizontalAdvance(texte), m.height());
+    p.fillRect(zone, Qt::white);
+    p.setPen(police.couleur);
+    p.drawText(zone, Qt::AlignLeft | Qt::AlignTop, texte);
+    textes_[{x, y}] = texte;
+    update();
+}
+
+void Surface::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+} // namespace platform

@@ -1,0 +1,21 @@
+// System services: the regional decimal separator and the program file.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The decimal separator of the system's regional settings (',' under French
+// settings). The scenario runner may impose one.
+char SeparateurDecimal();
+void DefinirSeparateurDecimal(char separateur);
+
+// Full path of the program file. The scenario runner may impose one.
+std::string CheminProgramme();
+void DefinirCheminProgramme(const std::string& chemin);
+
+// The settings file of a program file: same folder, same base name,
+// extension "ini" ("/opt/orvalis/orvalis" gives "/opt/orvalis/orvalis.ini").
+std::string FichierIniDe(const std::string& cheminProgramme);
+
+} // namespace platform
