@@ -1,0 +1,43 @@
+// What every calculator window shares: its number in the window table, the
+// stale-result label, caption labels that focus their field, the advice
+// button, and the bookkeeping when it closes (its place is remembered for
+// the next opening in the run, then it is freed).
+#pragma once
+
+#include "platform/Controles.h"
+#include "platform/Form.h"
+
+#include <string>
+
+class QGridLayout;
+
+class FenetreCalcul : public platform::Form {
+    Q_OBJECT
+public:
+    // classe: the class name, also the window's object name.
+    FenetreCalcul(int numero, const char* classe, const QString& titre);
+
+    void FormClose() override;
+
+protected:
+    // The yellow label that says the results no longer match the inputs.
+    platform::Label* CreerLabelPerime(const char* nom, const QString& texte, bool visible);
+    // A caption label whose click focuses the edit it names.
+    platform::Label* CreerLibelle(const char* nom, const QString& texte, QWidget* champ);
+    // Shows the advice window modally (its topic was set on activation).
+    void MontrerConseil();
+    // Error box of the window's own calculation (UTF-8 text).
+    static void Erreur(const std::string& texte);
+
+    // Reads an edit's text as Windows-1252 bytes, for the fixed-position
+    // readers; writes Windows-1252 bytes back into an edit.
+    static std::string TexteDe(const QLineEdit* edit);
+    static void Ecrire(QLineEdit* edit, const std::string& texte);
+
+    // Focuses an edit and selects characters debut..debut+longueur-1
+    // (0-based), as a refusal shows the faulty field.
+    void Selectionner(QLineEdit* edit, int debut, int longueur);
+
+private:
+    int numero_;
+};

@@ -1,0 +1,35 @@
+#include "shell/Fabrique.h"
+
+
+
+namespace {
+
+template <class T>
+platform::Form* Creer()
+{
+    return new T;
+}
+
+constexpr const char* VoirMenu = "Utilisez le Menu \"Fenêtre\"pour rendre la fenêtre visible";
+constexpr const char* VoirMenuBis = "Utilisez le Menu \"Fenêtre\" pour la rendre visible !";
+
+const DescriptionFenetre Descriptions[] = {
+    {1, "TFormPre", "La fenêtre Précession existe déjà", VoirMenu, nullptr},
+    {12, "TFormAzt", "La fenêtre Azimut / Hauteur existe déjà", VoirMenu, nullptr},
+    {3, "TFormDis", "La fenêtre Distances en Astronomie existe déjà", VoirMenu, nullptr},
+    {5, "TFormJulCal", "La fenêtre Dates Jul>Cal existe déja", VoirMenuBis, nullptr},
+    {6, "TForm1", "La fenêtre Intervalle/Dates existe déja", VoirMenuBis, nullptr},
+    {9, "TFormPhEto", "La fenêtre Magnitude Etoiles existe déjà", VoirMenu, nullptr},
+    {10, "TFormPho", "La fenêtre \"Photo / Objets divers\" existe déja", VoirMenuBis, nullptr},
+    {8, "TFormSep", "La fenêtre \"Séparation\" existe déja", VoirMenuBis, nullptr},
+};
+
+} // namespace
+
+const DescriptionFenetre* DescriptionDe(int n)
+{
+    for (const auto& d : Descriptions)
+        if (d.numero == n)
+            return &d;
+    return nullptr;
+}

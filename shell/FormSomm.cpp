@@ -1,0 +1,62 @@
+#include "shell/FormSomm.h"
+
+#include "platform/Surface.h"
+
+namespace {
+
+constexpr int Largeur = 640;
+constexpr int Hauteur = 260;
+
+struct Ligne {
+    int y;
+    const char* texte;
+};
+
+const Ligne Titres[] = {
+    {10, "Précession :"}, {45, "C.Locales :"}, {95, "Distances :"},
+    {130, "Calendrier:"}, {180, "Séparation:"}, {215, "AstroPhoto:"},
+};
+
+const Ligne Descriptions[] = {
+    {10, " - Calcul de la position apparente à une date donnée ( à 0 h TU)."},
+    {25, "   (données initiales = alf Petite Ourse / Polaire )"},
+    {45, " - Coordonnées Locales : Azimut et Hauteur d'un Astre."},
+    {60, " - Heures de Lever, Passage au Méridien et Coucher d'un astre."},
+    {75, "   (données initiales = alf Grand Chien / Sirius)"},
+    {95, " - Conversion des Distances en Astronomie."},
+    {110, "   (Années-Lumière, Unités Astronomique, Millions de Kilomètres)"},
+    {130, " - 1/ Conversion Date Julienne > Date Calendaire et vice-versa."},
+    {145, "      (Date et Heure, Jour Julien, .....)"},
+    {160, " - 2/ Intervalle de temps entre deux dates calendaires."},
+    {180, " - Distance angulaire entre deux astres sur la sphère céleste."},
+    {195, "   (Données initiales = alf Gémeaux (Castor) et bet Gémeaux (Pollux))"},
+    {215, " - 1/ Magnitude limite des étoiles pour photo au foyer."},
+    {232, " - 2/ Temps de poses pour divers astres (au foyer ou avec oculaire)."},
+};
+
+} // namespace
+
+TFormSomm::TFormSomm() : Image1(new platform::Surface(this, "Image1"))
+{
+    setObjectName(QStringLiteral("FormSomm"));
+    setWindowTitle(QStringLiteral("Sommaire"));
+    setStyleSheet(QStringLiteral("background: white"));
+    resize(Largeur, Hauteur);
+    FormCreate();
+}
+
+// Drawn once: a later resizing neither redraws nor enlarges the image.
+void TFormSomm::FormCreate()
+{
+    Image1->Dimensionner(width(), height());
+    Image1->Rectangle(0, 0, width(), height());
+    Image1->police.nom = QStringLiteral("Arial");
+    Image1->police.gras = true;
+    Image1->police.souligne = true;
+    for (const Ligne& l : Titres)
+        Image1->TextOut(15, l.y, QString::fromUtf8(l.texte));
+    Image1->police.gras = false;
+    Image1->police.souligne = false;
+    for (const Ligne& l : Descriptions)
+        Image1->TextOut(90, l.y, QString::fromUtf8(l.texte));
+}

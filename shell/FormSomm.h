@@ -1,0 +1,19 @@
+// The summary page: a child window that lists the calculators by menu
+// heading, drawn once into its image at creation. It cannot be closed.
+#pragma once
+
+#include "platform/Form.h"
+
+namespace platform { class Surface; }
+
+class TFormSomm : public platform::Form {
+    Q_OBJECT
+public:
+    TFormSomm();
+    bool FormCloseQuery() override { return false; }
+
+    platform::Surface* Image1;
+
+private:
+    void FormCreate();
+};

@@ -1,0 +1,58 @@
+// The main window: a maximised multiple-document frame with the program's
+// menu. Its creation reads the settings; it opens each calculator window at
+// most once, remembers where each was closed, and asks before the program
+// ends whether the options will be saved.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace platform { class Form; }
+
+class TPrincipale : public QMainWindow {
+    Q_OBJECT
+public:
+    TPrincipale();
+
+    QMdiArea* Zone() const { return zone_; }
+    // The active child window (the calculator or summary page in front).
+    platform::Form* EnfantActif() const { return actif_; }
+    // Brings a child to the front; its activation handler runs only if it
+    // was not already the active child.
+    void ActiverEnfant(platform::Form* enfant);
+    // Adds a window as a child of the frame, shows it and activates it.
+    QMdiSubWindow* AjouterEnfant(platform::Form* enfant, bool libererALaFermeture);
+
+    // Opens calculator window n, or warns that it is already open.
+    void OuvrirFenetre(int n);
+
+    void precessionClick() { OuvrirFenetre(1); }
+    void LocalClick() { OuvrirFenetre(12); }
+    void distancesClick() { OuvrirFenetre(3); }
+    void JulCalClick() { OuvrirFenetre(5); }
+    void InterTempsClick() { OuvrirFenetre(6); }
+    void separationClick() { OuvrirFenetre(8); }
+    void magnitudeClick() { OuvrirFenetre(9); }
+    void posesClick() { OuvrirFenetre(10); }
+    void cascade1Click();
+    void mosaiqueClick();
+    void AideClick();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void FormCreate();
+    bool FormCloseQuery();
+    void CreerMenu();
+    void ReconstruireMenuFenetre();
+    void NoterActivation(QMdiSubWindow* sous);
+
+    QMdiArea* zone_;
+    QMenu* fenetre_ = nullptr;
+    QPointer<platform::Form> actif_;
+};

@@ -1,0 +1,41 @@
+#include "shell/Programme.h"
+
+#include "shell/FormCons.h"
+#include "shell/FormSomm.h"
+#include "shell/Principale.h"
+#include "sites/ChangeLieu.h"
+#include "sites/NouLieu.h"
+
+#include <QMdiSubWindow>
+
+TPrincipale* Principale = nullptr;
+TFormSomm* FormSomm = nullptr;
+TFormCons* FormCons = nullptr;
+TFormDap* FormDap = nullptr;
+TChangeLieu* ChangeLieu = nullptr;
+TNouLieu* NouLieu = nullptr;
+
+void Demarrer()
+{
+    Principale = new TPrincipale;
+    Principale->showMaximized();
+    FormSomm = new TFormSomm;
+    Principale->AjouterEnfant(FormSomm, false)->show();
+    Principale->ActiverEnfant(FormSomm);
+    FormCons = new TFormCons;
+    ChangeLieu = new TChangeLieu;
+    NouLieu = new TNouLieu;
+}
+
+void Terminer()
+{
+    delete NouLieu;
+    delete ChangeLieu;
+    delete FormCons;
+    delete Principale;
+    NouLieu = nullptr;
+    ChangeLieu = nullptr;
+    FormCons = nullptr;
+    FormSomm = nullptr;
+    Principale = nullptr;
+}
