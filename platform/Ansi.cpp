@@ -1,0 +1,131 @@
+#include "platform/Ansi.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// What to write for a sequence the converter refused, and how many input
+// bytes that covers.
+struct Repli {
+    std::size_t octetsPris;
+    std::string remplacement;
+};
+
+// One direction of glibc's iconv, opened once per thread. Should the
+// converter be missing, every sequence goes to the fallback, so a conversion
+// still never fails.
+class Convertisseur {
+public:
+    Convertisseur(const char* vers, const char* de) : cd_(iconv_open(vers, de)) {}
+    ~Convertisseur()
+    {
+        if (cd_ != Absent()) iconv_close(cd_);
+    }
+    Convertisseur(const Convertisseur&) = delete;
+    Convertisseur& operator=(const Convertisseur&) = delete;
+
+    // Converts `entree`; each refused sequence is replaced as `repli` says.
+    template <class FonctionRepli>
+    std::string Convertir(std::string_view entree, FonctionRepli repli)
+    {
+        std::string sortie;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* lu = const_cast<char*>(entree.data()); // iconv never writes its input
+        std::size_t reste = entree.size();
+        while (reste > 0) {
+            char tampon[1024];
+            char* ecrit = tampon;
+            std::size_t place = sizeof tampon;
+            const std::size_t r = iconv(cd_, &lu, &reste, &ecrit, &place);
+            sortie.append(tampon, ecrit);
+            if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                const Repli remplace = repli(std::string_view(lu, reste));
+                sortie += remplace.remplacement;
+                lu += remplace.octetsPris;
+                reste -= remplace.octetsPris;
+            }
+        }
+        return sortie;
+    }
+
+private:
+    static iconv_t Absent() { return reinterpret_cast<iconv_t>(-1); }
+    iconv_t cd_;
+};
+
+bool EstSuite(unsigned char octet) { return (octet & 0xC0) == 0x80; }
+
+// The UTF-8 form of U+0080..U+00FF, the character whose code is the byte.
+std::string Latin1EnUtf8(unsigned char octet)
+{
+    return {static_cast<char>(0xC0 | (octet >> 6)), static_cast<char>(0x80 | (octet & 0x3F))};
+}
+
+// glibc refuses the five undefined bytes of Windows-1252: they become the C1
+// control of the same code.
+Repli RepliDepuisAnsi(std::string_view reste)
+{
+    return {1, Latin1EnUtf8(static_cast<unsigned char>(reste[0]))};
+}
+
+// Length of the well-formed UTF-8 character at the start of `texte`, 0 when
+// the bytes there are not one.
+std::size_t LongueurCaractere(std::string_view texte)
+{
+    const auto tete = static_cast<unsigned char>(texte[0]);
+    const std::size_t longueur = tete >= 0xF0 && tete <= 0xF4 ? 4
+                                 : tete >= 0xE0             ? 3
+                                 : tete >= 0xC2             ? 2
+                                                            : 0;
+    if (longueur == 0 || texte.size() < longueur) return 0;
+    for (std::size_t i = 1; i < longueur; ++i)
+        if (!EstSuite(static_cast<unsigned char>(texte[i]))) return 0;
+    return longueur;
+}
+
+bool EstOctetIndefini(unsigned char octet)
+{
+    return octet == 0x81 || octet == 0x8D || octet == 0x8F || octet == 0x90 || octet == 0x9D;
+}
+
+// A character the code page lacks becomes '?', except the five C1 controls
+// that stand for the undefined bytes; a malformed byte becomes '?' alone.
+Repli RepliVersAnsi(std::string_view reste)
+{
+    const std::size_t longueur = LongueurCaractere(reste);
+    if (longueur == 0) return {1, "?"};
+    const auto code = static_cast<unsigned char>(reste[1]);
+    if (longueur == 2 && static_cast<unsigned char>(reste[0]) == 0xC2 && EstOctetIndefini(code))
+        return {2, std::string(1, static_cast<char>(code))};
+    return {longueur, "?"};
+}
+
+} // namespace
+
+std::string AnsiEnUtf8(std::string_view ansi)
+{
+    thread_local Convertisseur convertisseur("UTF-8", "WINDOWS-1252");
+    return convertisseur.Convertir(ansi, RepliDepuisAnsi);
+}
+
+std::string Utf8EnAnsi(std::string_view utf8)
+{
+    thread_local Convertisseur convertisseur("WINDOWS-1252", "UTF-8");
+    return convertisseur.Convertir(utf8, RepliVersAnsi);
+}
+
+QString DepuisAnsi(const std::string& ansi)
+{
+    return QString::fromStdString(AnsiEnUtf8(ansi));
+}
+
+std::string VersAnsi(const QString& texte)
+{
+    return Utf8EnAnsi(texte.toStdString());
+}
+
+} // namespace platform

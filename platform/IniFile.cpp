@@ -1,0 +1,231 @@
+#include "platform/IniFile.h"
+
+#include "platform/Ansi.h"
+#include "platform/MessageDlg.h"
+
+// Bytes in, bytes out: the file's code page is handled by our callers. The
+// implementation is compiled here since our name order is not one of the
+// instantiations the packaged library provides.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t LongueurMaxValeur = 255;
+
+// Windows-1252 lower case of one byte: ASCII letters, the accented capitals
+// C0..DE (but the sign × at D7) and Š, Œ, Ž, Ÿ.
+unsigned char Minuscule(unsigned char c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    if (c == 0x8A || c == 0x8C || c == 0x8E) return c + 0x10;
+    if (c == 0x9F) return 0xFF;
+    return c;
+}
+
+// Name order of the sections and keys: bytes compared after case folding,
+// unsigned so that accented letters sort consistently.
+struct MoinsSansCasse {
+    bool operator()(const char* gauche, const char* droite) const
+    {
+        const auto* g = reinterpret_cast<const unsigned char*>(gauche);
+        const auto* d = reinterpret_cast<const unsigned char*>(droite);
+        while (*g && Minuscule(*g) == Minuscule(*d)) {
+            ++g;
+            ++d;
+        }
+        return Minuscule(*g) < Minuscule(*d);
+    }
+};
+
+using Ini = CSimpleIniTempl<char, MoinsSansCasse, SI_ConvertA<char>>;
+
+// Collects SimpleIni's output with CR LF line ends (it writes LF on Linux).
+class EcrivainCrLf : public Ini::OutputWriter {
+public:
+    explicit EcrivainCrLf(std::string& sortie) : sortie_(sortie) {}
+    void Write(const char* morceau) override
+    {
+        for (; *morceau; ++morceau) {
+            if (*morceau == '\n') sortie_ += '\r';
+            sortie_ += *morceau;
+        }
+    }
+
+private:
+    std::string& sortie_;
+};
+
+// The whole file; empty when it does not exist, nullopt when it exists but
+// cannot be read (a write must then not replace it).
+std::optional<std::string> LireOctets(const fs::path& chemin)
+{
+    const int fd = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::string();
+        return std::nullopt;
+    }
+    std::string octets;
+    char tampon[65536];
+    ssize_t lus;
+    while ((lus = read(fd, tampon, sizeof tampon)) != 0) {
+        if (lus > 0) octets.append(tampon, static_cast<std::size_t>(lus));
+        else if (errno != EINTR) break;
+    }
+    close(fd);
+    if (lus < 0) return std::nullopt;
+    return octets;
+}
+
+// The file parsed into `ini`; false when it cannot be read.
+bool Charger(const fs::path& chemin, Ini& ini)
+{
+    ini.SetSpaces(false);
+    const std::optional<std::string> octets = LireOctets(chemin);
+    return octets && ini.LoadData(*octets) >= 0;
+}
+
+bool EcrireEtSynchroniser(int descripteur, std::string_view octets)
+{
+    while (!octets.empty()) {
+        const ssize_t ecrits = write(descripteur, octets.data(), octets.size());
+        if (ecrits < 0 && errno == EINTR) continue;
+        if (ecrits <= 0) return false;
+        octets.remove_prefix(static_cast<std::size_t>(ecrits));
+    }
+    return fsync(descripteur) == 0;
+}
+
+IniFile::EcritureDisque ecritureDisque = EcrireEtSynchroniser;
+
+// Permissions for the replacement: those of the file it replaces, else those
+// of any new file (0666 less the umask).
+mode_t ModeRemplacant(const fs::path& cible)
+{
+    struct stat etat;
+    if (stat(cible.c_str(), &etat) == 0) return etat.st_mode & 07777;
+    const mode_t masque = umask(0);
+    umask(masque);
+    return 0666 & ~masque;
+}
+
+// The file that a rename must replace: the target of a symbolic link, so that
+// the link itself survives.
+fs::path FichierReel(const fs::path& chemin)
+{
+    std::error_code erreur;
+    return fs::is_symlink(chemin, erreur) ? fs::canonical(chemin, erreur) : chemin;
+}
+
+// Flushes the folder entry of the rename. Some file systems cannot sync a
+// folder; the rename is done by then, so a failure here loses nothing.
+void SynchroniserDossier(const fs::path& dossier)
+{
+    const int fd = open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// Replaces the file by `contenu` through a flushed temporary file in the same
+// folder and a rename. A read-only file is refused like the platform does,
+// although the folder would let a rename replace it. False on any refusal,
+// with the old file untouched and no temporary file left.
+bool RemplacerFichier(const fs::path& chemin, std::string_view contenu)
+{
+    const fs::path cible = FichierReel(chemin);
+    if (cible.empty()) return false;
+    if (access(cible.c_str(), F_OK) == 0 && faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0)
+        return false;
+    std::string temporaire = cible.string() + ".XXXXXX";
+    const int fd = mkstemp(temporaire.data());
+    if (fd < 0) return false;
+    bool ecrit = fchmod(fd, ModeRemplacant(cible)) == 0 && ecritureDisque(fd, contenu);
+    ecrit = close(fd) == 0 && ecrit;
+    if (!ecrit || rename(temporaire.c_str(), cible.c_str()) != 0) {
+        unlink(temporaire.c_str());
+        return false;
+    }
+    SynchroniserDossier(cible.parent_path());
+    return true;
+}
+
+// Decimal integer: leading blanks, an optional sign, digits, nothing after,
+// within 32 bits.
+std::optional<std::int32_t> EntierDecimal(std::string_view texte)
+{
+    const std::size_t debut = texte.find_first_not_of(" \t");
+    if (debut == std::string_view::npos) return std::nullopt;
+    texte.remove_prefix(debut);
+    const bool negatif = texte.front() == '-';
+    if (negatif || texte.front() == '+') texte.remove_prefix(1);
+    if (texte.empty() || texte.front() < '0' || texte.front() > '9') return std::nullopt;
+    std::int64_t valeur = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+    if (erreur != std::errc() || fin != texte.data() + texte.size()) return std::nullopt;
+    valeur = negatif ? -valeur : valeur;
+    if (valeur < INT32_MIN || valeur > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(valeur);
+}
+
+} // namespace
+
+IniFile::IniFile(std::string FileName) : fileName_(std::move(FileName)) {}
+
+std::string IniFile::ReadString(const std::string& Section, const std::string& Ident,
+                                const std::string& Default) const
+{
+    Ini ini;
+    if (!Charger(AnsiEnUtf8(fileName_), ini)) return Default;
+    const char* valeur = ini.GetValue(Section.c_str(), Ident.c_str(), nullptr);
+    if (!valeur) return Default;
+    return std::string(valeur, strnlen(valeur, LongueurMaxValeur));
+}
+
+std::int32_t IniFile::ReadInteger(const std::string& Section, const std::string& Ident,
+                                  std::int32_t Default) const
+{
+    return EntierDecimal(ReadString(Section, Ident, "")).value_or(Default);
+}
+
+bool IniFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value)
+{
+    const fs::path chemin = AnsiEnUtf8(fileName_);
+    Ini ini;
+    std::string contenu;
+    EcrivainCrLf ecrivain(contenu);
+    const bool ecrit = Charger(chemin, ini)
+                       && ini.SetValue(Section.c_str(), Ident.c_str(), Value.c_str()) >= 0
+                       && ini.Save(ecrivain) >= 0
+                       && RemplacerFichier(chemin, contenu);
+    if (!ecrit) MessageDlg(TypeMessage::Erreur, "Ne peut écrire dans " + AnsiEnUtf8(fileName_));
+    return ecrit;
+}
+
+bool IniFile::WriteInteger(const std::string& Section, const std::string& Ident, std::int32_t Value)
+{
+    return WriteString(Section, Ident, std::to_string(Value));
+}
+
+IniFile::EcritureDisque IniFile::DefinirEcritureDisque(EcritureDisque ecriture)
+{
+    return std::exchange(ecritureDisque, ecriture);
+}
+
+} // namespace platform

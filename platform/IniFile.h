@@ -1,0 +1,57 @@
+// The settings-file class of the platform: an initialisation file of
+// "[section]" heads and "key=value" lines, Windows-1252 text with CR LF line
+// ends. Names, values and the path are the program's texts (Windows-1252).
+//
+// Section and key names compare without regard to letter case, accented
+// letters of the code page included ("Liste lieux" and "Liste Lieux" are one
+// section, "été" and "ÉTÉ" one key). Nothing is cached: every read reads the
+// file, every write reads it, changes the one value and replaces the whole
+// file at once. A missing file, section or key reads as the default.
+//
+// Writes are safe: the new file is written beside the old one, flushed and
+// renamed over it, so the file on disk is always either the old or the new
+// whole file. A refused write shows the error box "Ne peut écrire dans
+// <path>", leaves the old file as it was and returns false.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class IniFile {
+public:
+    explicit IniFile(std::string FileName);
+
+    const std::string& FileName() const { return fileName_; }
+
+    // The value of the key, at most its first 255 characters; Default when
+    // the file, the section or the key is missing (or the file unreadable).
+    std::string ReadString(const std::string& Section, const std::string& Ident,
+                           const std::string& Default) const;
+
+    // The value read as a decimal integer (leading blanks and a sign allowed,
+    // nothing after the digits); Default when it is missing, not an integer or
+    // beyond 32 bits.
+    std::int32_t ReadInteger(const std::string& Section, const std::string& Ident,
+                             std::int32_t Default) const;
+
+    // Creates the file, section or key as needed, or replaces the value.
+    // False after the error box when the system refuses the write.
+    bool WriteString(const std::string& Section, const std::string& Ident, const std::string& Value);
+    bool WriteInteger(const std::string& Section, const std::string& Ident, std::int32_t Value);
+
+    // The routine that puts the new file's bytes on disk through an open
+    // descriptor and flushes them; false (with errno set) when it fails.
+    using EcritureDisque = bool (*)(int descripteur, std::string_view octets);
+
+    // Test hook: replaces that routine, e.g. to simulate a full disk; returns
+    // the previous one.
+    static EcritureDisque DefinirEcritureDisque(EcritureDisque ecriture);
+
+private:
+    std::string fileName_;
+};
+
+} // namespace platform
