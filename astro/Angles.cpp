@@ -1,0 +1,92 @@
+#include "astro/Angles.h"
+
+#include "astro/Champ.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace astro {
+
+namespace {
+
+// A whole number of 0 to 99 in two characters with a leading zero.
+std::string DeuxChiffres(Etendu n)
+{
+    return BlancEnZero(Champ(n, 2, 0));
+}
+
+// Round of the program: nearest integer, a half to the even neighbour (the
+// default rounding mode of the floating-point unit).
+std::int16_t ArrondiPair(Etendu x)
+{
+    return static_cast<std::int16_t>(std::lrint(x));
+}
+
+} // namespace
+
+Reel Modulo2Pi(Reel x)
+{
+    Reel y = Frac(x / 2 / Pi) * 2 * Pi;
+    if (y < 0)
+        y = y + DeuxPi;
+    return y;
+}
+
+std::string AngleEnHMS(Reel x)
+{
+    x = Modulo2Pi(x);
+    const Reel h = x * 12 / Pi;
+    Reel H = Int(h);
+    const Reel m = Frac(h) * 60;
+    Reel M = Int(m);
+    const Reel s = Frac(m) * 60;
+    Reel S = Int(s * 10 + 0.5L) / 10;
+    if (S == 60) {
+        S = 0;
+        M = M + 1;
+    }
+    if (M == 60) {
+        M = 0;
+        H = H + 1;
+    }
+    if (H == 24)
+        H = 0;
+    return DeuxChiffres(H) + ':' + DeuxChiffres(M) + ':' + BlancEnZero(Champ(S, 4, 1));
+}
+
+std::string AngleEnHM(Reel t)
+{
+    if (!(t <= DeuxPi))
+        return "*****";
+    const Reel h = t * 12 / Pi;
+    auto H = static_cast<std::int16_t>(Int(h));
+    std::int16_t M = ArrondiPair(Frac(h) * 60);
+    if (M == 60) {
+        M = 0;
+        ++H;
+    }
+    if (H == 24)
+        H = 0;
+    return DeuxChiffres(H) + ':' + DeuxChiffres(M);
+}
+
+std::string AngleEnDMS(Reel x)
+{
+    const char signe = x < 0 ? '-' : '+';
+    const Reel a = std::fabs(x * 180 / Pi);
+    auto D = static_cast<std::int16_t>(Int(a));
+    const Reel m = Frac(a) * 60;
+    auto M = static_cast<std::int16_t>(Int(m));
+    std::int16_t S = ArrondiPair(Frac(m) * 60);
+    if (S == 60) {
+        S = 0;
+        ++M;
+    }
+    if (M == 60) {
+        M = 0;
+        ++D;
+    }
+    return signe + DeuxChiffres(D) + ':' + DeuxChiffres(M) + ':' + DeuxChiffres(S);
+}
+
+} // namespace astro

@@ -1,0 +1,126 @@
+#include "astro/Calendrier.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace astro {
+
+namespace {
+
+// First day of the Gregorian calendar as year + month / 100 + day / 10000.
+constexpr Etendu DebutGregorien = 1582.1015L;
+
+// First Julian Day number (noon based) of the Gregorian calendar.
+constexpr Etendu ZGregorien = 2299161;
+
+constexpr std::int16_t JoursParMois[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool Bissextile(std::int16_t an, bool gregorien)
+{
+    if (an % 4 != 0)
+        return false;
+    return !gregorien || an % 100 != 0 || an % 400 == 0;
+}
+
+// n >= 0 written with at least `chiffres` digits, zeros in front.
+void AjouteChiffres(std::string& texte, int n, int chiffres)
+{
+    char tampon[8];
+    int k = 0;
+    do {
+        tampon[k++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0 || k < chiffres);
+    while (k > 0)
+        texte += tampon[--k];
+}
+
+std::int16_t ArrondiPair(Etendu x)
+{
+    return static_cast<std::int16_t>(std::lrint(x));
+}
+
+} // namespace
+
+void JourJulien(std::int16_t Annee, std::int16_t Mois, std::int16_t Jour, Reel FractionJour,
+                Reel& JJ, double& T)
+{
+    const std::int16_t Y0 = Annee < 0 ? static_cast<std::int16_t>(Annee + 1) : Annee;
+    // January and February count as months 13 and 14 of the year before.
+    std::int16_t m = Mois;
+    std::int16_t y = Y0;
+    if (Mois < 3) {
+        m = static_cast<std::int16_t>(Mois + 12);
+        y = static_cast<std::int16_t>(Y0 - 1);
+    }
+    const Reel N = Y0 + Etendu(Mois) / 100 + Etendu(Jour) / 10000;
+    Reel B = 0;
+    if (!(N < DebutGregorien)) {
+        const Reel A = Int(Etendu(y) / 100);
+        B = 2 - A + Int(A / 4);
+    }
+    const std::int32_t y4716 = static_cast<std::int16_t>(y + 4716);
+    JJ = Int(Etendu(365.25f) * y4716) + Int(30.6001L * (m + 1)) + B - Etendu(1524.5f) + Jour
+         + FractionJour;
+    T = static_cast<double>((JJ - 2451545.0L) / 36525.0L);
+}
+
+TDateCalendaire DateCalendaire(Reel JJ)
+{
+    const Reel Z = Int(JJ + 0.5L);
+    const Reel F = Frac(JJ + 0.5L);
+    const bool gregorien = !(Z < ZGregorien);
+    Reel A = Z;
+    if (gregorien) {
+        const Reel alpha = Int((Z - 1867216.25L) / 36524.25L);
+        A = Z + 1 + alpha - Int(alpha / 4);
+    }
+    const Reel B = A + 1524;
+    const Reel C = Int((B - 122.1L) / 365.25L);
+    const Reel D = Int(365.25L * C);
+    const Reel E = Int((B - D) / 30.6001L);
+    const Reel J = B - D - Int(30.6001L * E) + F;
+
+    TDateCalendaire r;
+    r.Mois = E > 13.5L ? ArrondiPair(E - 13) : ArrondiPair(E - 1);
+    const std::int16_t Ya = r.Mois < 2.5L ? ArrondiPair(C - 4715) : ArrondiPair(C - 4716);
+    // February's length belongs to this result alone.
+    const std::int16_t joursFevrier = Bissextile(Ya, gregorien) ? 29 : 28;
+    r.Annee = Ya < 1 ? static_cast<std::int16_t>(Ya - 1) : Ya;
+    r.Jour = static_cast<std::int16_t>(J);
+    const Reel f = Frac(J);
+    r.Heure = static_cast<std::int16_t>(24 * f);
+    r.Minute = static_cast<std::int16_t>(Frac(24 * f - r.Heure) * 60 + 0.5L);
+
+    if (r.Minute > 59) {
+        r.Minute = 0;
+        ++r.Heure;
+    }
+    if (r.Heure > 23) {
+        r.Heure = 0;
+        ++r.Jour;
+    }
+    if (r.Jour > (r.Mois == 2 ? joursFevrier : JoursParMois[r.Mois - 1])) {
+        r.Jour = 1;
+        ++r.Mois;
+    }
+    if (r.Mois > 12) {
+        r.Mois = 1;
+        r.Annee = static_cast<std::int16_t>(r.Annee == -1 ? 1 : r.Annee + 1);
+    }
+
+    r.TexteDate.reserve(11);
+    AjouteChiffres(r.TexteDate, r.Jour, 2);
+    r.TexteDate += '-';
+    AjouteChiffres(r.TexteDate, r.Mois, 2);
+    r.TexteDate += '-';
+    AjouteChiffres(r.TexteDate, std::abs(r.Annee), 4);
+    if (r.Annee < 0)
+        r.TexteDate += '<';
+    AjouteChiffres(r.TexteHeure, r.Heure, 2);
+    r.TexteHeure += ':';
+    AjouteChiffres(r.TexteHeure, r.Minute, 2);
+    return r;
+}
+
+} // namespace astro

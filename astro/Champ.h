@@ -1,0 +1,26 @@
+// Fixed-width number fields, as the result windows and the sexagesimal
+// texts write them.
+#pragma once
+
+#include "astro/Reel.h"
+
+#include <string>
+
+namespace astro {
+
+// Champ(x, w, d): x rounded to d decimals (d >= 0), a "-" in front when
+// x < 0, right-aligned by blanks in w characters; a longer text widens the
+// field, it is never cut.
+//
+// Rounding is decimal rounding of the exact binary value, a half going away
+// from zero (2.5 gives 3, -0.25 with one decimal gives -0.3). A negative
+// value that rounds to zero keeps its sign: -0.3 in 3 characters with no
+// decimal gives " -0". -0.0 counts as zero, not as negative.
+// x must be finite.
+std::string Champ(Etendu x, int w, int d);
+
+// Turns a leading blank of a field into "0": " 5" gives "05". Any other
+// text, the empty one included, comes back unchanged.
+std::string BlancEnZero(std::string s);
+
+} // namespace astro

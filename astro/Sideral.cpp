@@ -1,0 +1,169 @@
+#include "astro/Sideral.h"
+
+#include "astro/Angles.h"
+#include "astro/Champ.h"
+#include "astro/Lieu.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace astro {
+
+namespace {
+
+constexpr Etendu JoursParSiecle = 36525;
+
+// Time of an empty event slot: beyond 2 pi, so AngleEnHM shows "*****" and
+// it sorts after every real time.
+constexpr Etendu HeureVide = 8.0L;
+// Altitude of the star at its rise and set.
+constexpr Etendu HauteurHorizon = -0.01L;
+// Sidereal turns per solar day, and one sidereal day in solar radians
+// (2 pi / 1.002738), as the rise/transit/set times use them.
+constexpr Etendu RapportSideral = 1.002738L;
+constexpr Etendu JourSideral = 6.266028919996636L;
+// An event this early in the UT day happens a second time before its end.
+constexpr Etendu SecondeOccurrence = 0.017L;
+
+constexpr std::string_view Passage = "M\xE9r. ";
+constexpr std::string_view Lever = "Lever";
+constexpr std::string_view Coucher = "Cou. ";
+constexpr std::string_view Vide = "     ";
+
+struct TEvenement {
+    Reel Temps = HeureVide;  // UT as an angle, 2 pi = 24 h
+    std::string_view Libelle = Vide;
+};
+
+using TEvenements = std::array<TEvenement, 6>;
+
+std::string DeuxChiffres(Etendu n)
+{
+    return BlancEnZero(Champ(n, 2, 0));
+}
+
+std::string DegresEntiers(Reel angle)
+{
+    return Champ(angle * 180 / Pi, 3, 0);
+}
+
+// Exchange sort, ascending by time; equal times keep their order.
+void TrierParTemps(TEvenements& e)
+{
+    for (std::size_t i = 0; i < e.size(); ++i)
+        for (std::size_t j = e.size() - 1; j-- > i;)
+            if (e[j].Temps > e[j + 1].Temps)
+                std::swap(e[j], e[j + 1]);
+}
+
+// Rise and set at hour angle -H0 and +H0 around the transit m0, each with
+// its second occurrence when it falls early in the day. Leaves the slots
+// empty when the star never crosses HauteurHorizon at this latitude.
+void AjouteLeverCoucher(TEvenements& e, Reel m0, Reel Latitude, Reel Declinaison)
+{
+    if (std::cos(Latitude) == 0)
+        return;
+    const Reel c = (std::sin(HauteurHorizon) - std::sin(Declinaison) * std::sin(Latitude))
+                   / std::cos(Latitude) / std::cos(Declinaison);
+    Reel H0 = Pi / 2;
+    if (c != 0) {
+        if (c >= 1 || c <= -1)
+            return;
+        // |c| < 1 is a stored real, so 1 - c * c stays positive.
+        H0 = std::atan(std::sqrt(1 - c * c) / c);
+        if (H0 < 0)
+            H0 = H0 + Pi;
+    }
+    Reel r = (m0 - H0) / RapportSideral;
+    if (r < 0)
+        r = r + JourSideral;
+    e[2] = {r, Lever};
+    if (r < SecondeOccurrence)
+        e[3] = {r + JourSideral, Lever};
+    Reel s = (m0 + H0) / RapportSideral;
+    if (s > DeuxPi)
+        s = s - JourSideral;
+    e[4] = {s, Coucher};
+    if (s < SecondeOccurrence)
+        e[5] = {s + JourSideral, Coucher};
+}
+
+} // namespace
+
+TTempsSideral TempsSideral(double T, Reel FractionJour, Reel Longitude)
+{
+    const Reel T0 = T - FractionJour / JoursParSiecle;
+    const Reel theta0 = T0 * (T0 * 6.771e-06L) + (T0 * 628.3319706L + 1.753368558L);
+    const Etendu theta = FractionJour * 1.002733791L * 2 * Pi + theta0;
+    TTempsSideral r;
+    r.TS = Modulo2Pi(theta - Longitude);
+    const Reel h = r.TS * 12 / Pi;
+    const Reel H = Int(h);
+    const Reel M = Int((h - H) * 60);  // truncated, not rounded
+    r.TexteTS = DeuxChiffres(H) + ':' + DeuxChiffres(M);
+    return r;
+}
+
+TCoordHorizontales CoordHorizontales(Reel TS, Reel Latitude, Reel AscDroite, Reel Declinaison)
+{
+    const Reel H = TS - AscDroite;
+    const Etendu cosH = std::cos(H);
+    const Etendu sinH = std::sin(H);
+    const Reel sinh = cosH * (std::cos(Latitude) * std::cos(Declinaison))
+                      + std::sin(Latitude) * std::sin(Declinaison);
+    TCoordHorizontales r;
+    const Etendu cos2h = 1 - sinh * sinh;
+    if (cos2h <= 0)  // sinh = +-1, or a hair beyond by rounding
+        r.Hauteur = std::copysign(Pi / 2, Etendu(sinh));
+    else
+        r.Hauteur = std::atan(sinh / std::sqrt(cos2h));
+
+    const Reel Y = sinH * std::cos(Declinaison);
+    const Reel X = cosH * (std::sin(Latitude) * std::cos(Declinaison))
+                   + (-std::cos(Latitude)) * std::sin(Declinaison);
+    if (X == 0)
+        r.Azimut = sinH >= 0 ? Pi / 2 : -Pi / 2;
+    else
+        r.Azimut = std::atan(Y / X);
+    if (X < 0)
+        r.Azimut = r.Azimut + Pi;
+    if (r.Azimut < 0)
+        r.Azimut = r.Azimut + DeuxPi;
+
+    r.TexteAzimut = DegresEntiers(r.Azimut);
+    r.TexteHauteur = DegresEntiers(r.Hauteur);
+    return r;
+}
+
+TLeverPassageCoucher LeverPassageCoucher(double T, Reel AscDroite, Reel Declinaison,
+                                         Reel FractionJour)
+{
+    TEvenements e{};
+    const Reel T0 = T - FractionJour / JoursParSiecle;
+    // Greenwich mean sidereal time at 0 h UT.
+    const Reel theta0 = Modulo2Pi(Reel((6.770708e-06L * T0 + 628.3319706L) * T0 + 1.753368558L));
+    // Sidereal angle from 0 h UT to the transit.
+    const Reel m0 = Modulo2Pi(AscDroite + LieuCourant.Longitude - theta0);
+    e[0] = {m0 / RapportSideral, Passage};
+    if (m0 < SecondeOccurrence)
+        e[1] = {(m0 + DeuxPi) / RapportSideral, Passage};
+    AjouteLeverCoucher(e, m0, LieuCourant.Latitude, Declinaison);
+    TrierParTemps(e);
+
+    TLeverPassageCoucher r;
+    r.TexteHeures.reserve(35);
+    r.TexteLibelles.reserve(35);
+    for (std::size_t k = 0; k < e.size(); ++k) {
+        if (k > 0) {
+            r.TexteHeures += '_';
+            r.TexteLibelles += ' ';
+        }
+        r.TexteHeures += AngleEnHM(e[k].Temps);
+        r.TexteLibelles += e[k].Libelle;
+    }
+    return r;
+}
+
+} // namespace astro
