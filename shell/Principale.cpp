@@ -1,0 +1,186 @@
+#include "shell/Principale.h"
+
+#include "astro/Lecture.h"
+#include "astro/Lieu.h"
+#include "platform/Form.h"
+#include "platform/MessageDlg.h"
+#include "platform/Systeme.h"
+#include "shell/Fabrique.h"
+#include "shell/FormSomm.h"
+#include "shell/Programme.h"
+#include "shell/TableFenetres.h"
+#include "sites/ChangeLieu.h"
+#include "sites/Parametres.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+TPrincipale::TPrincipale() : zone_(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("Principale"));
+    setWindowTitle(QStringLiteral("Orvalis pour Windows  - ver 2.0"));
+    setCentralWidget(zone_);
+    connect(zone_, &QMdiArea::subWindowActivated, this, &TPrincipale::NoterActivation);
+    CreerMenu();
+    FormCreate();
+}
+
+void TPrincipale::FormCreate()
+{
+    NomFichierIni = platform::FichierIniDe(platform::CheminProgramme());
+    LireParametresDemarrage();
+    astro::LieuCourant.Zone = astro::ValeurEntiere(astro::LieuCourant.ZoneTexte);
+    astro::LireCoordLieu(astro::LieuCourant.LatTexte, astro::LieuCourant.LonTexte, false,
+                         astro::LieuCourant.Latitude, astro::LieuCourant.Longitude);
+    InitialiserTableFenetres();
+}
+
+void TPrincipale::CreerMenu()
+{
+    QMenuBar* barre = menuBar();
+    auto commande = [this](QMenu* menu, const char* nom, const QString& titre, void (TPrincipale::*action)()) {
+        QAction* a = menu ? menu->addAction(titre) : menuBar()->addAction(titre);
+        a->setObjectName(QString::fromUtf8(nom));
+        if (action)
+            connect(a, &QAction::triggered, this, action);
+    };
+    auto sousMenu = [barre](const char* nom, const QString& titre) {
+        QMenu* m = barre->addMenu(titre);
+        m->setObjectName(QString::fromUtf8(nom));
+        m->menuAction()->setObjectName(QString::fromUtf8(nom));
+        return m;
+    };
+    commande(nullptr, "precession", QStringLiteral("Précession"), &TPrincipale::precessionClick);
+    commande(nullptr, "Local", QStringLiteral("C. Locales"), &TPrincipale::LocalClick);
+    commande(nullptr, "distances", QStringLiteral("Distances"), &TPrincipale::distancesClick);
+    QMenu* calendrier = sousMenu("Calendrier", QStringLiteral("Calendrier"));
+    commande(calendrier, "JulCal", QStringLiteral("Julien > Cal > Julien "), &TPrincipale::JulCalClick);
+    commande(calendrier, "InterTemps", QStringLiteral("Intervalle Temps"), &TPrincipale::InterTempsClick);
+    commande(nullptr, "separation", QStringLiteral("Séparation"), &TPrincipale::separationClick);
+    QMenu* astrophoto = sousMenu("astrophoto", QStringLiteral("AstroPhoto"));
+    commande(astrophoto, "magnitude", QStringLiteral("Magnitude Limite"), &TPrincipale::magnitudeClick);
+    commande(astrophoto, "poses", QStringLiteral("Objets Divers"), &TPrincipale::posesClick);
+    commande(nullptr, "blanc", QStringLiteral("------------"), nullptr);
+    fenetre_ = sousMenu("fenetre", QStringLiteral("Fenêtre"));
+    connect(fenetre_, &QMenu::aboutToShow, this, &TPrincipale::ReconstruireMenuFenetre);
+    ReconstruireMenuFenetre();
+    commande(nullptr, "Aide", QStringLiteral("Sommaire"), &TPrincipale::AideClick);
+}
+
+// Like the platform's window menu: the two arrangement commands, then one
+// item per open child window, by caption.
+void TPrincipale::ReconstruireMenuFenetre()
+{
+    fenetre_->clear();
+    QAction* cascade = fenetre_->addAction(QStringLiteral("Cascade"));
+    cascade->setObjectName(QStringLiteral("cascade1"));
+    connect(cascade, &QAction::triggered, this, &TPrincipale::cascade1Click);
+    QAction* mosaique = fenetre_->addAction(QStringLiteral("Mosaïque"));
+    mosaique->setObjectName(QStringLiteral("mosaique"));
+    connect(mosaique, &QAction::triggered, this, &TPrincipale::mosaiqueClick);
+    const QList<QMdiSubWindow*> enfants = zone_->subWindowList();
+    if (!enfants.isEmpty())
+        fenetre_->addSeparator();
+    for (QMdiSubWindow* sous : enfants) {
+        QAction* a = fenetre_->addAction(sous->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(sous == zone_->activeSubWindow());
+        QPointer<QMdiSubWindow> cible = sous;
+        connect(a, &QAction::triggered, this, [this, cible] {
+            if (cible)
+                ActiverEnfant(qobject_cast<platform::Form*>(cible->widget()));
+        });
+    }
+}
+
+QMdiSubWindow* TPrincipale::AjouterEnfant(platform::Form* enfant, bool libererALaFermeture)
+{
+    QMdiSubWindow* sous = zone_->addSubWindow(enfant);
+    sous->setWindowTitle(enfant->windowTitle());
+    connect(enfant, &QWidget::windowTitleChanged, sous, &QWidget::setWindowTitle);
+    if (libererALaFermeture)
+        sous->setAttribute(Qt::WA_DeleteOnClose);
+    return sous;
+}
+
+void TPrincipale::ActiverEnfant(platform::Form* enfant)
+{
+    if (!enfant)
+        return;
+    auto* sous = qobject_cast<QMdiSubWindow*>(enfant->Cadre());
+    if (!sous)
+        return;
+    zone_->setActiveSubWindow(sous);
+    NoterActivation(sous);
+}
+
+// The activation handler runs when another child comes to the front; a
+// frame that only loses and regains the focus (a dialog shown and closed)
+// activates nothing.
+void TPrincipale::NoterActivation(QMdiSubWindow* sous)
+{
+    if (!sous)
+        return;
+    auto* enfant = qobject_cast<platform::Form*>(sous->widget());
+    if (!enfant || enfant == actif_)
+        return;
+    actif_ = enfant;
+    enfant->FormActivate();
+}
+
+void TPrincipale::OuvrirFenetre(int n)
+{
+    const DescriptionFenetre* d = DescriptionDe(n);
+    if (!d || !d->creer)
+        return;
+    if (FenOuverte[n]) {
+        platform::MessageDlg(platform::TypeMessage::Avertissement,
+                             std::string(d->premiereLigne) + "\r\n" + d->secondeLigne);
+        return;
+    }
+    platform::Form* enfant = d->creer();
+    QMdiSubWindow* sous = AjouterEnfant(enfant, true);
+    if (!FenPremiere[n])
+        sous->move(FenLeft[n], FenTop[n]);
+    sous->show();
+    FenOuverte[n] = true;
+    ActiverEnfant(enfant);
+}
+
+void TPrincipale::cascade1Click()
+{
+    zone_->cascadeSubWindows();
+}
+
+void TPrincipale::mosaiqueClick()
+{
+    zone_->tileSubWindows();
+}
+
+void TPrincipale::AideClick()
+{
+    ActiverEnfant(FormSomm);
+}
+
+bool TPrincipale::FormCloseQuery()
+{
+    const bool sauver = ChangeLieu->OSCheckBox->isChecked();
+    const std::string question = std::string("Message :\r\n")
+        + "Les Options du Module \"Coordonnées Locales\"\r\n"
+        + "(Lieu d'observation, Heure E/H)\r\n"
+        + (sauver ? " seront sauvegardées" : " ne seront pas sauvegardées");
+    if (platform::MessageDlg(platform::TypeMessage::Information, question, platform::Boutons::OKAnnuler)
+        != platform::Bouton::OK)
+        return false;
+    return EcrireOptionsSortie(sauver, ChangeLieu->HEteCheckBox->isChecked());
+}
+
+void TPrincipale::closeEvent(QCloseEvent* e)
+{
+    if (FormCloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}

@@ -1,0 +1,134 @@
+#include "sites/ChangeLieu.h"
+
+#include "astro/Lieu.h"
+#include "platform/Ansi.h"
+#include "shell/Programme.h"
+#include "sites/NouLieu.h"
+#include "sites/Parametres.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using platform::DepuisAnsi;
+using platform::VersAnsi;
+
+TChangeLieu::TChangeLieu()
+    : Label2(new platform::Label(this, "Label2", QStringLiteral("Lieu Actuel :")))
+    , Label1(new platform::Label(this, "Label1", QString()))
+    , Label5(new platform::Label(this, "Label5", QStringLiteral("Changer à :")))
+    , ComboBox1(new platform::ComboBox(this, "ComboBox1", true, true))
+    , Label6(new platform::Label(this, "Label6", QStringLiteral("?")))
+    , OuiBtn(new platform::Button(this, "OuiBtn", QStringLiteral("Oui"), false))
+    , Label3(new platform::Label(this, "Label3", QStringLiteral("Lieu Défault :")))
+    , Label4(new platform::Label(this, "Label4", QString()))
+    , RetDefBtn(new platform::Button(this, "RetDefBtn", QStringLiteral("Retour au Lieu Défault"), false))
+    , DefaultBtn(new platform::Button(this, "DefaultBtn", QStringLiteral("Lieu actuel comme lieu par défault"), false))
+    , NlieuBtn(new platform::Button(this, "NlieuBtn", QStringLiteral("Inscription d'un nouveau lieu dans la liste"), false))
+    , BitBtn1(new platform::Button(this, "BitBtn1", QStringLiteral("OK"), false))
+    , BitBtn2(new platform::Button(this, "BitBtn2", QStringLiteral("Annuler"), false))
+    , Panel1(new platform::Panel(this, "Panel1"))
+    , HEteCheckBox(new platform::CheckBox(Panel1, "HEteCheckBox", QStringLiteral("Heure d'Eté"), false))
+    , OSCheckBox(new platform::CheckBox(Panel1, "OSCheckBox", QStringLiteral("Enregistrer les Options en quittant"), false))
+{
+    setObjectName(QStringLiteral("ChangeLieu"));
+    setWindowTitle(QStringLiteral("Changement de lieu d'observation / Options"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(QFont(QStringLiteral("Arial")));
+    Label1->CouleurFond(Qt::cyan);
+    Label4->CouleurFond(Qt::white);
+    Panel1->CouleurFond(Qt::green);
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BitBtn1->ResultatModal = platform::mrOk;
+    BitBtn2->ResultatModal = platform::mrCancel;
+    BoutonDefaut = BitBtn1;
+    BoutonAnnuler = BitBtn2;
+    Disposer();
+
+    OuiBtn->OnClick = [this] { OuiBtnClick(); };
+    DefaultBtn->OnClick = [this] { DefaultBtnClick(); };
+    RetDefBtn->OnClick = [this] { RetDefBtnClick(); };
+    NlieuBtn->OnClick = [this] { Button1Click(); };
+    FormCreate();
+}
+
+void TChangeLieu::Disposer()
+{
+    auto* grille = new QGridLayout(this);
+    grille->addWidget(Label2, 0, 0);
+    grille->addWidget(Label1, 0, 1, 1, 2);
+    grille->addWidget(Label5, 1, 0);
+    grille->addWidget(ComboBox1, 1, 1);
+    grille->addWidget(Label6, 1, 2);
+    grille->addWidget(OuiBtn, 1, 3);
+    grille->addWidget(Label3, 2, 0);
+    grille->addWidget(Label4, 2, 1, 1, 2);
+    grille->addWidget(RetDefBtn, 3, 0, 1, 2);
+    grille->addWidget(DefaultBtn, 3, 2, 1, 2);
+    grille->addWidget(NlieuBtn, 4, 0, 1, 4);
+    auto* options = new QVBoxLayout(Panel1);
+    options->addWidget(HEteCheckBox);
+    options->addWidget(OSCheckBox);
+    grille->addWidget(Panel1, 5, 0, 1, 4);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(BitBtn1);
+    boutons->addWidget(BitBtn2);
+    grille->addLayout(boutons, 6, 0, 1, 4);
+}
+
+void TChangeLieu::FormCreate()
+{
+    const astro::TLieu& lieu = astro::LieuCourant;
+    ComboBox1->SetTexte(DepuisAnsi(lieu.Nom));
+    const OptionsLieux options = LireOptionsLieux();
+    HEteCheckBox->setChecked(options.HeureEteCochee);
+    OSCheckBox->setChecked(options.SauverCochee);
+    for (const std::string& nom : options.Lieux)
+        ComboBox1->AjouterElement(DepuisAnsi(nom));
+    Label1->setText(DepuisAnsi(lieu.Nom + " /" + lieu.LatTexte + ", " + lieu.LonTexte));
+    Label4->setText(DepuisAnsi(LieuDefaut));
+}
+
+void TChangeLieu::AfficherLieuCourant()
+{
+    const astro::TLieu& lieu = astro::LieuCourant;
+    Label1->setText(DepuisAnsi(lieu.Nom + "/ " + lieu.LatTexte + ", " + lieu.LonTexte + ", " + lieu.ZoneTexte));
+}
+
+void TChangeLieu::FormActivate()
+{
+    ComboBox1->SetTexte(DepuisAnsi(astro::LieuCourant.Nom));
+    AfficherLieuCourant();
+    Label4->setText(DepuisAnsi(LieuDefaut));
+}
+
+void TChangeLieu::OuiBtnClick()
+{
+    LireLieu(VersAnsi(ComboBox1->Texte()));
+    AfficherLieuCourant();
+}
+
+void TChangeLieu::DefaultBtnClick()
+{
+    LieuDefaut = astro::LieuCourant.Nom;
+    Label4->setText(DepuisAnsi(LieuDefaut));
+}
+
+void TChangeLieu::RetDefBtnClick()
+{
+    ComboBox1->SetTexte(DepuisAnsi(LieuDefaut));
+}
+
+void TChangeLieu::Button1Click()
+{
+    if (NouLieu->ShowModal() != mrValide)
+        return;
+    const QString nom = NouLieu->Edit1->text();
+    ComboBox1->AjouterElement(nom);
+    ComboBox1->SetTexte(nom);
+    InscrireLieu(VersAnsi(nom), VersAnsi(NouLieu->Edit2->text()), VersAnsi(NouLieu->Edit3->text()),
+                        VersAnsi(NouLieu->Edit4->text()));
+}
