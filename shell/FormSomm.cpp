@@ -45,6 +45,11 @@ TFormSomm::TFormSomm() : Image1(new platform::Surface(this, "Image1"))
     FormCreate();
 }
 
+QSize TFormSomm::sizeHint() const
+{
+    return {Largeur, Hauteur};
+}
+
 // Drawn once: a later resizing neither redraws nor enlarges the image.
 void TFormSomm::FormCreate()
 {

@@ -11,6 +11,7 @@ class TFormSomm : public platform::Form {
 public:
     TFormSomm();
     bool FormCloseQuery() override { return false; }
+    QSize sizeHint() const override;
 
     platform::Surface* Image1;
 

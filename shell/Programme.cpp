@@ -7,6 +7,7 @@
 #include "sites/NouLieu.h"
 
 #include <QMdiSubWindow>
+#include <QScreen>
 
 TPrincipale* Principale = nullptr;
 TFormSomm* FormSomm = nullptr;
@@ -18,6 +19,8 @@ TNouLieu* NouLieu = nullptr;
 void Demarrer()
 {
     Principale = new TPrincipale;
+    // Without a window manager "maximised" alone would keep the default size.
+    Principale->setGeometry(Principale->screen()->availableGeometry());
     Principale->showMaximized();
     FormSomm = new TFormSomm;
     Principale->AjouterEnfant(FormSomm, false)->show();
