@@ -112,10 +112,30 @@ std::string AnsiEnUtf8(std::string_view ansi)
     return convertisseur.Convertir(ansi, RepliDepuisAnsi);
 }
 
+// Where to end a piece of at most `taille` bytes of `utf8`: before the start
+// of a character, unless the bytes there are no characters at all.
+std::size_t FinMorceau(std::string_view utf8, std::size_t taille)
+{
+    if (taille >= utf8.size()) return utf8.size();
+    for (std::size_t fin = taille; fin > 0; --fin)
+        if (!EstSuite(static_cast<unsigned char>(utf8[fin]))) return fin;
+    return taille;
+}
+
 std::string Utf8EnAnsi(std::string_view utf8)
 {
+    // In this direction glibc's cost for each refused character grows with
+    // the input still ahead of it; short pieces keep long texts from taking
+    // time in the square of their length.
+    constexpr std::size_t TailleMorceau = 256;
     thread_local Convertisseur convertisseur("WINDOWS-1252", "UTF-8");
-    return convertisseur.Convertir(utf8, RepliVersAnsi);
+    std::string ansi;
+    while (!utf8.empty()) {
+        const std::size_t fin = FinMorceau(utf8, TailleMorceau);
+        ansi += convertisseur.Convertir(utf8.substr(0, fin), RepliVersAnsi);
+        utf8.remove_prefix(fin);
+    }
+    return ansi;
 }
 
 QString DepuisAnsi(const std::string& ansi)

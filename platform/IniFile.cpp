@@ -186,14 +186,29 @@ std::optional<std::int32_t> EntierDecimal(std::string_view texte)
 
 } // namespace
 
+// The file as parsed; empty when it is missing or unreadable.
+struct IniFile::Lecture {
+    Ini ini;
+};
+
 IniFile::IniFile(std::string FileName) : fileName_(std::move(FileName)) {}
+IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
+IniFile& IniFile::operator=(IniFile&&) noexcept = default;
+
+const IniFile::Lecture& IniFile::Lu() const
+{
+    if (!lu_) {
+        lu_ = std::make_unique<Lecture>();
+        if (!Charger(AnsiEnUtf8(fileName_), lu_->ini)) lu_->ini.Reset();
+    }
+    return *lu_;
+}
 
 std::string IniFile::ReadString(const std::string& Section, const std::string& Ident,
                                 const std::string& Default) const
 {
-    Ini ini;
-    if (!Charger(AnsiEnUtf8(fileName_), ini)) return Default;
-    const char* valeur = ini.GetValue(Section.c_str(), Ident.c_str(), nullptr);
+    const char* valeur = Lu().ini.GetValue(Section.c_str(), Ident.c_str(), nullptr);
     if (!valeur) return Default;
     return std::string(valeur, strnlen(valeur, LongueurMaxValeur));
 }
@@ -206,6 +221,7 @@ std::int32_t IniFile::ReadInteger(const std::string& Section, const std::string&
 
 bool IniFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value)
 {
+    lu_.reset();
     const fs::path chemin = AnsiEnUtf8(fileName_);
     Ini ini;
     std::string contenu;

@@ -4,9 +4,11 @@
 //
 // Section and key names compare without regard to letter case, accented
 // letters of the code page included ("Liste lieux" and "Liste Lieux" are one
-// section, "été" and "ÉTÉ" one key). Nothing is cached: every read reads the
-// file, every write reads it, changes the one value and replaces the whole
-// file at once. A missing file, section or key reads as the default.
+// section, "été" and "ÉTÉ" one key). A missing file, section or key reads as
+// the default. Every write reads the file, changes the one value and replaces
+// the whole file at once. Reads parse the file once and use that until the
+// next write of the object; the program opens an object per operation, so
+// nothing read outlives the operation.
 //
 // Writes are safe: the new file is written beside the old one, flushed and
 // renamed over it, so the file on disk is always either the old or the new
@@ -15,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +26,9 @@ namespace platform {
 class IniFile {
 public:
     explicit IniFile(std::string FileName);
+    ~IniFile();
+    IniFile(IniFile&&) noexcept;
+    IniFile& operator=(IniFile&&) noexcept;
 
     const std::string& FileName() const { return fileName_; }
 
@@ -51,7 +57,11 @@ public:
     static EcritureDisque DefinirEcritureDisque(EcritureDisque ecriture);
 
 private:
+    struct Lecture;
+    const Lecture& Lu() const;
+
     std::string fileName_;
+    mutable std::unique_ptr<Lecture> lu_; // the file as last parsed, if read since the last write
 };
 
 } // namespace platform

@@ -99,6 +99,9 @@ TEST(Ansi, LongTextsConvertWhole)
     const std::string utf8 = AnsiEnUtf8(ansi);
     EXPECT_EQ(utf8.size(), 5000u * (2 + 3 + 2 + 1));
     EXPECT_EQ(Utf8EnAnsi(utf8), ansi);
+    std::string chinois;
+    for (int i = 0; i < 3000; ++i) chinois += "\u4E2D";
+    EXPECT_EQ(Utf8EnAnsi(chinois), std::string(3000, '?'));
 }
 
 // ---------------------------------------------------------------------------
@@ -276,13 +279,13 @@ TEST_F(FichierIni, ReadIntegerAcceptsDecimalIntegersOnly)
         {"4x", -99},    {"", -99},     {"x", -99},     {"+", -99},
         {"+-3", -99},   {"3.0", -99},  {"0x10", -99},  {"2147483648", -99},
     };
+    const auto cle = [](std::size_t i) { return std::string("k").append(std::to_string(i)); };
     std::string fichier = "[N]\r\n";
-    for (std::size_t i = 0; i < std::size(cas); ++i)
-        fichier += "k" + std::to_string(i) + "=" + cas[i].valeur + "\r\n";
+    for (std::size_t i = 0; i < std::size(cas); ++i) fichier += cle(i) + "=" + cas[i].valeur + "\r\n";
     Ecrire(chemin_, fichier);
     const IniFile ini = Fichier();
     for (std::size_t i = 0; i < std::size(cas); ++i)
-        EXPECT_EQ(ini.ReadInteger("N", "k" + std::to_string(i), -99), cas[i].attendu) << cas[i].valeur;
+        EXPECT_EQ(ini.ReadInteger("N", cle(i), -99), cas[i].attendu) << cas[i].valeur;
 }
 
 TEST_F(FichierIni, ReadsFilesWithLfOnlyAndBlanksAroundNames)

@@ -1,0 +1,107 @@
+#include "sites/Parametres.h"
+
+#include "astro/Lecture.h"
+#include "astro/Lieu.h"
+#include "platform/IniFile.h"
+
+#include <algorithm>
+
+std::string NomFichierIni;
+std::string LieuDefaut;
+std::int16_t HeureEte = 0;
+
+namespace {
+
+// Sections and keys, in the file's code page (E9 is é). The list is read as
+// "Liste lieux" and written as "Liste Lieux": one section, names being
+// compared without regard to case.
+constexpr const char* SectionLieuObservation = "Lieu d'observation";
+constexpr const char* CleLieuDefaut = "lieu d\xE9" "faut";
+constexpr const char* SectionHeureEte = "Heure d'\xE9t\xE9";
+constexpr const char* CleHeureEte = "H.Et\xE9";
+constexpr const char* SectionOption = "Option";
+constexpr const char* CleSauver = "sauver configuration";
+constexpr const char* SectionListeLue = "Liste lieux";
+constexpr const char* SectionListeEcrite = "Liste Lieux";
+constexpr const char* CleNombre = "Nombre";
+constexpr const char* CleLatitude = "latitude";
+constexpr const char* CleLongitude = "longitude";
+constexpr const char* CleZone = "zone heure";
+
+bool EstOui(const std::string& valeur) { return valeur == "oui"; }
+const char* OuiNon(bool oui) { return oui ? "oui" : "non"; }
+
+bool FlagLu(const platform::IniFile& FichierIni, const char* section, const char* cle)
+{
+    return EstOui(FichierIni.ReadString(section, cle, ""));
+}
+
+// The three texts of the site named lieu.Nom, read from its own section.
+void LireTextesLieu(const platform::IniFile& FichierIni, astro::TLieu& lieu)
+{
+    lieu.LatTexte = FichierIni.ReadString(lieu.Nom, CleLatitude, "");
+    lieu.LonTexte = FichierIni.ReadString(lieu.Nom, CleLongitude, "");
+    lieu.ZoneTexte = FichierIni.ReadString(lieu.Nom, CleZone, "");
+}
+
+// The count of the list plus one; a corrupt count at the 32-bit limit wraps
+// round instead of overflowing.
+std::int32_t NombreSuivant(std::int32_t nombre)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(nombre) + 1u);
+}
+
+} // namespace
+
+void LireParametresDemarrage()
+{
+    const platform::IniFile FichierIni(NomFichierIni);
+    LieuDefaut = FichierIni.ReadString(SectionLieuObservation, CleLieuDefaut, "xxx");
+    astro::LieuCourant.Nom = LieuDefaut;
+    LireTextesLieu(FichierIni, astro::LieuCourant);
+    HeureEte = FlagLu(FichierIni, SectionHeureEte, CleHeureEte) ? 1 : 0;
+}
+
+OptionsLieux LireOptionsLieux()
+{
+    const platform::IniFile FichierIni(NomFichierIni);
+    OptionsLieux options;
+    options.HeureEteCochee = FlagLu(FichierIni, SectionHeureEte, CleHeureEte);
+    options.SauverCochee = FlagLu(FichierIni, SectionOption, CleSauver);
+    const std::int32_t nombre = std::min(FichierIni.ReadInteger(SectionListeLue, CleNombre, 0), NombreMaxLieux);
+    for (std::int32_t i = 1; i <= nombre; ++i)
+        options.Lieux.push_back(FichierIni.ReadString(SectionListeLue, std::to_string(i), ""));
+    return options;
+}
+
+void LireLieu(const std::string& Nom)
+{
+    const platform::IniFile FichierIni(NomFichierIni);
+    astro::TLieu& lieu = astro::LieuCourant;
+    lieu.Nom = Nom;
+    LireTextesLieu(FichierIni, lieu);
+    // Texts read back from the file are only checked for sign and range.
+    astro::LireCoordLieu(lieu.LatTexte, lieu.LonTexte, false, lieu.Latitude, lieu.Longitude);
+    lieu.Zone = astro::ValeurEntiere(lieu.ZoneTexte);
+}
+
+bool InscrireLieu(const std::string& Nom, const std::string& LatTexte, const std::string& LonTexte,
+                  const std::string& ZoneTexte)
+{
+    platform::IniFile FichierIni(NomFichierIni);
+    const std::int32_t nombre = NombreSuivant(FichierIni.ReadInteger(SectionListeLue, CleNombre, 0));
+    return FichierIni.WriteInteger(SectionListeEcrite, CleNombre, nombre)
+           && FichierIni.WriteString(SectionListeEcrite, std::to_string(nombre), Nom)
+           && FichierIni.WriteString(Nom, CleLatitude, LatTexte)
+           && FichierIni.WriteString(Nom, CleLongitude, LonTexte)
+           && FichierIni.WriteString(Nom, CleZone, ZoneTexte);
+}
+
+bool EcrireOptionsSortie(bool Sauver, bool HeureEteCochee)
+{
+    platform::IniFile FichierIni(NomFichierIni);
+    if (!Sauver) return FichierIni.WriteString(SectionOption, CleSauver, OuiNon(false));
+    return FichierIni.WriteString(SectionOption, CleSauver, OuiNon(true))
+           && FichierIni.WriteString(SectionLieuObservation, CleLieuDefaut, LieuDefaut)
+           && FichierIni.WriteString(SectionHeureEte, CleHeureEte, OuiNon(HeureEteCochee));
+}

@@ -1,0 +1,57 @@
+// The settings file: the default site, the site list with each site's
+// coordinate texts, the summer-time flag and the save-at-exit flag, and the
+// five operations that read or write them. Every operation opens the file,
+// does its reads or writes and frees it; nothing is kept between them.
+//
+// Names and values are Windows-1252 texts. A flag counts as set only when its
+// value is exactly "oui".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Path of the settings file, set once at start-up.
+extern std::string NomFichierIni;
+// Name of the default site.
+extern std::string LieuDefaut;
+// 1 when the file said "oui" for summer time at start-up, else 0; kept for
+// the whole run.
+extern std::int16_t HeureEte;
+
+// What the site dialog shows when it is created.
+struct OptionsLieux {
+    bool HeureEteCochee = false;
+    bool SauverCochee = false;
+    std::vector<std::string> Lieux; // in list order; a missing entry is ""
+};
+
+// Start-up read: LieuDefaut (default "xxx"), then LieuCourant's name
+// (= LieuDefaut) and its latitude, longitude and zone texts (default empty),
+// then HeureEte. The zone value and the angles are left to the caller.
+void LireParametresDemarrage();
+
+// Dialog read: the two option flags and the names under the keys 1 to
+// "Nombre" of the site list; none when the count is missing, not an integer
+// or <= 0. A count beyond NombreMaxLieux is taken as that many.
+// (A corrupt count would otherwise hold start-up or exhaust memory.)
+inline constexpr std::int32_t NombreMaxLieux = 10000;
+OptionsLieux LireOptionsLieux();
+
+// Site read: site Nom becomes current: its name and three texts (empty when
+// the file lacks them), its angles through LireCoordLieu without the
+// detailed checks (which may show "Données incorectes"; the name is taken
+// over all the same), its zone as the integer value of its zone text (0 when
+// not an integer).
+void LireLieu(const std::string& Nom);
+
+// New site write: appends Nom to the site list (count + 1, then the entry)
+// and writes its three texts into its own section. No check for a name
+// already listed. Stops at the first refused write and returns false.
+bool InscrireLieu(const std::string& Nom, const std::string& LatTexte, const std::string& LonTexte,
+                  const std::string& ZoneTexte);
+
+// Exit write: with Sauver, the save flag "oui", LieuDefaut and the summer-time
+// choice ("oui"/"non"), in that order; without it only the save flag "non".
+// Stops at the first refused write and returns false.
+bool EcrireOptionsSortie(bool Sauver, bool HeureEteCochee);
