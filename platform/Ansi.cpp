@@ -1,8 +1,9 @@
 #include "platform/Ansi.h"
 
+#include <QString>
+
 #include <cerrno>
 #include <iconv.h>
-#include <utility>
 
 namespace platform {
 

@@ -5,20 +5,22 @@
 // Every character of the code page round-trips. The five bytes the code page
 // leaves undefined (81, 8D, 8F, 90, 9D hex) stand for the C1 controls U+0081,
 // U+008D, U+008F, U+0090 and U+009D, both ways, so that no byte is lost.
+//
+// The UTF-8 helpers need no Qt; QString is only declared here.
 #pragma once
-
-#include <QString>
 
 #include <string>
 #include <string_view>
+
+class QString;
 
 namespace platform {
 
 // Windows-1252 bytes to UTF-8. Never fails: all 256 bytes have a character.
 std::string AnsiEnUtf8(std::string_view ansi);
 
-// UTF-8 to Windows-1252 bytes. A character the code page lacks, and each
-// byte of malformed UTF-8, becomes '?'.
+// UTF-8 to Windows-1252 bytes. A character the code page lacks becomes '?',
+// and so does each stray byte or bad sequence of malformed UTF-8.
 std::string Utf8EnAnsi(std::string_view utf8);
 
 // Windows-1252 bytes to a QString, as AnsiEnUtf8.

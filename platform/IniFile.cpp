@@ -96,7 +96,7 @@ std::optional<std::string> LireOctets(const fs::path& chemin)
 // The file parsed into `ini`; false when it cannot be read.
 bool Charger(const fs::path& chemin, Ini& ini)
 {
-    ini.SetSpaces(false);
+    ini.SetSpaces(false); // "key=value", no blanks around the sign
     const std::optional<std::string> octets = LireOctets(chemin);
     return octets && ini.LoadData(*octets) >= 0;
 }
@@ -151,8 +151,7 @@ bool RemplacerFichier(const fs::path& chemin, std::string_view contenu)
 {
     const fs::path cible = FichierReel(chemin);
     if (cible.empty()) return false;
-    if (access(cible.c_str(), F_OK) == 0 && faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0)
-        return false;
+    if (faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) return false;
     std::string temporaire = cible.string() + ".XXXXXX";
     const int fd = mkstemp(temporaire.data());
     if (fd < 0) return false;

@@ -31,7 +31,8 @@ constexpr const char* CleZone = "zone heure";
 bool EstOui(const std::string& valeur) { return valeur == "oui"; }
 const char* OuiNon(bool oui) { return oui ? "oui" : "non"; }
 
-bool FlagLu(const platform::IniFile& FichierIni, const char* section, const char* cle)
+// Whether the entry is exactly "oui" (missing counts as not).
+bool LireOui(const platform::IniFile& FichierIni, const char* section, const char* cle)
 {
     return EstOui(FichierIni.ReadString(section, cle, ""));
 }
@@ -59,15 +60,15 @@ void LireParametresDemarrage()
     LieuDefaut = FichierIni.ReadString(SectionLieuObservation, CleLieuDefaut, "xxx");
     astro::LieuCourant.Nom = LieuDefaut;
     LireTextesLieu(FichierIni, astro::LieuCourant);
-    HeureEte = FlagLu(FichierIni, SectionHeureEte, CleHeureEte) ? 1 : 0;
+    HeureEte = LireOui(FichierIni, SectionHeureEte, CleHeureEte) ? 1 : 0;
 }
 
 OptionsLieux LireOptionsLieux()
 {
     const platform::IniFile FichierIni(NomFichierIni);
     OptionsLieux options;
-    options.HeureEteCochee = FlagLu(FichierIni, SectionHeureEte, CleHeureEte);
-    options.SauverCochee = FlagLu(FichierIni, SectionOption, CleSauver);
+    options.HeureEteCochee = LireOui(FichierIni, SectionHeureEte, CleHeureEte);
+    options.SauverCochee = LireOui(FichierIni, SectionOption, CleSauver);
     const std::int32_t nombre = std::min(FichierIni.ReadInteger(SectionListeLue, CleNombre, 0), NombreMaxLieux);
     for (std::int32_t i = 1; i <= nombre; ++i)
         options.Lieux.push_back(FichierIni.ReadString(SectionListeLue, std::to_string(i), ""));

@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <algorithm>
