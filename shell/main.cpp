@@ -3,9 +3,13 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Qt adopts the user's locale; number texts always use '.' internally.
+    std::setlocale(LC_NUMERIC, "C");
     platform::InstallerMessagesQt();
     Demarrer();
     const int code = app.exec();

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Builds the Debian package and checks that it holds the program, its
+# default settings file, the launcher and the desktop integration files.
+set -eu
+BUILD_DIR=$1
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+(cd "$WORK" && cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" >/dev/null)
+DEB=$(ls "$WORK"/*.deb)
+dpkg-deb -c "$DEB" > "$WORK/contents"
+for f in ./usr/bin/orvalis ./usr/lib/orvalis/orvalis ./usr/lib/orvalis/orvalis.ini \
+         ./usr/share/applications/orvalis.desktop ./usr/share/metainfo/org.orvalis.Orvalis.metainfo.xml \
+         ./usr/share/icons/hicolor/scalable/apps/orvalis.svg ./usr/share/icons/hicolor/256x256/apps/orvalis.png; do
+    grep -q " $f\$" "$WORK/contents" || { echo "missing from package: $f"; exit 1; }
+done
+dpkg-deb -f "$DEB" Depends | grep -q libqt6widgets6 || { echo "package does not depend on Qt"; exit 1; }
+echo "debian package: ok"
