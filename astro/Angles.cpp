@@ -9,15 +9,18 @@ namespace astro {
 
 namespace {
 
-// A whole number of 0 to 99 in two characters with a leading zero.
+// A whole number in at least two characters, a leading zero below 10.
 std::string DeuxChiffres(Etendu n)
 {
     return BlancEnZero(Champ(n, 2, 0));
 }
 
-// Round of the program: nearest integer, a half to the even neighbour (the
-// default rounding mode of the floating-point unit).
-std::int16_t ArrondiPair(Etendu x)
+// Nearest 16-bit integer, a half to the even neighbour (the rounding mode
+// of the floating-point unit): the program's Round. On a whole number it is
+// exact, so truncations are written Entier16(Int(x)); a plain cast would
+// switch the x87 control word to chop mode, which costs more than the
+// arithmetic around it.
+std::int16_t Entier16(Etendu x)
 {
     return static_cast<std::int16_t>(std::lrint(x));
 }
@@ -59,8 +62,8 @@ std::string AngleEnHM(Reel t)
     if (!(t <= DeuxPi))
         return "*****";
     const Reel h = t * 12 / Pi;
-    auto H = static_cast<std::int16_t>(Int(h));
-    std::int16_t M = ArrondiPair(Frac(h) * 60);
+    auto H = Entier16(Int(h));
+    std::int16_t M = Entier16(Frac(h) * 60);
     if (M == 60) {
         M = 0;
         ++H;
@@ -74,10 +77,10 @@ std::string AngleEnDMS(Reel x)
 {
     const char signe = x < 0 ? '-' : '+';
     const Reel a = std::fabs(x * 180 / Pi);
-    auto D = static_cast<std::int16_t>(Int(a));
+    auto D = Entier16(Int(a));
     const Reel m = Frac(a) * 60;
-    auto M = static_cast<std::int16_t>(Int(m));
-    std::int16_t S = ArrondiPair(Frac(m) * 60);
+    auto M = Entier16(Int(m));
+    std::int16_t S = Entier16(Frac(m) * 60);
     if (S == 60) {
         S = 0;
         ++M;

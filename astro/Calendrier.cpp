@@ -35,7 +35,12 @@ void AjouteChiffres(std::string& texte, int n, int chiffres)
         texte += tampon[--k];
 }
 
-std::int16_t ArrondiPair(Etendu x)
+// Nearest 16-bit integer, a half to the even neighbour (the rounding mode
+// of the floating-point unit): the program's Round. On a whole number it is
+// exact, so truncations are written Entier16(Int(x)); a plain cast would
+// switch the x87 control word to chop mode, which costs more than the
+// arithmetic around it.
+std::int16_t Entier16(Etendu x)
 {
     return static_cast<std::int16_t>(std::lrint(x));
 }
@@ -82,15 +87,15 @@ TDateCalendaire DateCalendaire(Reel JJ)
     const Reel J = B - D - Int(30.6001L * E) + F;
 
     TDateCalendaire r;
-    r.Mois = E > 13.5L ? ArrondiPair(E - 13) : ArrondiPair(E - 1);
-    const std::int16_t Ya = r.Mois < 2.5L ? ArrondiPair(C - 4715) : ArrondiPair(C - 4716);
+    r.Mois = E > 13.5L ? Entier16(E - 13) : Entier16(E - 1);
+    const std::int16_t Ya = r.Mois < 2.5L ? Entier16(C - 4715) : Entier16(C - 4716);
     // February's length belongs to this result alone.
     const std::int16_t joursFevrier = Bissextile(Ya, gregorien) ? 29 : 28;
     r.Annee = Ya < 1 ? static_cast<std::int16_t>(Ya - 1) : Ya;
-    r.Jour = static_cast<std::int16_t>(J);
+    r.Jour = Entier16(Int(J));
     const Reel f = Frac(J);
-    r.Heure = static_cast<std::int16_t>(24 * f);
-    r.Minute = static_cast<std::int16_t>(Frac(24 * f - r.Heure) * 60 + 0.5L);
+    r.Heure = Entier16(Int(24 * f));
+    r.Minute = Entier16(Int(Frac(24 * f - r.Heure) * 60 + 0.5L));
 
     if (r.Minute > 59) {
         r.Minute = 0;

@@ -1,49 +1,103 @@
 #include "astro/Champ.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
 namespace astro {
 
 namespace {
 
-// Integers up to this magnitude are written without going through printf.
-constexpr Etendu EntierRapide = 1e18L;
+static_assert(std::numeric_limits<Etendu>::digits == 64,
+              "Etendu must be the x87 80-bit format: 64-bit explicit significand");
 
-// Writes the magnitude a >= 0 with d decimals, a half away from zero.
-std::string Magnitude(Etendu a, int d)
+constexpr int DecimalesExactes = 18;
+
+constexpr std::uint64_t Puissance5(int d)
 {
-    if (a == std::trunc(a) && a < EntierRapide) {
-        char chiffres[24];
-        auto fin = std::to_chars(chiffres, chiffres + sizeof chiffres,
-                                 static_cast<long long>(a)).ptr;
-        std::string s(chiffres, fin);
-        if (d > 0)
-            s.append(1, '.').append(static_cast<std::size_t>(d), '0');
-        return s;
-    }
-    // printf rounds the exact value to nearest, but an exact tie to even.
-    // a * 10^d is an exact half integer when, and only when, a * 2^(d+1) is
-    // an odd integer (10^d = 2^d * 5^d, 5^d odd); nudging such an a one ulp
-    // up sends the tie away from zero.
+    std::uint64_t p = 1;
+    while (d-- > 0)
+        p *= 5;
+    return p;
+}
+
+// a * 10^d below this bound is rounded with integer arithmetic.
+constexpr Etendu LimiteExacte = 1e18L;
+
+constexpr Etendu Puissance10(int d)
+{
+    Etendu p = 1;
+    while (d-- > 0)
+        p *= 10;
+    return p;
+}
+
+// Decimal digits of n, the last d of them after a point, at least one before.
+std::string Chiffres(std::uint64_t n, int d)
+{
+    char tampon[24];
+    char* fin = tampon + sizeof tampon;
+    char* p = fin;
+    int ecrits = 0;
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+        if (++ecrits == d)
+            *--p = '.';
+    } while (n > 0 || ecrits <= d);
+    return std::string(p, static_cast<std::size_t>(fin - p));
+}
+
+// Exact path for a * 10^d < LimiteExacte, 0 <= d <= DecimalesExactes:
+// a = M * 2^-k with M the 64-bit significand, so a * 10^d = M * 5^d * 2^(d-k)
+// is an integer product shifted right, and adding half of the dropped unit
+// before the shift rounds a half away from zero.
+std::string MagnitudeExacte(Etendu a, int d)
+{
+    std::uint64_t M;
+    std::uint16_t signeExposant;
+    std::memcpy(&M, &a, sizeof M);
+    std::memcpy(&signeExposant, reinterpret_cast<const char*>(&a) + sizeof M, sizeof signeExposant);
+    // Biased exponent 0 (zero, subnormals) scales like exponent 1.
+    const int exposant = signeExposant & 0x7FFF;
+    const int k = 16383 + 63 - (exposant == 0 ? 1 : exposant);
+    const unsigned __int128 P = static_cast<unsigned __int128>(M) * Puissance5(d);
+    const int s = k - d;
+    std::uint64_t q;
+    if (s <= 0)
+        q = static_cast<std::uint64_t>(P << -s);
+    else if (s >= 127)
+        q = 0;  // P < 2^109: far below half a unit
+    else
+        q = static_cast<std::uint64_t>((P + (static_cast<unsigned __int128>(1) << (s - 1))) >> s);
+    return Chiffres(q, d);
+}
+
+// Any other finite magnitude. printf rounds the exact value to nearest but
+// an exact tie to even; a * 10^d is an exact half integer when, and only
+// when, a * 2^(d+1) is an odd integer (10^d = 2^d * 5^d, 5^d odd), and
+// nudging such an a one ulp up sends the tie away from zero.
+std::string MagnitudeImprimee(Etendu a, int d)
+{
     if (std::fmod(std::ldexp(a, d + 1), 2.0L) == 1.0L)
         a = std::nextafter(a, HUGE_VALL);
-    char texte[64];
-    const int n = std::snprintf(texte, sizeof texte, "%.*Lf", d, a);
-    if (n < static_cast<int>(sizeof texte))
-        return std::string(texte, static_cast<std::size_t>(n));
-    std::string long_(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(long_.data(), long_.size(), "%.*Lf", d, a);
-    long_.pop_back();
-    return long_;
+    const int n = std::snprintf(nullptr, 0, "%.*Lf", d, a);
+    std::string s(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(s.data(), s.size(), "%.*Lf", d, a);
+    s.pop_back();
+    return s;
 }
 
 } // namespace
 
 std::string Champ(Etendu x, int w, int d)
 {
-    std::string s = Magnitude(std::fabs(x), d);
+    const Etendu a = std::fabs(x);
+    std::string s = d <= DecimalesExactes && a < LimiteExacte / Puissance10(d)
+                        ? MagnitudeExacte(a, d)
+                        : MagnitudeImprimee(a, d);
     if (x < 0)
         s.insert(s.begin(), '-');
     if (static_cast<int>(s.size()) < w)

@@ -39,6 +39,7 @@ struct TEvenement {
 
 using TEvenements = std::array<TEvenement, 6>;
 
+// A whole number in at least two characters, a leading zero below 10.
 std::string DeuxChiffres(Etendu n)
 {
     return BlancEnZero(Champ(n, 2, 0));
@@ -63,10 +64,12 @@ void TrierParTemps(TEvenements& e)
 // empty when the star never crosses HauteurHorizon at this latitude.
 void AjouteLeverCoucher(TEvenements& e, Reel m0, Reel Latitude, Reel Declinaison)
 {
-    if (std::cos(Latitude) == 0)
+    const Etendu cosLat = std::cos(Latitude);
+    if (cosLat == 0)
         return;
-    const Reel c = (std::sin(HauteurHorizon) - std::sin(Declinaison) * std::sin(Latitude))
-                   / std::cos(Latitude) / std::cos(Declinaison);
+    static const Etendu sinHorizon = std::sin(HauteurHorizon);
+    const Reel c = (sinHorizon - std::sin(Declinaison) * std::sin(Latitude)) / cosLat
+                   / std::cos(Declinaison);
     Reel H0 = Pi / 2;
     if (c != 0) {
         if (c >= 1 || c <= -1)
@@ -109,10 +112,10 @@ TTempsSideral TempsSideral(double T, Reel FractionJour, Reel Longitude)
 TCoordHorizontales CoordHorizontales(Reel TS, Reel Latitude, Reel AscDroite, Reel Declinaison)
 {
     const Reel H = TS - AscDroite;
-    const Etendu cosH = std::cos(H);
-    const Etendu sinH = std::sin(H);
-    const Reel sinh = cosH * (std::cos(Latitude) * std::cos(Declinaison))
-                      + std::sin(Latitude) * std::sin(Declinaison);
+    const Etendu cosH = std::cos(H), sinH = std::sin(H);
+    const Etendu cosLat = std::cos(Latitude), sinLat = std::sin(Latitude);
+    const Etendu cosDec = std::cos(Declinaison), sinDec = std::sin(Declinaison);
+    const Reel sinh = cosH * (cosLat * cosDec) + sinLat * sinDec;
     TCoordHorizontales r;
     const Etendu cos2h = 1 - sinh * sinh;
     if (cos2h <= 0)  // sinh = +-1, or a hair beyond by rounding
@@ -120,9 +123,8 @@ TCoordHorizontales CoordHorizontales(Reel TS, Reel Latitude, Reel AscDroite, Ree
     else
         r.Hauteur = std::atan(sinh / std::sqrt(cos2h));
 
-    const Reel Y = sinH * std::cos(Declinaison);
-    const Reel X = cosH * (std::sin(Latitude) * std::cos(Declinaison))
-                   + (-std::cos(Latitude)) * std::sin(Declinaison);
+    const Reel Y = sinH * cosDec;
+    const Reel X = cosH * (sinLat * cosDec) + (-cosLat) * sinDec;
     if (X == 0)
         r.Azimut = sinH >= 0 ? Pi / 2 : -Pi / 2;
     else

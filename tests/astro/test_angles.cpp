@@ -51,7 +51,12 @@ const CasChamp TableChamp[] = {
     {-0.3L, 3, 0, " -0"},
     {-0.0L, 2, 0, " 0"},
     {59.96L, 4, 1, "60.0"},
+    // Beyond the integer range of the fast path: the same rules.
     {1e20L, 0, 0, "100000000000000000000"},
+    {0x1p59L + 0.5L, 0, 0, "576460752303423489"},
+    {0x1p59L + 1.5L, 0, 0, "576460752303423490"},
+    {0.5L, 0, 20, "0.50000000000000000000"},
+    {-0.125L, 0, 19, "-0.1250000000000000000"},
 };
 
 TEST(Champ, ArrondiSigneEtCadrage)
