@@ -171,4 +171,13 @@ Etendu ValeurReelle(const std::string& s)
     return x;
 }
 
+std::string OteEspaces(const std::string& s)
+{
+    std::string r;
+    for (const char c : s)
+        if (c != ' ')
+            r += c;
+    return r;
+}
+
 } // namespace astro

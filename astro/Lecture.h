@@ -48,4 +48,9 @@ bool LireReel(const std::string& s, Etendu& x);
 // number.
 Etendu ValeurReelle(const std::string& s);
 
+// OteEspaces(s): s with every blank removed, wherever it stands, so that a
+// text grouped by blanks ("1 000", as the number texts write it) reads
+// again as one number.
+std::string OteEspaces(const std::string& s);
+
 } // namespace astro

@@ -1,5 +1,6 @@
 #include "shell/Fabrique.h"
 
+#include "calculators/FormDis.h"
 
 
 namespace {
@@ -16,7 +17,7 @@ constexpr const char* VoirMenuBis = "Utilisez le Menu \"Fenêtre\" pour la rendr
 const DescriptionFenetre Descriptions[] = {
     {1, "TFormPre", "La fenêtre Précession existe déjà", VoirMenu, nullptr},
     {12, "TFormAzt", "La fenêtre Azimut / Hauteur existe déjà", VoirMenu, nullptr},
-    {3, "TFormDis", "La fenêtre Distances en Astronomie existe déjà", VoirMenu, nullptr},
+    {3, "TFormDis", "La fenêtre Distances en Astronomie existe déjà", VoirMenu, Creer<TFormDis>},
     {5, "TFormJulCal", "La fenêtre Dates Jul>Cal existe déja", VoirMenuBis, nullptr},
     {6, "TForm1", "La fenêtre Intervalle/Dates existe déja", VoirMenuBis, nullptr},
     {9, "TFormPhEto", "La fenêtre Magnitude Etoiles existe déjà", VoirMenu, nullptr},
