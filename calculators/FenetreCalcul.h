@@ -7,9 +7,18 @@
 #include "platform/Controles.h"
 #include "platform/Form.h"
 
+#include <cstdint>
 #include <string>
 
 class QGridLayout;
+
+// A "JJ-MM-AAAA" date as the windows read it, and the field a check refused.
+struct DateSaisie {
+    std::int16_t annee = 0;
+    std::int16_t mois = 0;
+    std::int16_t jour = 0;
+};
+enum class ChampDate { Aucun, Annee, Mois, Jour };
 
 class FenetreCalcul : public platform::Form {
     Q_OBJECT
@@ -37,6 +46,14 @@ protected:
     // Focuses an edit and selects characters debut..debut+longueur-1
     // (0-based), as a refusal shows the faulty field.
     void Selectionner(QLineEdit* edit, int debut, int longueur);
+
+    // Reads a date text at its fixed positions, year first: any integer
+    // year, month 1 to 12, day 0 (the last day of the month before) to the
+    // month's length in that year's calendar. Returns the first refused
+    // field, or Aucun.
+    static ChampDate LireDate(const std::string& texte, DateSaisie& date);
+    // Focuses the date edit and selects the refused field.
+    void SelectionnerChampDate(QLineEdit* edit, ChampDate champ);
 
 private:
     int numero_;

@@ -1,6 +1,7 @@
 #include "shell/Fabrique.h"
 
 #include "calculators/FormDis.h"
+#include "calculators/FormPre.h"
 
 
 namespace {
@@ -15,7 +16,7 @@ constexpr const char* VoirMenu = "Utilisez le Menu \"Fenêtre\"pour rendre la fe
 constexpr const char* VoirMenuBis = "Utilisez le Menu \"Fenêtre\" pour la rendre visible !";
 
 const DescriptionFenetre Descriptions[] = {
-    {1, "TFormPre", "La fenêtre Précession existe déjà", VoirMenu, nullptr},
+    {1, "TFormPre", "La fenêtre Précession existe déjà", VoirMenu, Creer<TFormPre>},
     {12, "TFormAzt", "La fenêtre Azimut / Hauteur existe déjà", VoirMenu, nullptr},
     {3, "TFormDis", "La fenêtre Distances en Astronomie existe déjà", VoirMenu, Creer<TFormDis>},
     {5, "TFormJulCal", "La fenêtre Dates Jul>Cal existe déja", VoirMenuBis, nullptr},

@@ -1,0 +1,63 @@
+// Precession window: a star's catalogue position for the mean equinox of a
+// reference year, moved by its proper motion and brought by the rigorous
+// precession rotation to the mean equinox of a date at 0 h UT.
+#pragma once
+
+#include "astro/Reel.h"
+#include "calculators/FenetreCalcul.h"
+
+class TFormPre : public FenetreCalcul {
+    Q_OBJECT
+public:
+    TFormPre();
+
+    platform::Label* Label1;
+    platform::ComboBox* ComboEqRef;
+    platform::Edit* EditADHR;
+    platform::Label* Label2;
+    platform::Label* Label3;
+    platform::Edit* EditADMR;
+    platform::Label* Label4;
+    platform::Edit* EditADSR;
+    platform::Label* Label5;
+    platform::Edit* EditDEDR;
+    platform::Label* Label6;
+    platform::Label* Label7;
+    platform::Edit* EditDEMR;
+    platform::Label* Label8;
+    platform::Edit* EditDESR;
+    platform::Label* Label9;
+    platform::Edit* EditADMU;
+    platform::Label* Label10;
+    platform::Edit* EditDEMU;
+    platform::Label* Label11;
+    platform::Panel* Panel1;
+    platform::Edit* DateEdit;
+    platform::Label* Label12;
+    platform::Label* Label18;
+    platform::Label* Label13;
+    platform::Label* Label14;
+    platform::Label* Label15;
+    platform::Edit* EditADC;
+    platform::Label* Label16;
+    platform::Edit* EditDEC;
+    platform::Button* CalculBtn;
+    platform::Label* Label17;
+
+private:
+    // The catalogue position in radians, and the proper motions in seconds
+    // of time and of arc per year.
+    struct Etoile {
+        astro::Reel alpha0, delta0;
+        astro::Etendu muAlpha = 0, muDelta = 0;
+    };
+
+    void CreerControles();
+    void Disposer();
+    void FormCreate();
+    void CalculBtnClick();
+    void EntreeChange();
+    void Actu();
+    bool LireEtoile(Etoile& etoile);
+    bool RefuserChamp(QWidget* champ);
+};
