@@ -58,6 +58,7 @@ void JourJulien(std::int16_t Annee, std::int16_t Mois, std::int16_t Jour, Reel F
         m = static_cast<std::int16_t>(Mois + 12);
         y = static_cast<std::int16_t>(Y0 - 1);
     }
+    // For 15 October 1582, N rounds to 1582.1015000008: not below the bound.
     const Reel N = Y0 + Etendu(Mois) / 100 + Etendu(Jour) / 10000;
     Reel B = 0;
     if (!(N < DebutGregorien)) {

@@ -45,6 +45,7 @@ std::string DeuxChiffres(Etendu n)
     return BlancEnZero(Champ(n, 2, 0));
 }
 
+// An angle in whole degrees, right-aligned in 3 characters.
 std::string DegresEntiers(Reel angle)
 {
     return Champ(angle * 180 / Pi, 3, 0);
@@ -97,11 +98,13 @@ void AjouteLeverCoucher(TEvenements& e, Reel m0, Reel Latitude, Reel Declinaison
 
 TTempsSideral TempsSideral(double T, Reel FractionJour, Reel Longitude)
 {
+    // Greenwich mean sidereal time at 0 h UT of the day, then advanced by
+    // the sidereal turns of FractionJour, kept at working precision.
     const Reel T0 = T - FractionJour / JoursParSiecle;
     const Reel theta0 = T0 * (T0 * 6.771e-06L) + (T0 * 628.3319706L + 1.753368558L);
     const Etendu theta = FractionJour * 1.002733791L * 2 * Pi + theta0;
     TTempsSideral r;
-    r.TS = Modulo2Pi(theta - Longitude);
+    r.TS = Modulo2Pi(theta - Longitude);  // local time, stored, then reduced
     const Reel h = r.TS * 12 / Pi;
     const Reel H = Int(h);
     const Reel M = Int((h - H) * 60);  // truncated, not rounded
