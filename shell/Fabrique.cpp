@@ -1,5 +1,6 @@
 #include "shell/Fabrique.h"
 
+#include "calculators/FormSep.h"
 #include "calculators/FormDis.h"
 #include "calculators/FormPre.h"
 
@@ -23,7 +24,7 @@ const DescriptionFenetre Descriptions[] = {
     {6, "TForm1", "La fenêtre Intervalle/Dates existe déja", VoirMenuBis, nullptr},
     {9, "TFormPhEto", "La fenêtre Magnitude Etoiles existe déjà", VoirMenu, nullptr},
     {10, "TFormPho", "La fenêtre \"Photo / Objets divers\" existe déja", VoirMenuBis, nullptr},
-    {8, "TFormSep", "La fenêtre \"Séparation\" existe déja", VoirMenuBis, nullptr},
+    {8, "TFormSep", "La fenêtre \"Séparation\" existe déja", VoirMenuBis, Creer<TFormSep>},
 };
 
 } // namespace

@@ -1,0 +1,59 @@
+// The separation window: the angular distance between two objects given by
+// their right ascensions and declinations, as degrees-minutes-seconds and as
+// decimal degrees, minutes and seconds of arc.
+#pragma once
+
+#include "astro/Reel.h"
+#include "calculators/FenetreCalcul.h"
+
+#include <string>
+
+class TFormSep : public FenetreCalcul {
+    Q_OBJECT
+public:
+    TFormSep();
+
+    void FormActivate() override;
+    void CalculBtnClick();
+    void EditChange();
+
+    platform::Label* Label1;
+    platform::Label* Label2;
+    platform::Edit* EditAD1;
+    platform::Label* Label3;
+    platform::Edit* EditDE1;
+    platform::Label* Label4;
+    platform::Label* Label5;
+    platform::Edit* EditAD2;
+    platform::Label* Label6;
+    platform::Edit* EditDE2;
+    platform::Button* CalculBtn;
+    platform::Label* Label12;
+    platform::Label* Label7;
+    platform::Edit* EditSep;
+    platform::Label* Label8;
+    platform::Edit* EditDeg;
+    platform::Label* Label9;
+    platform::Edit* EditMin;
+    platform::Label* Label10;
+    platform::Edit* EditSec;
+    platform::Label* Label11;
+    platform::Label* Label13;
+    platform::Label* Label14;
+    platform::Label* Label15;
+    platform::Panel* Panel1;
+    platform::Panel* Panel2;
+    platform::Panel* Panel3;
+
+private:
+    void Disposer();
+    // Reads the right ascension or declination of an edit; false (after the
+    // message, with the focus on the edit) when it is refused.
+    bool LireAD(platform::Edit* edit, astro::Reel& alpha);
+    bool LireDE(platform::Edit* edit, astro::Reel& delta);
+    void Refuser(platform::Edit* edit);
+};
+
+// The separation d (radians, >= 0) as " DD° MM' SS\"" (Windows-1252), the
+// seconds truncated.
+std::string SepEnDMS(astro::Reel d);
