@@ -12,6 +12,8 @@
 //  - NaN stays NaN (also reported by `HorsLimites`).
 #pragma once
 
+#include <cmath>
+
 namespace astro {
 
 using Etendu = long double;
@@ -20,11 +22,72 @@ using Etendu = long double;
 inline constexpr Etendu Pi = 3.14159265358979323846264338327950288L;
 inline constexpr Etendu DeuxPi = 2 * Pi;
 
-// Rounds a working value as a store into a real does.
-Etendu ArrondiReel(Etendu x);
+namespace detail {
+inline constexpr Etendu Scindeur = 16777217.0L;          // 2^24 + 1
+inline constexpr Etendu PlusPetitReel = 0x1p-128L;
+inline constexpr Etendu PlusGrandReel = 0x1.fffffffffep126L;  // (2 - 2^-39) * 2^126
+// Outside these bounds no rounding reaches the range or stays inside it.
+inline constexpr Etendu PlusPetitUtile = 0x1p-129L;
+inline constexpr Etendu PlusGrandUtile = 0x1p127L;
+// Adding and removing 2^63 rounds any |x| < 2^63 to a whole number.
+inline constexpr Etendu DeuxPuissance63 = 0x1p63L;
+
+// a rounded to 40 significant bits, to nearest, ties to even (Veltkamp
+// split at the 64-bit precision of the x87 unit).
+inline Etendu Quarante(Etendu a)
+{
+    const Etendu c = a * Scindeur;
+    return c - (c - a);
+}
+} // namespace detail
+
+// Rounds a working value as a store into a real does. Inline and free of
+// libm calls: every named intermediate of the routines is a store.
+inline Etendu ArrondiReel(Etendu x)
+{
+    using namespace detail;
+    const Etendu a = x < 0 ? -x : x;
+    if (!(a >= PlusPetitUtile))  // zero, far below 2^-128, NaN
+        return a == a ? 0.0L : x;
+    if (a > PlusGrandUtile)      // infinity included
+        return x > 0 ? HUGE_VALL : -HUGE_VALL;
+    Etendu hi = Quarante(a);
+    // A tie sent down to even goes up instead: then lo is half a unit and
+    // a + lo is itself a 40-bit value, which no smaller positive lo gives.
+    const Etendu lo = a - hi;
+    if (lo > 0 && Quarante(a + lo) == a + lo)
+        hi = a + lo;
+    if (hi < PlusPetitReel)
+        return 0.0L;
+    if (hi > PlusGrandReel)
+        return x > 0 ? HUGE_VALL : -HUGE_VALL;
+    return x < 0 ? -hi : hi;
+}
 
 // True when x is not a finite real (overflowed store, infinity or NaN).
-bool HorsLimites(Etendu x);
+inline bool HorsLimites(Etendu x)
+{
+    return !(x - x == 0);
+}
+
+// Int, Frac: truncation toward zero, held at working precision. Never
+// switches the x87 control word to chop mode.
+inline Etendu Int(Etendu x)
+{
+    using namespace detail;
+    const Etendu a = x < 0 ? -x : x;
+    if (!(a < DeuxPuissance63))
+        return x;
+    Etendu n = (a + DeuxPuissance63) - DeuxPuissance63;
+    if (n > a)
+        n -= 1;
+    return x < 0 ? -n : n;
+}
+
+inline Etendu Frac(Etendu x)
+{
+    return x - Int(x);
+}
 
 class Reel {
 public:
@@ -39,9 +102,5 @@ public:
 private:
     Etendu v_ = 0;
 };
-
-// Int, Frac: truncation toward zero, held at working precision.
-Etendu Int(Etendu x);
-Etendu Frac(Etendu x);
 
 } // namespace astro
