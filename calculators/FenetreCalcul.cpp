@@ -95,6 +95,15 @@ ChampDate FenetreCalcul::LireDate(const std::string& texte, DateSaisie& date)
     return ChampDate::Aucun;
 }
 
+bool FenetreCalcul::LireNombre(const std::string& texte, astro::Reel& valeur)
+{
+    astro::Etendu x;
+    if (!astro::LireReel(texte, x))
+        return false;
+    valeur = x;
+    return !astro::HorsLimites(valeur);
+}
+
 void FenetreCalcul::SelectionnerChampDate(QLineEdit* edit, ChampDate champ)
 {
     switch (champ) {

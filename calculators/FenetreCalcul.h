@@ -4,6 +4,7 @@
 // the next opening in the run, then it is freed).
 #pragma once
 
+#include "astro/Reel.h"
 #include "platform/Controles.h"
 #include "platform/Form.h"
 
@@ -42,6 +43,11 @@ protected:
     // readers; writes Windows-1252 bytes back into an edit.
     static std::string TexteDe(const QLineEdit* edit);
     static void Ecrire(QLineEdit* edit, const std::string& texte);
+
+    // Reads a decimal number in the fields' syntax and stores it as a real;
+    // false when the text is not a number or the value is beyond the range
+    // of reals (it could only come back as an infinity).
+    static bool LireNombre(const std::string& texte, astro::Reel& valeur);
 
     // Focuses an edit and selects characters debut..debut+longueur-1
     // (0-based), as a refusal shows the faulty field.
