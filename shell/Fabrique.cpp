@@ -3,6 +3,7 @@
 #include "calculators/FormSep.h"
 #include "calculators/FormDis.h"
 #include "calculators/FormPhEto.h"
+#include "calculators/FormAzt.h"
 #include "calculators/FormPre.h"
 
 
@@ -19,7 +20,7 @@ constexpr const char* VoirMenuBis = "Utilisez le Menu \"Fenêtre\" pour la rendr
 
 const DescriptionFenetre Descriptions[] = {
     {1, "TFormPre", "La fenêtre Précession existe déjà", VoirMenu, Creer<TFormPre>},
-    {12, "TFormAzt", "La fenêtre Azimut / Hauteur existe déjà", VoirMenu, nullptr},
+    {12, "TFormAzt", "La fenêtre Azimut / Hauteur existe déjà", VoirMenu, Creer<TFormAzt>},
     {3, "TFormDis", "La fenêtre Distances en Astronomie existe déjà", VoirMenu, Creer<TFormDis>},
     {5, "TFormJulCal", "La fenêtre Dates Jul>Cal existe déja", VoirMenuBis, nullptr},
     {6, "TForm1", "La fenêtre Intervalle/Dates existe déja", VoirMenuBis, nullptr},

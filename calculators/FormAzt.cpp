@@ -1,0 +1,383 @@
+#include "calculators/FormAzt.h"
+
+#include "astro/Calendrier.h"
+#include "astro/Champ.h"
+#include "astro/Lecture.h"
+#include "astro/Lieu.h"
+#include "astro/Sideral.h"
+#include "platform/Ansi.h"
+#include "platform/Horloge.h"
+#include "platform/Surface.h"
+#include "shell/Programme.h"
+#include "shell/TableFenetres.h"
+#include "sites/ChangeLieu.h"
+#include "sites/Parametres.h"
+
+#include <QGridLayout>
+#include <QStyle>
+
+#include <cstdint>
+
+using astro::Etendu;
+using astro::LieuCourant;
+using astro::Pi;
+using astro::Reel;
+
+namespace {
+
+constexpr int NumeroFenetre = 12;
+constexpr const char* MessageRefus = "Données incorrectes";
+constexpr const char* Degre = " \xB0"; // a blank and the degree sign, Windows-1252
+
+// Largest right ascension minutes accepted.
+constexpr Etendu MinutesMax = 59.90001L;
+
+// An "HH:MM" time read at its fixed positions: hours 0 to 23, minutes 0 to
+// 59. Returns the first refused field.
+enum class ChampHeure { Aucun, Heures, Minutes };
+
+ChampHeure LireHeure(const std::string& texte, std::int16_t& heures, std::int16_t& minutes)
+{
+    if (!astro::LireEntier(astro::Caracteres(texte, 1, 2), heures) || heures < 0 || heures > 23)
+        return ChampHeure::Heures;
+    if (!astro::LireEntier(astro::Caracteres(texte, 4, 5), minutes) || minutes < 0 || minutes > 59)
+        return ChampHeure::Minutes;
+    return ChampHeure::Aucun;
+}
+
+Reel FractionDuJour(std::int16_t heures, std::int16_t minutes)
+{
+    return (heures + Etendu(minutes) / 60) / 24;
+}
+
+// The folder of a path, up to and including its last separator.
+std::string DossierDe(const std::string& chemin)
+{
+    const auto fin = chemin.find_last_of("/\\");
+    return fin == std::string::npos ? std::string() : chemin.substr(0, fin + 1);
+}
+
+QFont PoliceFixe()
+{
+    QFont police(QStringLiteral("Courier New"));
+    police.setStyleHint(QFont::TypeWriter);
+    return police;
+}
+
+void MettreEnGras(QWidget* w, bool souligne = false)
+{
+    QFont police = w->font();
+    police.setBold(true);
+    police.setUnderline(souligne);
+    w->setFont(police);
+}
+
+// Output edits outside the Tab order; the first two in the colour of the
+// buttons and a fixed-pitch font.
+void EnSortie(QLineEdit* edit, bool faceBouton)
+{
+    edit->setFocusPolicy(Qt::ClickFocus);
+    if (!faceBouton)
+        return;
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    edit->setPalette(palette);
+    edit->setFont(PoliceFixe());
+}
+
+} // namespace
+
+TFormAzt::TFormAzt()
+    : FenetreCalcul(NumeroFenetre, "TFormAzt",
+                    QStringLiteral("Azimut et Hauteur d'un Astre / Lever - Passage - Coucher"))
+{
+    CreerControles();
+    Disposer();
+    FormCreate();
+}
+
+void TFormAzt::CreerControles()
+{
+    Label17 = new platform::Label(this, "Label17", QStringLiteral("Lieu :"));
+    LieuLabel = new platform::Label(this, "LieuLabel", QStringLiteral("LieuLabel"));
+    MettreEnGras(LieuLabel);
+    LieuLabel->CouleurFond(Qt::white);
+    Label25 = new platform::Label(this, "Label25", QStringLiteral("Nom/Latitude/Longitude/Zône H"));
+    LieuDefBtn = new platform::Button(this, "LieuDefBtn", QStringLiteral("Lieu Défaut"));
+    LieuDefBtn->OnClick = [this] { LieuDefBtnClick(); };
+    // A raised panel that answers clicks.
+    Panel1 = new platform::Label(this, "Panel1", QStringLiteral("Autre Lieu / Options diverses"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->OnClick = [this] { Panel1Click(); };
+    Label1 = new platform::Label(this, "Label1", QStringLiteral("Label1"));
+    QFont petite = Label1->font();
+    petite.setPointSize(7);
+    Label1->setFont(petite);
+
+    CreerSaisies();
+    CreerResultats();
+}
+
+void TFormAzt::CreerSaisies()
+{
+    DateEdit = new platform::Edit(this, "DateEdit", QStringLiteral("01-01-1998"));
+    Label2 = CreerLibelle("Label2", QStringLiteral("Date :"), DateEdit);
+    Label23 = new platform::Label(this, "Label23", QStringLiteral("J J - MM - AAAA"));
+    HeureEdit = new platform::Edit(this, "HeureEdit", QStringLiteral("00:00"));
+    Label3 = CreerLibelle("Label3", QStringLiteral("à"), HeureEdit);
+    Label24 = new platform::Label(this, "Label24", QStringLiteral("H H.M M"));
+    Label4 = new platform::Label(this, "Label4", QStringLiteral("TU"));
+    SpeedButton1 = new platform::Button(this, "SpeedButton1", QString());
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+
+    Label10 = new platform::Label(this, "Label10", QStringLiteral("Date Julienne :"));
+    JDEdit = new platform::Edit(this, "JDEdit", QStringLiteral("2450000.0000"));
+    EnSortie(JDEdit, true);
+    Label16 = new platform::Label(this, "Label16", QStringLiteral("T.Sidéral :"));
+    TSEdit = new platform::Edit(this, "TSEdit", QStringLiteral("00:00"));
+    EnSortie(TSEdit, true);
+
+    Label14 = new platform::Label(this, "Label14", QStringLiteral("Astre :"));
+    MettreEnGras(Label14, true);
+    AdhEdit = new platform::Edit(this, "AdhEdit", QStringLiteral("06"));
+    Label5 = CreerLibelle("Label5", QStringLiteral("Asc.droite :"), AdhEdit);
+    Label6 = new platform::Label(this, "Label6", QStringLiteral("h"));
+    AdmEdit = new platform::Edit(this, "AdmEdit", QStringLiteral("45.0"));
+    Label7 = new platform::Label(this, "Label7", QStringLiteral("m"));
+    Label19 = new platform::Label(this, "Label19", QStringLiteral("H  H"));
+    Label20 = new platform::Label(this, "Label20", QStringLiteral("M M.M"));
+    DedEdit = new platform::Edit(this, "DedEdit", QStringLiteral("-16"));
+    Label8 = CreerLibelle("Label8", QStringLiteral("Déclin. :"), DedEdit);
+    Label9 = new platform::Label(this, "Label9", QStringLiteral("°"));
+    DemEdit = new platform::Edit(this, "DemEdit", QStringLiteral("43"));
+    Label15 = new platform::Label(this, "Label15", QStringLiteral("'"));
+    Label21 = new platform::Label(this, "Label21", QStringLiteral("+/-D D"));
+    Label22 = new platform::Label(this, "Label22", QStringLiteral("M M"));
+
+    for (platform::Edit* edit : {DateEdit, HeureEdit, AdhEdit, AdmEdit, DedEdit, DemEdit})
+        edit->OnChange = [this] { EntreeChange(); };
+    for (platform::Edit* edit : {AdhEdit, AdmEdit, DedEdit, DemEdit})
+        edit->OnClick = [this, edit] { EditClick(edit); };
+}
+
+void TFormAzt::CreerResultats()
+{
+    GroupBox1 = new platform::Panel(this, "GroupBox1");
+    GroupBox1->setFixedHeight(3);
+    Label18 = CreerLabelPerime("Label18", QStringLiteral("Calcul non effectué"), true);
+    Label18->setWordWrap(true);
+    CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Calcul"), false);
+    CalculBtn->OnClick = [this] { CalculBtnClick(); };
+    NotaBtn = new platform::Button(this, "NotaBtn", QStringLiteral("Nota"));
+    NotaBtn->OnClick = [this] { NotaBtnClick(); };
+    Label11 = new platform::Label(this, "Label11", QStringLiteral("Azimut : "));
+    AzEdit = new platform::Edit(this, "AzEdit", QStringLiteral("000 °"));
+    EnSortie(AzEdit, false);
+    Label12 = new platform::Label(this, "Label12", QStringLiteral("Hauteur : "));
+    HtEdit = new platform::Edit(this, "HtEdit", QStringLiteral("88 °"));
+    EnSortie(HtEdit, false);
+    Label13 = new platform::Label(this, "Label13", QStringLiteral("Lever_Passage au Méridien_ Coucher (HeureTU)"));
+    MettreEnGras(Label13);
+    Image1 = new platform::Surface(this, "Image1");
+    Image1->Dimensionner(300, 50);
+}
+
+void TFormAzt::Disposer()
+{
+    auto* grille = new QGridLayout(this);
+    const auto ligne = [grille](int rang, std::initializer_list<QWidget*> controles) {
+        int colonne = 0;
+        for (QWidget* c : controles) {
+            if (c)
+                grille->addWidget(c, rang, colonne);
+            ++colonne;
+        }
+    };
+    ligne(0, {Label17, nullptr, nullptr, nullptr, nullptr, LieuDefBtn});
+    grille->addWidget(LieuLabel, 0, 1, 1, 4);
+    grille->addWidget(Label25, 1, 1, 1, 4);
+    grille->addWidget(Panel1, 1, 5);
+    grille->addWidget(Label1, 2, 0, 1, 6);
+    ligne(3, {Label2, DateEdit, Label3, HeureEdit, Label4, SpeedButton1});
+    ligne(4, {nullptr, Label23, nullptr, Label24});
+    ligne(5, {Label10, JDEdit, Label16, TSEdit});
+    ligne(6, {Label14});
+    ligne(7, {Label5, AdhEdit, Label6, AdmEdit, Label7});
+    ligne(8, {nullptr, Label19, nullptr, Label20});
+    ligne(9, {Label8, DedEdit, Label9, DemEdit, Label15});
+    ligne(10, {nullptr, Label21, nullptr, Label22});
+    grille->addWidget(GroupBox1, 11, 0, 1, 6);
+    ligne(12, {CalculBtn, Label18, nullptr, nullptr, nullptr, NotaBtn});
+    ligne(13, {Label11, AzEdit, Label12, HtEdit});
+    grille->addWidget(Label13, 14, 0, 1, 6);
+    grille->addWidget(Image1, 15, 0, 1, 6);
+}
+
+// The site line: name, latitude, longitude and zone texts.
+void TFormAzt::AfficherLieu(const char* separateurZone)
+{
+    LieuLabel->setText(platform::DepuisAnsi(LieuCourant.Nom + " / " + LieuCourant.LatTexte + " / "
+                                            + LieuCourant.LonTexte + separateurZone + LieuCourant.ZoneTexte));
+}
+
+void TFormAzt::FormCreate()
+{
+    AfficherLieu(" /");
+    Label1->setText(platform::DepuisAnsi(DossierDe(NomFichierIni)));
+    Image1->Rectangle(0, 0, 300, 50);
+    Image1->police.nom = QStringLiteral("Courier New");
+    if (HorlogeEnTU())
+        CalculBtnClick();
+}
+
+void TFormAzt::FormActivate()
+{
+    SujetConseil = NumeroFenetre;
+    FocusControl(DateEdit);
+    CalculBtnClick();
+}
+
+// The computer's clock as a UT date and time in the two fields, with the
+// site's zone and the summer-time hour. A clock it cannot read changes
+// nothing, silently.
+bool TFormAzt::HorlogeEnTU()
+{
+    DateSaisie date;
+    if (LireDate(platform::DateDuJour(), date) != ChampDate::Aucun || date.annee < 1800 || date.annee > 2199)
+        return false;
+    std::int16_t heures, minutes;
+    if (LireHeure(platform::HeureDuJour(), heures, minutes) != ChampHeure::Aucun)
+        return false;
+    Reel JJ;
+    double T;
+    astro::JourJulien(date.annee, date.mois, date.jour, FractionDuJour(heures, minutes), JJ, T);
+    JJ = Etendu(JJ) - Etendu(LieuCourant.Zone) / 24 - Etendu(HeureEte) / 24;
+    const astro::TDateCalendaire civile = astro::DateCalendaire(JJ);
+    Ecrire(DateEdit, civile.TexteDate);
+    Ecrire(HeureEdit, civile.TexteHeure);
+    return true;
+}
+
+void TFormAzt::CalculBtnClick()
+{
+    DateSaisie date;
+    if (const ChampDate refus = LireDate(TexteDe(DateEdit), date); refus != ChampDate::Aucun) {
+        Erreur(MessageRefus);
+        SelectionnerChampDate(DateEdit, refus);
+        return;
+    }
+    std::int16_t heures, minutes;
+    switch (LireHeure(TexteDe(HeureEdit), heures, minutes)) {
+    case ChampHeure::Heures:
+        Erreur(MessageRefus);
+        Selectionner(HeureEdit, 0, 2);
+        return;
+    case ChampHeure::Minutes:
+        Erreur(MessageRefus);
+        Selectionner(HeureEdit, 3, 2);
+        return;
+    case ChampHeure::Aucun:
+        break;
+    }
+    const Reel FractionJour = FractionDuJour(heures, minutes);
+    Reel JJ;
+    double T;
+    astro::JourJulien(date.annee, date.mois, date.jour, FractionJour, JJ, T);
+    Ecrire(JDEdit, astro::Champ(JJ, 11, 4));
+    const astro::TTempsSideral TS = astro::TempsSideral(T, FractionJour, LieuCourant.Longitude);
+    Ecrire(TSEdit, TS.TexteTS);
+
+    Reel AscDroite, Declinaison;
+    if (!LireEtoile(AscDroite, Declinaison))
+        return;
+    const astro::TCoordHorizontales horizontales =
+        astro::CoordHorizontales(TS.TS, LieuCourant.Latitude, AscDroite, Declinaison);
+    Ecrire(AzEdit, horizontales.TexteAzimut + Degre);
+    Ecrire(HtEdit, horizontales.TexteHauteur + Degre);
+    // Both lines always hold 35 characters of a fixed-pitch font: each
+    // covers the previous one, so the picture is not cleared.
+    const astro::TLeverPassageCoucher jour = astro::LeverPassageCoucher(T, AscDroite, Declinaison, FractionJour);
+    Image1->TextOut(5, 22, platform::DepuisAnsi(jour.TexteHeures));
+    Image1->TextOut(5, 5, platform::DepuisAnsi(jour.TexteLibelles));
+    Label18->hide();
+}
+
+// Reads the star's right ascension and declination into radians; a refused
+// field is reported and selected. The declination needs its sign, and its
+// value must lie within +-90 degrees.
+bool TFormAzt::LireEtoile(Reel& AscDroite, Reel& Declinaison)
+{
+    std::int16_t heures;
+    if (!astro::LireEntier(TexteDe(AdhEdit), heures) || heures > 23) {
+        Erreur(MessageRefus);
+        Selectionner(AdhEdit, 0, 2);
+        return false;
+    }
+    Etendu minutes;
+    if (!astro::LireReel(TexteDe(AdmEdit), minutes) || minutes > MinutesMax) {
+        Erreur(MessageRefus);
+        Selectionner(AdmEdit, 0, 4);
+        return false;
+    }
+    AscDroite = (minutes / 60 + heures) * Pi / 12;
+
+    const auto refuserDegres = [this] {
+        Erreur(MessageRefus);
+        Selectionner(DedEdit, 0, 3);
+        return false;
+    };
+    const std::string texte = TexteDe(DedEdit);
+    std::int16_t degres;
+    if (texte.empty() || (texte[0] != '+' && texte[0] != '-'))
+        return refuserDegres();
+    if (!astro::LireEntier(astro::Caracteres(texte, 2, 3), degres) || degres < -90 || degres > 90)
+        return refuserDegres();
+    std::int16_t minutesArc;
+    if (!astro::LireEntier(TexteDe(DemEdit), minutesArc) || minutesArc > 59) {
+        Erreur(MessageRefus);
+        Selectionner(DemEdit, 0, 2);
+        return false;
+    }
+    const int signe = texte[0] == '+' ? 1 : -1;
+    Declinaison = signe * (degres + Etendu(minutesArc) / 60) * Pi / 180;
+    if (Declinaison > Pi / 2 || Declinaison < -Pi / 2)
+        return refuserDegres();
+    return true;
+}
+
+void TFormAzt::SpeedButton1Click()
+{
+    HorlogeEnTU();
+    Label18->show();
+}
+
+void TFormAzt::Panel1Click()
+{
+    if (ChangeLieu->ShowModal() == platform::mrOk)
+        AfficherLieu(" / ");
+    Label18->show();
+}
+
+void TFormAzt::LieuDefBtnClick()
+{
+    LireLieu(LieuDefaut);
+    AfficherLieu(" / ");
+    Label18->show();
+}
+
+void TFormAzt::NotaBtnClick()
+{
+    MontrerConseil();
+}
+
+void TFormAzt::EditClick(QLineEdit* edit)
+{
+    edit->selectAll();
+}
+
+void TFormAzt::EntreeChange()
+{
+    Label18->show();
+}
