@@ -84,6 +84,15 @@ void Button::focusInEvent(QFocusEvent* e)
     NoterFocus(this, e);
 }
 
+void Button::showEvent(QShowEvent* e)
+{
+    if (image_) {
+        setIcon(style()->standardIcon(*image_));
+        image_.reset();
+    }
+    QPushButton::showEvent(e);
+}
+
 RadioButton::RadioButton(QWidget* parent, const char* nom, const QString& texte, bool tabStop)
     : QRadioButton(texte, parent)
 {

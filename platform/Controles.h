@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <optional>
 
 #include <functional>
 
@@ -58,8 +61,14 @@ public:
     Button(QWidget* parent, const char* nom, const QString& texte, bool tabStop = true);
     // Set on the form before OnClick runs (OK and Cancel kinds of button).
     int ResultatModal = 0;
+    // The button's picture, loaded when the button is first shown: looking
+    // it up in the icon theme costs more than the rest of the start-up.
+    void Image(QStyle::StandardPixmap image) { image_ = image; }
 protected:
     void focusInEvent(QFocusEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+private:
+    std::optional<QStyle::StandardPixmap> image_;
 };
 
 class RadioButton : public QRadioButton, public Controle {

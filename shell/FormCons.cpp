@@ -4,7 +4,6 @@
 #include "platform/Surface.h"
 #include "shell/TableFenetres.h"
 
-#include <QStyle>
 
 #include <vector>
 
@@ -85,7 +84,7 @@ TFormCons::TFormCons()
     surface_->Dimensionner(Largeur, Hauteur);
     surface_->police.nom = QStringLiteral("Times New Roman");
     surface_->police.pixels = 13;
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtn1->Image(QStyle::SP_DialogCloseButton);
     BitBtn1->ResultatModal = platform::mrOk;
     BitBtn1->move((Largeur - BitBtn1->sizeHint().width()) / 2, Hauteur - BitBtn1->sizeHint().height() - 8);
     BitBtn1->raise();

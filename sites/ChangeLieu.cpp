@@ -8,7 +8,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using platform::DepuisAnsi;
@@ -39,8 +38,8 @@ TChangeLieu::TChangeLieu()
     Label1->CouleurFond(Qt::cyan);
     Label4->CouleurFond(Qt::white);
     Panel1->CouleurFond(Qt::green);
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BitBtn1->Image(QStyle::SP_DialogOkButton);
+    BitBtn2->Image(QStyle::SP_DialogCancelButton);
     BitBtn1->ResultatModal = platform::mrOk;
     BitBtn2->ResultatModal = platform::mrCancel;
     BoutonDefaut = BitBtn1;

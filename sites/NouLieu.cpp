@@ -7,7 +7,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QStyle>
 
 #include <cmath>
 
@@ -50,8 +49,8 @@ TNouLieu::TNouLieu()
     setObjectName(QStringLiteral("NouLieu"));
     setWindowTitle(QStringLiteral("Nouveau Lieu d'Observation"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BitBtn1->Image(QStyle::SP_DialogApplyButton);
+    BitBtn2->Image(QStyle::SP_DialogCancelButton);
     BitBtn2->ResultatModal = platform::mrCancel;
     BoutonAnnuler = BitBtn2;
     Disposer();

@@ -1,0 +1,56 @@
+#!/bin/sh
+# Start-up benchmark: wall time from launch to the first painted frame and
+# peak memory, for orvalis (main window with its summary page) and for a
+# minimal Qt Widgets program with one empty maximised window, alternated
+# over RUNS runs each under Xvfb. Prints medians and ratios.
+#   sh scripts/bench-startup.sh [RUNS]     (default 21)
+set -eu
+cd "$(dirname "$0")/.."
+RUNS=${1:-21}
+BUILD=build
+WORK=$(mktemp -d)
+trap 'kill $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
+
+cmake -S . -B $BUILD -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build $BUILD -j"$(nproc)" --target orvalis >/dev/null
+cc -O2 -shared -fPIC bench/startup/premiere_image.c -o "$WORK/premiere_image.so" -ldl
+c++ -O2 -std=c++20 -fPIC bench/startup/minimal.cpp -o "$WORK/minimal" $(pkg-config --cflags --libs Qt6Widgets)
+mkdir "$WORK/orvalis"
+cp $BUILD/orvalis packaging/orvalis.ini "$WORK/orvalis/"
+
+DISPLAY_NUM=:97
+Xvfb $DISPLAY_NUM -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB=$!
+sleep 1
+
+# One launch: prints "milliseconds kilobytes".
+mesurer() {
+    debut=$(date +%s%N)
+    DISPLAY=$DISPLAY_NUM QT_QPA_PLATFORM=xcb QT_XCB_NO_MITSHM=1 \
+        LD_PRELOAD="$WORK/premiere_image.so" PREMIERE_IMAGE_FICHIER="$WORK/t" \
+        /usr/bin/time -f %M -o "$WORK/m" "$1" >/dev/null 2>&1 || true
+    fin=$(cat "$WORK/t")
+    echo "$(( (fin - debut) / 1000 )) $(cat "$WORK/m")"
+}
+
+mediane() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
+
+: > "$WORK/o"; : > "$WORK/q"
+i=0
+while [ $i -lt "$RUNS" ]; do
+    mesurer "$WORK/orvalis/orvalis" >> "$WORK/o"
+    mesurer "$WORK/minimal" >> "$WORK/q"
+    i=$((i + 1))
+done
+
+to=$(cut -d' ' -f1 "$WORK/o" | mediane); mo=$(cut -d' ' -f2 "$WORK/o" | mediane)
+tq=$(cut -d' ' -f1 "$WORK/q" | mediane); mq=$(cut -d' ' -f2 "$WORK/q" | mediane)
+awk -v to="$to" -v tq="$tq" -v mo="$mo" -v mq="$mq" -v n="$RUNS" 'BEGIN {
+    printf "runs each:               %d\n", n
+    printf "first frame, orvalis:    %.1f ms (median)\n", to / 1000
+    printf "first frame, minimal Qt: %.1f ms (median)\n", tq / 1000
+    printf "time ratio:              %.2f (target <= 1.30)\n", to / tq
+    printf "peak memory, orvalis:    %.1f MiB\n", mo / 1024
+    printf "peak memory, minimal Qt: %.1f MiB\n", mq / 1024
+    printf "memory ratio:            %.2f (target <= 1.20)\n", mo / mq
+}'
