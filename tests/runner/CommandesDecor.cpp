@@ -1,0 +1,89 @@
+// Setting the stage: the settings file, the clock, the decimal separator,
+// then the program's start-up.
+#include "platform/Ansi.h"
+#include "platform/Horloge.h"
+#include "platform/IniFile.h"
+#include "platform/Systeme.h"
+#include "shell/Programme.h"
+#include "tests/runner/Appel.h"
+#include "tests/runner/Fichiers.h"
+#include "tests/runner/Grammaire.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void SansReglages(const Appel& appel)
+{
+    std::error_code erreur;
+    fs::remove(appel.scene.FichierIni(), erreur);
+}
+
+void Reglages(const Appel& appel)
+{
+    if (!EcrireFichier(appel.scene.FichierIni(), platform::Utf8EnAnsi(appel.commande.contenu)))
+        appel.Echouer(QStringLiteral("the settings file written"), QStringLiteral("a write error"));
+}
+
+void ReglagesEnLecture(const Appel& appel)
+{
+    appel.scene.lectureSeule = true;
+}
+
+void Horloge(const Appel& appel)
+{
+    platform::Instant instant;
+    std::sscanf(appel.Texte(0).toLatin1().constData(), "%d-%d-%d", &instant.annee, &instant.mois, &instant.jour);
+    std::sscanf(appel.Texte(1).toLatin1().constData(), "%d:%d:%d", &instant.heure, &instant.minute,
+                &instant.seconde);
+    platform::FigerHorloge(instant);
+}
+
+void Decimale(const Appel& appel)
+{
+    platform::DefinirSeparateurDecimal(appel.Texte(0).front().toLatin1());
+}
+
+// Tests run as root, which file modes do not stop: the settings class is
+// also told that the disk refuses writes.
+bool EcritureRefusee(int, std::string_view)
+{
+    errno = EACCES;
+    return false;
+}
+
+void InterdireEcriture(const std::string& dossier, const std::string& fichier)
+{
+    std::error_code erreur;
+    fs::permissions(fichier, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, erreur);
+    fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec, erreur);
+    platform::IniFile::DefinirEcritureDisque(EcritureRefusee);
+}
+
+void Demarrage(const Appel& appel)
+{
+    Scene& scene = appel.scene;
+    scene.iniAuDemarrage = LireFichier(scene.FichierIni());
+    if (scene.lectureSeule)
+        InterdireEcriture(scene.Dossier(), scene.FichierIni());
+    scene.demarre = true;
+    Demarrer();
+}
+
+} // namespace
+
+std::vector<Forme> FormesDecor()
+{
+    return {
+        {"settings none", "", "settings none", SansReglages, Etape::Decor},
+        {"settings", "", "settings", Reglages, Etape::Decor},
+        {"settings-readonly", "", "settings-readonly", ReglagesEnLecture, Etape::Decor},
+        {"clock", "DH", "clock YYYY-MM-DD HH:MM[:SS]", Horloge, Etape::Decor},
+        {"decimal", "c", "decimal . or ,", Decimale, Etape::Decor},
+        {"start", "", "start", Demarrage, Etape::Demarrage},
+    };
+}

@@ -1,0 +1,61 @@
+#include "tests/runner/Enfant.h"
+
+#include "platform/Form.h"
+#include "platform/Horloge.h"
+#include "platform/MessageDlg.h"
+#include "platform/Systeme.h"
+#include "tests/runner/Execution.h"
+#include "tests/runner/Scene.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+// Records the box and answers it with the pending `answer`, else its first
+// button.
+platform::Bouton Repondre(Scene& scene, platform::TypeMessage type, const std::string& texte,
+                          platform::Boutons boutons)
+{
+    scene.messages.Noter({type, texte, boutons, scene.Courante()});
+    const std::vector<QString> legendes = Legendes(boutons);
+    const QString reponse = scene.messages.reponse.value_or(legendes.front());
+    scene.messages.reponse.reset();
+    if (std::find(legendes.begin(), legendes.end(), reponse) == legendes.end())
+        scene.Echouer(*scene.Courante(), QStringLiteral("a message box with the button %1").arg(reponse),
+                      QStringLiteral("one with %1 only").arg(legendes.front()));
+    return reponse == QLatin1String("&Annuler") ? platform::Bouton::Annuler : platform::Bouton::OK;
+}
+
+void PreparerProgramme(const std::string& dossier)
+{
+    std::ofstream(dossier + "orvalis");
+    platform::DefinirCheminProgramme(dossier + "orvalis");
+    platform::FigerHorloge(platform::Instant{2026, 1, 15, 10, 0, 0});
+    platform::DefinirSeparateurDecimal('.');
+}
+
+} // namespace
+
+void ExecuterScenario(const Scenario& scenario, int descripteur, const std::string& dossier, bool verbeux)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char nom[] = "orvalis-scenarios";
+    static char* argv[] = {nom, nullptr};
+    QApplication application(argc, argv);
+
+    Scene scene(dossier, descripteur, verbeux);
+    Executeur executeur(scenario, scene);
+    PreparerProgramme(scene.Dossier());
+    platform::DefinirAfficheurMessage(
+        [&scene](platform::TypeMessage type, const std::string& texte, platform::Boutons boutons) {
+            return Repondre(scene, type, texte, boutons);
+        });
+    platform::DefinirBoucleModale(
+        [&executeur](platform::Form* dialogue) { executeur.PoursuivreJusquaFermeture(dialogue); });
+    executeur.Executer();
+}

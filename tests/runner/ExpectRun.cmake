@@ -1,0 +1,27 @@
+# Runs the runner on one case file and compares its exit status and output
+# with the "# exit N" and "# output REGEX" lines at the head of the file.
+file(STRINGS ${CASE} header REGEX "^# (exit|output) ")
+set(expected_exit "")
+set(patterns "")
+foreach(line IN LISTS header)
+  if(line MATCHES "^# exit ([0-9]+)$")
+    set(expected_exit ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# output (.*)$")
+    list(APPEND patterns "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+if(expected_exit STREQUAL "")
+  message(FATAL_ERROR "${CASE}: no \"# exit N\" line")
+endif()
+
+execute_process(COMMAND ${RUNNER} ${CASE} RESULT_VARIABLE status
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+set(all "${output}${errors}")
+if(NOT status EQUAL expected_exit)
+  message(FATAL_ERROR "exit status ${status}, expected ${expected_exit}; output:\n${all}")
+endif()
+foreach(pattern IN LISTS patterns)
+  if(NOT all MATCHES "${pattern}")
+    message(FATAL_ERROR "output does not match \"${pattern}\":\n${all}")
+  endif()
+endforeach()
