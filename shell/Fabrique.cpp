@@ -1,5 +1,6 @@
 #include "shell/Fabrique.h"
 
+#include "calculators/Form1.h"
 #include "calculators/FormSep.h"
 #include "calculators/FormDis.h"
 #include "calculators/FormPhEto.h"
@@ -23,7 +24,7 @@ const DescriptionFenetre Descriptions[] = {
     {12, "TFormAzt", "La fenêtre Azimut / Hauteur existe déjà", VoirMenu, Creer<TFormAzt>},
     {3, "TFormDis", "La fenêtre Distances en Astronomie existe déjà", VoirMenu, Creer<TFormDis>},
     {5, "TFormJulCal", "La fenêtre Dates Jul>Cal existe déja", VoirMenuBis, nullptr},
-    {6, "TForm1", "La fenêtre Intervalle/Dates existe déja", VoirMenuBis, nullptr},
+    {6, "TForm1", "La fenêtre Intervalle/Dates existe déja", VoirMenuBis, Creer<TForm1>},
     {9, "TFormPhEto", "La fenêtre Magnitude Etoiles existe déjà", VoirMenu, Creer<TFormPhEto>},
     {10, "TFormPho", "La fenêtre \"Photo / Objets divers\" existe déja", VoirMenuBis, nullptr},
     {8, "TFormSep", "La fenêtre \"Séparation\" existe déja", VoirMenuBis, Creer<TFormSep>},

@@ -1,0 +1,435 @@
+#include "calculators/Form1.h"
+
+#include "astro/Calendrier.h"
+#include "astro/Lecture.h"
+#include "platform/Horloge.h"
+#include "shell/TableFenetres.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QStyle>
+
+#include <cmath>
+
+std::uint8_t ChampSaisieIntervalle = 1;
+
+namespace {
+
+using astro::Etendu;
+using astro::Reel;
+using calculators::Unite;
+
+constexpr std::uint8_t NumeroFenetre = 6;
+
+// Modes, the values of ChampSaisieIntervalle.
+enum Mode { Date1 = 1, Heure1, Date2, Heure2, Jours, Heures, Minutes, Secondes };
+
+// Last accepted Julian Day: just after 31 December 9999 at 23:59.
+constexpr Etendu JJMax = 5373484.4994L;
+
+const char* const Saut = "\n\r";
+const char* const Incorrect = "Données incorrectes";
+
+// Why a moment was refused.
+enum class Refus { Aucun, Date, Heure, Avant, Apres };
+
+// The checks that a mode applies to a moment.
+struct Verifications {
+    bool plages;  // day <= 31, month <= 12, hour <= 23, minute <= 59
+    bool siecle;  // an 11th character other than "<" or a blank: after 9999
+    bool limites; // the Julian Day between 0 and JJMax
+};
+
+bool LireChamp(const std::string& s, int debut, std::int16_t& v)
+{
+    return astro::LireEntier(astro::Copie(s, debut, 2), v);
+}
+
+// A moment: "JJ-MM-AAAA" (a "<" behind a year BC) and "HH:MM", read at their
+// fixed positions; its Julian Day in JJ.
+Refus LireMoment(const std::string& date, const std::string& heure, Verifications v, Reel& JJ)
+{
+    std::int16_t jour = 0;
+    std::int16_t mois = 0;
+    std::int16_t annee = 0;
+    const bool dateLue = LireChamp(date, 1, jour) && LireChamp(date, 4, mois)
+                         && astro::LireEntier(astro::Copie(date, 7, 4), annee);
+    const std::string onzieme = astro::Copie(date, 11, 1);
+    if (onzieme == "<")
+        annee = static_cast<std::int16_t>(-annee);
+    else if (v.siecle && onzieme != "" && onzieme != " ")
+        return Refus::Apres;
+    std::int16_t h = 0;
+    std::int16_t m = 0;
+    const bool heureLue = LireChamp(heure, 1, h) && LireChamp(heure, 4, m);
+    if (!dateLue || (v.plages && (jour > 31 || mois > 12)))
+        return Refus::Date;
+    if (!heureLue || (v.plages && (h > 23 || m > 59)))
+        return Refus::Heure;
+    double T = 0;
+    astro::JourJulien(annee, mois, jour, (h + m / Etendu(60)) / 24, JJ, T);
+    if (v.limites && JJ > JJMax)
+        return Refus::Apres;
+    if (v.limites && JJ < 0)
+        return Refus::Avant;
+    return Refus::Aucun;
+}
+
+// "Données hors limites" and the bound passed; `heure` adds the time of the
+// bound (the message for a typed moment).
+std::string MessageHorsLimites(const char* date, bool avant, bool heure)
+{
+    std::string m = std::string("Données hors limites") + Saut + date
+                    + (avant ? " < 01-01-4713<" : " > 31-12-9999");
+    if (heure)
+        m += std::string(Saut) + (avant ? "à 12:00h" : "à 23:59h");
+    return m;
+}
+
+std::string MessageTropGrand()
+{
+    return std::string("Cette valeur doit") + Saut + "être inférieure" + Saut + "en valeur absolue" + Saut
+           + "100 000 000 !!";
+}
+
+Unite UniteDuMode(int mode)
+{
+    switch (mode) {
+    case Heures: return Unite::Heures;
+    case Minutes: return Unite::Minutes;
+    case Secondes: return Unite::Secondes;
+    default: return Unite::Jours;
+    }
+}
+
+} // namespace
+
+TForm1::TForm1() : FenetreCalcul(NumeroFenetre, "TForm1", "Intervalle de temps entre deux dates")
+{
+    CreerControles();
+    selecteurs_[0] = RBtnDate1;
+    selecteurs_[1] = RBtnHeure1;
+    selecteurs_[2] = RBtnDate2;
+    selecteurs_[3] = RBtnHeure2;
+    selecteurs_[4] = RbtnJour1;
+    selecteurs_[5] = RBtnHe3;
+    selecteurs_[6] = RBtnMi3;
+    selecteurs_[7] = RBtnSec3;
+    champs_[0] = EditDate1;
+    champs_[1] = EditHeure1;
+    champs_[2] = EditDate2;
+    champs_[3] = EditHeure2;
+    champs_[4] = EditJour1;
+    champs_[5] = EditHe3;
+    champs_[6] = EditMi3;
+    champs_[7] = EditSec3;
+    Disposer();
+    Relier();
+    FormCreate();
+}
+
+void TForm1::CreerControles()
+{
+    // Number fields in a fixed-pitch font, so that right-aligned texts line up.
+    const QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    auto nombre = [this, &fixe](const char* nom, const char* texte, bool tabStop) {
+        auto* e = new platform::Edit(this, nom, texte);
+        platform::Nommer(e, nom, tabStop);
+        e->setFont(fixe);
+        return e;
+    };
+    auto libelle = [this](const char* nom, const char* texte) { return new platform::Label(this, nom, texte); };
+    Label2 = libelle("Label2", "Date 1");
+    RBtnDate1 = new platform::RadioButton(this, "RBtnDate1", "Date (JJ-MM-AAAA) :");
+    EditDate1 = new platform::Edit(this, "EditDate1", "21-10-1996");
+    RBtnHeure1 = new platform::RadioButton(this, "RBtnHeure1", "Heure (HH:MM)  :");
+    EditHeure1 = new platform::Edit(this, "EditHeure1", "12:00");
+    HOrdiBtn = new platform::Button(this, "HOrdiBtn", "", false);
+    HOrdiBtn->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+    Button1 = new platform::Button(this, "Button1", "Aide/Conseil");
+    Label4 = libelle("Label4", "Intervalle");
+    RbtnJour1 = new platform::RadioButton(this, "RbtnJour1", "Jours");
+    EditJour1 = nombre("EditJour1", "", true);
+    Label11 = libelle("Label11", "soit");
+    Label16 = libelle("Label16", "soit");
+    EditAn2 = nombre("EditAn2", "-99999", false);
+    EditMois2 = nombre("EditMois2", "12", false);
+    EditJour2 = nombre("EditJour2", "31", false);
+    EditHe2 = nombre("EditHe2", "23", false);
+    EditMi2 = nombre("EditMi2", "59", false);
+    Label24 = libelle("Label24", "Ans");
+    Label25 = libelle("Label25", "Mois");
+    Label26 = libelle("Label26", "Jours");
+    Label27 = libelle("Label27", "Heures");
+    Label28 = libelle("Label28", "Min.");
+    Label5 = libelle("Label5", "+");
+    Label6 = libelle("Label6", "+");
+    Label7 = libelle("Label7", "+");
+    Label8 = libelle("Label8", "+");
+    EditAn3 = nombre("EditAn3", "-99 999.9999", false);
+    EditMois3 = nombre("EditMois3", "999 999.9999", false);
+    EditJour3 = nombre("EditJour3", "99 999 999.9999", false);
+    Label13 = libelle("Label13", "Ans");
+    Label14 = libelle("Label14", "Mois");
+    Label19 = libelle("Label19", "Jours");
+    Label12 = libelle("Label12", " = ");
+    Label15 = libelle("Label15", " = ");
+    RBtnHe3 = new platform::RadioButton(this, "RBtnHe3", "");
+    RBtnMi3 = new platform::RadioButton(this, "RBtnMi3", "");
+    RBtnSec3 = new platform::RadioButton(this, "RBtnSec3", "");
+    EditHe3 = nombre("EditHe3", "999 999999.9999", true);
+    EditMi3 = nombre("EditMi3", "9 999 999999.9999", true);
+    EditSec3 = nombre("EditSec3", "999 999 999 999.9999", true);
+    Label17 = libelle("Label17", "  =  Egal   ");
+    Label20 = libelle("Label20", "  =  Egal   ");
+    Label22 = libelle("Label22", "  =  Egal   ");
+    Label18 = libelle("Label18", "Heures");
+    Label21 = libelle("Label21", "Minutes");
+    Label23 = libelle("Label23", "Secondes");
+    Label3 = libelle("Label3", "Date 2");
+    RBtnDate2 = new platform::RadioButton(this, "RBtnDate2", "Date (JJ-MM-AAAA) :");
+    EditDate2 = new platform::Edit(this, "EditDate2", "01-01-2000");
+    RBtnHeure2 = new platform::RadioButton(this, "RBtnHeure2", "Heure (HH:MM)  :");
+    EditHeure2 = new platform::Edit(this, "EditHeure2", "00:00");
+    BtnCalcul = new platform::Button(this, "BtnCalcul", "Calcul", false);
+    Label1 = CreerLabelPerime("Label1", "Calcul non effecttué", false);
+    Panel1 = new platform::Panel(this, "Panel1");
+    Panel2 = new platform::Panel(this, "Panel2");
+    Panel3 = new platform::Panel(this, "Panel3");
+    Panel4 = new platform::Panel(this, "Panel4");
+    RBtnDate1->setChecked(true);
+}
+
+void TForm1::Disposer()
+{
+    auto* g = new QGridLayout(this);
+    auto ligne = [g](int r, std::initializer_list<QWidget*> ws) {
+        int c = 0;
+        for (QWidget* w : ws) {
+            if (w)
+                g->addWidget(w, r, c);
+            ++c;
+        }
+    };
+    ligne(0, {Label2, nullptr, nullptr, HOrdiBtn, Button1});
+    ligne(1, {RBtnDate1, EditDate1});
+    ligne(2, {RBtnHeure1, EditHeure1});
+    g->addWidget(Panel1, 3, 0, 1, 10);
+    ligne(4, {Label4, RbtnJour1, EditJour1});
+    ligne(5, {Label11, EditAn2, Label24, Label5, EditMois2, Label25, Label6, EditJour2, Label26});
+    ligne(6, {nullptr, Label7, EditHe2, Label27, Label8, EditMi2, Label28});
+    ligne(7, {Label16, EditAn3, Label13, Label12, EditMois3, Label14, Label15, EditJour3, Label19});
+    ligne(8, {Label17, RBtnHe3, EditHe3, Label18});
+    ligne(9, {Label20, RBtnMi3, EditMi3, Label21});
+    ligne(10, {Label22, RBtnSec3, EditSec3, Label23});
+    g->addWidget(Panel2, 11, 0, 1, 10);
+    ligne(12, {Label3});
+    ligne(13, {RBtnDate2, EditDate2});
+    ligne(14, {RBtnHeure2, EditHeure2});
+    g->addWidget(Panel3, 15, 0, 1, 10);
+    ligne(16, {BtnCalcul, Label1});
+    g->addWidget(Panel4, 17, 0, 1, 10);
+    for (platform::Panel* p : {Panel1, Panel2, Panel3, Panel4})
+        p->setFixedHeight(3);
+}
+
+void TForm1::Relier()
+{
+    using Handler = void (TForm1::*)();
+    const Handler mouseUp[] = {&TForm1::RBtnDate1MouseUp, &TForm1::RBtnHeure1MouseUp,
+                               &TForm1::RBtnDate2MouseUp, &TForm1::RBtnHeure2MouseUp,
+                               &TForm1::RbtnJour1MouseUp, &TForm1::RBtnHe3MouseUp,
+                               &TForm1::RBtnMi3MouseUp,   &TForm1::RBtnSec3MouseUp};
+    const Handler click[] = {&TForm1::EditDate1Click, &TForm1::EditHeure1Click, &TForm1::EditDate2Click,
+                             &TForm1::EditHeure2Click, &TForm1::EditJour1Click, &TForm1::EditHe3Click,
+                             &TForm1::EditMi3Click,    &TForm1::EditSec3Click};
+    for (int i = 0; i < 8; ++i) {
+        const Handler up = mouseUp[i];
+        const Handler clic = click[i];
+        selecteurs_[i]->OnMouseUp = [this, up] { (this->*up)(); };
+        champs_[i]->OnClick = [this, clic] { (this->*clic)(); };
+    }
+    // The totals in hours, minutes and seconds have no change handler.
+    for (platform::Edit* e : {EditDate1, EditHeure1, EditJour1, EditDate2, EditHeure2})
+        e->OnChange = [this] { EditChange(); };
+    // The button has no mouse-up of its own: its click is the release.
+    HOrdiBtn->OnClick = [this] { HOrdiBtnMouseUp(); };
+    Button1->OnClick = [this] { Button1Click(); };
+    BtnCalcul->OnClick = [this] { BtnCalculClick(); };
+}
+
+void TForm1::FormCreate()
+{
+    Ecrire(EditDate1, platform::DateDuJour());
+    Ecrire(EditHeure1, platform::HeureDuJour());
+    ChampSaisieIntervalle = Date1;
+}
+
+void TForm1::FormActivate()
+{
+    SujetConseil = NumeroFenetre;
+    FocusControl(EditDate1);
+    BtnCalculClick();
+}
+
+void TForm1::BtnCalculClick()
+{
+    const bool calcule = ChampSaisieIntervalle <= Heure2 ? CalculerEntreDates() : CalculerDate2();
+    if (!calcule)
+        return;
+    FocusControl(champs_[ChampSaisieIntervalle - 1]);
+    Label1->hide();
+}
+
+void TForm1::Refuser(const std::string& message, platform::Edit* champ)
+{
+    Erreur(message);
+    FocusControl(champ);
+}
+
+bool TForm1::LireDate1(Reel& JJ)
+{
+    const int mode = ChampSaisieIntervalle;
+    const Verifications v{mode <= Jours, mode <= Heure2, mode != Secondes};
+    switch (LireMoment(TexteDe(EditDate1), TexteDe(EditHeure1), v, JJ)) {
+    case Refus::Aucun: return true;
+    case Refus::Date: Refuser(Incorrect, EditDate1); break;
+    // With the reduced checks a bad time is reported on the date.
+    case Refus::Heure: Refuser(Incorrect, mode <= Jours ? EditHeure1 : EditDate1); break;
+    case Refus::Avant: Refuser(MessageHorsLimites("Date1", true, true), EditDate1); break;
+    case Refus::Apres: Refuser(MessageHorsLimites("Date1", false, true), EditDate1); break;
+    }
+    return false;
+}
+
+bool TForm1::LireDate2(Reel& JJ)
+{
+    switch (LireMoment(TexteDe(EditDate2), TexteDe(EditHeure2), {true, true, true}, JJ)) {
+    case Refus::Aucun: return true;
+    case Refus::Date: Refuser(Incorrect, EditDate2); break;
+    case Refus::Heure: Refuser(Incorrect, EditHeure2); break;
+    case Refus::Avant: Refuser(MessageHorsLimites("Date2", true, true), EditDate2); break;
+    case Refus::Apres: Refuser(MessageHorsLimites("Date2", false, true), EditDate2); break;
+    }
+    return false;
+}
+
+bool TForm1::CalculerEntreDates()
+{
+    Reel JJ1;
+    Reel JJ2;
+    if (!LireDate1(JJ1) || !LireDate2(JJ2))
+        return false;
+    EcrireIntervalle(Unite::Jours, std::fabs(JJ2 - JJ1), true);
+    return true;
+}
+
+bool TForm1::CalculerDate2()
+{
+    const int mode = ChampSaisieIntervalle;
+    platform::Edit* champ = champs_[mode - 1];
+    Reel JJ1;
+    if (!LireDate1(JJ1))
+        return false;
+    Etendu X = 0;
+    if (!astro::LireReel(astro::OteEspaces(TexteDe(champ)), X)) {
+        Refuser(Incorrect, champ);
+        return false;
+    }
+    if (mode != Jours && std::fabs(X) > calculators::LimiteTotaux) {
+        ViderDate2();
+        Refuser(MessageTropGrand(), champ);
+        return false;
+    }
+    const Unite unite = UniteDuMode(mode);
+    const Etendu D = calculators::JoursDe(unite, X);
+    if (mode != Jours)
+        Ecrire(EditJour1, calculators::TexteJours(D));
+    // A sum beyond the range of a real is stored infinite and so refused.
+    const Reel JJ2 = JJ1 + D;
+    if (JJ2 > JJMax || JJ2 < 0) {
+        ViderDate2();
+        Refuser(MessageHorsLimites("Date2", JJ2 < 0, false), champ);
+        return false;
+    }
+    const astro::TDateCalendaire date2 = astro::DateCalendaire(JJ2);
+    Ecrire(EditDate2, date2.TexteDate);
+    Ecrire(EditHeure2, date2.TexteHeure);
+    EcrireIntervalle(unite, X, false);
+    return true;
+}
+
+void TForm1::ViderDate2()
+{
+    EditDate2->clear();
+    EditHeure2->clear();
+}
+
+void TForm1::EcrireIntervalle(Unite unite, Etendu X, bool jour1)
+{
+    const calculators::TDecomposition d = calculators::DecomposerJours(calculators::JoursDe(unite, X));
+    Ecrire(EditAn2, calculators::TexteEntier(d.Annees));
+    Ecrire(EditMois2, calculators::TexteEntier(d.Mois));
+    Ecrire(EditJour2, calculators::TexteEntier(d.Jours));
+    Ecrire(EditHe2, calculators::TexteDeuxChiffres(d.Heures));
+    Ecrire(EditMi2, calculators::TexteDeuxChiffres(d.Minutes));
+    const calculators::TTotaux t = calculators::Totaux(unite, X);
+    if (jour1)
+        Ecrire(EditJour1, t.Jour1);
+    Ecrire(EditAn3, t.An3);
+    Ecrire(EditMois3, t.Mois3);
+    Ecrire(EditJour3, t.Jour3);
+    Ecrire(EditHe3, t.He3);
+    Ecrire(EditMi3, t.Mi3);
+    Ecrire(EditSec3, t.Sec3);
+}
+
+void TForm1::HOrdiBtnMouseUp()
+{
+    Ecrire(EditDate1, platform::DateDuJour());
+    Ecrire(EditHeure1, platform::HeureDuJour());
+    ChampSaisieIntervalle = Heure1;
+    RBtnHeure1->setChecked(true);
+    FocusControl(EditHeure1);
+}
+
+void TForm1::Button1Click()
+{
+    MontrerConseil();
+}
+
+void TForm1::ChoisirParBouton(int mode)
+{
+    ChampSaisieIntervalle = static_cast<std::uint8_t>(mode);
+    FocusControl(champs_[mode - 1]);
+}
+
+void TForm1::ChoisirParEdit(int mode)
+{
+    ChampSaisieIntervalle = static_cast<std::uint8_t>(mode);
+    selecteurs_[mode - 1]->setChecked(true);
+    Label1->show();
+}
+
+void TForm1::RBtnDate1MouseUp() { ChoisirParBouton(Date1); }
+void TForm1::RBtnHeure1MouseUp() { ChoisirParBouton(Heure1); }
+void TForm1::RBtnDate2MouseUp() { ChoisirParBouton(Date2); }
+void TForm1::RBtnHeure2MouseUp() { ChoisirParBouton(Heure2); }
+void TForm1::RbtnJour1MouseUp() { ChoisirParBouton(Jours); }
+void TForm1::RBtnHe3MouseUp() { ChoisirParBouton(Heures); }
+void TForm1::RBtnMi3MouseUp() { ChoisirParBouton(Minutes); }
+void TForm1::RBtnSec3MouseUp() { ChoisirParBouton(Secondes); }
+
+void TForm1::EditDate1Click() { ChoisirParEdit(Date1); }
+void TForm1::EditHeure1Click() { ChoisirParEdit(Heure1); }
+void TForm1::EditDate2Click() { ChoisirParEdit(Date2); }
+void TForm1::EditHeure2Click() { ChoisirParEdit(Heure2); }
+void TForm1::EditJour1Click() { ChoisirParEdit(Jours); }
+void TForm1::EditHe3Click() { ChoisirParEdit(Heures); }
+void TForm1::EditMi3Click() { ChoisirParEdit(Minutes); }
+void TForm1::EditSec3Click() { ChoisirParEdit(Secondes); }
+
+void TForm1::EditChange()
+{
+    Label1->show();
+}
