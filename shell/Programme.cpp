@@ -1,5 +1,6 @@
 #include "shell/Programme.h"
 
+#include "calculators/FormDap.h"
 #include "shell/FormCons.h"
 #include "shell/FormSomm.h"
 #include "shell/Principale.h"
@@ -26,6 +27,7 @@ void Demarrer()
     Principale->AjouterEnfant(FormSomm, false)->show();
     Principale->ActiverEnfant(FormSomm);
     FormCons = new TFormCons;
+    FormDap = new TFormDap;
     ChangeLieu = new TChangeLieu;
     NouLieu = new TNouLieu;
 }
@@ -34,10 +36,12 @@ void Terminer()
 {
     delete NouLieu;
     delete ChangeLieu;
+    delete FormDap;
     delete FormCons;
     delete Principale;
     NouLieu = nullptr;
     ChangeLieu = nullptr;
+    FormDap = nullptr;
     FormCons = nullptr;
     FormSomm = nullptr;
     Principale = nullptr;
