@@ -1,10 +1,14 @@
 # Runs the runner on one case file and compares its exit status and output
-# with the "# exit N" and "# output REGEX" lines at the head of the file.
-file(STRINGS ${CASE} header REGEX "^# (exit|output) ")
+# with the "# exit N" and "# output REGEX" lines at the head of the file;
+# "# option OPTION" lines are passed to the runner.
+file(STRINGS ${CASE} header REGEX "^# (exit|output|option) ")
 set(expected_exit "")
 set(patterns "")
+set(options "")
 foreach(line IN LISTS header)
-  if(line MATCHES "^# exit ([0-9]+)$")
+  if(line MATCHES "^# option (.*)$")
+    list(APPEND options "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# exit ([0-9]+)$")
     set(expected_exit ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# output (.*)$")
     list(APPEND patterns "${CMAKE_MATCH_1}")
@@ -14,7 +18,7 @@ if(expected_exit STREQUAL "")
   message(FATAL_ERROR "${CASE}: no \"# exit N\" line")
 endif()
 
-execute_process(COMMAND ${RUNNER} ${CASE} RESULT_VARIABLE status
+execute_process(COMMAND ${RUNNER} ${options} ${CASE} RESULT_VARIABLE status
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 set(all "${output}${errors}")
 if(NOT status EQUAL expected_exit)
