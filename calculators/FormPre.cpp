@@ -27,7 +27,7 @@ constexpr const char* PasEntier = "n'est pas une valeur entière correcte";
 
 std::string MessageConversion(const QString& texte, const char* message)
 {
-    return "'" + texte.toStdString() + "' " + message;
+    return QStringLiteral("'%1' %2").arg(texte, QString::fromUtf8(message)).toStdString();
 }
 
 QFont PoliceChamps()
