@@ -4,6 +4,7 @@
 #include "calculators/FormSep.h"
 #include "calculators/FormDis.h"
 #include "calculators/FormPhEto.h"
+#include "calculators/FormPho.h"
 #include "calculators/FormAzt.h"
 #include "calculators/FormPre.h"
 
@@ -26,7 +27,7 @@ const DescriptionFenetre Descriptions[] = {
     {5, "TFormJulCal", "La fenêtre Dates Jul>Cal existe déja", VoirMenuBis, nullptr},
     {6, "TForm1", "La fenêtre Intervalle/Dates existe déja", VoirMenuBis, Creer<TForm1>},
     {9, "TFormPhEto", "La fenêtre Magnitude Etoiles existe déjà", VoirMenu, Creer<TFormPhEto>},
-    {10, "TFormPho", "La fenêtre \"Photo / Objets divers\" existe déja", VoirMenuBis, nullptr},
+    {10, "TFormPho", "La fenêtre \"Photo / Objets divers\" existe déja", VoirMenuBis, Creer<TFormPho>},
     {8, "TFormSep", "La fenêtre \"Séparation\" existe déja", VoirMenuBis, Creer<TFormSep>},
 };
 
