@@ -59,6 +59,12 @@ Etendu ArrondiPair(Etendu x)
     return std::nearbyint(x);
 }
 
+// The fraction field: 1/n under one second, too large otherwise.
+std::string TexteSousSeconde(Etendu secondes)
+{
+    return secondes < 1 ? TexteFraction(ArrondiPair(1 / secondes)) : Grand;
+}
+
 bool EstMarque(const std::string& texte)
 {
     return texte == Petit || texte == Grand;
@@ -269,11 +275,11 @@ bool TFormPhEto::LirePositif(const std::string& texte, Reel& v)
 void TFormPhEto::CalculBtnClick()
 {
     if (ChampChoisi()) {
-        if (!Calculer()) {
-            FocusControl(Saisie(ChampSaisieEto));
-            return;
-        }
+        // After a refusal too, the focus goes back to the selected field.
+        const bool calcule = Calculer();
         FocusControl(Saisie(ChampSaisieEto));
+        if (!calcule)
+            return;
         Radio(ChampSaisieEto)->setChecked(true);
     }
     Label2->setVisible(false);
@@ -306,10 +312,6 @@ bool TFormPhEto::CalculerMagnitude(Reel F, Reel D, Reel asa)
         return false;
     EcrireVerdict(F, minutes);
     const Reel M = Magnitude(D, minutes, F, asa);
-    if (astro::HorsLimites(M)) {
-        Erreur(Incorrect);
-        return false;
-    }
     Ecrire(EditMag, TexteMagnitude(M));
     return true;
 }
@@ -376,7 +378,7 @@ void TFormPhEto::EcrireSecondes(Reel secondes)
         Ecrire(EditSec1, Petit);
     else
         Ecrire(EditSec1, TexteSecondes(ArrondiPair(secondes)));
-    Ecrire(EditSec2, secondes < 1 ? TexteFraction(ArrondiPair(1 / secondes)) : Grand);
+    Ecrire(EditSec2, TexteSousSeconde(secondes));
 }
 
 // ---------------------------------------------------------------------------
@@ -449,7 +451,7 @@ void TFormPhEto::EditSec1Change()
         return;
     const Reel minutes = secondes / Minute;
     Ecrire(EditMin, minutes < SeuilMinutes ? Petit : astro::TexteFixe(minutes, 6, 2));
-    Ecrire(EditSec2, secondes < 1 ? TexteFraction(ArrondiPair(1 / secondes)) : Grand);
+    Ecrire(EditSec2, TexteSousSeconde(secondes));
 }
 
 void TFormPhEto::EditSec2Change()
