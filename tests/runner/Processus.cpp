@@ -48,7 +48,7 @@ void SupprimerDossier(const std::string& dossier)
     fs::remove_all(dossier, erreur);
 }
 
-Enfant Lancer(const Tache& tache, std::size_t index, std::chrono::milliseconds delai)
+Enfant LancerEnfant(const Tache& tache, std::size_t index, std::chrono::milliseconds delai)
 {
     int tube[2];
     if (pipe(tube) != 0) {
@@ -137,7 +137,7 @@ void ExecuterTaches(const std::vector<Tache>& taches, std::chrono::milliseconds 
     std::size_t aLancer = 0, aRendre = 0;
     while (aRendre < taches.size()) {
         while (enfants.size() < std::max(1u, enParallele) && aLancer < taches.size()) {
-            enfants.push_back(Lancer(taches[aLancer], aLancer, delai));
+            enfants.push_back(LancerEnfant(taches[aLancer], aLancer, delai));
             ++aLancer;
         }
         Attendre(enfants);
