@@ -12,8 +12,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-#include <iterator>
-
 using astro::Etendu;
 using astro::Reel;
 
