@@ -1,8 +1,9 @@
 #include "shell/Fabrique.h"
 
 #include "calculators/Form1.h"
-#include "calculators/FormSep.h"
 #include "calculators/FormDis.h"
+#include "calculators/FormJulCal.h"
+#include "calculators/FormSep.h"
 #include "calculators/FormPhEto.h"
 #include "calculators/FormPho.h"
 #include "calculators/FormAzt.h"
@@ -24,7 +25,7 @@ const DescriptionFenetre Descriptions[] = {
     {1, "TFormPre", "La fenêtre Précession existe déjà", VoirMenu, Creer<TFormPre>},
     {12, "TFormAzt", "La fenêtre Azimut / Hauteur existe déjà", VoirMenu, Creer<TFormAzt>},
     {3, "TFormDis", "La fenêtre Distances en Astronomie existe déjà", VoirMenu, Creer<TFormDis>},
-    {5, "TFormJulCal", "La fenêtre Dates Jul>Cal existe déja", VoirMenuBis, nullptr},
+    {5, "TFormJulCal", "La fenêtre Dates Jul>Cal existe déja", VoirMenuBis, Creer<TFormJulCal>},
     {6, "TForm1", "La fenêtre Intervalle/Dates existe déja", VoirMenuBis, Creer<TForm1>},
     {9, "TFormPhEto", "La fenêtre Magnitude Etoiles existe déjà", VoirMenu, Creer<TFormPhEto>},
     {10, "TFormPho", "La fenêtre \"Photo / Objets divers\" existe déja", VoirMenuBis, Creer<TFormPho>},
