@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
 
@@ -47,6 +48,8 @@ void ExecuterScenario(const Scenario& scenario, int descripteur, const std::stri
     static char nom[] = "orvalis-scenarios";
     static char* argv[] = {nom, nullptr};
     QApplication application(argc, argv);
+    // As in the program: number texts always use a point, whatever the locale.
+    std::setlocale(LC_NUMERIC, "C");
 
     Scene scene(dossier, descripteur, verbeux);
     Executeur executeur(scenario, scene);
