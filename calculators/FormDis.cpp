@@ -17,7 +17,7 @@ using astro::Etendu;
 using astro::Reel;
 
 // Field numbers, also the values of ChampSaisieDis.
-enum Champ { AL = 1, JL, HL, ML, SL, UA, Mkm };
+enum NumeroChamp { AL = 1, JL, HL, ML, SL, UA, Mkm };
 constexpr int NombreChamps = 7;
 
 constexpr float JoursParAn = 365.25f;
