@@ -1,0 +1,85 @@
+// orvalis-screenshots FOLDER: saves one PNG per window into FOLDER. Exits
+// with 1 when a window is missing or the program showed a message box, so
+// that no picture of an error goes unnoticed.
+#include "calculators/FormDap.h"
+#include "platform/Form.h"
+#include "shell/Principale.h"
+#include "shell/Programme.h"
+#include "tools/session/Seance.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+struct Image {
+    int numero;
+    const char* fichier;
+};
+constexpr Image Images[] = {
+    {1, "precession"}, {12, "coordonnees-locales"}, {3, "distances"}, {5, "jour-julien"},
+    {6, "intervalle"}, {8, "separation"}, {9, "magnitude-limite"}, {10, "temps-de-pose"},
+};
+
+bool Enregistrer(QWidget* fenetre, const QString& dossier, const char* fichier)
+{
+    const QString chemin = dossier + QLatin1Char('/') + QLatin1String(fichier) + QStringLiteral(".png");
+    if (fenetre->grab().save(chemin))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(chemin));
+    return false;
+}
+
+bool CapturerFenetre(Seance& seance, const Image& image, const QString& dossier)
+{
+    QMdiSubWindow* cadre = seance.Ouvrir(image.numero);
+    if (!cadre) {
+        std::fprintf(stderr, "window %d did not open\n", image.numero);
+        return false;
+    }
+    const bool ok = Enregistrer(cadre, dossier, image.fichier);
+    seance.Fermer(cadre);
+    return ok;
+}
+
+// The dialog is shown as the exposure window shows it, modally after that
+// window's first calculation; the picture is taken inside its modal wait.
+bool CapturerDiametre(Seance& seance, const QString& dossier)
+{
+    QMdiSubWindow* pose = seance.Ouvrir(10);
+    bool ok = false;
+    platform::DefinirBoucleModale([&](platform::Form* dialogue) {
+        Traiter();
+        ok = Enregistrer(dialogue, dossier, "diametre-apparent");
+        dialogue->SetModalResult(platform::mrCancel);
+    });
+    FormDap->ShowModal();
+    if (pose)
+        seance.Fermer(pose);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: orvalis-screenshots FOLDER\n");
+        return 2;
+    }
+    const QString dossier = QString::fromLocal8Bit(argv[1]);
+    // A fixed program folder: the local coordinates window shows it.
+    Seance seance(ORVALIS_INI_DEFAUT, "/tmp/orvalis-captures");
+    bool ok = Enregistrer(Principale, dossier, "principale");
+    for (const Image& image : Images)
+        ok = CapturerFenetre(seance, image, dossier) && ok;
+    ok = CapturerDiametre(seance, dossier) && ok;
+    for (const std::string& message : seance.Messages())
+        std::fprintf(stderr, "message box: %s\n", message.c_str());
+    return ok && seance.Messages().empty() ? 0 : 1;
+}

@@ -1,0 +1,119 @@
+#include "tools/session/Seance.h"
+
+#include "platform/Form.h"
+#include "platform/Horloge.h"
+#include "platform/MessageDlg.h"
+#include "platform/Systeme.h"
+#include "shell/Fabrique.h"
+#include "shell/Principale.h"
+#include "shell/Programme.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DossierNeuf(const fs::path& dossier)
+{
+    if (!dossier.empty()) {
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+        return dossier;
+    }
+    std::string modele = (fs::temp_directory_path() / "orvalis-seance-XXXXXX").string();
+    if (!mkdtemp(modele.data()))
+        throw fs::filesystem_error("mkdtemp", std::make_error_code(std::errc(errno)));
+    return modele;
+}
+
+// Menu order, with the object name of each command's action.
+struct Commande {
+    int numero;
+    const char* action;
+};
+constexpr Commande Commandes[] = {
+    {1, "precession"}, {12, "Local"}, {3, "distances"}, {5, "JulCal"},
+    {6, "InterTemps"}, {8, "separation"}, {9, "magnitude"}, {10, "poses"},
+};
+
+} // namespace
+
+Seance::Seance(const fs::path& fichierIni, const fs::path& dossier) : dossier_(DossierNeuf(dossier))
+{
+    fs::copy_file(fichierIni, dossier_ / "orvalis.ini");
+    std::ofstream(dossier_ / "orvalis");
+    platform::DefinirCheminProgramme((dossier_ / "orvalis").string());
+    // A Saturday evening: the same dates, times and sky in every image.
+    platform::FigerHorloge(platform::Instant{2026, 3, 21, 21, 30, 0});
+    platform::DefinirSeparateurDecimal('.');
+    platform::DefinirAfficheurMessage([this](platform::TypeMessage, const std::string& texte, platform::Boutons) {
+        messages_.push_back(texte);
+        return platform::Bouton::OK;
+    });
+    Demarrer();
+    Traiter();
+}
+
+Seance::~Seance()
+{
+    Terminer();
+    std::error_code ignore;
+    fs::remove_all(dossier_, ignore);
+}
+
+QMdiSubWindow* Seance::Ouvrir(int n)
+{
+    Principale->OuvrirFenetre(n);
+    Traiter();
+    return CadreDe(n);
+}
+
+void Seance::Fermer(QMdiSubWindow* cadre)
+{
+    cadre->close();
+    Traiter();
+}
+
+std::vector<int> NumerosFenetres()
+{
+    std::vector<int> numeros;
+    for (const Commande& c : Commandes) {
+        const DescriptionFenetre* d = DescriptionDe(c.numero);
+        if (d && d->creer)
+            numeros.push_back(c.numero);
+    }
+    return numeros;
+}
+
+QAction* CommandeMenu(int n)
+{
+    for (const Commande& c : Commandes)
+        if (c.numero == n)
+            return Principale->findChild<QAction*>(QString::fromUtf8(c.action));
+    return nullptr;
+}
+
+QMdiSubWindow* CadreDe(int n)
+{
+    const DescriptionFenetre* d = DescriptionDe(n);
+    if (!d)
+        return nullptr;
+    for (QMdiSubWindow* cadre : Principale->Zone()->subWindowList())
+        if (cadre->widget() && cadre->widget()->objectName() == QLatin1String(d->classe))
+            return cadre;
+    return nullptr;
+}
+
+void Traiter()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
