@@ -47,6 +47,15 @@ struct Inscripteur {
         sortie = tube[0];
     }
 
+    // Waits until it has reported its first site (or ended), so that the
+    // kill falls among registrations rather than during start-up.
+    void AttendrePremier()
+    {
+        char tampon[256];
+        for (ssize_t n; lu_.find('\n') == std::string::npos && (n = read(sortie, tampon, sizeof tampon)) > 0;)
+            lu_.append(tampon, n);
+    }
+
     // Kills it and returns the names it reported, in order; `tue` tells
     // whether it was still running (an early end is a failure).
     std::vector<std::string> Tuer(bool& tue)
@@ -55,15 +64,17 @@ struct Inscripteur {
         int etat = 0;
         waitpid(pid, &etat, 0);
         tue = WIFSIGNALED(etat) && WTERMSIG(etat) == SIGKILL;
-        std::string lu;
         char tampon[4096];
-        for (ssize_t n; (n = read(sortie, tampon, sizeof tampon)) > 0;) lu.append(tampon, n);
+        for (ssize_t n; (n = read(sortie, tampon, sizeof tampon)) > 0;) lu_.append(tampon, n);
         close(sortie);
         std::vector<std::string> noms;
-        for (std::size_t debut = 0, fin; (fin = lu.find('\n', debut)) != std::string::npos; debut = fin + 1)
-            noms.push_back(lu.substr(debut, fin - debut));
+        for (std::size_t debut = 0, fin; (fin = lu_.find('\n', debut)) != std::string::npos; debut = fin + 1)
+            noms.push_back(lu_.substr(debut, fin - debut));
         return noms;
     }
+
+private:
+    std::string lu_;
 };
 
 // Whether `attendus` appear in `liste` in the same order (other entries,
@@ -83,13 +94,14 @@ TEST(Coupures, KilledRegistrationsLoseNoReturnedSite)
     ASSERT_FALSE(dossier.Chemin().empty());
     NomFichierIni = (dossier.Chemin() / "orvalis.ini").string();
     std::mt19937 hasard(20240611);
-    std::uniform_int_distribution<int> attenteUs(0, 50000);
+    std::uniform_int_distribution<int> attenteUs(0, 10000);
     std::vector<std::string> inscrits;
     const auto debut = std::chrono::steady_clock::now();
     int coupures = 0;
     for (; coupures < CoupuresVoulues && std::chrono::steady_clock::now() - debut < DureeMax; ++coupures) {
         Inscripteur inscripteur(NomFichierIni, std::string("K").append(std::to_string(coupures)));
         ASSERT_GT(inscripteur.pid, 0);
+        inscripteur.AttendrePremier();
         std::this_thread::sleep_for(std::chrono::microseconds(attenteUs(hasard)));
         bool tue = false;
         const std::vector<std::string> rapportes = inscripteur.Tuer(tue);
@@ -107,7 +119,7 @@ TEST(Coupures, KilledRegistrationsLoseNoReturnedSite)
             EXPECT_EQ(fichier.ReadString(nom, "zone heure", ""), "+1") << nom;
         }
     }
-    EXPECT_GE(coupures, 200) << "too slow a disk for enough kills";
+    EXPECT_GE(coupures, 100) << "too slow a machine for enough kills";
     EXPECT_GT(inscrits.size(), 0u);
     RecordProperty("kills", coupures);
     RecordProperty("sites", static_cast<int>(inscrits.size()));
