@@ -1,0 +1,207 @@
+// Nothing cut off in any window, at the scale factor of the run: each
+// control as large as its minimum size hint or at least as large as its
+// text, inside its parent, and each frame as large as its layout needs.
+#include "tests/layout/Programme.h"
+
+#include "calculators/FormDap.h"
+#include "platform/Surface.h"
+#include "shell/FormSomm.h"
+#include "shell/Programme.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOption>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The room a text takes in a font, line breaks included.
+QSize TailleTexte(const QFont& police, const QString& texte, int largeurRetour = 0)
+{
+    const int flags = Qt::TextExpandTabs | (largeurRetour ? Qt::TextWordWrap : 0);
+    return QFontMetrics(police).boundingRect(QRect(0, 0, largeurRetour ? largeurRetour : 100000, 100000), flags, texte)
+        .size();
+}
+
+bool Contient(const QRect& zone, const QSize& taille)
+{
+    return taille.width() <= zone.width() && taille.height() <= zone.height();
+}
+
+QRect ZoneTexte(const QLabel* label)
+{
+    const int m = label->margin();
+    return label->contentsRect().adjusted(m, m, -m, -m);
+}
+
+// The style's room for the text of a button, less its icon.
+QRect ZoneTexte(const QAbstractButton* bouton)
+{
+    QStyleOptionButton option;
+    option.initFrom(bouton);
+    option.text = bouton->text();
+    const auto element = qobject_cast<const QCheckBox*>(bouton)      ? QStyle::SE_CheckBoxContents
+                         : qobject_cast<const QRadioButton*>(bouton) ? QStyle::SE_RadioButtonContents
+                                                                     : QStyle::SE_PushButtonContents;
+    QRect zone = bouton->style()->subElementRect(element, &option, bouton);
+    if (!bouton->icon().isNull())
+        zone.setLeft(zone.left() + bouton->iconSize().width() + 4);
+    return zone;
+}
+
+// Where an edit draws its text: the style's contents, less the text margins
+// and the two pixels the edit keeps on each side.
+QRect ZoneTexte(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contenu = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contenu.marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
+}
+
+QString SansMnemonique(QString texte)
+{
+    return texte.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+bool AuMoinsSonIndication(const QWidget* w)
+{
+    const QSize minimum = w->minimumSizeHint();
+    return w->width() >= minimum.width() && w->height() >= minimum.height();
+}
+
+// A drawn text running past the right edge of its picture. The record
+// keeps no font per text: they are measured in the surface's last font.
+QString TexteHorsDessin(const platform::Surface* surface)
+{
+    QFont police(surface->police.nom);
+    police.setPixelSize(surface->police.pixels);
+    police.setBold(surface->police.gras);
+    for (const auto& [coin, texte] : surface->Textes())
+        if (coin.first + QFontMetrics(police).horizontalAdvance(texte) > surface->width())
+            return QStringLiteral("drawn text \"%1\" cut").arg(texte);
+    return {};
+}
+
+// Empty when the control shows all of itself, else what is cut.
+QString Coupure(const QWidget* w)
+{
+    if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()))
+        return QStringLiteral("goes beyond its parent");
+    if (auto* surface = qobject_cast<const platform::Surface*>(w))
+        return TexteHorsDessin(surface);
+    if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
+        // An edit's size hint is a few characters wide whatever it holds:
+        // what it holds must fit.
+        const QSize texte(QFontMetrics(edit->font()).horizontalAdvance(edit->text()),
+                          QFontMetrics(edit->font()).height());
+        return Contient(ZoneTexte(edit), texte) ? QString() : QStringLiteral("text \"%1\" cut").arg(edit->text());
+    }
+    if (AuMoinsSonIndication(w))
+        return {};
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        const QRect zone = ZoneTexte(label);
+        if (Contient(zone, TailleTexte(label->font(), label->text(), label->wordWrap() ? zone.width() : 0)))
+            return {};
+        return QStringLiteral("text \"%1\" cut").arg(label->text());
+    }
+    auto* bouton = qobject_cast<const QAbstractButton*>(w);
+    if (Contient(ZoneTexte(bouton), TailleTexte(bouton->font(), SansMnemonique(bouton->text()))))
+        return {};
+    return QStringLiteral("text \"%1\" cut").arg(bouton->text());
+}
+
+bool AVerifier(const QWidget* w)
+{
+    if (!w->isVisible())
+        return false;
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return !label->text().isEmpty();
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
+        || qobject_cast<const platform::Surface*>(w);
+}
+
+QString Decrire(const QWidget* w)
+{
+    const QSize m = w->minimumSizeHint();
+    return QStringLiteral("%1 %2 (%3x%4, minimum hint %5x%6)")
+        .arg(QLatin1String(w->metaObject()->className()), w->objectName())
+        .arg(w->width()).arg(w->height()).arg(m.width()).arg(m.height());
+}
+
+void VerifierControles(const QWidget* fenetre)
+{
+    for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
+        if (!AVerifier(w))
+            continue;
+        const QString coupure = Coupure(w);
+        EXPECT_TRUE(coupure.isEmpty()) << qPrintable(fenetre->objectName()) << ": " << qPrintable(Decrire(w))
+                                       << ": " << qPrintable(coupure);
+    }
+}
+
+void VerifierCadre(const QWidget* fenetre, const QWidget* cadre)
+{
+    ASSERT_NE(fenetre->layout(), nullptr) << qPrintable(fenetre->objectName());
+    const QSize besoin = fenetre->layout()->totalMinimumSize();
+    EXPECT_GE(fenetre->width(), besoin.width()) << qPrintable(fenetre->objectName());
+    EXPECT_GE(fenetre->height(), besoin.height()) << qPrintable(fenetre->objectName());
+    EXPECT_TRUE(AuMoinsSonIndication(cadre)) << qPrintable(Decrire(cadre));
+}
+
+class Disposition : public ::testing::TestWithParam<int> {};
+
+TEST_P(Disposition, NothingCutOff)
+{
+    QMdiSubWindow* cadre = Programme().Ouvrir(GetParam());
+    ASSERT_NE(cadre, nullptr);
+    VerifierCadre(cadre->widget(), cadre);
+    VerifierControles(cadre->widget());
+    Programme().Fermer(cadre);
+    EXPECT_TRUE(Programme().Messages().empty()) << Programme().Messages().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Disposition, ::testing::ValuesIn(NumerosFenetres()),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+// The summary page is one drawing, laid out by hand.
+TEST(Disposition, SummaryPageNothingCutOff)
+{
+    EXPECT_TRUE(AuMoinsSonIndication(FormSomm->parentWidget())) << qPrintable(Decrire(FormSomm->parentWidget()));
+    VerifierControles(FormSomm);
+}
+
+TEST(Disposition, ApparentDiameterDialogNothingCutOff)
+{
+    QMdiSubWindow* pose = Programme().Ouvrir(10);
+    FormDap->show();
+    Traiter();
+    VerifierControles(FormDap);
+    ASSERT_NE(FormDap->layout(), nullptr);
+    EXPECT_TRUE(FormDap->size().expandedTo(FormDap->layout()->totalMinimumSize()) == FormDap->size());
+    FormDap->hide();
+    if (pose)
+        Programme().Fermer(pose);
+}
+
+// Guards the run itself: the scale factor of the environment is in force.
+TEST(Disposition, RunsAtTheScaleFactorAsked)
+{
+    const char* facteur = std::getenv("QT_SCALE_FACTOR");
+    const double attendu = facteur ? std::atof(facteur) : 1.0;
+    EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), attendu);
+}
+
+} // namespace
