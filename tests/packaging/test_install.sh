@@ -23,4 +23,9 @@ for f in orvalis orvalis.ini; do
 done
 $RUN test -w "$WORK/data/orvalis/orvalis.ini" || { echo "settings file not writable by the user"; exit 1; }
 cmp -s "$WORK/root/usr/lib/orvalis/orvalis.ini" "$WORK/data/orvalis/orvalis.ini"
+
+# A settings file already in place is never overwritten by an install.
+echo "[Option]" > "$WORK/root/usr/lib/orvalis/orvalis.ini"
+DESTDIR="$WORK/root" cmake --install "$BUILD_DIR" --prefix /usr >/dev/null
+[ "$(cat "$WORK/root/usr/lib/orvalis/orvalis.ini")" = "[Option]" ] || { echo "install overwrote the settings file"; exit 1; }
 echo "install and launcher: ok"
