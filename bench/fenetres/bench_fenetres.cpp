@@ -1,0 +1,93 @@
+// orvalis-bench-fenetres [RUNS]: for each calculator window, the time from
+// its menu command to the window painted with its first results, the
+// window being closed between runs. The first opening in the process is
+// shown apart: it pays for what Qt loads once (fonts, style, icons).
+// Run it on a real display (Xvfb and the xcb platform) for real painting.
+#include "platform/Form.h"
+#include "shell/Fabrique.h"
+#include "tools/session/Seance.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr double CibleMs = 20;
+
+// Notes the first paint of the window of a class, wherever it comes from.
+class GuetteurPeinture : public QObject {
+public:
+    explicit GuetteurPeinture(const char* classe) : classe_(QLatin1String(classe)) {}
+    bool peinte = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->objectName() == classe_ && qobject_cast<platform::Form*>(o))
+            peinte = true;
+        return false;
+    }
+
+private:
+    QString classe_;
+};
+
+// One opening from the menu, in milliseconds (-1 when the window was not
+// painted within 2 s); the window is closed after.
+double Ouverture(Seance& seance, int n)
+{
+    GuetteurPeinture guetteur(DescriptionDe(n)->classe);
+    qApp->installEventFilter(&guetteur);
+    QElapsedTimer chrono;
+    chrono.start();
+    CommandeMenu(n)->trigger();
+    while (!guetteur.peinte && chrono.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = chrono.nsecsElapsed() / 1e6;
+    qApp->removeEventFilter(&guetteur);
+    if (QMdiSubWindow* cadre = CadreDe(n))
+        seance.Fermer(cadre);
+    return guetteur.peinte ? ms : -1;
+}
+
+double Mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    Seance seance(ORVALIS_INI_DEFAUT);
+    std::printf("platform %s, %d runs each, target %.0f ms\n", qPrintable(QApplication::platformName()), runs,
+                CibleMs);
+    std::printf("%-3s %-12s %10s %10s %10s\n", "n", "window", "first ms", "median ms", "max ms");
+    bool dansLaCible = true;
+    for (int n : NumerosFenetres()) {
+        const double premiere = Ouverture(seance, n);
+        std::vector<double> mesures;
+        for (int i = 0; i < runs; ++i)
+            mesures.push_back(Ouverture(seance, n));
+        const double mediane = Mediane(mesures);
+        const double pire = *std::max_element(mesures.begin(), mesures.end());
+        const bool peinte = premiere >= 0 && *std::min_element(mesures.begin(), mesures.end()) >= 0;
+        const bool ok = peinte && mediane < CibleMs;
+        dansLaCible = dansLaCible && ok;
+        std::printf("%-3d %-12s %10.2f %10.2f %10.2f%s\n", n, DescriptionDe(n)->classe, premiere, mediane, pire,
+                    !peinte ? "  not painted" : ok ? "" : "  over target");
+    }
+    return dansLaCible ? 0 : 1;
+}
