@@ -1,0 +1,11 @@
+// The messages each window may show: its own refusal texts, as its users
+// know them. Any other text, or another kind of box, is a fault.
+#pragma once
+
+#include "platform/MessageDlg.h"
+
+#include <QString>
+
+// True when `texte` (UTF-8, any of the platform's line breaks) is one of
+// the messages of the window of class `classe`.
+bool MessageAttendu(const QString& classe, platform::TypeMessage type, const std::string& texte);
