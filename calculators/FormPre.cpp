@@ -322,6 +322,16 @@ void TFormPre::Actu()
     // is one second of time, pi / 648000 one second of arc, in radians.
     const Reel alpha0 = (Etendu(JJ) - JJ0) * etoile.muAlpha / 365.25L * Pi / 43200 + etoile.alpha0;
     const Reel delta0 = (Etendu(JJ) - JJ0) * etoile.muDelta / 365.25L * Pi / 648000 + etoile.delta0;
+    // A proper motion that carries the star beyond the range of reals has
+    // no position left to rotate: refused like a text that is not a number.
+    if (astro::HorsLimites(alpha0)) {
+        RefuserChamp(EditADMU);
+        return;
+    }
+    if (astro::HorsLimites(delta0)) {
+        RefuserChamp(EditDEMU);
+        return;
+    }
 
     const Position position = Rotation(alpha0, delta0, angles);
     Ecrire(EditADC, astro::AngleEnHMS(position.alpha));
