@@ -7,6 +7,8 @@
 #include "shell/Programme.h"
 #include "shell/TableFenetres.h"
 
+#include <algorithm>
+
 namespace {
 
 // Leap years of the calendar of the Julian Days: Julian up to 1582, every
@@ -80,7 +82,9 @@ void FenetreCalcul::Ecrire(QLineEdit* edit, const std::string& texte)
 void FenetreCalcul::Selectionner(QLineEdit* edit, int debut, int longueur)
 {
     FocusControl(edit);
-    edit->setSelection(debut, longueur);
+    // A field past the end of a short text selects nothing, at its end.
+    const int fin = int(edit->text().size());
+    edit->setSelection(std::min(debut, fin), std::min(longueur, fin - std::min(debut, fin)));
 }
 
 ChampDate FenetreCalcul::LireDate(const std::string& texte, DateSaisie& date)
