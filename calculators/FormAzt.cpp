@@ -130,6 +130,8 @@ void TFormAzt::CreerSaisies()
     Label4 = new platform::Label(this, "Label4", QStringLiteral("TU"));
     SpeedButton1 = new platform::Button(this, "SpeedButton1", QString());
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    // A picture button: clicking it leaves the focus in the field typed in.
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
 
     Label10 = new platform::Label(this, "Label10", QStringLiteral("Date Julienne :"));
