@@ -48,10 +48,12 @@ TDecomposition DecomposerJours(Etendu D)
     if (r.Minutes > 59) {
         r.Minutes -= 60;
         ++r.Heures;
-        if (r.Heures > 23) {
-            r.Heures = 0;
-            ++r.Jours;
-        }
+    }
+    // Not only after a minute carry: hf, stored as a real, can itself round
+    // up to 24.
+    if (r.Heures > 23) {
+        r.Heures = 0;
+        ++r.Jours;
     }
     return r;
 }

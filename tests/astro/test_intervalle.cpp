@@ -29,6 +29,9 @@ const CasDecomposition TableDecompositions[] = {
     {2.0L - 3e-6L, {0, 0, 2, 0, 0}},
     {0.5L - 1e-6L, {0, 0, 0, 12, 0}},
     {1.0L + 10.0L / 1440 - 1e-7L, {0, 0, 1, 0, 10}},
+    // Hours stored as a real can reach 24 with no minutes to carry: a typed
+    // interval a hundred-billionth of a day below 2 days.
+    {2.0L - 1e-14L, {0, 0, 2, 0, 0}},
     // Negative parts are not carried.
     {-(2.0L - 3e-6L), {0, 0, -1, -23, -60}},
     // A half minute goes to the even neighbour: 7.5 gives 8, 22.5 gives 22.
