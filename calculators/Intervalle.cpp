@@ -120,7 +120,13 @@ std::string TexteDeuxChiffres(std::int16_t n)
 
 std::string TexteJours(Etendu D)
 {
-    return astro::Champ(D, 12, 4);
+    // TexteFixe writes a count that rounds to zero without a sign, as the
+    // totals are; enough significant digits that the 4 decimals govern.
+    constexpr int Largeur = 12;
+    std::string s = astro::TexteFixe(D, std::numeric_limits<Etendu>::digits10, 4);
+    if (s.size() < Largeur)
+        s.insert(0, Largeur - s.size(), ' ');
+    return s;
 }
 
 } // namespace calculators

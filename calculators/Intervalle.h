@@ -66,7 +66,7 @@ std::string TexteEntier(std::int16_t n);
 std::string TexteDeuxChiffres(std::int16_t n);
 
 // The plain day count: D with 4 decimals right-aligned in 12 characters,
-// "." as decimal separator, no grouping.
+// "." as decimal separator, no grouping; no sign when it rounds to zero.
 std::string TexteJours(astro::Etendu D);
 
 } // namespace calculators

@@ -170,6 +170,7 @@ const CasJours TableJours[] = {
     {1.5L, "      1.5000"},
     {0.0L, "      0.0000"},
     {-0.5L, "     -0.5000"},
+    {-0.00001L, "      0.0000"}, // rounds to zero: no sign, as the totals
     {1.0L / 32, "      0.0313"}, // an exact half, away from zero
     {2450375.8868L, "2450375.8868"},
     {4166666.66666L, "4166666.6667"},
