@@ -219,14 +219,15 @@ void TFormDis::CalculBtnClick()
         std::string texte = TexteDe(entree);
         if (k != JL)
             texte = astro::OteEspaces(texte);
-        Etendu lu = 0;
-        // A value beyond the range of a real cannot be converted at all.
-        if (!astro::LireReel(texte, lu) || astro::HorsLimites(Reel(lu))) {
+        // A value beyond the range of a real cannot be converted at all;
+        // LireNombre refuses it with the texts that are not numbers.
+        Reel lu;
+        if (!LireNombre(texte, lu)) {
             Erreur("Données incorrectes");
             FocusControl(entree);
             return;
         }
-        const auto v = Convertir(k, Reel(lu));
+        const auto v = Convertir(k, lu);
         if (k > JL)
             Ecrire(entree, TexteChamp(k, v[k], k));
         for (int c = AL; c <= Mkm; ++c)
