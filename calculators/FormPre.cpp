@@ -161,7 +161,7 @@ void TFormPre::CreerControles()
     Label11 = CreerLibelle("Label11", QStringLiteral("m ( d ) : "), EditDEMU);
     Label11->setFont(QFont(QStringLiteral("Symbol")));
 
-    Panel1 = new platform::Panel(this, "Panel1");
+    Panel1 = new platform::Panel(this, "Panel1", QStringLiteral("Panel1"));
     Panel1->setFixedHeight(3);
     DateEdit = new platform::Edit(this, "DateEdit", QStringLiteral("13-11-2028"));
     Label12 = CreerLibelle("Label12", QStringLiteral("Date courante : "), DateEdit);

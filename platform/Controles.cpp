@@ -166,7 +166,7 @@ void ComboBox::focusInEvent(QFocusEvent* e)
     NoterFocus(this, e);
 }
 
-Panel::Panel(QWidget* parent, const char* nom) : QFrame(parent)
+Panel::Panel(QWidget* parent, const char* nom, const QString& texte) : QFrame(parent), texte_(texte)
 {
     Nommer(this, nom);
     setFrameShape(QFrame::Panel);

@@ -105,11 +105,16 @@ private:
     bool trie_;
 };
 
+// A raised panel. Its caption is kept but not drawn: the windows' panels
+// are thin bars and containers that never show one.
 class Panel : public QFrame {
     Q_OBJECT
 public:
-    Panel(QWidget* parent, const char* nom);
+    Panel(QWidget* parent, const char* nom, const QString& texte = {});
     void CouleurFond(const QColor& couleur);
+    const QString& Texte() const { return texte_; }
+private:
+    QString texte_;
 };
 
 } // namespace platform

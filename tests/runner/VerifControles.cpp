@@ -30,6 +30,8 @@ std::optional<QString> TexteDe(QWidget* controle)
         return label->text();
     if (auto* bouton = qobject_cast<QAbstractButton*>(controle))
         return bouton->text();
+    if (auto* panel = qobject_cast<platform::Panel*>(controle))
+        return panel->Texte();
     return std::nullopt;
 }
 
