@@ -324,6 +324,13 @@ bool TFormAzt::LireEtoile(Reel& AscDroite, Reel& Declinaison)
         return false;
     }
     AscDroite = (minutes / 60 + heures) * Pi / 12;
+    // No lower limit, but a right ascension beyond the range of reals has
+    // no direction: refused like minutes that are not a number.
+    if (astro::HorsLimites(AscDroite)) {
+        Erreur(MessageRefus);
+        Selectionner(AdmEdit, 0, 4);
+        return false;
+    }
 
     const auto refuserDegres = [this] {
         Erreur(MessageRefus);
