@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int ExemplesParFaute = 3;
-constexpr int PasEntreDefauts = 25;
+constexpr int PasEntreDefauts = 10;
 
 Seance* courante = nullptr;
 struct MessageEnAttente {
@@ -159,7 +159,7 @@ void Seance::AutreAction()
 
 void Seance::Saisir()
 {
-    for (int n = 1 + Tirage(alea_, 3); n > 0 && !champs_.empty(); --n) {
+    for (int n = Tirage(alea_, 4) == 0 ? 2 : 1; n > 0 && !champs_.empty(); --n) {
         QWidget* champ = champs_[Tirage(alea_, int(champs_.size()))];
         if (!champ->isEnabled() || !champ->isVisibleTo(fenetre_))
             continue;
