@@ -275,7 +275,9 @@ void TFormPho::CalculBtnClick()
     if (!Calculer())
         return;
     Label6->setVisible(false);
-    if (ChampActifPho >= 1 && ChampActifPho <= 6)
+    // An eyepiece field last edited in projection is disabled at the prime
+    // focus and cannot take the focus.
+    if (ChampActifPho >= 1 && ChampActifPho <= 6 && Saisie(ChampActifPho)->isEnabled())
         FocusControl(Saisie(ChampActifPho));
 }
 
