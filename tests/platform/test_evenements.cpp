@@ -15,13 +15,15 @@
 
 namespace {
 
+// Never destroyed: a static application would outlive the statics of Qt
+// that its destructor uses.
 QApplication& Application()
 {
     static int argc = 1;
     static char nom[] = "platform_tests";
     static char* argv[] = {nom, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    static auto* application = new QApplication(argc, argv);
+    return *application;
 }
 
 // A form with an edit, a radio button and a check box that log their
