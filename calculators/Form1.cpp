@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QStyle>
+#include <QStyleOption>
 
 #include <cmath>
 
@@ -28,6 +29,18 @@ enum Mode { Date1 = 1, Heure1, Date2, Heure2, Jours, Heures, Minutes, Secondes }
 constexpr Etendu JJMax = 5373484.4994L;
 
 const char* const Saut = "\n\r";
+
+// The width at which an edit shows the whole of its text, sized as the edit
+// sizes itself: two pixels each side of the text, one for the cursor.
+int LargeurPourTexte(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QMargins marges = edit->textMargins();
+    const int texte = edit->fontMetrics().horizontalAdvance(edit->text()) + 5 + marges.left() + marges.right();
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(texte, edit->height()), edit).width();
+}
 const char* const Incorrect = "Données incorrectes";
 
 // Why a moment was refused.
@@ -126,6 +139,10 @@ TForm1::TForm1() : FenetreCalcul(NumeroFenetre, "TForm1", "Intervalle de temps e
     Disposer();
     Relier();
     FormCreate();
+    // The totals are right-justified in fixed widths: room for the first
+    // ones is room for every later one (the widest is a mark of 19 characters).
+    for (QLineEdit* total : {EditJour1, EditAn3, EditMois3, EditJour3, EditHe3, EditMi3, EditSec3})
+        total->setMinimumWidth(LargeurPourTexte(total));
 }
 
 void TForm1::CreerControles()
