@@ -15,7 +15,9 @@ cmake -S . -B $BUILD -DCMAKE_BUILD_TYPE=Release -DORVALIS_TOOLS=ON >/dev/null
 cmake --build $BUILD -j"$(nproc)" --target orvalis-screenshots >/dev/null
 mkdir -p "$FOLDER"
 
-Xvfb $DISPLAY_NUM -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# A 1280x800 desktop at the scale factor: the windows get the same room.
+ECRAN=$(awk -v s="$SCALE" 'BEGIN { printf "%dx%d", 1280 * s, 800 * s }')
+Xvfb $DISPLAY_NUM -screen 0 "${ECRAN}x24" -nolisten tcp >/dev/null 2>&1 &
 XVFB=$!
 trap 'kill $XVFB 2>/dev/null' EXIT
 sleep 1
