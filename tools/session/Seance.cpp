@@ -61,8 +61,14 @@ Seance::Seance(const fs::path& fichierIni, const fs::path& dossier) : dossier_(D
     Traiter();
 }
 
+// Ends as the program does: the main window closes (its question is
+// answered "OK" and the options written in the temporary folder), then the
+// long-lived windows are destroyed. Destroying a main window still shown
+// would make its frame report activations to a half-destroyed window.
 Seance::~Seance()
 {
+    Principale->close();
+    Traiter();
     Terminer();
     std::error_code ignore;
     fs::remove_all(dossier_, ignore);
