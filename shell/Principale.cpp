@@ -27,6 +27,13 @@ TPrincipale::TPrincipale() : zone_(new QMdiArea(this))
     FormCreate();
 }
 
+// The frame's children go before the frame itself: their activation signals
+// must not reach a main window being destroyed.
+TPrincipale::~TPrincipale()
+{
+    disconnect(zone_, nullptr, this, nullptr);
+}
+
 void TPrincipale::FormCreate()
 {
     NomFichierIni = platform::FichierIniDe(platform::CheminProgramme());

@@ -17,6 +17,7 @@ class TPrincipale : public QMainWindow {
     Q_OBJECT
 public:
     TPrincipale();
+    ~TPrincipale() override;
 
     QMdiArea* Zone() const { return zone_; }
     // The active child window (the calculator or summary page in front).
