@@ -162,7 +162,7 @@ void TForm1::CreerControles()
     RBtnHeure1 = new platform::RadioButton(this, "RBtnHeure1", "Heure (HH:MM)  :");
     EditHeure1 = new platform::Edit(this, "EditHeure1", "12:00");
     HOrdiBtn = new platform::Button(this, "HOrdiBtn", "", false);
-    HOrdiBtn->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+    HOrdiBtn->Image(QStyle::SP_ComputerIcon);
     Button1 = new platform::Button(this, "Button1", "Aide/Conseil");
     Label4 = libelle("Label4", "Intervalle");
     RbtnJour1 = new platform::RadioButton(this, "RbtnJour1", "Jours");

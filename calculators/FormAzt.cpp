@@ -129,7 +129,7 @@ void TFormAzt::CreerSaisies()
     Label24 = new platform::Label(this, "Label24", QStringLiteral("H H.M M"));
     Label4 = new platform::Label(this, "Label4", QStringLiteral("TU"));
     SpeedButton1 = new platform::Button(this, "SpeedButton1", QString());
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    SpeedButton1->Image(QStyle::SP_BrowserReload);
     // A picture button: clicking it leaves the focus in the field typed in.
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };

@@ -58,7 +58,7 @@ TFormDap::TFormDap()
     ResEdit->setEnabled(false);
     RadioButton1->setChecked(true);
     Label4->CouleurFond(Qt::yellow);
-    Fermer->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Fermer->Image(QStyle::SP_DialogCloseButton);
     Fermer->ResultatModal = platform::mrCancel;
     DapEdit->OnChange = [this] { DapEditChange(); };
     CalculBtn->OnClick = [this] { CalculBtnClick(); };
