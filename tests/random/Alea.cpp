@@ -39,6 +39,14 @@ QString Exposant(Alea& alea)
            + QString::number(Tirage(alea, 5000));
 }
 
+// The ends of the range of reals and just beyond, and the range of the
+// 16-bit integer fields.
+QString Limite(Alea& alea)
+{
+    return Choix(alea, {"1.7e38", "-1.7e38", "1.7014118e38", "1.8e38", "2.9e-39", "-2.9e-39", "2.8e-39",
+                        "32767", "-32768", "32768", "-32769", "65535"});
+}
+
 QString NonNombre(Alea& alea)
 {
     return Choix(alea, {"nan", "NaN", "-nan", "inf", "-inf", "+INF", "Infinity", "1.#INF", "1.#QNAN", "0x10", "$FF"});
@@ -126,7 +134,7 @@ QString TexteAleatoire(Alea& alea, const QString& modele)
 {
     if (Tirage(alea, 2))
         return Retouche(alea, modele);
-    switch (Tirage(alea, 16)) {
+    switch (Tirage(alea, 17)) {
     case 0: return {};
     case 1: return QString(1 + Tirage(alea, 5), u' ');
     case 2: return Choix(alea, {"+", "-", "+-", "-+", "--", ".", "e", ":"});
@@ -138,6 +146,7 @@ QString TexteAleatoire(Alea& alea, const QString& modele)
     case 8: return Long(alea);
     case 9: return Reel(alea);
     case 10: return modele.chopped(modele.isEmpty() ? 0 : 1);
+    case 11: return Limite(alea);
     default: return Variante(alea, modele);
     }
 }

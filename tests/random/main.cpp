@@ -116,9 +116,13 @@ long Essayer(int n)
     }
     Seance seance(fenetre, QString::fromUtf8(description->classe), Graine + unsigned(n));
     seance.Calculer(CalculsParFenetre);
+    // The dialog works from the window's last resulting focal length: one
+    // more calculation of the window before each showing.
     if (auto* bouton = fenetre->findChild<platform::Button*>(QStringLiteral("DABtn")))
-        while (!dialogue || dialogue->Chiffres().calculs < CalculsParFenetre)
+        while (!dialogue || dialogue->Chiffres().calculs < CalculsParFenetre) {
+            seance.Calculer(1);
             platform::CliquerSouris(bouton);
+        }
     const long fautes = Rapporter(seance);
     fenetre->Cadre()->close();
     QCoreApplication::processEvents();
