@@ -99,6 +99,8 @@ long Rapporter(const Seance& seance)
             std::printf("    e.g. %s\n", qPrintable(exemple));
         fautes += faute.nombre;
     }
+    // Kept on a later crash.
+    std::fflush(stdout);
     return fautes;
 }
 
