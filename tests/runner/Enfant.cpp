@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <clocale>
 #include <cstdlib>
@@ -31,6 +33,26 @@ platform::Bouton Repondre(Scene& scene, platform::TypeMessage type, const std::s
     return reponse == QLatin1String("&Annuler") ? platform::Bouton::Annuler : platform::Bouton::OK;
 }
 
+QtMessageHandler gestionnaireQt = nullptr;
+
+// The offscreen platform's notes on each window shown and on the missing
+// runtime folder say nothing about the program: every other message passes.
+void FiltrerMessagesQt(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support propagateSizeHints()")) ||
+        message.contains(QLatin1String("XDG_RUNTIME_DIR not set")))
+        return;
+    gestionnaireQt(type, contexte, message);
+}
+
+// The runner's standard output holds only its report: whatever the program
+// or Qt writes there goes to standard error.
+void ProtegerSortie()
+{
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    gestionnaireQt = qInstallMessageHandler(FiltrerMessagesQt);
+}
+
 void PreparerProgramme(const std::string& dossier)
 {
     std::ofstream(dossier + "orvalis");
@@ -44,6 +66,7 @@ void PreparerProgramme(const std::string& dossier)
 void ExecuterScenario(const Scenario& scenario, int descripteur, const std::string& dossier, bool verbeux)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ProtegerSortie();
     static int argc = 1;
     static char nom[] = "orvalis-scenarios";
     static char* argv[] = {nom, nullptr};

@@ -7,7 +7,8 @@ bool Blanc(char c)
     return c == ' ' || c == '\t';
 }
 
-// The character an escape stands for, or 0 when it is not one.
+// The character an escape stands for, or 0 when the backslash is not one and
+// stands for itself.
 char Echappement(char c)
 {
     switch (c) {
@@ -33,17 +34,10 @@ bool LireCite(std::string_view ligne, std::size_t& i, Mot& mot, std::string& err
             }
             return true;
         }
-        if (c != '\\') {
-            mot.texte += c;
-            continue;
-        }
-        const char echappe = i + 1 < ligne.size() ? Echappement(ligne[i + 1]) : 0;
-        if (!echappe) {
-            erreur = "unknown escape in quotes (use \\\" \\\\ \\r \\n \\t)";
-            return false;
-        }
-        mot.texte += echappe;
-        ++i;
+        const char echappe = c == '\\' && i + 1 < ligne.size() ? Echappement(ligne[i + 1]) : 0;
+        if (echappe)
+            ++i;
+        mot.texte += echappe ? echappe : c;
     }
     erreur = "missing closing quote";
     return false;

@@ -1,6 +1,6 @@
 // Splitting a command line into words: blanks separate words, double quotes
 // group a word holding blanks, quotes or any character, with the escapes
-// \" \\ \r \n \t inside quotes.
+// \" \\ \r \n \t inside quotes (any other backslash is itself).
 #pragma once
 
 #include "tests/runner/Scenario.h"
