@@ -82,11 +82,6 @@ Seance::Seance(platform::Form* fenetre, QString classe, unsigned graine)
     derniereAction_ = QStringLiteral("the opening");
 }
 
-Seance* Seance::Courante()
-{
-    return courante;
-}
-
 const char* Seance::Contexte()
 {
     return contexte.constData();

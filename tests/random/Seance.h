@@ -37,8 +37,6 @@ public:
     // session's; those shown while no session ran (the window's opening) go
     // to the next session that runs.
     void Calculer(long n);
-    // Notes a fault seen outside the session's own steps (the opening).
-    void NoterFaute(const QString& cle, const QString& exemple);
 
     const QString& Classe() const { return classe_; }
     const Figures& Chiffres() const { return chiffres_; }
@@ -46,7 +44,6 @@ public:
 
     // The message box shown now, checked against the innermost session.
     static platform::Bouton Afficher(platform::TypeMessage type, const std::string& texte);
-    static Seance* Courante();
     // The window, the last action and the fields' texts of the step under
     // way, for a crash report.
     static const char* Contexte();
@@ -58,6 +55,7 @@ private:
     void Saisir();
     void Verifier(long messagesAvant);
     void NoterMessage(platform::TypeMessage type, const std::string& texte);
+    void NoterFaute(const QString& cle, const QString& exemple);
     QString EtatDesChamps() const;
 
     platform::Form* fenetre_;

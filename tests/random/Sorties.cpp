@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 constexpr int Tolerance = 1;
