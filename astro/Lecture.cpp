@@ -164,6 +164,15 @@ bool LireReel(const std::string& s, Etendu& x)
     return true;
 }
 
+bool LireReelStocke(const std::string& s, Reel& x)
+{
+    Etendu lu;
+    if (!LireReel(s, lu))
+        return false;
+    x = lu;
+    return !HorsLimites(x);
+}
+
 Etendu ValeurReelle(const std::string& s)
 {
     Etendu x = 0;

@@ -44,6 +44,11 @@ std::int16_t ValeurEntiere(const std::string& s);
 // reads as zero (keeping its sign).
 bool LireReel(const std::string& s, Etendu& x);
 
+// LireReelStocke(s, x): s as LireReel reads it, stored as a real. Returns
+// false when s is not a number or the value is beyond the range of reals
+// (it could only come back as an infinity).
+bool LireReelStocke(const std::string& s, Reel& x);
+
 // ValeurReelle(s): the value of s as LireReel reads it, 0 when s is not a
 // number.
 Etendu ValeurReelle(const std::string& s);

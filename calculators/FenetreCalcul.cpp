@@ -9,27 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Leap years of the calendar of the Julian Days: Julian up to 1582, every
-// fourth year; Gregorian after. Year 0 and the negative (historical) years
-// are taken as JourJulien takes them: -1 and 0 are 1 BC.
-bool Bissextile(int annee)
-{
-    const int astronomique = annee < 0 ? annee + 1 : annee;
-    if (astronomique <= 1582)
-        return astronomique % 4 == 0;
-    return astronomique % 4 == 0 && (astronomique % 100 != 0 || astronomique % 400 == 0);
-}
-
-int JoursDuMois(int annee, int mois)
-{
-    static constexpr int Jours[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return mois == 2 && Bissextile(annee) ? 29 : Jours[mois - 1];
-}
-
-} // namespace
-
 FenetreCalcul::FenetreCalcul(int numero, const char* classe, const QString& titre) : numero_(numero)
 {
     setObjectName(QString::fromUtf8(classe));
@@ -87,25 +66,9 @@ void FenetreCalcul::Selectionner(QLineEdit* edit, int debut, int longueur)
     edit->setSelection(std::min(debut, fin), std::min(longueur, fin - std::min(debut, fin)));
 }
 
-ChampDate FenetreCalcul::LireDate(const std::string& texte, DateSaisie& date)
-{
-    if (!astro::LireEntier(astro::Caracteres(texte, 7, 10), date.annee))
-        return ChampDate::Annee;
-    if (!astro::LireEntier(astro::Caracteres(texte, 4, 5), date.mois) || date.mois < 1 || date.mois > 12)
-        return ChampDate::Mois;
-    if (!astro::LireEntier(astro::Caracteres(texte, 1, 2), date.jour) || date.jour < 0
-        || date.jour > JoursDuMois(date.annee, date.mois))
-        return ChampDate::Jour;
-    return ChampDate::Aucun;
-}
-
 bool FenetreCalcul::LireNombre(const std::string& texte, astro::Reel& valeur)
 {
-    astro::Etendu x;
-    if (!astro::LireReel(texte, x))
-        return false;
-    valeur = x;
-    return !astro::HorsLimites(valeur);
+    return astro::LireReelStocke(texte, valeur);
 }
 
 void FenetreCalcul::SelectionnerChampDate(QLineEdit* edit, ChampDate champ)

@@ -4,6 +4,7 @@
 // the next opening in the run, then it is freed).
 #pragma once
 
+#include "astro/LectureChamps.h"
 #include "astro/Reel.h"
 #include "platform/Controles.h"
 #include "platform/Form.h"
@@ -13,13 +14,8 @@
 
 class QGridLayout;
 
-// A "JJ-MM-AAAA" date as the windows read it, and the field a check refused.
-struct DateSaisie {
-    std::int16_t annee = 0;
-    std::int16_t mois = 0;
-    std::int16_t jour = 0;
-};
-enum class ChampDate { Aucun, Annee, Mois, Jour };
+using astro::ChampDate;
+using astro::DateSaisie;
 
 class FenetreCalcul : public platform::Form {
     Q_OBJECT
@@ -53,11 +49,12 @@ protected:
     // (0-based), as a refusal shows the faulty field.
     void Selectionner(QLineEdit* edit, int debut, int longueur);
 
-    // Reads a date text at its fixed positions, year first: any integer
-    // year, month 1 to 12, day 0 (the last day of the month before) to the
-    // month's length in that year's calendar. Returns the first refused
-    // field, or Aucun.
-    static ChampDate LireDate(const std::string& texte, DateSaisie& date);
+    // astro::LireDateExistante, under the name the precession and local
+    // coordinates windows call it by.
+    static ChampDate LireDate(const std::string& texte, DateSaisie& date)
+    {
+        return astro::LireDateExistante(texte, date);
+    }
     // Focuses the date edit and selects the refused field.
     void SelectionnerChampDate(QLineEdit* edit, ChampDate champ);
 

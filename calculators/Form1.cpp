@@ -1,7 +1,7 @@
 #include "calculators/Form1.h"
 
 #include "astro/Calendrier.h"
-#include "astro/Lecture.h"
+#include "astro/LectureChamps.h"
 #include "platform/Horloge.h"
 #include "shell/TableFenetres.h"
 
@@ -53,34 +53,22 @@ struct Verifications {
     bool limites; // the Julian Day between 0 and JJMax
 };
 
-bool LireChamp(const std::string& s, int debut, std::int16_t& v)
-{
-    return astro::LireEntier(astro::Copie(s, debut, 2), v);
-}
-
 // A moment: "JJ-MM-AAAA" (a "<" behind a year BC) and "HH:MM", read at their
 // fixed positions; its Julian Day in JJ.
-Refus LireMoment(const std::string& date, const std::string& heure, Verifications v, Reel& JJ)
+Refus LireMoment(const std::string& texteDate, const std::string& texteHeure, Verifications v, Reel& JJ)
 {
-    std::int16_t jour = 0;
-    std::int16_t mois = 0;
-    std::int16_t annee = 0;
-    const bool dateLue = LireChamp(date, 1, jour) && LireChamp(date, 4, mois)
-                         && astro::LireEntier(astro::Copie(date, 7, 4), annee);
-    const std::string onzieme = astro::Copie(date, 11, 1);
-    if (onzieme == "<")
-        annee = static_cast<std::int16_t>(-annee);
-    else if (v.siecle && onzieme != "" && onzieme != " ")
+    if (v.siecle && astro::LireSuiteAnnee(texteDate) == astro::SuiteAnnee::Autre)
         return Refus::Apres;
-    std::int16_t h = 0;
-    std::int16_t m = 0;
-    const bool heureLue = LireChamp(heure, 1, h) && LireChamp(heure, 4, m);
-    if (!dateLue || (v.plages && (jour > 31 || mois > 12)))
+    const astro::Bornes bornes = v.plages ? astro::Bornes::Verifiees : astro::Bornes::Ignorees;
+    astro::DateSaisie date;
+    if (astro::LireDateCalendaire(texteDate, bornes, date) != astro::ChampDate::Aucun)
         return Refus::Date;
-    if (!heureLue || (v.plages && (h > 23 || m > 59)))
+    astro::HeureSaisie heure;
+    if (astro::LireHeureMinute(texteHeure, bornes, heure) != astro::ChampHeure::Aucun)
         return Refus::Heure;
+    const Etendu fraction = (heure.heures + heure.minutes / Etendu(60)) / 24;
     double T = 0;
-    astro::JourJulien(annee, mois, jour, (h + m / Etendu(60)) / 24, JJ, T);
+    astro::JourJulien(date.annee, date.mois, date.jour, fraction, JJ, T);
     if (v.limites && JJ > JJMax)
         return Refus::Apres;
     if (v.limites && JJ < 0)
@@ -349,7 +337,7 @@ bool TForm1::CalculerDate2()
     if (!LireDate1(JJ1))
         return false;
     Etendu X = 0;
-    if (!astro::LireReel(astro::OteEspaces(TexteDe(champ)), X)) {
+    if (!astro::LireQuantite(TexteDe(champ), X)) {
         Refuser(Incorrect, champ);
         return false;
     }

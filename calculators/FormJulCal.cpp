@@ -3,12 +3,12 @@
 #include "astro/Calendrier.h"
 #include "astro/Champ.h"
 #include "astro/Lecture.h"
+#include "astro/LectureChamps.h"
 #include "platform/Horloge.h"
 
 #include <QGridLayout>
 
 #include <cstdlib>
-#include <limits>
 
 std::uint8_t ChampSaisieJulCal = 0;
 bool PremierCalculJulCal = false;
@@ -191,40 +191,34 @@ void TFormJulCal::BtnCalculClick()
 
 bool TFormJulCal::CalculDateCalendaire(std::uint8_t entree)
 {
-    const std::string date = TexteDe(EditDC);
-    std::int16_t jour = 0, mois = 0, annee = 0;
-    if (!astro::LireEntier(astro::Caracteres(date, 1, 2), jour)
-        || !astro::LireEntier(astro::Caracteres(date, 4, 5), mois)
-        || !astro::LireEntier(astro::Caracteres(date, 7, 10), annee) || jour > 31 || mois > 12) {
+    const std::string texteDate = TexteDe(EditDC);
+    astro::DateSaisie date;
+    if (astro::LireDateCalendaire(texteDate, astro::Bornes::Verifiees, date) != astro::ChampDate::Aucun) {
         Erreur(DonneesIncorrectes);
         FocusControl(EditDC);
         return false;
     }
-    if (date.size() >= 11 && date[10] == '<')
-        annee = static_cast<std::int16_t>(-annee);
-    if (annee < AnneeMinimum || annee > AnneeMaximum) {
+    if (date.annee < AnneeMinimum || date.annee > AnneeMaximum) {
         Erreur(HorsIntervalleCalendaire);
         FocusControl(EditDC);
         return false;
     }
 
-    const std::string temps = TexteDe(EditHeure);
-    std::int16_t heure = 0, minute = 0;
-    if (!astro::LireEntier(astro::Caracteres(temps, 1, 2), heure)
-        || !astro::LireEntier(astro::Caracteres(temps, 4, 5), minute) || heure > 23 || minute > 59) {
+    astro::HeureSaisie heure;
+    if (astro::LireHeureMinute(TexteDe(EditHeure), astro::Bornes::Verifiees, heure) != astro::ChampHeure::Aucun) {
         Erreur(DonneesIncorrectes);
         FocusControl(EditHeure);
         return false;
     }
 
-    const Reel fraction = (Etendu(heure) + Etendu(minute) / 60) / 24;
-    const Reel jourFraction = Etendu(jour) + fraction;
-    EcrireResultat(EditDA, TexteAnneeAstro(annee) + "-" + astro::Caracteres(date, 4, 5) + "-"
+    const Reel fraction = (Etendu(heure.heures) + Etendu(heure.minutes) / 60) / 24;
+    const Reel jourFraction = Etendu(date.jour) + fraction;
+    EcrireResultat(EditDA, TexteAnneeAstro(date.annee) + "-" + astro::Caracteres(texteDate, 4, 5) + "-"
                                + TexteJourAstro(jourFraction));
 
     Reel JJ;
     double T = 0;
-    astro::JourJulien(annee, mois, jour, fraction, JJ, T);
+    astro::JourJulien(date.annee, date.mois, date.jour, fraction, JJ, T);
     if (JJ < 0) {
         Erreur(HorsIntervalleCalendaire);
         FocusControl(EditDC);
@@ -247,46 +241,23 @@ bool TFormJulCal::CalculDateCalendaire(std::uint8_t entree)
 
 bool TFormJulCal::CalculDateAstro()
 {
-    std::string texte = TexteDe(EditDA);
-    int signe = 1;
-    if (!texte.empty() && texte[0] == '-') {
-        texte.erase(0, 1);
-        signe = -1;
-    }
-    if (!texte.empty() && (texte[0] == '+' || texte[0] == ' '))
-        texte.erase(0, 1);
-
-    std::int16_t annee = 0;
-    if (!astro::LireEntier(astro::Caracteres(texte, 1, 4), annee)) {
-        Erreur(DonneesIncorrectes);
-        FocusControl(EditDA);
-        return false;
-    }
-    if (signe < 0)
-        annee = static_cast<std::int16_t>(-(annee + 1));
-    if (annee < AnneeMinimum || annee > AnneeMaximum) {
+    // The year's range is checked before the month and the day are.
+    astro::DateAstroSaisie saisie;
+    const astro::ChampDate refus = astro::LireDateAstro(TexteDe(EditDA), saisie);
+    if (refus != astro::ChampDate::Annee && (saisie.annee < AnneeMinimum || saisie.annee > AnneeMaximum)) {
         Erreur(HorsIntervalleAstro);
         FocusControl(EditDA);
         return false;
     }
-
-    std::int16_t mois = 0;
-    Reel jourFraction;
-    // A day whose integer part is no 16-bit integer is no day either.
-    constexpr Etendu JourPlancher = std::numeric_limits<std::int16_t>::min();
-    if (!astro::LireEntier(astro::Caracteres(texte, 6, 7), mois) || mois > 12
-        || !LireNombre(astro::Caracteres(texte, 9, 15), jourFraction) || jourFraction >= 32
-        || astro::Int(jourFraction) < JourPlancher) {
+    if (refus != astro::ChampDate::Aucun) {
         Erreur(DonneesIncorrectes);
         FocusControl(EditDA);
         return false;
     }
-    const auto jour = static_cast<std::int16_t>(astro::Int(jourFraction));
-    const Reel fraction = Etendu(jourFraction) - jour;
 
     Reel JJ;
     double T = 0;
-    astro::JourJulien(annee, mois, jour, fraction, JJ, T);
+    astro::JourJulien(saisie.annee, saisie.mois, saisie.jour, saisie.fraction, JJ, T);
     if (JJ < 0) {
         Erreur(HorsIntervalleAstro);
         FocusControl(EditDA);

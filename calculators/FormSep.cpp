@@ -1,7 +1,7 @@
 #include "calculators/FormSep.h"
 
 #include "astro/Champ.h"
-#include "astro/Lecture.h"
+#include "astro/LectureChamps.h"
 #include "astro/TexteNombre.h"
 #include "platform/Systeme.h"
 
@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -17,7 +16,6 @@ using astro::Etendu;
 using astro::Pi;
 using astro::Reel;
 
-constexpr Etendu SecondesMax = 59.9L;
 // Above this cosine the separation (below about 0.18 degree) is taken from
 // the flat-sky form, which keeps its digits where the arc cosine loses them.
 constexpr Etendu CosinusPetitAngle = 0.999995L;
@@ -26,12 +24,6 @@ const char* const MarqueTropGrand = ">>>>>";
 // Decimal outputs: 7 significant digits, 5 decimals.
 constexpr int Chiffres = 7;
 constexpr int Decimales = 5;
-
-// The integer of characters debut..debut+longueur-1 of s.
-bool LireChamp(const std::string& s, int debut, int longueur, std::int16_t& v)
-{
-    return astro::LireEntier(astro::Copie(s, debut, longueur), v);
-}
 
 std::string TexteDecimal(Etendu x)
 {
@@ -163,40 +155,27 @@ void TFormSep::Refuser(platform::Edit* edit)
     FocusControl(edit);
 }
 
-// "HH:MM:SS.S": hours 1-2 (at most 23), minutes 4-5 (at most 59), seconds
-// 7-10 (at most 59.9); no lower bound.
+// "HH:MM:SS.S" (astro::LireAscensionDroite), in radians.
 bool TFormSep::LireAD(platform::Edit* edit, Reel& alpha)
 {
-    const std::string s = TexteDe(edit);
-    std::int16_t h = 0;
-    std::int16_t m = 0;
-    Etendu sec = 0;
-    if (!LireChamp(s, 1, 2, h) || h > 23 || !LireChamp(s, 4, 2, m) || m > 59
-        || !astro::LireReel(astro::Copie(s, 7, 4), sec) || sec > SecondesMax) {
+    astro::AscensionDroiteSaisie ad;
+    if (astro::LireAscensionDroite(TexteDe(edit), ad) != astro::ChampAscensionDroite::Aucun) {
         Refuser(edit);
         return false;
     }
-    alpha = (sec / 3600 + (h + m / Etendu(60))) * Pi / 12;
+    alpha = (ad.secondes / 3600 + (ad.heures + ad.minutes / Etendu(60))) * Pi / 12;
     return true;
 }
 
-// "+DD:MM:SS": the sign is required; at 90 degrees minutes and seconds
-// must be zero.
+// "+DD:MM:SS" (astro::LireDeclinaison), in radians.
 bool TFormSep::LireDE(platform::Edit* edit, Reel& delta)
 {
-    const std::string s = TexteDe(edit);
-    const std::string signe = astro::Copie(s, 1, 1);
-    std::int16_t d = 0;
-    std::int16_t m = 0;
-    std::int16_t sec = 0;
-    if ((signe != "+" && signe != "-") || !LireChamp(s, 2, 2, d) || d > 90
-        || !LireChamp(s, 5, 2, m) || (d == 90 && m != 0) || m > 59
-        || !LireChamp(s, 8, 2, sec) || (d == 90 && sec != 0) || sec > 59) {
+    astro::DeclinaisonSaisie de;
+    if (astro::LireDeclinaison(TexteDe(edit), de) != astro::ChampDeclinaison::Aucun) {
         Refuser(edit);
         return false;
     }
-    const int s1 = signe == "+" ? 1 : -1;
-    delta = s1 * ((d + m / Etendu(60)) + sec / Etendu(3600)) * Pi / 180;
+    delta = de.signe * ((de.degres + de.minutes / Etendu(60)) + de.secondes / Etendu(3600)) * Pi / 180;
     return true;
 }
 

@@ -191,3 +191,23 @@ TEST(Lecture, ReelIndependantDeLaLocale)
 }
 
 } // namespace
+
+TEST(Lecture, ReelStockeTable)
+{
+    const std::pair<std::string, std::optional<Etendu>> table[] = {
+        {"0.1", static_cast<Etendu>(Reel(0.1L))},  // rounded to a real's significand
+        {"1.7e38", static_cast<Etendu>(Reel(1.7e38L))},
+        {"1e39", std::nullopt},                    // an extended value beyond the reals
+        {"-1e39", std::nullopt},
+        {"1e-40", 0},                              // below the range: zero
+        {"x", std::nullopt},
+    };
+    for (const auto& [texte, attendu] : table) {
+        Reel x;
+        x = 7;
+        EXPECT_EQ(LireReelStocke(texte, x), attendu.has_value()) << texte;
+        if (attendu) {
+            EXPECT_EQ(Etendu(x), *attendu) << texte;
+        }
+    }
+}
