@@ -84,6 +84,16 @@ void Button::focusInEvent(QFocusEvent* e)
     NoterFocus(this, e);
 }
 
+// A blank picture of the same size holds the place meanwhile, so that the
+// button's size does not change when the real one comes.
+void Button::Image(QStyle::StandardPixmap image)
+{
+    image_ = image;
+    QPixmap vide(iconSize());
+    vide.fill(Qt::transparent);
+    setIcon(QIcon(vide));
+}
+
 void Button::showEvent(QShowEvent* e)
 {
     if (image_) {

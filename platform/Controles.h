@@ -63,7 +63,7 @@ public:
     int ResultatModal = 0;
     // The button's picture, loaded when the button is first shown: looking
     // it up in the icon theme costs more than the rest of the start-up.
-    void Image(QStyle::StandardPixmap image) { image_ = image; }
+    void Image(QStyle::StandardPixmap image);
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void showEvent(QShowEvent* e) override;
