@@ -14,11 +14,18 @@ bool LireChamp(const std::string& texte, int debut, int fin, std::int16_t& v)
     return LireEntier(Caracteres(texte, debut, fin), v);
 }
 
-// The integer of characters debut..fin, at most maximum when checked.
+// The integer of characters debut..fin, within the bounds asked for.
 bool LireChampBorne(const std::string& texte, int debut, int fin, Bornes bornes, int maximum,
                     std::int16_t& v)
 {
-    return LireChamp(texte, debut, fin, v) && (bornes == Bornes::Ignorees || v <= maximum);
+    if (!LireChamp(texte, debut, fin, v))
+        return false;
+    switch (bornes) {
+    case Bornes::Verifiees: return v <= maximum;
+    case Bornes::Plages: return v >= 0 && v <= maximum;
+    case Bornes::Ignorees: return true;
+    }
+    return false;
 }
 
 // Minutes or seconds of arc at debut..debut+1: at most 59, and exactly 0 at

@@ -26,9 +26,12 @@ struct DateSaisie {
 };
 enum class ChampDate { Aucun, Annee, Mois, Jour };
 
-// Whether a reader checks the upper bounds of its fields, or only that they
-// are integers (the interval window's totals keep moments out of range).
-enum class Bornes { Verifiees, Ignorees };
+// What a reader checks of its fields beyond their being integers.
+enum class Bornes {
+    Verifiees, // upper bounds only: a negative field passes
+    Plages,    // from 0 to the upper bound
+    Ignorees,  // none (the interval window's totals keep moments out of range)
+};
 
 // What stands behind the year of a "JJ-MM-AAAA" text, at character 11:
 // nothing or a blank, the "<" of a year before Christ, or anything else (a
@@ -41,8 +44,8 @@ SuiteAnnee LireSuiteAnnee(const std::string& texte);
 // LireDateCalendaire(texte, bornes, date): "JJ-MM-AAAA", a "<" behind a year
 // before Christ.
 //   reads   day 1-2, month 4-5, year 7-10, all integers; character 11
-//   checks  with Bornes::Verifiees, day <= 31 and month <= 12; no lower bound
-//           (a day or month of 0 passes, for JourJulien to take)
+//   checks  day <= 31 and month <= 12 as bornes says (a day or month of 0
+//           passes, for JourJulien to take)
 //   gives   the year negated when character 11 is "<"; any other 11th
 //           character is ignored here (see LireSuiteAnnee)
 //   refuses Jour, then Mois, then Annee; Aucun when read
@@ -66,8 +69,7 @@ enum class ChampHeure { Aucun, Heures, Minutes };
 
 // LireHeureMinute(texte, bornes, heure): "HH:MM".
 //   reads   hours 1-2, minutes 4-5, integers
-//   checks  with Bornes::Verifiees, hours <= 23 and minutes <= 59; no lower
-//           bound
+//   checks  hours <= 23 and minutes <= 59 as bornes says
 //   refuses Heures, then Minutes; Aucun when read
 ChampHeure LireHeureMinute(const std::string& texte, Bornes bornes, HeureSaisie& heure);
 

@@ -49,12 +49,6 @@ protected:
     // (0-based), as a refusal shows the faulty field.
     void Selectionner(QLineEdit* edit, int debut, int longueur);
 
-    // astro::LireDateExistante, under the name the precession and local
-    // coordinates windows call it by.
-    static ChampDate LireDate(const std::string& texte, DateSaisie& date)
-    {
-        return astro::LireDateExistante(texte, date);
-    }
     // Focuses the date edit and selects the refused field.
     void SelectionnerChampDate(QLineEdit* edit, ChampDate champ);
 

@@ -3,6 +3,7 @@
 #include "astro/Calendrier.h"
 #include "astro/Champ.h"
 #include "astro/Lecture.h"
+#include "astro/LectureChamps.h"
 #include "astro/Lieu.h"
 #include "astro/Sideral.h"
 #include "platform/Ansi.h"
@@ -31,19 +32,6 @@ constexpr const char* Degre = " \xB0"; // a blank and the degree sign, Windows-1
 
 // Largest right ascension minutes accepted.
 constexpr Etendu MinutesMax = 59.90001L;
-
-// An "HH:MM" time read at its fixed positions: hours 0 to 23, minutes 0 to
-// 59. Returns the first refused field.
-enum class ChampHeure { Aucun, Heures, Minutes };
-
-ChampHeure LireHeure(const std::string& texte, std::int16_t& heures, std::int16_t& minutes)
-{
-    if (!astro::LireEntier(astro::Caracteres(texte, 1, 2), heures) || heures < 0 || heures > 23)
-        return ChampHeure::Heures;
-    if (!astro::LireEntier(astro::Caracteres(texte, 4, 5), minutes) || minutes < 0 || minutes > 59)
-        return ChampHeure::Minutes;
-    return ChampHeure::Aucun;
-}
 
 Reel FractionDuJour(std::int16_t heures, std::int16_t minutes)
 {
@@ -247,14 +235,15 @@ void TFormAzt::FormActivate()
 bool TFormAzt::HorlogeEnTU()
 {
     DateSaisie date;
-    if (LireDate(platform::DateDuJour(), date) != ChampDate::Aucun || date.annee < 1800 || date.annee > 2199)
+    if (astro::LireDateExistante(platform::DateDuJour(), date) != ChampDate::Aucun || date.annee < 1800
+        || date.annee > 2199)
         return false;
-    std::int16_t heures, minutes;
-    if (LireHeure(platform::HeureDuJour(), heures, minutes) != ChampHeure::Aucun)
+    astro::HeureSaisie heure;
+    if (astro::LireHeureMinute(platform::HeureDuJour(), astro::Bornes::Plages, heure) != astro::ChampHeure::Aucun)
         return false;
     Reel JJ;
     double T;
-    astro::JourJulien(date.annee, date.mois, date.jour, FractionDuJour(heures, minutes), JJ, T);
+    astro::JourJulien(date.annee, date.mois, date.jour, FractionDuJour(heure.heures, heure.minutes), JJ, T);
     JJ = Etendu(JJ) - Etendu(LieuCourant.Zone) / 24 - Etendu(HeureEte) / 24;
     const astro::TDateCalendaire civile = astro::DateCalendaire(JJ);
     Ecrire(DateEdit, civile.TexteDate);
@@ -265,25 +254,25 @@ bool TFormAzt::HorlogeEnTU()
 void TFormAzt::CalculBtnClick()
 {
     DateSaisie date;
-    if (const ChampDate refus = LireDate(TexteDe(DateEdit), date); refus != ChampDate::Aucun) {
+    if (const ChampDate refus = astro::LireDateExistante(TexteDe(DateEdit), date); refus != ChampDate::Aucun) {
         Erreur(MessageRefus);
         SelectionnerChampDate(DateEdit, refus);
         return;
     }
-    std::int16_t heures, minutes;
-    switch (LireHeure(TexteDe(HeureEdit), heures, minutes)) {
-    case ChampHeure::Heures:
+    astro::HeureSaisie heure;
+    switch (astro::LireHeureMinute(TexteDe(HeureEdit), astro::Bornes::Plages, heure)) {
+    case astro::ChampHeure::Heures:
         Erreur(MessageRefus);
         Selectionner(HeureEdit, 0, 2);
         return;
-    case ChampHeure::Minutes:
+    case astro::ChampHeure::Minutes:
         Erreur(MessageRefus);
         Selectionner(HeureEdit, 3, 2);
         return;
-    case ChampHeure::Aucun:
+    case astro::ChampHeure::Aucun:
         break;
     }
-    const Reel FractionJour = FractionDuJour(heures, minutes);
+    const Reel FractionJour = FractionDuJour(heure.heures, heure.minutes);
     Reel JJ;
     double T;
     astro::JourJulien(date.annee, date.mois, date.jour, FractionJour, JJ, T);

@@ -3,6 +3,7 @@
 #include "astro/Angles.h"
 #include "astro/Calendrier.h"
 #include "astro/Lecture.h"
+#include "astro/LectureChamps.h"
 #include "platform/Ansi.h"
 #include "platform/Horloge.h"
 
@@ -294,7 +295,7 @@ void TFormPre::Actu()
         return;
     }
     DateSaisie date;
-    if (const ChampDate refus = LireDate(astro::Copie(TexteDe(DateEdit), 1, 10), date);
+    if (const ChampDate refus = astro::LireDateExistante(astro::Copie(TexteDe(DateEdit), 1, 10), date);
         refus != ChampDate::Aucun) {
         Erreur(MessageRefus);
         SelectionnerChampDate(DateEdit, refus);

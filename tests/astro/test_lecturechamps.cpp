@@ -60,6 +60,7 @@ const CasDate TableCalendaireSansBornes[] = {
     {"99-99-9999<", ChampDate::Aucun, {-9999, 99, 99}},
     {"xx-77-1996", ChampDate::Jour, {}},
     {"45-7x-1996", ChampDate::Mois, {}},
+    {"-1-01-1996", ChampDate::Aucun, {1996, 1, -1}},
     {"45-77-", ChampDate::Annee, {}},
 };
 
@@ -128,6 +129,12 @@ const CasHeure TableHeures[] = {
     {"09:17:30", Bornes::Verifiees, ChampHeure::Aucun, 9, 17},
     {"24:00", Bornes::Verifiees, ChampHeure::Heures, 0, 0},
     {"24:00", Bornes::Ignorees, ChampHeure::Aucun, 24, 0},
+    {"00:00", Bornes::Plages, ChampHeure::Aucun, 0, 0},
+    {"23:59", Bornes::Plages, ChampHeure::Aucun, 23, 59},
+    {"-1:99", Bornes::Plages, ChampHeure::Heures, 0, 0},   // the hours are refused first
+    {"24:00", Bornes::Plages, ChampHeure::Heures, 0, 0},
+    {"12:-1", Bornes::Plages, ChampHeure::Minutes, 0, 0},
+    {"12:60", Bornes::Plages, ChampHeure::Minutes, 0, 0},
     {"99:99", Bornes::Ignorees, ChampHeure::Aucun, 99, 99},
     {"9 :00", Bornes::Ignorees, ChampHeure::Heures, 0, 0},
     {"xx:60", Bornes::Verifiees, ChampHeure::Heures, 0, 0},
