@@ -19,8 +19,10 @@ max_len() { [ "$1" = parametres ] && echo 65536 || echo 512; }
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+targets="lecture_entier lecture_reel tranches coord_lieu parametres
+         date_calendaire date_existante heure ascension_droite declinaison date_astro quantite"
 pids=""
-for target in lecture_entier lecture_reel tranches coord_lieu parametres; do
+for target in $targets; do
     mkdir -p "$build/corpus/$target"
     (cd "$build/corpus" &&
         "$build/fuzz_$target" -max_total_time="$seconds" -max_len="$(max_len $target)" \
@@ -33,7 +35,7 @@ failed=0
 for pid in $pids; do
     wait "$pid" || failed=1
 done
-for target in lecture_entier lecture_reel tranches coord_lieu parametres; do
+for target in $targets; do
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/$target.log")
     echo "fuzz_$target: ${runs:-?} executions in ${seconds} s"
 done
