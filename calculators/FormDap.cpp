@@ -20,10 +20,26 @@ constexpr float SecondesParPi = 648000.0f;
 constexpr float Agrandissement = 25.0f;
 constexpr float Negatif = 6.0f;
 
+// The suite's mark of a value too large for its field: here a size beyond
+// the range of reals, which the print, 25/6 times the negative, can reach.
+const char* const MarqueTropGrand = ">>>>";
+// A negative size of the largest magnitude a real holds.
+constexpr astro::Etendu PlusGrandeTaille = -1.7e38L;
+
 // "  ", the size with the regional decimal separator, " mm".
 QString TexteTaille(astro::Etendu mm, int decimales)
 {
-    return platform::DepuisAnsi("  " + astro::TexteFixe(mm, 8, decimales, platform::SeparateurDecimal()) + " mm");
+    const std::string taille = astro::HorsLimites(mm)
+                                   ? MarqueTropGrand
+                                   : astro::TexteFixe(mm, 8, decimales, platform::SeparateurDecimal());
+    return platform::DepuisAnsi("  " + taille + " mm");
+}
+
+// Eight significant digits and beyond: the exponent form of the most
+// negative real is the widest size.
+QString TailleLaPlusLarge(int decimales)
+{
+    return TexteTaille(PlusGrandeTaille, decimales);
 }
 
 // A diameter that is not a number, or beyond the range of reals, counts
@@ -81,6 +97,8 @@ void TFormDap::Disposer()
     grille->addWidget(DAgrLabel, 6, 0);
     grille->addWidget(DAgrEdit, 6, 1);
     grille->addWidget(Fermer, 7, 1);
+    DFilmEdit->ReserverPlace(TailleLaPlusLarge(2));
+    DAgrEdit->ReserverPlace(TailleLaPlusLarge(1));
 }
 
 // Each showing starts from the exposure window's object and focal length.

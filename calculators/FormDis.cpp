@@ -3,6 +3,7 @@
 #include "astro/Champ.h"
 #include "astro/Lecture.h"
 #include "astro/TexteNombre.h"
+#include "platform/Ansi.h"
 
 #include <QGridLayout>
 
@@ -180,6 +181,15 @@ void TFormDis::Disposer()
     grille->addWidget(Label6, 11, 0, 1, 3);
     for (platform::Panel* p : {Panel1, Panel2, Panel3})
         p->setFixedHeight(3);
+    for (int c : {AL, UA, Mkm})
+        champs_[c - 1]->ReserverPlace(platform::DepuisAnsi(TexteLePlusLarge(c)));
+}
+
+// Below the exponent form a negative distance keeps all its integer digits
+// and its decimals: the most negative one is the widest text of the field.
+std::string TFormDis::TexteLePlusLarge(int champ)
+{
+    return TexteChamp(champ, -std::nextafter(DebutExposant, Etendu(0)), champ);
 }
 
 void TFormDis::Relier()

@@ -75,6 +75,7 @@ private:
     void ChoisirParEdit(int champ);
     // The text of field `champ` (1..7) for value x, the input being `entree`.
     static std::string TexteChamp(int champ, astro::Etendu x, int entree);
+    static std::string TexteLePlusLarge(int champ);
 
     std::array<platform::RadioButton*, 7> selecteurs_;
     std::array<platform::Edit*, 7> champs_;

@@ -59,10 +59,18 @@ Etendu ArrondiPair(Etendu x)
     return std::nearbyint(x);
 }
 
-// The fraction field: 1/n under one second, too large otherwise.
+// Denominators from here on carry more digits than a real holds: the
+// exposure is marked too small for the fraction field instead.
+constexpr Etendu PlafondDenominateur = 1e12L;
+
+// The fraction field: 1/n under one second, too large from one second on,
+// too small where n would need more than twelve digits.
 std::string TexteSousSeconde(Etendu secondes)
 {
-    return secondes < 1 ? TexteFraction(ArrondiPair(1 / secondes)) : Grand;
+    if (secondes >= 1)
+        return Grand;
+    const Etendu denominateur = ArrondiPair(1 / secondes);
+    return denominateur < PlafondDenominateur ? TexteFraction(denominateur) : Petit;
 }
 
 bool EstMarque(const std::string& texte)
@@ -130,6 +138,7 @@ TFormPhEto::TFormPhEto()
     RBtnFoc->setChecked(true);
     CombASA->addItems(SensibilitesASA());
     CombASA->setCurrentIndex(SensibiliteDefaut);
+    EditSec2->ReserverPlace(QString::fromStdString(TexteFraction(PlafondDenominateur - 1)));
     Disposer();
     Brancher();
 }

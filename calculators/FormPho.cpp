@@ -59,6 +59,22 @@ bool Positif(Reel x)
     return x > 0 && !astro::HorsLimites(x);
 }
 
+// The exposure field shows at most twelve digits, as many as a real holds:
+// a fraction or a count of minutes that would round to thirteen digits is
+// refused.
+constexpr Etendu PlusGrandNombrePose = 999999999999.0L;
+
+bool PoseAffichable(Reel secondes)
+{
+    const Reel nombre = secondes < Seconde ? Reel(1 / secondes) : Reel(secondes / Minute);
+    return nombre < PlusGrandNombrePose + 0.5L;
+}
+
+std::string TexteFraction(Etendu inverse)
+{
+    return " 1/" + astro::Champ(inverse, 0, 0);
+}
+
 // The chosen box: white, bold, black; the other: button face, regular,
 // highlight colour.
 void Apparence(platform::CheckBox* boite, bool choisie)
@@ -115,6 +131,7 @@ TFormPho::TFormPho()
                             static_cast<QWidget*>(CombASA), static_cast<QWidget*>(EditPose)})
         sortie->setFocusPolicy(Qt::ClickFocus);
     RBtnFoc->setChecked(true);
+    EditPose->ReserverPlace(QString::fromStdString(TexteFraction(PlusGrandNombrePose)));
     Apparence(CBoxFoy, true);
     Disposer();
     Brancher();
@@ -308,7 +325,7 @@ bool TFormPho::Calculer()
         return false;
     const Etendu N = FocaleResultante / ouverture;
     const Reel secondes = ((N * N) / luminosite) / asa;
-    if (!Positif(secondes) || !Positif(1 / secondes)) {
+    if (!Positif(secondes) || !PoseAffichable(secondes)) {
         Erreur(Incorrect);
         return false;
     }
@@ -354,7 +371,7 @@ void TFormPho::EcrirePose(Reel secondes)
 {
     if (secondes < Seconde) {
         const Reel inverse = 1 / secondes;
-        Ecrire(EditPose, " 1/" + astro::Champ(inverse, 0, 0));
+        Ecrire(EditPose, TexteFraction(inverse));
     } else if (secondes <= Minute) {
         Ecrire(EditPose, astro::Champ(secondes, PhotoAuFoyer ? 0 : 5, 0));
     } else {

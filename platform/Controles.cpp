@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFrame>
 
 namespace platform {
 
@@ -38,6 +39,28 @@ Edit::Edit(QWidget* parent, const char* nom, const QString& texte) : QLineEdit(t
 {
     Nommer(this, nom);
     connect(this, &QLineEdit::textChanged, this, [this] { Lancer(OnChange); });
+}
+
+void Edit::ReserverPlace(const QString& texteLePlusLarge)
+{
+    texteLePlusLarge_ = texteLePlusLarge;
+    updateGeometry();
+}
+
+// Measured in the current font, as the edit lays its text out: two pixels
+// of margin each side of the text and one for the cursor, inside the
+// frame.
+QSize Edit::minimumSizeHint() const
+{
+    const QSize minimum = QLineEdit::minimumSizeHint();
+    if (texteLePlusLarge_.isEmpty())
+        return minimum;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins marges = textMargins();
+    const int texte = fontMetrics().horizontalAdvance(texteLePlusLarge_) + 5 + marges.left() + marges.right();
+    const QSize place = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(texte, minimum.height()), this);
+    return minimum.expandedTo(QSize(place.width(), minimum.height()));
 }
 
 void Edit::focusInEvent(QFocusEvent* e)

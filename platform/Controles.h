@@ -40,9 +40,15 @@ class Edit : public QLineEdit, public Controle {
 public:
     Edit(QWidget* parent, const char* nom, const QString& texte = {});
     Gestionnaire OnChange;   // every change of the text, the program's own too
+    // The widest of the texts the program may write here: the edit is never
+    // laid out narrower than it needs to show that text whole.
+    void ReserverPlace(const QString& texteLePlusLarge);
+    QSize minimumSizeHint() const override;
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+private:
+    QString texteLePlusLarge_;
 };
 
 class Label : public QLabel {
