@@ -4,6 +4,8 @@
 #include "tests/layout/Programme.h"
 
 #include "calculators/FormDap.h"
+#include "platform/Actions.h"
+#include "platform/Form.h"
 #include "platform/Surface.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -95,6 +98,14 @@ QString TexteHorsDessin(const platform::Surface* surface)
     return {};
 }
 
+// An edit's size hint is a few characters wide whatever it holds: what it
+// holds must fit. Empty when it does, else what is cut.
+QString TexteCoupe(const QLineEdit* edit)
+{
+    const QSize texte(QFontMetrics(edit->font()).horizontalAdvance(edit->text()), QFontMetrics(edit->font()).height());
+    return Contient(ZoneTexte(edit), texte) ? QString() : QStringLiteral("text \"%1\" cut").arg(edit->text());
+}
+
 // Empty when the control shows all of itself, else what is cut.
 QString Coupure(const QWidget* w)
 {
@@ -102,13 +113,8 @@ QString Coupure(const QWidget* w)
         return QStringLiteral("goes beyond its parent");
     if (auto* surface = qobject_cast<const platform::Surface*>(w))
         return TexteHorsDessin(surface);
-    if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
-        // An edit's size hint is a few characters wide whatever it holds:
-        // what it holds must fit.
-        const QSize texte(QFontMetrics(edit->font()).horizontalAdvance(edit->text()),
-                          QFontMetrics(edit->font()).height());
-        return Contient(ZoneTexte(edit), texte) ? QString() : QStringLiteral("text \"%1\" cut").arg(edit->text());
-    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(w))
+        return TexteCoupe(edit);
     if (AuMoinsSonIndication(w))
         return {};
     if (auto* label = qobject_cast<const QLabel*>(w)) {
@@ -195,6 +201,141 @@ TEST(Disposition, ApparentDiameterDialogNothingCutOff)
     if (pose)
         Programme().Fermer(pose);
 }
+
+// Output texts other than the defaults: after a row's gestures each field
+// it names holds one of the widest texts it can show, and must show it
+// whole.
+struct Geste {
+    const char* controle;
+    const char* texte; // typed over the control's whole text; null: a click
+};
+
+Geste Saisir(const char* controle, const char* texte)
+{
+    return {controle, texte};
+}
+
+Geste Cliquer(const char* controle)
+{
+    return {controle, nullptr};
+}
+
+struct Sortie {
+    const char* nom;
+    int fenetre;
+    std::vector<Geste> gestes;
+    std::vector<const char*> champs;
+};
+
+void PrintTo(const Sortie& sortie, std::ostream* os)
+{
+    *os << sortie.nom;
+}
+
+// Plays a row's gestures in order. A click that shows a dialog modally goes
+// on inside the dialog's modal wait, on the dialog, so that the fields are
+// checked while it is on screen; then the dialog is cancelled.
+class Deroulement {
+public:
+    Deroulement(const Sortie& sortie, QWidget* fenetre) : sortie_(sortie), fenetres_{fenetre}
+    {
+        platform::DefinirBoucleModale([this](platform::Form* dialogue) { Dans(dialogue); });
+    }
+    // The wait above refers to this row: later dialogs are cancelled at once.
+    ~Deroulement()
+    {
+        platform::DefinirBoucleModale([](platform::Form* dialogue) { dialogue->SetModalResult(platform::mrCancel); });
+    }
+    Deroulement(const Deroulement&) = delete;
+    Deroulement& operator=(const Deroulement&) = delete;
+
+    void Poursuivre()
+    {
+        while (suivant_ < sortie_.gestes.size() && !::testing::Test::HasFatalFailure())
+            Faire(sortie_.gestes[suivant_++]);
+        if (!verifie_) {
+            verifie_ = true;
+            VerifierChamps();
+        }
+    }
+
+private:
+    void Dans(platform::Form* dialogue)
+    {
+        fenetres_.push_back(dialogue);
+        Traiter();
+        Poursuivre();
+        fenetres_.pop_back();
+        dialogue->SetModalResult(platform::mrCancel);
+    }
+
+    QWidget* Controle(const char* nom) const
+    {
+        return fenetres_.back()->findChild<QWidget*>(QString::fromUtf8(nom));
+    }
+
+    void Faire(const Geste& geste)
+    {
+        QWidget* controle = Controle(geste.controle);
+        ASSERT_NE(controle, nullptr) << geste.controle << " in " << qPrintable(fenetres_.back()->objectName());
+        if (geste.texte)
+            platform::Remplacer(controle, QString::fromUtf8(geste.texte));
+        else
+            platform::CliquerSouris(controle);
+        Traiter();
+    }
+
+    void VerifierChamps() const
+    {
+        for (const char* nom : sortie_.champs) {
+            auto* edit = qobject_cast<const QLineEdit*>(Controle(nom));
+            ASSERT_NE(edit, nullptr) << nom << " is no edit of " << qPrintable(fenetres_.back()->objectName());
+            const QString coupure = TexteCoupe(edit);
+            EXPECT_TRUE(coupure.isEmpty()) << qPrintable(Decrire(edit)) << ": " << qPrintable(coupure);
+        }
+    }
+
+    const Sortie& sortie_;
+    std::vector<QWidget*> fenetres_;
+    std::size_t suivant_ = 0;
+    bool verifie_ = false;
+};
+
+const Sortie Sorties[] = {
+    {"DistanceFromNegativeAU", 3, {Cliquer("RBtnUA"), Saisir("EditUA", "-99999"), Cliquer("CalculBtn")}, {"EditMkm"}},
+    {"DistancesJustBelowTheExponentFormOfAU", 3,
+     {Cliquer("RBtnUA"), Saisir("EditUA", "-9.99999999999e35"), Cliquer("CalculBtn")}, {"EditUA", "EditAL"}},
+    {"NegativeDistanceJustBelowTheExponentFormOfMkm", 3,
+     {Cliquer("RBtnMkm"), Saisir("EditMkm", "-9.99999999999e35"), Cliquer("CalculBtn")}, {"EditMkm"}},
+    {"LightYearsOfThePositiveOne", 3,
+     {Cliquer("RBtnMkm"), Saisir("EditMkm", "9.99999999999e35"), Cliquer("CalculBtn")}, {"EditAL"}},
+    {"FractionOfTwelveDigits", 9, {Cliquer("RBtnSec1"), Saisir("EditSec1", "2e-12")}, {"EditSec2"}},
+    {"ExposureFractionOfTwelveDigits", 10, {Saisir("CombASA", "1.2e12"), Cliquer("CalculBtn")}, {"EditPose"}},
+    {"ExposureMinutesOfElevenDigits", 10, {Saisir("CombASA", "1e-12"), Cliquer("CalculBtn")}, {"EditPose"}},
+    {"PrintOfTheLargestFocalLength", 10,
+     {Saisir("EditFoc", "1.7e38"), Saisir("EditBar", "1"), Cliquer("CalculBtn"), Cliquer("DABtn")}, {"DAgrEdit"}},
+    {"NegativeSizeOfTheLargestFocalLength", 10,
+     {Saisir("EditFoc", "1.7e38"), Saisir("EditBar", "1"), Cliquer("CalculBtn"), Cliquer("DABtn"),
+      Saisir("DapEdit", "-324000"), Cliquer("CalculBtn")},
+     {"DFilmEdit"}},
+    {"NewPlaceName", 12, {Cliquer("Panel1"), Cliquer("NlieuBtn"), Saisir("Edit1", "Nice")}, {"Edit1"}},
+};
+
+class TexteEntier : public ::testing::TestWithParam<Sortie> {};
+
+TEST_P(TexteEntier, OutputShownWhole)
+{
+    QMdiSubWindow* cadre = Programme().Ouvrir(GetParam().fenetre);
+    ASSERT_NE(cadre, nullptr);
+    Deroulement(GetParam(), cadre->widget()).Poursuivre();
+    Programme().Fermer(cadre);
+    // Some rows pass through refused inputs; their message boxes are the
+    // scenarios' concern.
+    Programme().OublierMessages();
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterInputs, TexteEntier, ::testing::ValuesIn(Sorties),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 // Guards the run itself: the scale factor of the environment is in force.
 TEST(Disposition, RunsAtTheScaleFactorAsked)

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyleOptionFrame>
 
 #include <optional>
 
@@ -155,36 +154,6 @@ void Selection(const Appel& appel)
                       QStringLiteral("from %1 for %2 in %3").arg(debut).arg(longueur).arg(Citer(edit->text())));
 }
 
-// The room a line edit leaves to its text, as QLineEdit lays it out: its
-// contents less the text margins and two pixels each side.
-int Place(const QLineEdit* edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const QRect contenu = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    return contenu.marginsRemoved(edit->textMargins()).width() - 4;
-}
-
-// The edit's text without its padding blanks (an edit scrolls them out of
-// sight) within its room, one pixel of slack for rounding.
-void TexteEntier(const Appel& appel)
-{
-    QWidget* controle = Controle(appel, 0);
-    auto* edit = qobject_cast<QLineEdit*>(controle);
-    if (auto* combo = qobject_cast<QComboBox*>(controle))
-        edit = combo->lineEdit();
-    if (!edit)
-        appel.Echouer(QStringLiteral("%1 to be an edit").arg(NomDeControle(controle)),
-                      QLatin1String(controle->metaObject()->className()));
-    const int largeur = edit->fontMetrics().horizontalAdvance(edit->text().trimmed());
-    const int place = Place(edit);
-    if (largeur > place + 1)
-        appel.Echouer(QStringLiteral("%1 shown whole").arg(NomDeControle(controle)),
-                      QStringLiteral("%1 %2 px wide in %3 px").arg(Citer(edit->text())).arg(largeur).arg(place));
-}
-
 void Elements(const Appel& appel)
 {
     QWidget* controle = Controle(appel, 0);
@@ -226,7 +195,6 @@ std::vector<Forme> FormesControles()
         {"expect disabled", "w", "expect disabled CONTROL", EstInactif},
         {"expect focus", "w", "expect focus CONTROL", AFocus},
         {"expect selection", "wnn", "expect selection CONTROL START LENGTH", Selection},
-        {"expect whole", "w", "expect whole CONTROL", TexteEntier},
         {"expect items", "wt*", "expect items CONTROL \"A\" \"B\" ...", Elements},
         {"print", "ww*", "print CONTROL ...", Imprimer},
     };

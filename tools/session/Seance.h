@@ -31,6 +31,8 @@ public:
 
     // Texts of the message boxes the program asked to show.
     const std::vector<std::string>& Messages() const { return messages_; }
+    // Drops the texts recorded so far, once a caller has had what it expected.
+    void OublierMessages() { messages_.clear(); }
 
 private:
     std::filesystem::path dossier_;
