@@ -83,7 +83,10 @@ TFormCons::TFormCons()
     setFixedSize(Largeur, Hauteur);
     surface_->Dimensionner(Largeur, Hauteur);
     surface_->police.nom = QStringLiteral("Times New Roman");
-    surface_->police.pixels = 13;
+    // 13 pixels high counts the whole character cell, as the platform's
+    // font height does: a 12-pixel em gives that cell, and the longest
+    // lines then fit the 309-pixel window.
+    surface_->police.pixels = 12;
     BitBtn1->Image(QStyle::SP_DialogCloseButton);
     BitBtn1->ResultatModal = platform::mrOk;
     BitBtn1->move((Largeur - BitBtn1->sizeHint().width()) / 2, Hauteur - BitBtn1->sizeHint().height() - 8);

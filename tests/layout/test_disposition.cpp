@@ -7,8 +7,10 @@
 #include "platform/Actions.h"
 #include "platform/Form.h"
 #include "platform/Surface.h"
+#include "shell/FormCons.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
+#include "shell/TableFenetres.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -187,6 +189,15 @@ TEST(Disposition, SummaryPageNothingCutOff)
 {
     EXPECT_TRUE(AuMoinsSonIndication(FormSomm->parentWidget())) << qPrintable(Decrire(FormSomm->parentWidget()));
     VerifierControles(FormSomm);
+}
+
+TEST(Disposition, AdviceNotesFitTheirWindow)
+{
+    for (const std::uint8_t sujet : {6, 9, 10, 12}) {
+        SujetConseil = sujet;
+        FormCons->FormActivate();
+        EXPECT_EQ(TexteHorsDessin(FormCons->SurfacePropre()), QString()) << int(sujet);
+    }
 }
 
 TEST(Disposition, ApparentDiameterDialogNothingCutOff)
