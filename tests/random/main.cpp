@@ -5,23 +5,20 @@
 #include "platform/Actions.h"
 #include "platform/Controles.h"
 #include "platform/Form.h"
-#include "platform/Horloge.h"
 #include "platform/MessageDlg.h"
-#include "platform/Systeme.h"
 #include "shell/Fabrique.h"
 #include "shell/Principale.h"
 #include "shell/Programme.h"
-#include "tests/random/Seance.h"
+#include "tests/random/SeanceAleatoire.h"
+#include "tools/session/Seance.h"
 
 #include "calculators/FormDap.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <unistd.h>
 
@@ -32,11 +29,11 @@ constexpr long CalculsParFenetre = 3000;
 constexpr long CalculsParOuvertureDuDialogue = 40;
 constexpr int Fenetres[] = {1, 12, 5, 6, 8, 3, 9, 10};
 
-std::optional<Seance> dialogue;
+std::optional<SeanceAleatoire> dialogue;
 
 void SignalerPlantage(int signal)
 {
-    const char* texte = Seance::Contexte();
+    const char* texte = SeanceAleatoire::Contexte();
     [[maybe_unused]] auto n = write(STDERR_FILENO, "crash in ", 9);
     n = write(STDERR_FILENO, texte, std::strlen(texte));
     n = write(STDERR_FILENO, "\n", 1);
@@ -58,26 +55,13 @@ void BoucleModale(platform::Form* form)
         form->SetModalResult(platform::mrCancel);
 }
 
-// One registered site, the default one, so that the start-up and the
-// default-site button read valid coordinates. Windows-1252 keys.
-void EcrireParametres(const std::string& programme)
+// Within the shared run (program folder, default settings, frozen clock),
+// this test's own answers to message boxes and dialogs, and a decimal comma
+// so that the regional outputs take the other separator.
+void Preparer()
 {
-    std::ofstream(programme + ".ini") << "[Lieu d'observation]\r\nlieu d\xE9""faut=Paris\r\n"
-                                         "[Liste lieux]\r\nNombre=1\r\n1=Paris\r\n"
-                                         "[Paris]\r\nlatitude=+48:50\r\nlongitude=-002:20\r\nzone heure=+1\r\n"
-                                         "[Heure d'\xE9t\xE9]\r\nH.Et\xE9=non\r\n";
-}
-
-void Preparer(const QTemporaryDir& dossier)
-{
-    const std::string programme = dossier.filePath(QStringLiteral("orvalis")).toStdString();
-    std::ofstream{programme};
-    EcrireParametres(programme);
-    platform::DefinirCheminProgramme(programme);
-    platform::FigerHorloge(platform::Instant{2026, 1, 15, 10, 0, 0});
-    platform::DefinirSeparateurDecimal(',');
     platform::DefinirAfficheurMessage([](platform::TypeMessage type, const std::string& texte, platform::Boutons) {
-        return Seance::Afficher(type, texte);
+        return SeanceAleatoire::Afficher(type, texte);
     });
     platform::DefinirBoucleModale(BoucleModale);
     std::signal(SIGSEGV, SignalerPlantage);
@@ -87,7 +71,7 @@ void Preparer(const QTemporaryDir& dossier)
 
 // Prints the figures and the faults of a session; returns the number of
 // faults.
-long Rapporter(const Seance& seance)
+long Rapporter(const SeanceAleatoire& seance)
 {
     const Figures& f = seance.Chiffres();
     std::printf("%-12s inputs %7ld  calculations %6ld  messages %6ld  results %6ld\n",
@@ -116,7 +100,7 @@ long Essayer(int n)
         std::printf("FAULT window %d (%s) did not open\n", n, description->classe);
         return 1;
     }
-    Seance seance(fenetre, QString::fromUtf8(description->classe), Graine + unsigned(n));
+    SeanceAleatoire seance(fenetre, QString::fromUtf8(description->classe), Graine + unsigned(n));
     seance.Calculer(CalculsParFenetre);
     // The dialog works from the window's last resulting focal length: one
     // more calculation of the window before each showing.
@@ -136,9 +120,8 @@ long Essayer(int n)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QTemporaryDir dossier;
-    Preparer(dossier);
-    Demarrer();
+    Seance programme(ORVALIS_INI_DEFAUT, {}, ',');
+    Preparer();
     long fautes = 0;
     for (int n : Fenetres)
         fautes += Essayer(n);
@@ -148,7 +131,6 @@ int main(int argc, char* argv[])
         std::printf("FAULT the apparent diameter dialog never opened\n");
         ++fautes;
     }
-    Terminer();
     std::printf("%ld faults\n", fautes);
     return fautes ? 1 : 0;
 }

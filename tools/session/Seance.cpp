@@ -45,14 +45,14 @@ constexpr Commande Commandes[] = {
 
 } // namespace
 
-Seance::Seance(const fs::path& fichierIni, const fs::path& dossier) : dossier_(DossierNeuf(dossier))
+Seance::Seance(const fs::path& fichierIni, const fs::path& dossier, char separateur) : dossier_(DossierNeuf(dossier))
 {
     fs::copy_file(fichierIni, dossier_ / "orvalis.ini");
     std::ofstream(dossier_ / "orvalis");
     platform::DefinirCheminProgramme((dossier_ / "orvalis").string());
     // A Saturday evening: the same dates, times and sky in every image.
     platform::FigerHorloge(platform::Instant{2026, 3, 21, 21, 30, 0});
-    platform::DefinirSeparateurDecimal('.');
+    platform::DefinirSeparateurDecimal(separateur);
     platform::DefinirAfficheurMessage([this](platform::TypeMessage, const std::string& texte, platform::Boutons) {
         messages_.push_back(texte);
         return platform::Bouton::OK;

@@ -18,7 +18,9 @@ public:
     // fichierIni: the settings file copied next to the program file.
     // dossier: the program folder, which the local coordinates window shows;
     // empty for a new temporary one. It is emptied first and removed at the end.
-    explicit Seance(const std::filesystem::path& fichierIni, const std::filesystem::path& dossier = {});
+    // separateur: the regional decimal separator imposed for the run.
+    explicit Seance(const std::filesystem::path& fichierIni, const std::filesystem::path& dossier = {},
+                    char separateur = '.');
     ~Seance();
     Seance(const Seance&) = delete;
     Seance& operator=(const Seance&) = delete;

@@ -29,9 +29,9 @@ struct Faute {
     std::vector<QString> exemples;
 };
 
-class Seance {
+class SeanceAleatoire {
 public:
-    Seance(platform::Form* fenetre, QString classe, unsigned graine);
+    SeanceAleatoire(platform::Form* fenetre, QString classe, unsigned graine);
 
     // Presses "Calcul" n more times. Messages shown meanwhile are this
     // session's; those shown while no session ran (the window's opening) go

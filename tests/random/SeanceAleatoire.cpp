@@ -1,4 +1,4 @@
-#include "tests/random/Seance.h"
+#include "tests/random/SeanceAleatoire.h"
 
 #include "platform/Actions.h"
 #include "platform/Controles.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr int ExemplesParFaute = 3;
 constexpr int PasEntreDefauts = 10;
 
-Seance* courante = nullptr;
+SeanceAleatoire* courante = nullptr;
 struct MessageEnAttente {
     platform::TypeMessage type;
     std::string texte;
@@ -50,7 +50,7 @@ void TraiterEvenements()
 
 } // namespace
 
-Seance::Seance(platform::Form* fenetre, QString classe, unsigned graine)
+SeanceAleatoire::SeanceAleatoire(platform::Form* fenetre, QString classe, unsigned graine)
     : fenetre_(fenetre), classe_(std::move(classe)), alea_(graine)
 {
     for (auto* bouton : fenetre->findChildren<platform::Button*>()) {
@@ -82,14 +82,14 @@ Seance::Seance(platform::Form* fenetre, QString classe, unsigned graine)
     derniereAction_ = QStringLiteral("the opening");
 }
 
-const char* Seance::Contexte()
+const char* SeanceAleatoire::Contexte()
 {
     return contexte.constData();
 }
 
-void Seance::Calculer(long n)
+void SeanceAleatoire::Calculer(long n)
 {
-    Seance* precedente = courante;
+    SeanceAleatoire* precedente = courante;
     courante = this;
     for (const MessageEnAttente& message : enAttente)
         NoterMessage(message.type, message.texte);
@@ -99,7 +99,7 @@ void Seance::Calculer(long n)
     courante = precedente;
 }
 
-void Seance::Pas()
+void SeanceAleatoire::Pas()
 {
     if (pas_++ % PasEntreDefauts == 0)
         RemettreDefauts();
@@ -117,7 +117,7 @@ void Seance::Pas()
 
 // Back to the texts of the opening, so that the random texts do not pile
 // up into a window that refuses everything.
-void Seance::RemettreDefauts()
+void SeanceAleatoire::RemettreDefauts()
 {
     for (QWidget* champ : champs_)
         if (champ->isEnabled()) {
@@ -129,7 +129,7 @@ void Seance::RemettreDefauts()
 // Another control pressed, a choice in a list, or (for a child window of
 // the frame) the window sent behind the summary page and brought back,
 // which runs its activation.
-void Seance::AutreAction()
+void SeanceAleatoire::AutreAction()
 {
     const int choix = Tirage(alea_, int(actions_.size() + listes_.size()) + 1);
     if (choix < int(actions_.size())) {
@@ -152,7 +152,7 @@ void Seance::AutreAction()
     TraiterEvenements();
 }
 
-void Seance::Saisir()
+void SeanceAleatoire::Saisir()
 {
     for (int n = Tirage(alea_, 4) == 0 ? 2 : 1; n > 0 && !champs_.empty(); --n) {
         QWidget* champ = champs_[Tirage(alea_, int(champs_.size()))];
@@ -164,7 +164,7 @@ void Seance::Saisir()
     }
 }
 
-void Seance::Verifier(long messagesAvant)
+void SeanceAleatoire::Verifier(long messagesAvant)
 {
     const bool sansMessage = chiffres_.messages == messagesAvant;
     if (sansMessage)
@@ -175,7 +175,7 @@ void Seance::Verifier(long messagesAvant)
         NoterFaute(defaut.controle + QStringLiteral(": ") + defaut.genre, defaut.detail);
 }
 
-void Seance::NoterFaute(const QString& cle, const QString& exemple)
+void SeanceAleatoire::NoterFaute(const QString& cle, const QString& exemple)
 {
     Faute& faute = fautes_[cle];
     if (++faute.nombre <= ExemplesParFaute)
@@ -183,7 +183,7 @@ void Seance::NoterFaute(const QString& cle, const QString& exemple)
                                  + QStringLiteral(", fields ") + EtatDesChamps());
 }
 
-QString Seance::EtatDesChamps() const
+QString SeanceAleatoire::EtatDesChamps() const
 {
     QString etat;
     for (const QWidget* champ : champs_)
@@ -191,7 +191,7 @@ QString Seance::EtatDesChamps() const
     return etat.trimmed();
 }
 
-void Seance::NoterMessage(platform::TypeMessage type, const std::string& texte)
+void SeanceAleatoire::NoterMessage(platform::TypeMessage type, const std::string& texte)
 {
     ++chiffres_.messages;
     if (!MessageAttendu(classe_, type, texte))
@@ -200,7 +200,7 @@ void Seance::NoterMessage(platform::TypeMessage type, const std::string& texte)
                                                               .arg(QString::fromStdString(texte)));
 }
 
-platform::Bouton Seance::Afficher(platform::TypeMessage type, const std::string& texte)
+platform::Bouton SeanceAleatoire::Afficher(platform::TypeMessage type, const std::string& texte)
 {
     if (courante)
         courante->NoterMessage(type, texte);
