@@ -58,7 +58,7 @@ TNouLieu::TNouLieu()
     const std::pair<platform::Label*, platform::Edit*> libelles[] = {
         {Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4}};
     for (auto [label, edit] : libelles)
-        label->OnClick = [this, edit = edit] { FocusControl(edit); edit->selectAll(); };
+        label->OnClick = [this, edit = edit] { FocusControl(edit); }; // selects the whole text too
     Edit1->OnChange = [this] { Edit1Change(); };
     Edit2->OnChange = [this] { Edit2Change(); };
     Edit3->OnChange = [this] { Edit3Change(); };
