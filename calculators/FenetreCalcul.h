@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <string>
 
-class QGridLayout;
-
 using astro::ChampDate;
 using astro::DateSaisie;
 

@@ -262,12 +262,10 @@ void TFormAzt::CalculBtnClick()
     astro::HeureSaisie heure;
     switch (astro::LireHeureMinute(TexteDe(HeureEdit), astro::Bornes::Plages, heure)) {
     case astro::ChampHeure::Heures:
-        Erreur(MessageRefus);
-        Selectionner(HeureEdit, 0, 2);
+        Refuser(HeureEdit, 0, 2);
         return;
     case astro::ChampHeure::Minutes:
-        Erreur(MessageRefus);
-        Selectionner(HeureEdit, 3, 2);
+        Refuser(HeureEdit, 3, 2);
         return;
     case astro::ChampHeure::Aucun:
         break;
@@ -295,53 +293,44 @@ void TFormAzt::CalculBtnClick()
     Label18->hide();
 }
 
+// Shows the window's refusal and selects the faulty part of the field.
+bool TFormAzt::Refuser(QLineEdit* edit, int debut, int longueur)
+{
+    Erreur(MessageRefus);
+    Selectionner(edit, debut, longueur);
+    return false;
+}
+
 // Reads the star's right ascension and declination into radians; a refused
 // field is reported and selected. The declination needs its sign, and its
 // value must lie within +-90 degrees.
 bool TFormAzt::LireEtoile(Reel& AscDroite, Reel& Declinaison)
 {
     std::int16_t heures;
-    if (!astro::LireEntier(TexteDe(AdhEdit), heures) || heures > 23) {
-        Erreur(MessageRefus);
-        Selectionner(AdhEdit, 0, 2);
-        return false;
-    }
+    if (!astro::LireEntier(TexteDe(AdhEdit), heures) || heures > 23)
+        return Refuser(AdhEdit, 0, 2);
     Etendu minutes;
-    if (!astro::LireReel(TexteDe(AdmEdit), minutes) || minutes > MinutesMax) {
-        Erreur(MessageRefus);
-        Selectionner(AdmEdit, 0, 4);
-        return false;
-    }
+    if (!astro::LireReel(TexteDe(AdmEdit), minutes) || minutes > MinutesMax)
+        return Refuser(AdmEdit, 0, 4);
     AscDroite = (minutes / 60 + heures) * Pi / 12;
     // No lower limit, but a right ascension beyond the range of reals has
     // no direction: refused like minutes that are not a number.
-    if (astro::HorsLimites(AscDroite)) {
-        Erreur(MessageRefus);
-        Selectionner(AdmEdit, 0, 4);
-        return false;
-    }
+    if (astro::HorsLimites(AscDroite))
+        return Refuser(AdmEdit, 0, 4);
 
-    const auto refuserDegres = [this] {
-        Erreur(MessageRefus);
-        Selectionner(DedEdit, 0, 3);
-        return false;
-    };
     const std::string texte = TexteDe(DedEdit);
     std::int16_t degres;
     if (texte.empty() || (texte[0] != '+' && texte[0] != '-'))
-        return refuserDegres();
+        return Refuser(DedEdit, 0, 3);
     if (!astro::LireEntier(astro::Caracteres(texte, 2, 3), degres) || degres < -90 || degres > 90)
-        return refuserDegres();
+        return Refuser(DedEdit, 0, 3);
     std::int16_t minutesArc;
-    if (!astro::LireEntier(TexteDe(DemEdit), minutesArc) || minutesArc > 59) {
-        Erreur(MessageRefus);
-        Selectionner(DemEdit, 0, 2);
-        return false;
-    }
+    if (!astro::LireEntier(TexteDe(DemEdit), minutesArc) || minutesArc > 59)
+        return Refuser(DemEdit, 0, 2);
     const int signe = texte[0] == '+' ? 1 : -1;
     Declinaison = signe * (degres + Etendu(minutesArc) / 60) * Pi / 180;
     if (Declinaison > Pi / 2 || Declinaison < -Pi / 2)
-        return refuserDegres();
+        return Refuser(DedEdit, 0, 3);
     return true;
 }
 

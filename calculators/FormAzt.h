@@ -75,5 +75,6 @@ private:
 
     bool HorlogeEnTU();
     bool LireEtoile(astro::Reel& AscDroite, astro::Reel& Declinaison);
+    bool Refuser(QLineEdit* edit, int debut, int longueur);
     void AfficherLieu(const char* separateurZone);
 };

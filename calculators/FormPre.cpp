@@ -186,12 +186,14 @@ void TFormPre::CreerControles()
     Label17 = CreerLabelPerime("Label17", QStringLiteral("Calcul non     effectué"), true);
     Label17->setWordWrap(true);
 
+    const QFont police = PoliceChamps();
     for (platform::Edit* edit : {EditADHR, EditADMR, EditADSR, EditDEDR, EditDEMR, EditDESR, EditADMU,
-                                 EditDEMU, DateEdit, EditADC, EditDEC})
-        edit->setFont(PoliceChamps());
-    for (platform::Edit* edit : {EditADHR, EditADMR, EditADSR, EditDEDR, EditDEMR, EditDESR, EditADMU,
-                                 EditDEMU, DateEdit})
+                                 EditDEMU, DateEdit}) {
+        edit->setFont(police);
         edit->OnChange = [this] { EntreeChange(); };
+    }
+    EditADC->setFont(police);
+    EditDEC->setFont(police);
     ComboEqRef->OnChange = [this] { EntreeChange(); };
 }
 
@@ -289,13 +291,14 @@ bool TFormPre::LireEtoile(Etoile& etoile)
 void TFormPre::Actu()
 {
     const QString texteEquinoxe = ComboEqRef->Texte();
+    const std::string equinoxeAnsi = platform::VersAnsi(texteEquinoxe);
     Etendu equinoxeReelle;
-    if (!astro::LireReel(platform::VersAnsi(texteEquinoxe), equinoxeReelle)) {
+    if (!astro::LireReel(equinoxeAnsi, equinoxeReelle)) {
         Erreur(MessageConversion(texteEquinoxe, PasFlottant));
         return;
     }
     DateSaisie date;
-    if (const ChampDate refus = astro::LireDateExistante(astro::Copie(TexteDe(DateEdit), 1, 10), date);
+    if (const ChampDate refus = astro::LireDateExistante(TexteDe(DateEdit), date);
         refus != ChampDate::Aucun) {
         Erreur(MessageRefus);
         SelectionnerChampDate(DateEdit, refus);
@@ -306,14 +309,15 @@ void TFormPre::Actu()
     astro::JourJulien(date.annee, date.mois, date.jour, 0, JJ, T);
 
     std::int16_t equinoxe;
-    if (!astro::LireEntier(platform::VersAnsi(texteEquinoxe), equinoxe)) {
+    if (!astro::LireEntier(equinoxeAnsi, equinoxe)) {
         Erreur(MessageConversion(texteEquinoxe, PasEntier));
         return;
     }
     Reel JJ0;
     double T0;
     astro::JourJulien(equinoxe, 1, 1, 0.5, JJ0, T0);
-    const double t = (Etendu(JJ) - JJ0) / 36525;
+    const Etendu jours = Etendu(JJ) - JJ0;
+    const double t = jours / 36525;
     const AnglesPrecession angles = Precession(T, t);
 
     Etoile etoile;
@@ -321,8 +325,8 @@ void TFormPre::Actu()
         return;
     // Proper motion over the interval, 365.25 days to the year; pi / 43200
     // is one second of time, pi / 648000 one second of arc, in radians.
-    const Reel alpha0 = (Etendu(JJ) - JJ0) * etoile.muAlpha / 365.25L * Pi / 43200 + etoile.alpha0;
-    const Reel delta0 = (Etendu(JJ) - JJ0) * etoile.muDelta / 365.25L * Pi / 648000 + etoile.delta0;
+    const Reel alpha0 = jours * etoile.muAlpha / 365.25L * Pi / 43200 + etoile.alpha0;
+    const Reel delta0 = jours * etoile.muDelta / 365.25L * Pi / 648000 + etoile.delta0;
     // A proper motion that carries the star beyond the range of reals has
     // no position left to rotate: refused like a text that is not a number.
     if (astro::HorsLimites(alpha0)) {
