@@ -8,7 +8,6 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QStyle>
-#include <QStyleOption>
 
 #include <cmath>
 
@@ -30,17 +29,6 @@ constexpr Etendu JJMax = 5373484.4994L;
 
 const char* const Saut = "\n\r";
 
-// The width at which an edit shows the whole of its text, sized as the edit
-// sizes itself: two pixels each side of the text, one for the cursor.
-int LargeurPourTexte(const QLineEdit* edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    const QMargins marges = edit->textMargins();
-    const int texte = edit->fontMetrics().horizontalAdvance(edit->text()) + 5 + marges.left() + marges.right();
-    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(texte, edit->height()), edit).width();
-}
 const char* const Incorrect = "Données incorrectes";
 
 // Why a moment was refused.
@@ -108,29 +96,16 @@ Unite UniteDuMode(int mode)
 TForm1::TForm1() : FenetreCalcul(NumeroFenetre, "TForm1", "Intervalle de temps entre deux dates")
 {
     CreerControles();
-    selecteurs_[0] = RBtnDate1;
-    selecteurs_[1] = RBtnHeure1;
-    selecteurs_[2] = RBtnDate2;
-    selecteurs_[3] = RBtnHeure2;
-    selecteurs_[4] = RbtnJour1;
-    selecteurs_[5] = RBtnHe3;
-    selecteurs_[6] = RBtnMi3;
-    selecteurs_[7] = RBtnSec3;
-    champs_[0] = EditDate1;
-    champs_[1] = EditHeure1;
-    champs_[2] = EditDate2;
-    champs_[3] = EditHeure2;
-    champs_[4] = EditJour1;
-    champs_[5] = EditHe3;
-    champs_[6] = EditMi3;
-    champs_[7] = EditSec3;
+    selecteurs_ = {RBtnDate1, RBtnHeure1, RBtnDate2, RBtnHeure2, RbtnJour1, RBtnHe3, RBtnMi3, RBtnSec3};
+    champs_ = {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3};
     Disposer();
     Relier();
     FormCreate();
     // The totals are right-justified in fixed widths: room for the first
     // ones is room for every later one (the widest is a mark of 19 characters).
-    for (QLineEdit* total : {EditJour1, EditAn3, EditMois3, EditJour3, EditHe3, EditMi3, EditSec3})
-        total->setMinimumWidth(LargeurPourTexte(total));
+    // EditJour1 starts empty; its column is as wide as the totals below it.
+    for (platform::Edit* total : {EditAn3, EditMois3, EditJour3, EditHe3, EditMi3, EditSec3})
+        total->ReserverPlace(total->text());
 }
 
 void TForm1::CreerControles()

@@ -8,6 +8,7 @@
 #include "calculators/FenetreCalcul.h"
 #include "calculators/Intervalle.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -114,8 +115,8 @@ private:
     void ChoisirParEdit(int mode);
     void Refuser(const std::string& message, platform::Edit* champ);
 
-    platform::RadioButton* selecteurs_[8];
-    platform::Edit* champs_[8];
+    std::array<platform::RadioButton*, 8> selecteurs_;
+    std::array<platform::Edit*, 8> champs_;
 
     // One calculation per family of modes; false after a refusal.
     bool CalculerEntreDates();

@@ -320,9 +320,8 @@ void TFormJulCal::EcrireResultat(platform::Edit* edit, const std::string& texte)
 
 void TFormJulCal::ChoisirParBouton(int champ)
 {
-    static constexpr std::uint8_t Numeros[] = {DC, Heure, DA, DJ};
     platform::Edit* const champs[] = {EditDC, EditHeure, EditDA, EditDJ};
-    ChampSaisieJulCal = Numeros[champ - 1];
+    ChampSaisieJulCal = static_cast<std::uint8_t>(champ);
     FocusControl(champs[champ - 1]);
     Label3->show();
 }
@@ -331,9 +330,8 @@ void TFormJulCal::ChoisirParEdit(int champ)
 {
     if (ecritureResultat_)
         return;
-    static constexpr std::uint8_t Numeros[] = {DC, Heure, DA, DJ};
     platform::RadioButton* const selecteurs[] = {RBtDC, RBtHeure, RBtDA, RBtDJ};
-    ChampSaisieJulCal = Numeros[champ - 1];
+    ChampSaisieJulCal = static_cast<std::uint8_t>(champ);
     selecteurs[champ - 1]->setChecked(true);
     Label3->show();
 }
