@@ -7,26 +7,6 @@
 
 namespace astro {
 
-namespace {
-
-// A whole number in at least two characters, a leading zero below 10.
-std::string DeuxChiffres(Etendu n)
-{
-    return BlancEnZero(Champ(n, 2, 0));
-}
-
-// Nearest 16-bit integer, a half to the even neighbour (the rounding mode
-// of the floating-point unit): the program's Round. On a whole number it is
-// exact, so truncations are written Entier16(Int(x)); a plain cast would
-// switch the x87 control word to chop mode, which costs more than the
-// arithmetic around it.
-std::int16_t Entier16(Etendu x)
-{
-    return static_cast<std::int16_t>(std::lrint(x));
-}
-
-} // namespace
-
 Reel Modulo2Pi(Reel x)
 {
     Reel y = Frac(x / 2 / Pi) * 2 * Pi;

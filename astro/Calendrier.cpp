@@ -35,16 +35,6 @@ void AjouteChiffres(std::string& texte, int n, int chiffres)
         texte += tampon[--k];
 }
 
-// Nearest 16-bit integer, a half to the even neighbour (the rounding mode
-// of the floating-point unit): the program's Round. On a whole number it is
-// exact, so truncations are written Entier16(Int(x)); a plain cast would
-// switch the x87 control word to chop mode, which costs more than the
-// arithmetic around it.
-std::int16_t Entier16(Etendu x)
-{
-    return static_cast<std::int16_t>(std::lrint(x));
-}
-
 } // namespace
 
 void JourJulien(std::int16_t Annee, std::int16_t Mois, std::int16_t Jour, Reel FractionJour,

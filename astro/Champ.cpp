@@ -1,8 +1,9 @@
 #include "astro/Champ.h"
 
+#include "astro/TexteNombre.h"
+
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -75,19 +76,12 @@ std::string MagnitudeExacte(Etendu a, int d)
     return Chiffres(q, d);
 }
 
-// Any other finite magnitude. printf rounds the exact value to nearest but
-// an exact tie to even; a * 10^d is an exact half integer when, and only
-// when, a * 2^(d+1) is an odd integer (10^d = 2^d * 5^d, 5^d odd), and
-// nudging such an a one ulp up sends the tie away from zero.
-std::string MagnitudeImprimee(Etendu a, int d)
+// Any other finite magnitude, by the exact decimal expansion: an extended
+// value has at most max_exponent10 + 1 integer digits, so that many
+// significant digits more than d leave the rounding at d decimals.
+std::string MagnitudeDeveloppee(Etendu a, int d)
 {
-    if (std::fmod(std::ldexp(a, d + 1), 2.0L) == 1.0L)
-        a = std::nextafter(a, HUGE_VALL);
-    const int n = std::snprintf(nullptr, 0, "%.*Lf", d, a);
-    std::string s(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(s.data(), s.size(), "%.*Lf", d, a);
-    s.pop_back();
-    return s;
+    return TexteFixe(a, d + std::numeric_limits<Etendu>::max_exponent10 + 1, d);
 }
 
 } // namespace
@@ -97,7 +91,7 @@ std::string Champ(Etendu x, int w, int d)
     const Etendu a = std::fabs(x);
     std::string s = d <= DecimalesExactes && a < LimiteExacte / Puissance10(d)
                         ? MagnitudeExacte(a, d)
-                        : MagnitudeImprimee(a, d);
+                        : MagnitudeDeveloppee(a, d);
     if (x < 0)
         s.insert(s.begin(), '-');
     if (static_cast<int>(s.size()) < w)
@@ -110,6 +104,11 @@ std::string BlancEnZero(std::string s)
     if (!s.empty() && s[0] == ' ')
         s[0] = '0';
     return s;
+}
+
+std::string DeuxChiffres(Etendu n)
+{
+    return BlancEnZero(Champ(n, 2, 0));
 }
 
 } // namespace astro

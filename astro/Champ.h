@@ -23,4 +23,8 @@ std::string Champ(Etendu x, int w, int d);
 // text, the empty one included, comes back unchanged.
 std::string BlancEnZero(std::string s);
 
+// DeuxChiffres(n): Champ(n, 2, 0) with BlancEnZero, a whole number in at
+// least two characters with a leading zero below 10.
+std::string DeuxChiffres(Etendu n);
+
 } // namespace astro

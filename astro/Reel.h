@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace astro {
 
@@ -87,6 +88,16 @@ inline Etendu Int(Etendu x)
 inline Etendu Frac(Etendu x)
 {
     return x - Int(x);
+}
+
+// Nearest 16-bit integer, a half to the even neighbour (the rounding mode
+// of the floating-point unit): the program's Round. On a whole number it is
+// exact, so truncations are written Entier16(Int(x)); a plain cast would
+// switch the x87 control word to chop mode, which costs more than the
+// arithmetic around it.
+inline std::int16_t Entier16(Etendu x)
+{
+    return static_cast<std::int16_t>(std::lrint(x));
 }
 
 class Reel {

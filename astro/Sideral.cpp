@@ -39,12 +39,6 @@ struct TEvenement {
 
 using TEvenements = std::array<TEvenement, 6>;
 
-// A whole number in at least two characters, a leading zero below 10.
-std::string DeuxChiffres(Etendu n)
-{
-    return BlancEnZero(Champ(n, 2, 0));
-}
-
 // An angle in whole degrees, right-aligned in 3 characters.
 std::string DegresEntiers(Reel angle)
 {

@@ -105,14 +105,6 @@ Repli RepliVersAnsi(std::string_view reste)
     return {longueur, "?"};
 }
 
-} // namespace
-
-std::string AnsiEnUtf8(std::string_view ansi)
-{
-    thread_local Convertisseur convertisseur("UTF-8", "WINDOWS-1252");
-    return convertisseur.Convertir(ansi, RepliDepuisAnsi);
-}
-
 // Where to end a piece of at most `taille` bytes of `utf8`: before the start
 // of a character, unless the bytes there are no characters at all.
 std::size_t FinMorceau(std::string_view utf8, std::size_t taille)
@@ -121,6 +113,14 @@ std::size_t FinMorceau(std::string_view utf8, std::size_t taille)
     for (std::size_t fin = taille; fin > 0; --fin)
         if (!EstSuite(static_cast<unsigned char>(utf8[fin]))) return fin;
     return taille;
+}
+
+} // namespace
+
+std::string AnsiEnUtf8(std::string_view ansi)
+{
+    thread_local Convertisseur convertisseur("UTF-8", "WINDOWS-1252");
+    return convertisseur.Convertir(ansi, RepliDepuisAnsi);
 }
 
 std::string Utf8EnAnsi(std::string_view utf8)
