@@ -46,8 +46,8 @@ QString TailleLaPlusLarge(int decimales)
 // as 0: the dialog never complains.
 astro::Reel LireDiametre(const QString& texte)
 {
-    const astro::Reel diametre = astro::ValeurReelle(platform::VersAnsi(texte));
-    return astro::HorsLimites(diametre) ? astro::Reel() : diametre;
+    astro::Reel diametre;
+    return astro::LireReelStocke(platform::VersAnsi(texte), diametre) ? diametre : astro::Reel();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "shell/TableFenetres.h"
 
 #include <QGridLayout>
+#include <QStringList>
 
 #include <cmath>
 
@@ -15,17 +16,18 @@ using astro::Reel;
 
 std::uint8_t ChampSaisieEto = 0;
 
-const QStringList& SensibilitesASA()
+namespace {
+
+constexpr int Numero = 9;
+constexpr const char* Incorrect = "Données incorrectes";
+
+const QStringList& Sensibilites()
 {
     static const QStringList liste = {"25", "35", "50", "70", "100", "140", "200", "280", "400",
                                       "560", "800", "1400", "1600", "2200", "3200", "5000", "6400"};
     return liste;
 }
-
-namespace {
-
-constexpr int Numero = 9;
-constexpr const char* Incorrect = "Données incorrectes";
+constexpr int SensibiliteDefaut = 8;   // "400"
 
 // Marks of a value too small or too large for its field.
 const std::string Petit = "<<<<";
@@ -106,6 +108,20 @@ Etendu Pose(Reel M, Reel D, Reel F, Reel asa)
 
 } // namespace
 
+void PreparerSensibilites(platform::ComboBox* liste)
+{
+    liste->addItems(Sensibilites());
+    liste->setCurrentIndex(SensibiliteDefaut);
+}
+
+void RemettreSensibilite(platform::ComboBox* liste)
+{
+    // Setting the index alone would keep a typed text when the index is
+    // already the ninth.
+    liste->setCurrentIndex(SensibiliteDefaut);
+    liste->SetTexte(Sensibilites()[SensibiliteDefaut]);
+}
+
 TFormPhEto::TFormPhEto()
     : FenetreCalcul(Numero, "TFormPhEto", QStringLiteral("Magnitude limite des étoiles (Photo au Foyer) "))
     , RBtnFoc(new platform::RadioButton(this, "RBtnFoc", QStringLiteral("Focale en mm")))
@@ -136,8 +152,7 @@ TFormPhEto::TFormPhEto()
     , Panel3(new platform::Panel(this, "Panel3"))
 {
     RBtnFoc->setChecked(true);
-    CombASA->addItems(SensibilitesASA());
-    CombASA->setCurrentIndex(SensibiliteDefaut);
+    PreparerSensibilites(CombASA);
     EditSec2->ReserverPlace(QString::fromStdString(TexteFraction(PlafondDenominateur - 1)));
     Disposer();
     Brancher();
@@ -243,10 +258,7 @@ void TFormPhEto::FormActivate()
     SujetConseil = Numero;
     ChampSaisieEto = 1;
     FocusControl(EditFoc);
-    // Setting the index alone would keep a typed text when the index is
-    // already the ninth.
-    CombASA->setCurrentIndex(SensibiliteDefaut);
-    CombASA->setEditText(SensibilitesASA()[SensibiliteDefaut]);
+    RemettreSensibilite(CombASA);
     CalculBtnClick();
 }
 
@@ -260,22 +272,36 @@ void TFormPhEto::MontrerPerime()
     Label2->setVisible(true);
 }
 
-bool TFormPhEto::Lire(const std::string& texte, Reel& v)
+bool TFormPhEto::Refuser()
 {
-    if (LireNombre(texte, v))
-        return true;
     Erreur(Incorrect);
     return false;
 }
 
+bool TFormPhEto::Lire(const std::string& texte, Reel& v)
+{
+    return LireNombre(texte, v) || Refuser();
+}
+
 bool TFormPhEto::LirePositif(const std::string& texte, Reel& v)
 {
-    if (!Lire(texte, v))
+    return Lire(texte, v) && (v > 0 || Refuser());
+}
+
+bool TFormPhEto::LireAvecFocale(const QLineEdit* edit, Reel& F, Reel& v)
+{
+    if (!LirePositif(TexteDe(EditFoc), F))
         return false;
-    if (v > 0)
-        return true;
-    Erreur(Incorrect);
-    return false;
+    const std::string texte = TexteDe(edit);
+    return !texte.empty() && LirePositif(texte, v);
+}
+
+bool TFormPhEto::LireDureeTapee(const QLineEdit* edit, Reel& v)
+{
+    const std::string texte = TexteDe(edit);
+    if (texte.empty() || EstMarque(texte) || !Lire(texte, v) || v == 0)
+        return false;
+    return v > 0 || Refuser();
 }
 
 // ---------------------------------------------------------------------------
@@ -302,10 +328,8 @@ bool TFormPhEto::Calculer()
     if (!LirePositif(TexteDe(EditFoc), F) || !LirePositif(TexteDe(EditOuv), rapport))
         return false;
     const Reel D = F / rapport;
-    if (!Positif(D)) {
-        Erreur(Incorrect);
-        return false;
-    }
+    if (!Positif(D))
+        return Refuser();
     Ecrire(EditDiam, TexteDiametre(D));
     if (!LirePositif(platform::VersAnsi(CombASA->Texte()), asa))
         return false;
@@ -343,10 +367,7 @@ bool TFormPhEto::LirePose(Reel& minutes)
             return false;
         minutes = secondes / Minute;
     }
-    if (Positif(minutes))
-        return true;
-    Erreur(Incorrect);
-    return false;
+    return Positif(minutes) || Refuser();
 }
 
 bool TFormPhEto::CalculerPose(Reel F, Reel D, Reel asa)
@@ -356,10 +377,8 @@ bool TFormPhEto::CalculerPose(Reel F, Reel D, Reel asa)
         return false;
     const Reel minutes = Pose(M, D, F, asa);
     const Reel secondes = minutes * Minute;
-    if (!Positif(minutes) || !Positif(secondes)) {
-        Erreur(Incorrect);
-        return false;
-    }
+    if (!Positif(minutes) || !Positif(secondes))
+        return Refuser();
     EcrireVerdict(F, minutes);
     if (minutes < SeuilMinutes)
         Ecrire(EditMin, Petit);
@@ -409,54 +428,31 @@ void TFormPhEto::EditOuvChange()
 {
     MontrerPerime();
     Reel F, rapport;
-    if (!LirePositif(TexteDe(EditFoc), F))
-        return;
-    const std::string texte = TexteDe(EditOuv);
-    if (texte.empty() || !LirePositif(texte, rapport))
-        return;
-    Ecrire(EditDiam, TexteDiametre(F / rapport));
+    if (LireAvecFocale(EditOuv, F, rapport))
+        Ecrire(EditDiam, TexteDiametre(F / rapport));
 }
 
 void TFormPhEto::EditDiamChange()
 {
     MontrerPerime();
     Reel F, D;
-    if (!LirePositif(TexteDe(EditFoc), F))
-        return;
-    const std::string texte = TexteDe(EditDiam);
-    if (texte.empty() || !LirePositif(texte, D))
-        return;
-    if (ChampSaisieEto == 3)
+    if (LireAvecFocale(EditDiam, F, D) && ChampSaisieEto == 3)
         Ecrire(EditOuv, TexteRapport(F / D));
 }
 
 void TFormPhEto::EditMinChange()
 {
     MontrerPerime();
-    const std::string texte = TexteDe(EditMin);
     Reel minutes;
-    if (texte.empty() || EstMarque(texte) || !Lire(texte, minutes) || minutes == 0)
-        return;
-    if (minutes < 0) {
-        Erreur(Incorrect);
-        return;
-    }
-    if (ChampSaisieEto == 5)
+    if (LireDureeTapee(EditMin, minutes) && ChampSaisieEto == 5)
         EcrireSecondes(minutes * Minute);
 }
 
 void TFormPhEto::EditSec1Change()
 {
     MontrerPerime();
-    const std::string texte = TexteDe(EditSec1);
     Reel secondes;
-    if (texte.empty() || EstMarque(texte) || !Lire(texte, secondes) || secondes == 0)
-        return;
-    if (secondes < 0) {
-        Erreur(Incorrect);
-        return;
-    }
-    if (ChampSaisieEto != 6)
+    if (!LireDureeTapee(EditSec1, secondes) || ChampSaisieEto != 6)
         return;
     const Reel minutes = secondes / Minute;
     Ecrire(EditMin, minutes < SeuilMinutes ? Petit : astro::TexteFixe(minutes, 6, 2));
@@ -474,7 +470,7 @@ void TFormPhEto::EditSec2Change()
         return;
     const Reel secondes = 1 / denominateur;
     if (!Positif(secondes)) {
-        Erreur(Incorrect);
+        Refuser();
         return;
     }
     if (ChampSaisieEto != 7)

@@ -7,14 +7,12 @@
 
 #include "calculators/FenetreCalcul.h"
 
-#include <QStringList>
-
 #include <cstdint>
 
-// The film sensitivities (ASA) offered by the photography windows; the
-// ninth, "400", is the one they start from.
-const QStringList& SensibilitesASA();
-inline constexpr int SensibiliteDefaut = 8;
+// The film sensitivity list of the photography windows (ASA): fills it and
+// sets it to "400", the ninth item; sets it back to "400" at an activation.
+void PreparerSensibilites(platform::ComboBox* liste);
+void RemettreSensibilite(platform::ComboBox* liste);
 
 // The field last selected: 1 focal length, 2 ratio, 3 diameter,
 // 4 sensitivity, 5 minutes, 6 seconds, 7 fraction of a second, 8 limiting
@@ -104,10 +102,19 @@ private:
     void EcrireVerdict(astro::Reel F, astro::Reel minutes);
     void EcrireSecondes(astro::Reel secondes);
 
+    // Shows the error; false, for the caller to return.
+    static bool Refuser();
     // Reads a field into v; shows the error and returns false when it is
     // not a number.
     bool Lire(const std::string& texte, astro::Reel& v);
     // As Lire, and the value must also be above zero.
     bool LirePositif(const std::string& texte, astro::Reel& v);
+    // A linked field of the ratio and diameter pair with the focal length:
+    // false with the error when either is refused, silently when the field
+    // is empty.
+    bool LireAvecFocale(const QLineEdit* edit, astro::Reel& F, astro::Reel& v);
+    // A linked exposure field: false, silently, while it is empty, a mark or
+    // zero; with the error when it is not a number or negative.
+    bool LireDureeTapee(const QLineEdit* edit, astro::Reel& v);
     void MontrerPerime();
 };

@@ -12,6 +12,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include <initializer_list>
+
 using astro::Etendu;
 using astro::Reel;
 
@@ -125,10 +127,8 @@ TFormPho::TFormPho()
 {
     for (const ObjetCeleste& objet : Objets)
         CombObj->addItem(QString::fromUtf8(objet.nom));
-    CombASA->addItems(SensibilitesASA());
-    CombASA->setCurrentIndex(SensibiliteDefaut);
-    for (QWidget* sortie : {static_cast<QWidget*>(EditFRes), static_cast<QWidget*>(CombObj),
-                            static_cast<QWidget*>(CombASA), static_cast<QWidget*>(EditPose)})
+    PreparerSensibilites(CombASA);
+    for (QWidget* sortie : std::initializer_list<QWidget*>{EditFRes, CombObj, CombASA, EditPose})
         sortie->setFocusPolicy(Qt::ClickFocus);
     RBtnFoc->setChecked(true);
     EditPose->ReserverPlace(QString::fromStdString(TexteFraction(PlusGrandNombrePose)));
@@ -200,39 +200,33 @@ void TFormPho::FormCreate()
 void TFormPho::FormActivate()
 {
     SujetConseil = Numero;
-    PhotoAuFoyer = true;
-    MontrerMode(true);
+    ChoisirMode(true);
     FocusControl(EditFoc);
     CombObj->setCurrentIndex(0);
     DiametreApparentObjet = Objets[0].diametre;
-    // Setting the index alone would keep a typed text when the index is
-    // already the ninth.
-    CombASA->setCurrentIndex(SensibiliteDefaut);
-    CombASA->setEditText(SensibilitesASA()[SensibiliteDefaut]);
+    RemettreSensibilite(CombASA);
     CalculBtnClick();
 }
 
-void TFormPho::MontrerMode(bool auFoyer)
+void TFormPho::ChoisirMode(bool auFoyer)
 {
+    PhotoAuFoyer = auFoyer;
     Apparence(CBoxFoy, auFoyer);
     Apparence(CBoxOcu, !auFoyer);
-    for (QWidget* oculaire : {static_cast<QWidget*>(RBtnOcu), static_cast<QWidget*>(EditOcu),
-                              static_cast<QWidget*>(RbtnDis), static_cast<QWidget*>(EditDis)})
+    for (QWidget* oculaire : std::initializer_list<QWidget*>{RBtnOcu, EditOcu, RbtnDis, EditDis})
         oculaire->setEnabled(!auFoyer);
 }
 
 void TFormPho::CBoxFoyMouseUp()
 {
-    PhotoAuFoyer = true;
     Label6->setVisible(true);
-    MontrerMode(true);
+    ChoisirMode(true);
 }
 
 void TFormPho::CBoxOcuMouseUp()
 {
-    PhotoAuFoyer = false;
     Label6->setVisible(true);
-    MontrerMode(false);
+    ChoisirMode(false);
 }
 
 platform::RadioButton* TFormPho::Radio(int champ) const
@@ -354,7 +348,7 @@ bool TFormPho::CalculerFocale()
             return false;
         if (distance <= oculaire)
             return Refuser(5);
-        focale = (distance - oculaire) * (F * barlow) / oculaire;
+        focale = (distance - oculaire) * focale / oculaire;
     }
     const Reel resultante = focale;
     if (!Positif(resultante)) {

@@ -85,9 +85,9 @@ private:
     void ChoisirChamp(int champ);
     // Field k edited: the result is stale, field k becomes the active one.
     void ChangerChamp(int champ);
-    // Prime focus or eyepiece projection: the two boxes as a pair, and the
-    // eyepiece controls enabled only in projection.
-    void MontrerMode(bool auFoyer);
+    // Prime focus or eyepiece projection: PhotoAuFoyer, the two boxes as a
+    // pair, and the eyepiece controls enabled only in projection.
+    void ChoisirMode(bool auFoyer);
 
     bool Calculer();
     bool CalculerFocale();
