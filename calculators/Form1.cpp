@@ -1,6 +1,7 @@
 #include "calculators/Form1.h"
 
 #include "astro/Calendrier.h"
+#include "astro/Champ.h"
 #include "astro/LectureChamps.h"
 #include "platform/Horloge.h"
 #include "shell/TableFenetres.h"
@@ -351,8 +352,8 @@ void TForm1::EcrireIntervalle(Unite unite, Etendu X, bool jour1)
     Ecrire(EditAn2, calculators::TexteEntier(d.Annees));
     Ecrire(EditMois2, calculators::TexteEntier(d.Mois));
     Ecrire(EditJour2, calculators::TexteEntier(d.Jours));
-    Ecrire(EditHe2, calculators::TexteDeuxChiffres(d.Heures));
-    Ecrire(EditMi2, calculators::TexteDeuxChiffres(d.Minutes));
+    Ecrire(EditHe2, astro::DeuxChiffres(d.Heures));
+    Ecrire(EditMi2, astro::DeuxChiffres(d.Minutes));
     const calculators::TTotaux t = calculators::Totaux(unite, X);
     if (jour1)
         Ecrire(EditJour1, t.Jour1);

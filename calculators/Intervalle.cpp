@@ -113,11 +113,6 @@ std::string TexteEntier(std::int16_t n)
     return std::to_string(n);
 }
 
-std::string TexteDeuxChiffres(std::int16_t n)
-{
-    return astro::BlancEnZero(astro::Champ(n, 2, 0));
-}
-
 std::string TexteJours(Etendu D)
 {
     // TexteFixe writes a count that rounds to zero without a sign, as the

@@ -61,9 +61,8 @@ astro::Etendu JoursDe(Unite unite, astro::Etendu X);
 // Years, months and days: the integer, "-" when negative, no padding.
 std::string TexteEntier(std::int16_t n);
 
-// Hours and minutes: the integer right-aligned in 2 characters, a leading
-// blank written "0": 5 gives "05", -5 gives "-5", -12 gives "-12".
-std::string TexteDeuxChiffres(std::int16_t n);
+// Hours and minutes are written by astro::DeuxChiffres: 5 gives "05", -5
+// gives "-5", -12 gives "-12".
 
 // The plain day count: D with 4 decimals right-aligned in 12 characters,
 // "." as decimal separator, no grouping; no sign when it rounds to zero.

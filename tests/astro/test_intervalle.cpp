@@ -1,5 +1,7 @@
 #include "calculators/Intervalle.h"
 
+#include "astro/Champ.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -157,7 +159,7 @@ TEST(Intervalle, TextesEntiers)
 {
     for (const auto& c : TableTextes) {
         EXPECT_EQ(TexteEntier(c.n), c.entier) << c.n;
-        EXPECT_EQ(TexteDeuxChiffres(c.n), c.deuxChiffres) << c.n;
+        EXPECT_EQ(astro::DeuxChiffres(c.n), c.deuxChiffres) << c.n;
     }
 }
 
