@@ -1,6 +1,5 @@
 #include "calculators/Intervalle.h"
 
-#include "astro/Champ.h"
 #include "astro/TexteNombre.h"
 
 #include <cmath>
