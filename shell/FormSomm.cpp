@@ -40,7 +40,12 @@ TFormSomm::TFormSomm() : Image1(new platform::Surface(this, "Image1"))
 {
     setObjectName(QStringLiteral("FormSomm"));
     setWindowTitle(QStringLiteral("Sommaire"));
-    setStyleSheet(QStringLiteral("background: white"));
+    // A palette, not a style sheet: a style sheet would bring Qt's style
+    // sheet engine into the start-up for one colour.
+    QPalette blanc = palette();
+    blanc.setColor(QPalette::Window, Qt::white);
+    setPalette(blanc);
+    setAutoFillBackground(true);
     resize(Largeur, Hauteur);
     FormCreate();
 }
