@@ -13,21 +13,33 @@ Surface::Surface(QWidget* parent, const char* nom) : QWidget(parent)
 
 void Surface::Dimensionner(int largeur, int hauteur)
 {
-    image_ = QImage(qMax(1, largeur), qMax(1, hauteur), QImage::Format_RGB32);
-    setFixedSize(image_.size());
-    Effacer();
+    taille_ = QSize(qMax(1, largeur), qMax(1, hauteur));
+    setFixedSize(taille_);
+    image_ = QImage();
+    textes_.clear();
+    update();
+}
+
+QImage& Surface::Bitmap()
+{
+    if (image_.isNull()) {
+        image_ = QImage(taille_, QImage::Format_RGB32);
+        image_.fill(Qt::white);
+    }
+    return image_;
 }
 
 void Surface::Effacer()
 {
-    image_.fill(Qt::white);
+    if (!image_.isNull())
+        image_.fill(Qt::white);
     textes_.clear();
     update();
 }
 
 void Surface::Rectangle(int x1, int y1, int x2, int y2)
 {
-    QPainter p(&image_);
+    QPainter p(&Bitmap());
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
     p.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
@@ -40,7 +52,7 @@ void Surface::TextOut(int x, int y, const QString& texte)
     f.setPixelSize(police.pixels);
     f.setBold(police.gras);
     f.setUnderline(police.souligne);
-    QPainter p(&image_);
+    QPainter p(&Bitmap());
     p.setFont(f);
     const QFontMetrics m(f);
     const QRect zone(x, y, m.horizontalAdvance(texte), m.height());
@@ -54,7 +66,10 @@ void Surface::TextOut(int x, int y, const QString& texte)
 void Surface::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawImage(0, 0, image_);
+    if (image_.isNull())
+        p.fillRect(rect(), Qt::white);
+    else
+        p.drawImage(0, 0, image_);
 }
 
 } // namespace platform

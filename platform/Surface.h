@@ -2,6 +2,9 @@
 // its picture in a bitmap, so that what is drawn stays and is repainted when
 // the window is uncovered, and it keeps a record of the texts drawn since it
 // was last cleared (top-left corner -> latest text) for the scenario checks.
+// The bitmap is allocated at the first drawing: until then the surface shows
+// white, as a cleared one does, and a window created hidden at start-up
+// costs no picture memory before it is shown.
 #pragma once
 
 #include <QColor>
@@ -45,6 +48,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QImage& Bitmap();
+
+    QSize taille_;
     QImage image_;
     Releve textes_;
 };

@@ -1,4 +1,5 @@
 #include "platform/MessageQt.h"
+#include "platform/Polices.h"
 #include "shell/Programme.h"
 
 #include <QApplication>
@@ -7,7 +8,9 @@
 
 int main(int argc, char* argv[])
 {
+    platform::ChargementPolices polices;
     QApplication app(argc, argv);
+    polices.Attendre();
     // Qt adopts the user's locale; number texts always use '.' internally.
     std::setlocale(LC_NUMERIC, "C");
     platform::InstallerMessagesQt();

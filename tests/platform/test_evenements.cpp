@@ -1,5 +1,7 @@
 // Real mouse and keyboard events on the controls run the same handlers, in
 // the same order, as the user actions the scenario runner performs.
+#include "tests/platform/Application.h"
+
 #include "platform/Actions.h"
 #include "platform/Controles.h"
 #include "platform/Form.h"
@@ -14,17 +16,6 @@
 #include <string>
 
 namespace {
-
-// Never destroyed: a static application would outlive the statics of Qt
-// that its destructor uses.
-QApplication& Application()
-{
-    static int argc = 1;
-    static char nom[] = "platform_tests";
-    static char* argv[] = {nom, nullptr};
-    static auto* application = new QApplication(argc, argv);
-    return *application;
-}
 
 // A form with an edit, a radio button and a check box that log their
 // handlers.
