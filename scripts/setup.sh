@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, when missing.
 set -e
 PACKAGES="cmake g++ make qt6-base-dev libsimpleini-dev libfontconfig-dev googletest libgtest-dev
-libbenchmark-dev fonts-liberation libgl-dev desktop-file-utils appstream dpkg-dev
+libbenchmark-dev locales fonts-liberation libgl-dev desktop-file-utils appstream dpkg-dev
 clang-14 libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
