@@ -1,13 +1,13 @@
 #include "shell/Fabrique.h"
 
-#include "calculators/Form1.h"
-#include "calculators/FormDis.h"
-#include "calculators/FormJulCal.h"
-#include "calculators/FormSep.h"
-#include "calculators/FormPhEto.h"
-#include "calculators/FormPho.h"
-#include "calculators/FormAzt.h"
-#include "calculators/FormPre.h"
+#include "windows/Form1.h"
+#include "windows/FormDis.h"
+#include "windows/FormJulCal.h"
+#include "windows/FormSep.h"
+#include "windows/FormPhEto.h"
+#include "windows/FormPho.h"
+#include "windows/FormAzt.h"
+#include "windows/FormPre.h"
 
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/Controles.h"
 #include "platform/Surface.h"
-#include "shell/TableFenetres.h"
+#include "state/TableFenetres.h"
 
 
 #include <vector>

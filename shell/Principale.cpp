@@ -8,7 +8,7 @@
 #include "shell/Fabrique.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
-#include "shell/TableFenetres.h"
+#include "state/TableFenetres.h"
 #include "sites/ChangeLieu.h"
 #include "sites/Parametres.h"
 

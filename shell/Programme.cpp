@@ -1,6 +1,6 @@
 #include "shell/Programme.h"
 
-#include "calculators/FormDap.h"
+#include "windows/FormDap.h"
 #include "shell/FormCons.h"
 #include "shell/FormSomm.h"
 #include "shell/Principale.h"

@@ -3,14 +3,14 @@
 // text, inside its parent, and each frame as large as its layout needs.
 #include "tests/layout/Programme.h"
 
-#include "calculators/FormDap.h"
+#include "windows/FormDap.h"
 #include "platform/Actions.h"
 #include "platform/Form.h"
 #include "platform/Surface.h"
 #include "shell/FormCons.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
-#include "shell/TableFenetres.h"
+#include "state/TableFenetres.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

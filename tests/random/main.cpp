@@ -12,7 +12,7 @@
 #include "tests/random/SeanceAleatoire.h"
 #include "tools/session/Seance.h"
 
-#include "calculators/FormDap.h"
+#include "windows/FormDap.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // orvalis-screenshots FOLDER: saves one PNG per window into FOLDER. Exits
 // with 1 when a window is missing or the program showed a message box, so
 // that no picture of an error goes unnoticed.
-#include "calculators/FormDap.h"
+#include "windows/FormDap.h"
 #include "platform/Form.h"
 #include "shell/Principale.h"
 #include "shell/Programme.h"

@@ -1,10 +1,10 @@
-#include "calculators/Form1.h"
+#include "windows/Form1.h"
 
 #include "astro/Calendrier.h"
 #include "astro/Champ.h"
 #include "astro/LectureChamps.h"
 #include "platform/Horloge.h"
-#include "shell/TableFenetres.h"
+#include "state/TableFenetres.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>

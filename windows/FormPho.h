@@ -6,7 +6,7 @@
 // apparent diameter to the apparent diameter dialog.
 #pragma once
 
-#include "calculators/FenetreCalcul.h"
+#include "windows/FenetreCalcul.h"
 
 #include <cstdint>
 

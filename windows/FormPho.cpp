@@ -1,12 +1,12 @@
-#include "calculators/FormPho.h"
+#include "windows/FormPho.h"
 
 #include "astro/Champ.h"
 #include "astro/TexteNombre.h"
-#include "calculators/FormDap.h"
-#include "calculators/FormPhEto.h"
+#include "windows/FormDap.h"
+#include "windows/FormPhEto.h"
 #include "platform/Ansi.h"
 #include "shell/Programme.h"
-#include "shell/TableFenetres.h"
+#include "state/TableFenetres.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "astro/Reel.h"
-#include "calculators/FenetreCalcul.h"
+#include "windows/FenetreCalcul.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "calculators/FormDis.h"
+#include "windows/FormDis.h"
 
 #include "astro/Champ.h"
 #include "astro/Lecture.h"

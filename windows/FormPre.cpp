@@ -1,4 +1,4 @@
-#include "calculators/FormPre.h"
+#include "windows/FormPre.h"
 
 #include "astro/Angles.h"
 #include "astro/Calendrier.h"

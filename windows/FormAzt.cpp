@@ -1,4 +1,4 @@
-#include "calculators/FormAzt.h"
+#include "windows/FormAzt.h"
 
 #include "astro/Calendrier.h"
 #include "astro/Champ.h"
@@ -10,7 +10,7 @@
 #include "platform/Horloge.h"
 #include "platform/Surface.h"
 #include "shell/Programme.h"
-#include "shell/TableFenetres.h"
+#include "state/TableFenetres.h"
 #include "sites/ChangeLieu.h"
 #include "sites/Parametres.h"
 

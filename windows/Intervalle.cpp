@@ -1,4 +1,4 @@
-#include "calculators/Intervalle.h"
+#include "windows/Intervalle.h"
 
 #include "astro/TexteNombre.h"
 

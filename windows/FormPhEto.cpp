@@ -1,10 +1,10 @@
-#include "calculators/FormPhEto.h"
+#include "windows/FormPhEto.h"
 
 #include "astro/Champ.h"
 #include "astro/Lecture.h"
 #include "astro/TexteNombre.h"
 #include "platform/Ansi.h"
-#include "shell/TableFenetres.h"
+#include "state/TableFenetres.h"
 
 #include <QGridLayout>
 #include <QStringList>

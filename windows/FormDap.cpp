@@ -1,4 +1,4 @@
-#include "calculators/FormDap.h"
+#include "windows/FormDap.h"
 
 #include "astro/Lecture.h"
 #include "astro/TexteNombre.h"

@@ -5,7 +5,7 @@
 // step while the user types.
 #pragma once
 
-#include "calculators/FenetreCalcul.h"
+#include "windows/FenetreCalcul.h"
 
 #include <cstdint>
 

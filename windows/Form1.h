@@ -5,8 +5,8 @@
 #pragma once
 
 #include "astro/Reel.h"
-#include "calculators/FenetreCalcul.h"
-#include "calculators/Intervalle.h"
+#include "windows/FenetreCalcul.h"
+#include "windows/Intervalle.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "shell/TableFenetres.h"
+#include "state/TableFenetres.h"
 
 bool FenOuverte[NombreFenetres + 1];
 bool FenPremiere[NombreFenetres + 1];

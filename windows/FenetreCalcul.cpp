@@ -1,11 +1,11 @@
-#include "calculators/FenetreCalcul.h"
+#include "windows/FenetreCalcul.h"
 
 #include "astro/Lecture.h"
 #include "platform/Ansi.h"
 #include "platform/MessageDlg.h"
 #include "shell/FormCons.h"
 #include "shell/Programme.h"
-#include "shell/TableFenetres.h"
+#include "state/TableFenetres.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "astro/Reel.h"
-#include "calculators/FenetreCalcul.h"
+#include "windows/FenetreCalcul.h"
 
 namespace platform { class Surface; }
 

@@ -1,4 +1,4 @@
-#include "calculators/FormJulCal.h"
+#include "windows/FormJulCal.h"
 
 #include "astro/Calendrier.h"
 #include "astro/Champ.h"

@@ -1,4 +1,4 @@
-#include "calculators/FormSep.h"
+#include "windows/FormSep.h"
 
 #include "astro/Champ.h"
 #include "astro/LectureChamps.h"

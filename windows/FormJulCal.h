@@ -5,7 +5,7 @@
 // end of the year 9999. The field last chosen is the input.
 #pragma once
 
-#include "calculators/FenetreCalcul.h"
+#include "windows/FenetreCalcul.h"
 
 #include <cstdint>
 #include <string>
