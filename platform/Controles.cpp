@@ -6,7 +6,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -33,6 +36,17 @@ void Nommer(QWidget* w, const char* nom, bool tabStop)
     w->setObjectName(QString::fromUtf8(nom));
     if (!tabStop)
         w->setFocusPolicy(Qt::ClickFocus);
+}
+
+QString TexteLePlusLarge(const QFont& police, int n)
+{
+    const QFontMetrics mesure(police);
+    QChar plusLarge = QLatin1Char('W');
+    for (const char* groupe : {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", "0123456789"})
+        for (const char* c = groupe; *c; ++c)
+            if (mesure.horizontalAdvance(QLatin1Char(*c)) > mesure.horizontalAdvance(plusLarge))
+                plusLarge = QLatin1Char(*c);
+    return QString(n, plusLarge);
 }
 
 Edit::Edit(QWidget* parent, const char* nom, const QString& texte) : QLineEdit(texte, parent)
@@ -84,6 +98,40 @@ Label::Label(QWidget* parent, const char* nom, const QString& texte) : QLabel(te
 void Label::CouleurFond(const QColor& couleur)
 {
     PeindreFond(this, couleur);
+}
+
+void Label::Passager()
+{
+    QSizePolicy politique = sizePolicy();
+    politique.setRetainSizeWhenHidden(true);
+    setSizePolicy(politique);
+}
+
+void Label::ReserverPlace(const QStringList& textes)
+{
+    textesReserves_ = textes;
+    updateGeometry();
+}
+
+// Plain one-line texts, laid out as the label lays out its own.
+QSize Label::AvecPlaceReservee(QSize taille) const
+{
+    QSize place;
+    for (const QString& texte : textesReserves_)
+        place = place.expandedTo(fontMetrics().size(0, texte));
+    if (textesReserves_.isEmpty())
+        return taille;
+    return taille.expandedTo(place.grownBy(contentsMargins()) + QSize(2 * margin(), 2 * margin()));
+}
+
+QSize Label::sizeHint() const
+{
+    return AvecPlaceReservee(QLabel::sizeHint());
+}
+
+QSize Label::minimumSizeHint() const
+{
+    return AvecPlaceReservee(QLabel::minimumSizeHint());
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e)
@@ -191,6 +239,34 @@ void ComboBox::AjouterElement(const QString& element)
     insertItem(position, element);
     if (isEditable())
         setEditText(texte);
+}
+
+void ComboBox::ReserverPlace(const QString& texteLePlusLarge)
+{
+    texteLePlusLarge_ = texteLePlusLarge;
+    updateGeometry();
+}
+
+// The box's frame and arrow around the text, as the style draws them.
+QSize ComboBox::AvecPlaceReservee(QSize taille) const
+{
+    if (texteLePlusLarge_.isEmpty())
+        return taille;
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize texte(fontMetrics().horizontalAdvance(texteLePlusLarge_) + 5, fontMetrics().height());
+    taille.setWidth(std::max(taille.width(), style()->sizeFromContents(QStyle::CT_ComboBox, &option, texte, this).width()));
+    return taille;
+}
+
+QSize ComboBox::sizeHint() const
+{
+    return AvecPlaceReservee(QComboBox::sizeHint());
+}
+
+QSize ComboBox::minimumSizeHint() const
+{
+    return AvecPlaceReservee(QComboBox::minimumSizeHint());
 }
 
 void ComboBox::focusInEvent(QFocusEvent* e)

@@ -35,6 +35,10 @@ public:
 // Tab order (it still takes the focus when clicked).
 void Nommer(QWidget* w, const char* nom, bool tabStop = true);
 
+// n times the widest letter or digit of the font: room for any name of n
+// characters, such as a site name.
+QString TexteLePlusLarge(const QFont& police, int n);
+
 class Edit : public QLineEdit, public Controle {
     Q_OBJECT
 public:
@@ -57,8 +61,19 @@ public:
     Label(QWidget* parent, const char* nom, const QString& texte);
     Gestionnaire OnClick;
     void CouleurFond(const QColor& couleur);
+    // A text that comes and goes (a warning, the stale-result label): its
+    // room stays taken while it is hidden, so that no other control moves.
+    void Passager();
+    // The texts the program may write here: the label is laid out large
+    // enough for each of them, so that a change of text moves nothing.
+    void ReserverPlace(const QStringList& textes);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+private:
+    QSize AvecPlaceReservee(QSize taille) const;
+    QStringList textesReserves_;
 };
 
 class Button : public QPushButton, public Controle {
@@ -105,10 +120,16 @@ public:
     QString Texte() const { return currentText(); }
     void SetTexte(const QString& texte);
     void AjouterElement(const QString& element); // keeps the list sorted when trie
+    // The widest text the box may show: it is never laid out narrower.
+    void ReserverPlace(const QString& texteLePlusLarge);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 protected:
     void focusInEvent(QFocusEvent* e) override;
 private:
+    QSize AvecPlaceReservee(QSize taille) const;
     bool trie_;
+    QString texteLePlusLarge_;
 };
 
 // A raised panel. Its caption is kept but not drawn: the windows' panels

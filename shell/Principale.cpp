@@ -16,12 +16,17 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 
 TPrincipale::TPrincipale() : zone_(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("Principale"));
     setWindowTitle(QStringLiteral("Orvalis pour Windows  - ver 2.0"));
     setCentralWidget(zone_);
+    // Windows that keep their minimum size after Cascade or Mosaïque may run
+    // beyond the frame's edges: the frame then scrolls to them.
+    zone_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    zone_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(zone_, &QMdiArea::subWindowActivated, this, &TPrincipale::NoterActivation);
     CreerMenu();
     FormCreate();
@@ -120,7 +125,34 @@ void TPrincipale::ActiverEnfant(platform::Form* enfant)
     if (!sous)
         return;
     zone_->setActiveSubWindow(sous);
+    MontrerEntier(sous);
     NoterActivation(sous);
+}
+
+namespace {
+
+// How far to scroll along one axis so that [debut, fin) lies inside
+// [0, visible), its start first when it is longer.
+int Defilement(int debut, int fin, int visible)
+{
+    int pas = 0;
+    if (fin > visible)
+        pas = fin - visible;
+    if (debut - pas < 0)
+        pas = debut;
+    return pas;
+}
+
+} // namespace
+
+void TPrincipale::MontrerEntier(QMdiSubWindow* sous)
+{
+    const QSize visible = zone_->viewport()->size();
+    const QRect cadre = sous->geometry();
+    QScrollBar* horizontale = zone_->horizontalScrollBar();
+    QScrollBar* verticale = zone_->verticalScrollBar();
+    horizontale->setValue(horizontale->value() + Defilement(cadre.left(), cadre.right() + 1, visible.width()));
+    verticale->setValue(verticale->value() + Defilement(cadre.top(), cadre.bottom() + 1, visible.height()));
 }
 
 // The activation handler runs when another child comes to the front; a

@@ -52,6 +52,8 @@ private:
     void CreerMenu();
     void ReconstruireMenuFenetre();
     void NoterActivation(QMdiSubWindow* sous);
+    // Scrolls the frame until the child window lies whole in its visible part.
+    void MontrerEntier(QMdiSubWindow* sous);
 
     QMdiArea* zone_;
     QMenu* fenetre_ = nullptr;

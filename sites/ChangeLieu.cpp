@@ -38,6 +38,7 @@ TChangeLieu::TChangeLieu()
     Label1->CouleurFond(Qt::cyan);
     Label4->CouleurFond(Qt::white);
     Panel1->CouleurFond(Qt::green);
+    ReserverPlaceDesNoms();
     BitBtn1->Image(QStyle::SP_DialogOkButton);
     BitBtn2->Image(QStyle::SP_DialogCancelButton);
     BitBtn1->ResultatModal = platform::mrOk;
@@ -51,6 +52,16 @@ TChangeLieu::TChangeLieu()
     RetDefBtn->OnClick = [this] { RetDefBtnClick(); };
     NlieuBtn->OnClick = [this] { Button1Click(); };
     FormCreate();
+}
+
+// Site names have up to 20 characters: each field that shows one is as wide
+// as the widest such name, so that none is cut and the dialog keeps its width.
+void TChangeLieu::ReserverPlaceDesNoms()
+{
+    const QString nom = platform::TexteLePlusLarge(font(), 20);
+    ComboBox1->ReserverPlace(nom);
+    Label1->ReserverPlace({nom + QStringLiteral("/ +00:00, +000:00, +12")});
+    Label4->ReserverPlace({nom});
 }
 
 void TChangeLieu::Disposer()

@@ -38,4 +38,5 @@ private:
     void Button1Click();
     void AfficherLieuCourant();
     void Disposer();
+    void ReserverPlaceDesNoms();
 };

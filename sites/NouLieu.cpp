@@ -16,6 +16,7 @@ platform::Label* Avertissement(QWidget* parent, const char* nom, const QString& 
 {
     auto* label = new platform::Label(parent, nom, texte);
     label->CouleurFond(Qt::yellow);
+    label->Passager();
     label->hide();
     return label;
 }

@@ -27,6 +27,7 @@ platform::Label* FenetreCalcul::CreerLabelPerime(const char* nom, const QString&
 {
     auto* label = new platform::Label(this, nom, texte);
     label->CouleurFond(Qt::yellow);
+    label->Passager();
     label->setVisible(visible);
     return label;
 }

@@ -90,6 +90,8 @@ void TFormAzt::CreerControles()
     LieuLabel = new platform::Label(this, "LieuLabel", QStringLiteral("LieuLabel"));
     MettreEnGras(LieuLabel);
     LieuLabel->CouleurFond(Qt::white);
+    // Room for a site name of 20 characters, the longest a site may have.
+    LieuLabel->ReserverPlace({platform::TexteLePlusLarge(LieuLabel->font(), 20) + QStringLiteral(" / +00:00 / +000:00 / +12")});
     Label25 = new platform::Label(this, "Label25", QStringLiteral("Nom/Latitude/Longitude/Zône H"));
     LieuDefBtn = new platform::Button(this, "LieuDefBtn", QStringLiteral("Lieu Défaut"));
     LieuDefBtn->OnClick = [this] { LieuDefBtnClick(); };

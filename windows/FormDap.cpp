@@ -74,6 +74,7 @@ TFormDap::TFormDap()
     ResEdit->setEnabled(false);
     RadioButton1->setChecked(true);
     Label4->CouleurFond(Qt::yellow);
+    Label4->Passager();
     Fermer->Image(QStyle::SP_DialogCloseButton);
     Fermer->ResultatModal = platform::mrCancel;
     DapEdit->OnChange = [this] { DapEditChange(); };

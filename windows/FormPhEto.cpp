@@ -18,6 +18,10 @@ std::uint8_t ChampSaisieEto = 0;
 
 namespace {
 
+// The tracking verdict.
+const QString Possible = QStringLiteral("  Possible sans suivi équatorial  ");
+const QString Impossible = QStringLiteral("  Impossible sans suivi équatorial  ");
+
 constexpr int Numero = 9;
 constexpr const char* Incorrect = "Données incorrectes";
 
@@ -154,6 +158,7 @@ TFormPhEto::TFormPhEto()
     RBtnFoc->setChecked(true);
     PreparerSensibilites(CombASA);
     EditSec2->ReserverPlace(QString::fromStdString(TexteFraction(PlafondDenominateur - 1)));
+    Label5->ReserverPlace({Possible, Impossible});
     Disposer();
     Brancher();
 }
@@ -393,8 +398,7 @@ bool TFormPhEto::CalculerPose(Reel F, Reel D, Reel asa)
 void TFormPhEto::EcrireVerdict(Reel F, Reel minutes)
 {
     const Reel limite = SansSuivi / F;
-    Label5->setText(minutes > limite / Minute ? QStringLiteral("  Impossible sans suivi équatorial  ")
-                                              : QStringLiteral("  Possible sans suivi équatorial  "));
+    Label5->setText(minutes > limite / Minute ? Impossible : Possible);
 }
 
 // Whole seconds, or a fraction under one second.

@@ -56,6 +56,14 @@ constexpr float Seconde = 1.0f;
 constexpr float Minute = 60.0f;
 constexpr float CinqMinutes = 5.0f;
 
+// The tracking verdict, at the prime focus and behind the eyepiece: possible, impossible.
+const QString Verdicts[2][2] = {
+    {QStringLiteral("Possible sans suivi équatorial"), QStringLiteral("Impossible sans suivi équatorial")},
+    {QStringLiteral("  Possible sans suivi équatorial  "), QStringLiteral("  Impossible sans suivi équatorial  ")},
+};
+const QString UniteSecondes = QStringLiteral("seconde(s)");
+const QString UniteMinutes = QStringLiteral("minute(s)");
+
 bool Positif(Reel x)
 {
     return x > 0 && !astro::HorsLimites(x);
@@ -118,7 +126,7 @@ TFormPho::TFormPho()
     , CombASA(new platform::ComboBox(this, "CombASA"))
     , Label4(new platform::Label(this, "Label4", QStringLiteral("Pose :")))
     , EditPose(new platform::Edit(this, "EditPose", QStringLiteral("1/313")))
-    , Label5(new platform::Label(this, "Label5", QStringLiteral("seconde(s)")))
+    , Label5(new platform::Label(this, "Label5", UniteSecondes))
     , Label7(new platform::Label(this, "Label7", QString()))
     , Label6(CreerLabelPerime("Label6", QStringLiteral("Calcul non effectué"), false))
     , CalculBtn(new platform::Button(this, "CalculBtn", QStringLiteral("Calcul"), false))
@@ -132,6 +140,8 @@ TFormPho::TFormPho()
         sortie->setFocusPolicy(Qt::ClickFocus);
     RBtnFoc->setChecked(true);
     EditPose->ReserverPlace(QString::fromStdString(TexteFraction(PlusGrandNombrePose)));
+    Label5->ReserverPlace({UniteSecondes, UniteMinutes});
+    Label7->ReserverPlace({Verdicts[0][0], Verdicts[0][1], Verdicts[1][0], Verdicts[1][1]});
     Apparence(CBoxFoy, true);
     Disposer();
     Brancher();
@@ -282,7 +292,7 @@ void TFormPho::DABtnClick()
 
 void TFormPho::CalculBtnClick()
 {
-    Label5->setText(QStringLiteral("seconde(s)"));
+    Label5->setText(UniteSecondes);
     if (!Calculer())
         return;
     Label6->setVisible(false);
@@ -325,12 +335,7 @@ bool TFormPho::Calculer()
     }
     const Reel limite = SansSuivi / FocaleResultante;
     const bool impossible = secondes > limite;
-    if (PhotoAuFoyer)
-        Label7->setText(impossible ? QStringLiteral("Impossible sans suivi équatorial")
-                                   : QStringLiteral("Possible sans suivi équatorial"));
-    else
-        Label7->setText(impossible ? QStringLiteral("  Impossible sans suivi équatorial  ")
-                                   : QStringLiteral("  Possible sans suivi équatorial  "));
+    Label7->setText(Verdicts[PhotoAuFoyer ? 0 : 1][impossible ? 1 : 0]);
     EcrirePose(secondes);
     return true;
 }
@@ -369,7 +374,7 @@ void TFormPho::EcrirePose(Reel secondes)
     } else if (secondes <= Minute) {
         Ecrire(EditPose, astro::Champ(secondes, PhotoAuFoyer ? 0 : 5, 0));
     } else {
-        Label5->setText(QStringLiteral("minute(s)"));
+        Label5->setText(UniteMinutes);
         const Reel minutes = secondes / Minute;
         Ecrire(EditPose, astro::Champ(minutes, 4, minutes < CinqMinutes ? 2 : 0));
     }

@@ -65,7 +65,9 @@ void PreparerProgramme(const std::string& dossier)
 
 void ExecuterScenario(const Scenario& scenario, int descripteur, const std::string& dossier, bool verbeux)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A screen of 1280x800, the size of a small laptop's, on which every
+    // window fits whole.
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVALIS_ECRAN_SCENARIOS, 1);
     ProtegerSortie();
     static int argc = 1;
     static char nom[] = "orvalis-scenarios";

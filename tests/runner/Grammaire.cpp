@@ -9,7 +9,7 @@ std::vector<Forme>& Table()
 {
     static std::vector<Forme> table = [] {
         std::vector<Forme> formes;
-        for (auto groupe : {FormesDecor, FormesAction, FormesControles, FormesProgramme})
+        for (auto groupe : {FormesDecor, FormesAction, FormesControles, FormesProgramme, FormesDisposition})
             for (Forme& forme : groupe())
                 formes.push_back(std::move(forme));
         return formes;
@@ -74,6 +74,7 @@ bool Convient(char sorte, const Mot& mot)
     case 'D': return DateValide(mot.texte);
     case 'H': return HeureValide(mot.texte);
     case 'c': return UnDe(mot.texte, {".", ","});
+    case 'u': return !mot.cite && mot.texte == "unchanged";
     default: return true; // w, t, v: any word
     }
 }

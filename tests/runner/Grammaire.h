@@ -28,7 +28,7 @@ struct Forme {
     //   k  Enter, Escape or Tab                  b  "&OK" or "&Annuler"
     //   K  warning, error or information        v  a text, or the keyword absent
     //   D  YYYY-MM-DD                            H  HH:MM or HH:MM:SS
-    //   c  . or ,
+    //   c  . or ,                               u  the keyword unchanged
     // followed by ? for an optional argument or * for any number of them.
     std::string arguments;
     std::string usage;
@@ -55,3 +55,4 @@ std::vector<Forme> FormesDecor();
 std::vector<Forme> FormesAction();
 std::vector<Forme> FormesControles();
 std::vector<Forme> FormesProgramme();
+std::vector<Forme> FormesDisposition();

@@ -6,7 +6,12 @@
 #include "tests/runner/Messages.h"
 #include "tests/runner/Scenario.h"
 
+#include <QPointer>
+#include <QRect>
 #include <QString>
+#include <QWidget>
+
+#include <map>
 
 #include <optional>
 #include <string>
@@ -42,6 +47,14 @@ public:
     std::optional<std::string> iniAuDemarrage;  // the settings file's bytes at start
     bool demarre = false;
     bool termine = false;                       // Principale closed: the program ended
+
+    // The places of a window's visible controls at its last `mark layout`,
+    // relative to the window.
+    struct Place {
+        QPointer<QWidget> controle;
+        QRect geometrie;
+    };
+    std::map<QWidget*, std::vector<Place>> reperes;
 
 private:
     [[noreturn]] void Conclure(bool reussi, const std::string& message);
