@@ -2,6 +2,7 @@
 // control as large as its minimum size hint or at least as large as its
 // text, inside its parent, and each frame as large as its layout needs.
 #include "tests/layout/Programme.h"
+#include "tests/layout/Coupures.h"
 
 #include "windows/FormDap.h"
 #include "platform/Actions.h"
@@ -149,6 +150,17 @@ QString Decrire(const QWidget* w)
         .arg(w->width()).arg(w->height()).arg(m.width()).arg(m.height());
 }
 
+void VerifierCadre(const QWidget* fenetre, const QWidget* cadre)
+{
+    ASSERT_NE(fenetre->layout(), nullptr) << qPrintable(fenetre->objectName());
+    const QSize besoin = fenetre->layout()->totalMinimumSize();
+    EXPECT_GE(fenetre->width(), besoin.width()) << qPrintable(fenetre->objectName());
+    EXPECT_GE(fenetre->height(), besoin.height()) << qPrintable(fenetre->objectName());
+    EXPECT_TRUE(AuMoinsSonIndication(cadre)) << qPrintable(Decrire(cadre));
+}
+
+} // namespace
+
 void VerifierControles(const QWidget* fenetre)
 {
     for (const QWidget* w : fenetre->findChildren<QWidget*>()) {
@@ -160,14 +172,7 @@ void VerifierControles(const QWidget* fenetre)
     }
 }
 
-void VerifierCadre(const QWidget* fenetre, const QWidget* cadre)
-{
-    ASSERT_NE(fenetre->layout(), nullptr) << qPrintable(fenetre->objectName());
-    const QSize besoin = fenetre->layout()->totalMinimumSize();
-    EXPECT_GE(fenetre->width(), besoin.width()) << qPrintable(fenetre->objectName());
-    EXPECT_GE(fenetre->height(), besoin.height()) << qPrintable(fenetre->objectName());
-    EXPECT_TRUE(AuMoinsSonIndication(cadre)) << qPrintable(Decrire(cadre));
-}
+namespace {
 
 class Disposition : public ::testing::TestWithParam<int> {};
 

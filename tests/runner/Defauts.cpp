@@ -1,9 +1,13 @@
-// The runner with three more commands, `crash`, `hang` and `noise`, and a
-// short time limit, to test that a scenario's crash or hang fails that
-// scenario only and that the runner's standard output stays its report.
+// The runner with four more commands, `crash`, `hang`, `noise` and `nudge`,
+// and a short time limit, to test that a scenario's crash or hang fails that
+// scenario only, that the runner's standard output stays its report, and
+// that a control out of its place is found.
+#include "tests/runner/Appel.h"
+#include "tests/runner/Cibles.h"
 #include "tests/runner/Grammaire.h"
 #include "tests/runner/Lanceur.h"
 
+#include <QWidget>
 #include <QtGlobal>
 
 #include <csignal>
@@ -34,6 +38,13 @@ void Bruiter(const Appel&)
     qWarning("a real warning");
 }
 
+// Moves a control one pixel to the right, as a faulty layout would.
+void Pousser(const Appel& appel)
+{
+    QWidget* controle = Controle(appel, 0);
+    controle->move(controle->pos() + QPoint(1, 0));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -42,6 +53,7 @@ int main(int argc, char* argv[])
         {"crash", "", "crash", Planter},
         {"hang", "", "hang", Bloquer},
         {"noise", "", "noise", Bruiter},
+        {"nudge", "w", "nudge CONTROL", Pousser},
     });
     Options options;
     options.delai = std::chrono::seconds(2);
