@@ -2,6 +2,7 @@
 
 #include "platform/Actions.h"
 #include "platform/Controles.h"
+#include "platform/Placement.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -62,11 +63,21 @@ void Form::NoteFocus(QWidget* controle, bool parSouris)
         FocusControl(controle, parSouris);
 }
 
+// A dialog opens centred over the window it was opened from; its size is
+// settled by now.
+void Form::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (isWindow() && origine_ && origine_ != this)
+        CentrerSur(this, origine_);
+}
+
 int Form::ShowModal()
 {
     resultat_ = mrNone;
     enModal_ = true;
     setWindowModality(Qt::ApplicationModal);
+    origine_ = FenetreOrigine();
     show();
     FormActivate();
     if (resultat_ == mrNone)

@@ -69,12 +69,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QWidget* SuivantDansTab() const;
 
     QPointer<QWidget> actif_;
+    QPointer<QWidget> origine_; // the window a modal showing opens over
     int resultat_ = mrNone;
     bool enModal_ = false;
 };

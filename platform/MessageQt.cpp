@@ -1,14 +1,11 @@
 #include "platform/MessageQt.h"
 
-#include "platform/Form.h"
 #include "platform/MessageDlg.h"
+#include "platform/Placement.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace platform {
 
@@ -24,16 +21,7 @@ QMessageBox::Icon Icone(TypeMessage type)
     return QMessageBox::NoIcon;
 }
 
-// The window that raised a message: the form that holds the focus (a
-// calculator window inside the frame, or a dialog), seen by its frame.
-QWidget* Origine()
-{
-    if (Form* form = FormDe(QApplication::focusWidget()))
-        return form->Cadre();
-    return QApplication::activeWindow();
-}
-
-// A message box centred over the window that raised it, kept on its screen.
+// A message box centred over the window that raised it.
 class BoiteCentree : public QMessageBox {
 public:
     BoiteCentree(Icon icone, const QString& titre, const QString& texte, QWidget* origine)
@@ -46,15 +34,8 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         QMessageBox::showEvent(e);
-        if (!origine_)
-            return;
-        const QRect cible(origine_->mapToGlobal(QPoint(0, 0)), origine_->size());
-        QRect place(QPoint(0, 0), frameGeometry().size());
-        place.moveCenter(cible.center());
-        const QRect ecran = origine_->screen()->availableGeometry();
-        place.moveLeft(std::max(ecran.left(), std::min(place.left(), ecran.right() + 1 - place.width())));
-        place.moveTop(std::max(ecran.top(), std::min(place.top(), ecran.bottom() + 1 - place.height())));
-        move(place.topLeft());
+        if (origine_)
+            CentrerSur(this, origine_);
     }
 
 private:
@@ -66,7 +47,7 @@ Bouton Afficher(TypeMessage type, const std::string& texte, Boutons boutons)
     // LF CR pairs, which some messages use, are shown as one line break.
     QString lignes = QString::fromStdString(texte);
     lignes.replace(QStringLiteral("\n\r"), QStringLiteral("\n")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    BoiteCentree boite(Icone(type), QString::fromUtf8(TitreMessage(type)), lignes, Origine());
+    BoiteCentree boite(Icone(type), QString::fromUtf8(TitreMessage(type)), lignes, FenetreOrigine());
     QPushButton* ok = boite.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
     if (boutons == Boutons::OKAnnuler)
         boite.addButton(QStringLiteral("&Annuler"), QMessageBox::RejectRole);

@@ -54,6 +54,8 @@ TNouLieu::TNouLieu()
     BitBtn2->Image(QStyle::SP_DialogCancelButton);
     BitBtn2->ResultatModal = platform::mrCancel;
     BoutonAnnuler = BitBtn2;
+    // The name box shows a name of the longest length allowed whole.
+    Edit1->ReserverPlace(platform::TexteLePlusLarge(Edit1->font(), 20));
     Disposer();
 
     const std::pair<platform::Label*, platform::Edit*> libelles[] = {
