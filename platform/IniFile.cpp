@@ -10,6 +10,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -28,6 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t LongueurMaxValeur = 255;
+// A write's temporary file is the settings file's name, this and six
+// letters or digits (mkstemp's): a name no user file has.
+constexpr const char* SuffixeTemporaire = ".tmp-";
 
 // Windows-1252 lower case of one byte: ASCII letters, the accented capitals
 // C0..DE (but the sign × at D7) and Š, Œ, Ž, Ÿ.
@@ -152,7 +156,7 @@ bool RemplacerFichier(const fs::path& chemin, std::string_view contenu)
     const fs::path cible = FichierReel(chemin);
     if (cible.empty()) return false;
     if (faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) return false;
-    std::string temporaire = cible.string() + ".XXXXXX";
+    std::string temporaire = cible.string() + SuffixeTemporaire + "XXXXXX";
     const int fd = mkstemp(temporaire.data());
     if (fd < 0) return false;
     bool ecrit = fchmod(fd, ModeRemplacant(cible)) == 0 && ecritureDisque(fd, contenu);
@@ -241,6 +245,34 @@ bool IniFile::WriteInteger(const std::string& Section, const std::string& Ident,
 IniFile::EcritureDisque IniFile::DefinirEcritureDisque(EcritureDisque ecriture)
 {
     return std::exchange(ecritureDisque, ecriture);
+}
+
+namespace {
+
+bool EstTemporaireDe(const std::string& nom, const std::string& fichier)
+{
+    const std::string debut = fichier + SuffixeTemporaire;
+    if (nom.size() != debut.size() + 6 || !nom.starts_with(debut)) return false;
+    for (std::size_t i = debut.size(); i < nom.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(nom[i]))) return false;
+    return true;
+}
+
+} // namespace
+
+void SupprimerTemporairesAbandonnes(const std::string& FileName, std::chrono::seconds age)
+{
+    const fs::path cible = FichierReel(FileName);
+    const fs::path dossier = cible.parent_path().empty() ? fs::path(".") : cible.parent_path();
+    const std::string fichier = cible.filename().string();
+    const auto limite = fs::file_time_type::clock::now() - age;
+    std::error_code erreur;
+    for (const fs::directory_entry& entree : fs::directory_iterator(dossier, erreur)) {
+        if (!EstTemporaireDe(entree.path().filename().string(), fichier) || !entree.is_regular_file(erreur))
+            continue;
+        if (entree.last_write_time(erreur) < limite && !erreur)
+            fs::remove(entree.path(), erreur);
+    }
 }
 
 } // namespace platform

@@ -16,6 +16,7 @@
 // <path>", leaves the old file as it was and returns false.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,5 +64,12 @@ private:
     std::string fileName_;
     mutable std::unique_ptr<Lecture> lu_; // the file as last parsed, if read since the last write
 };
+
+// Removes the temporary files that writes of FileName left behind when
+// their process was killed ("FILE.tmp-" and six letters or digits, beside
+// the file), once older than `age`: a younger one may belong to a write in
+// progress. Nothing else of the folder is touched.
+void SupprimerTemporairesAbandonnes(const std::string& FileName,
+                                    std::chrono::seconds age = std::chrono::minutes(1));
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "astro/Lecture.h"
 #include "astro/Lieu.h"
 #include "platform/Form.h"
+#include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
 #include "shell/Fabrique.h"
@@ -42,6 +43,7 @@ TPrincipale::~TPrincipale()
 void TPrincipale::FormCreate()
 {
     NomFichierIni = platform::FichierIniDe(platform::CheminProgramme());
+    platform::SupprimerTemporairesAbandonnes(NomFichierIni);
     LireParametresDemarrage();
     astro::LieuCourant.Zone = astro::ValeurEntiere(astro::LieuCourant.ZoneTexte);
     astro::LireCoordLieu(astro::LieuCourant.LatTexte, astro::LieuCourant.LonTexte, false,

@@ -7,6 +7,8 @@
 #include "sites/ChangeLieu.h"
 #include "sites/NouLieu.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QMdiSubWindow>
 #include <QScreen>
 
@@ -17,8 +19,22 @@ TFormDap* FormDap = nullptr;
 TChangeLieu* ChangeLieu = nullptr;
 TNouLieu* NouLieu = nullptr;
 
+namespace {
+
+// The program's icon, that of its desktop entry, on every window.
+void PoserIcone()
+{
+    QIcon icone;
+    for (const int taille : {16, 32, 48, 64})
+        icone.addFile(QStringLiteral(":/orvalis/orvalis-%1.png").arg(taille), QSize(taille, taille));
+    QApplication::setWindowIcon(icone);
+}
+
+} // namespace
+
 void Demarrer()
 {
+    PoserIcone();
     Principale = new TPrincipale;
     // Without a window manager "maximised" alone would keep the default size.
     Principale->setGeometry(Principale->screen()->availableGeometry());

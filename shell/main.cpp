@@ -1,5 +1,6 @@
 #include "platform/MessageQt.h"
 #include "platform/Polices.h"
+#include "platform/Traductions.h"
 #include "shell/Programme.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     polices.Attendre();
     // Qt adopts the user's locale; number texts always use '.' internally.
     std::setlocale(LC_NUMERIC, "C");
+    platform::ChargerTraductionsQt();
     platform::InstallerMessagesQt();
     Demarrer();
     const int code = app.exec();

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <csignal>
 #include <random>
 #include <spawn.h>
@@ -88,6 +91,40 @@ bool SousSuite(const std::vector<std::string>& attendus, const std::vector<std::
     return i == attendus.size();
 }
 
+std::vector<std::string> Temporaires(const std::filesystem::path& dossier)
+{
+    std::vector<std::string> noms;
+    for (const auto& entree : std::filesystem::directory_iterator(dossier))
+        if (entree.path().filename().string().starts_with("orvalis.ini.tmp-"))
+            noms.push_back(entree.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+// What the kills left: the start-up clean-up removes the temporary files
+// of killed writes once a minute old, and no file of the user's.
+void ExpectLeftoversRemovedAtStart(const std::filesystem::path& dossier)
+{
+    const std::string ini = (dossier / "orvalis.ini").string();
+    std::printf("%zu temporary files left by the kills\n", Temporaires(dossier).size());
+    const auto ilYADeuxMinutes = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+    for (const std::string& nom : Temporaires(dossier))
+        std::filesystem::last_write_time(dossier / nom, ilYADeuxMinutes);
+    const std::string avant = Contenu(ini);
+    std::ofstream(dossier / "orvalis.ini.backup") << "[a user's copy]\r\n";
+    std::ofstream(dossier / "orvalis.ini.tmp-notes.txt") << "a user's file\r\n";
+    std::filesystem::last_write_time(dossier / "orvalis.ini.backup", ilYADeuxMinutes);
+    std::filesystem::last_write_time(dossier / "orvalis.ini.tmp-notes.txt", ilYADeuxMinutes);
+    std::ofstream(dossier / "orvalis.ini.tmp-Recent") << "a write in progress";
+
+    platform::SupprimerTemporairesAbandonnes(ini);
+
+    EXPECT_EQ(Temporaires(dossier), (std::vector<std::string>{"orvalis.ini.tmp-Recent", "orvalis.ini.tmp-notes.txt"}))
+        << "only the old temporary files go";
+    EXPECT_TRUE(std::filesystem::exists(dossier / "orvalis.ini.backup"));
+    EXPECT_EQ(Contenu(ini), avant);
+}
+
 TEST(Coupures, KilledRegistrationsLoseNoReturnedSite)
 {
     DossierTemporaire dossier;
@@ -119,6 +156,7 @@ TEST(Coupures, KilledRegistrationsLoseNoReturnedSite)
             EXPECT_EQ(fichier.ReadString(nom, "zone heure", ""), "+1") << nom;
         }
     }
+    ExpectLeftoversRemovedAtStart(dossier.Chemin());
     EXPECT_GE(coupures, 100) << "too slow a machine for enough kills";
     EXPECT_GT(inscrits.size(), 0u);
     RecordProperty("kills", coupures);
