@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that building and testing need, when missing.
 set -e
-PACKAGES="cmake g++ make qt6-base-dev qt6-translations-l10n xvfb xdotool lintian libsimpleini-dev libfontconfig-dev googletest libgtest-dev
+PACKAGES="cmake g++ make qt6-base-dev qt6-translations-l10n xvfb xdotool lintian pandoc libsimpleini-dev libfontconfig-dev googletest libgtest-dev
 libbenchmark-dev locales fonts-liberation libgl-dev desktop-file-utils appstream dpkg-dev
 clang-14 libclang-rt-14-dev"
 missing=""

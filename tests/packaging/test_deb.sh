@@ -1,6 +1,8 @@
 #!/bin/sh
 # Builds the Debian package and checks that it holds the program, its
-# default settings file, the launcher and the desktop integration files.
+# default settings file, the launcher, the desktop integration files and
+# its documentation, and that Debian's package checker finds no error and
+# no warning in it.
 set -eu
 BUILD_DIR=$1
 WORK=$(mktemp -d)
@@ -10,8 +12,15 @@ DEB=$(ls "$WORK"/*.deb)
 dpkg-deb -c "$DEB" > "$WORK/contents"
 for f in ./usr/bin/orvalis ./usr/lib/orvalis/orvalis ./usr/lib/orvalis/orvalis.ini \
          ./usr/share/applications/orvalis.desktop ./usr/share/metainfo/org.orvalis.Orvalis.metainfo.xml \
-         ./usr/share/icons/hicolor/scalable/apps/orvalis.svg ./usr/share/icons/hicolor/256x256/apps/orvalis.png; do
+         ./usr/share/icons/hicolor/scalable/apps/orvalis.svg ./usr/share/icons/hicolor/256x256/apps/orvalis.png \
+         ./usr/share/doc/orvalis/copyright ./usr/share/doc/orvalis/changelog.gz \
+         ./usr/share/man/man1/orvalis.1.gz; do
     grep -q " $f\$" "$WORK/contents" || { echo "missing from package: $f"; exit 1; }
 done
 dpkg-deb -f "$DEB" Depends | grep -q libqt6widgets6 || { echo "package does not depend on Qt"; exit 1; }
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$DEB" > "$WORK/lintian" 2>&1; then
+    grep -v '^running with root privileges' "$WORK/lintian"
+    echo "lintian: errors or warnings above"
+    exit 1
+fi
 echo "debian package: ok"
