@@ -1,5 +1,6 @@
 #include "shell/Programme.h"
 
+#include "platform/Icone.h"
 #include "windows/FormDap.h"
 #include "shell/FormCons.h"
 #include "shell/FormSomm.h"
@@ -7,8 +8,6 @@
 #include "sites/ChangeLieu.h"
 #include "sites/NouLieu.h"
 
-#include <QApplication>
-#include <QIcon>
 #include <QMdiSubWindow>
 #include <QScreen>
 
@@ -19,22 +18,9 @@ TFormDap* FormDap = nullptr;
 TChangeLieu* ChangeLieu = nullptr;
 TNouLieu* NouLieu = nullptr;
 
-namespace {
-
-// The program's icon, that of its desktop entry, on every window.
-void PoserIcone()
-{
-    QIcon icone;
-    for (const int taille : {16, 32, 48, 64})
-        icone.addFile(QStringLiteral(":/orvalis/orvalis-%1.png").arg(taille), QSize(taille, taille));
-    QApplication::setWindowIcon(icone);
-}
-
-} // namespace
-
 void Demarrer()
 {
-    PoserIcone();
+    platform::ChargementIcone icone;
     Principale = new TPrincipale;
     // Without a window manager "maximised" alone would keep the default size.
     Principale->setGeometry(Principale->screen()->availableGeometry());
@@ -46,6 +32,7 @@ void Demarrer()
     FormDap = new TFormDap;
     ChangeLieu = new TChangeLieu;
     NouLieu = new TNouLieu;
+    icone.Poser();
 }
 
 void Terminer()
