@@ -42,7 +42,7 @@ TPrincipale::~TPrincipale()
 
 void TPrincipale::FormCreate()
 {
-    NomFichierIni = platform::FichierIniDe(platform::CheminProgramme());
+    NomFichierIni = platform::FichierReglages(platform::CheminProgramme());
     platform::SupprimerTemporairesAbandonnes(NomFichierIni);
     LireParametresDemarrage();
     astro::LieuCourant.Zone = astro::ValeurEntiere(astro::LieuCourant.ZoneTexte);

@@ -15,7 +15,7 @@ for f in ./usr/bin/orvalis ./usr/lib/orvalis/orvalis ./usr/lib/orvalis/orvalis.i
          ./usr/share/icons/hicolor/scalable/apps/orvalis.svg ./usr/share/icons/hicolor/256x256/apps/orvalis.png \
          ./usr/share/doc/orvalis/copyright ./usr/share/doc/orvalis/changelog.gz \
          ./usr/share/man/man1/orvalis.1.gz; do
-    grep -q " $f\$" "$WORK/contents" || { echo "missing from package: $f"; exit 1; }
+    grep -q -E " $f( -> .*)?\$" "$WORK/contents" || { echo "missing from package: $f"; exit 1; }
 done
 dpkg-deb -f "$DEB" Depends | grep -q libqt6widgets6 || { echo "package does not depend on Qt"; exit 1; }
 if ! lintian --fail-on error,warning --tag-display-limit 0 "$DEB" > "$WORK/lintian" 2>&1; then

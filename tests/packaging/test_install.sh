@@ -1,28 +1,67 @@
 #!/bin/sh
-# Installs into a scratch root, then starts the program through its launcher
-# as a normal user: the user's own copy and settings file must appear in a
-# folder that user can write, and the program must run.
+# Installs into a scratch root, then starts the installed program as a
+# normal user, as `orvalis` on the PATH would: it runs from its own folder,
+# which the user cannot write, so the user's settings file appears in the
+# configuration folder with the default sites; a settings file that the
+# former launcher kept in ~/.local/share/orvalis moves there once, sites
+# intact, and the program copy left beside it goes; nothing in the home
+# folder needs to be executable (one case runs with a noexec home).
 set -eu
 BUILD_DIR=$1
 WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+trap 'umount "$WORK/noexec" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 DESTDIR="$WORK/root" cmake --install "$BUILD_DIR" --prefix /usr >/dev/null
 chmod 755 "$WORK"
-mkdir "$WORK/data"
+[ "$(readlink "$WORK/root/usr/bin/orvalis")" = "../lib/orvalis/orvalis" ] || { echo "orvalis is no link to the program"; exit 1; }
+
 RUN=""
 if [ "$(id -u)" -eq 0 ]; then
-    chown nobody "$WORK/data"
     RUN="setpriv --reuid=nobody --regid=nogroup --clear-groups"
 fi
-status=0
-env XDG_DATA_HOME="$WORK/data" HOME="$WORK/data" QT_QPA_PLATFORM=offscreen \
-    timeout 3 $RUN "$WORK/root/usr/bin/orvalis" >/dev/null 2>&1 || status=$?
-[ "$status" -eq 124 ] || { echo "program did not keep running (status $status)"; exit 1; }
-for f in orvalis orvalis.ini; do
-    [ -f "$WORK/data/orvalis/$f" ] || { echo "missing user copy: $f"; exit 1; }
-done
-$RUN test -w "$WORK/data/orvalis/orvalis.ini" || { echo "settings file not writable by the user"; exit 1; }
-cmp -s "$WORK/root/usr/lib/orvalis/orvalis.ini" "$WORK/data/orvalis/orvalis.ini"
+
+# Starts the program for a user whose home is $1; it must keep running.
+lancer() {
+    status=0
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$1" QT_QPA_PLATFORM=offscreen \
+        timeout 3 $RUN "$WORK/root/usr/bin/orvalis" >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 124 ] || { echo "program did not keep running (status $status)"; exit 1; }
+}
+
+maison() {
+    mkdir -p "$1"
+    [ -z "$RUN" ] || chown nobody "$1"
+}
+
+# A new user: the default settings file, in the configuration folder only.
+maison "$WORK/neuf"
+lancer "$WORK/neuf"
+cmp -s "$WORK/root/usr/lib/orvalis/orvalis.ini" "$WORK/neuf/.config/orvalis/orvalis.ini" \
+    || { echo "no default settings file in ~/.config/orvalis"; exit 1; }
+$RUN test -w "$WORK/neuf/.config/orvalis/orvalis.ini" || { echo "settings file not writable by the user"; exit 1; }
+[ ! -e "$WORK/neuf/.local/share/orvalis" ] || { echo "a copy of the program in the home folder"; exit 1; }
+
+# A user of the former launcher: the sites move, the stale program goes.
+maison "$WORK/ancien/.local/share/orvalis"
+printf '[Liste Lieux]\r\nNombre=1\r\n1=Pic\r\n[Pic]\r\nlatitude=+42:56\r\nlongitude=+000:08\r\nzone heure=+1\r\n' \
+    > "$WORK/ancien/.local/share/orvalis/orvalis.ini"
+cp "$WORK/ancien/.local/share/orvalis/orvalis.ini" "$WORK/sites-avant"
+cp "$WORK/root/usr/lib/orvalis/orvalis" "$WORK/ancien/.local/share/orvalis/orvalis"
+[ -z "$RUN" ] || chown -R nobody "$WORK/ancien"
+lancer "$WORK/ancien"
+cmp -s "$WORK/sites-avant" "$WORK/ancien/.config/orvalis/orvalis.ini" || { echo "sites not moved intact"; exit 1; }
+[ ! -e "$WORK/ancien/.local/share/orvalis" ] || { echo "the former copy was left behind"; exit 1; }
+lancer "$WORK/ancien"
+cmp -s "$WORK/sites-avant" "$WORK/ancien/.config/orvalis/orvalis.ini" || { echo "sites changed on the next start"; exit 1; }
+
+# A home mounted noexec, where the root user may mount one.
+mkdir "$WORK/noexec"
+if mount -t tmpfs -o noexec,nosuid,nodev tmpfs "$WORK/noexec" 2>/dev/null; then
+    maison "$WORK/noexec/home"
+    lancer "$WORK/noexec/home"
+    [ -f "$WORK/noexec/home/.config/orvalis/orvalis.ini" ] || { echo "no settings file in a noexec home"; exit 1; }
+else
+    echo "noexec home not checked: cannot mount here"
+fi
 
 # A settings file already in place is never overwritten by an install.
 echo "[Option]" > "$WORK/root/usr/lib/orvalis/orvalis.ini"
