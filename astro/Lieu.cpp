@@ -5,8 +5,6 @@
 
 namespace astro {
 
-TLieu LieuCourant;
-
 namespace {
 
 // An angle text: a sign at position 1, degrees of `largeurDegres` digits

@@ -1,5 +1,5 @@
-// Observation site record, the current site, and the reading of the two
-// coordinate texts of a site.
+// Observation site record and the reading of the two coordinate texts of a
+// site.
 #pragma once
 
 #include "astro/Reel.h"
@@ -20,9 +20,6 @@ struct TLieu {
     Reel Latitude;          // radians, positive north
     Reel Longitude;         // radians, positive west of Greenwich
 };
-
-// The site in use by the local coordinates window.
-extern TLieu LieuCourant;
 
 // Reads LatTexte ("+DD:MM") and LonTexte ("+DDD:MM") into radians.
 // Verifier also refuses non-integer degree or minute fields and minutes

@@ -1,7 +1,5 @@
 #include "platform/Ansi.h"
 
-#include <QString>
-
 #include <cerrno>
 #include <iconv.h>
 
@@ -137,16 +135,6 @@ std::string Utf8EnAnsi(std::string_view utf8)
         utf8.remove_prefix(fin);
     }
     return ansi;
-}
-
-QString DepuisAnsi(const std::string& ansi)
-{
-    return QString::fromStdString(AnsiEnUtf8(ansi));
-}
-
-std::string VersAnsi(const QString& texte)
-{
-    return Utf8EnAnsi(texte.toStdString());
 }
 
 } // namespace platform

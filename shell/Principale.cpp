@@ -1,16 +1,15 @@
 #include "shell/Principale.h"
 
-#include "astro/Lecture.h"
-#include "astro/Lieu.h"
 #include "platform/Form.h"
 #include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
 #include "shell/Fabrique.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
+#include "state/Demarrage.h"
 #include "state/TableFenetres.h"
 #include "sites/ChangeLieu.h"
-#include "sites/Parametres.h"
+#include "state/Parametres.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -36,12 +35,7 @@ TPrincipale::~TPrincipale()
 
 void TPrincipale::FormCreate()
 {
-    NomFichierIni = platform::FichierIniDe(platform::CheminProgramme());
-    LireParametresDemarrage();
-    astro::LieuCourant.Zone = astro::ValeurEntiere(astro::LieuCourant.ZoneTexte);
-    astro::LireCoordLieu(astro::LieuCourant.LatTexte, astro::LieuCourant.LonTexte, false,
-                         astro::LieuCourant.Latitude, astro::LieuCourant.Longitude);
-    InitialiserTableFenetres();
+    DemarrerEtat(platform::FichierIniDe(platform::CheminProgramme()));
 }
 
 void TPrincipale::CreerMenu()

@@ -1,7 +1,7 @@
 #include "shell/Programme.h"
 
 #include "windows/FormDap.h"
-#include "shell/FormCons.h"
+#include "windows/FormCons.h"
 #include "shell/FormSomm.h"
 #include "shell/Principale.h"
 #include "sites/ChangeLieu.h"
@@ -12,10 +12,6 @@
 
 TPrincipale* Principale = nullptr;
 TFormSomm* FormSomm = nullptr;
-TFormCons* FormCons = nullptr;
-TFormDap* FormDap = nullptr;
-TChangeLieu* ChangeLieu = nullptr;
-TNouLieu* NouLieu = nullptr;
 
 void Demarrer()
 {

@@ -39,3 +39,6 @@ private:
     void AfficherLieuCourant();
     void Disposer();
 };
+
+// The site dialog, created hidden at start-up by the shell.
+extern TChangeLieu* ChangeLieu;

@@ -3,8 +3,7 @@
 #include "astro/Lecture.h"
 #include "platform/Ansi.h"
 #include "platform/MessageDlg.h"
-#include "shell/FormCons.h"
-#include "shell/Programme.h"
+#include "windows/FormCons.h"
 #include "state/TableFenetres.h"
 
 #include <algorithm>

@@ -9,10 +9,9 @@
 #include "platform/Ansi.h"
 #include "platform/Horloge.h"
 #include "platform/Surface.h"
-#include "shell/Programme.h"
-#include "state/TableFenetres.h"
 #include "sites/ChangeLieu.h"
-#include "sites/Parametres.h"
+#include "state/Parametres.h"
+#include "state/TableFenetres.h"
 
 #include <QGridLayout>
 #include <QStyle>
@@ -20,7 +19,6 @@
 #include <cstdint>
 
 using astro::Etendu;
-using astro::LieuCourant;
 using astro::Pi;
 using astro::Reel;
 
@@ -287,7 +285,8 @@ void TFormAzt::CalculBtnClick()
     Ecrire(HtEdit, horizontales.TexteHauteur + Degre);
     // Both lines always hold 35 characters of a fixed-pitch font: each
     // covers the previous one, so the picture is not cleared.
-    const astro::TLeverPassageCoucher jour = astro::LeverPassageCoucher(T, AscDroite, Declinaison, FractionJour);
+    const astro::TLeverPassageCoucher jour = astro::LeverPassageCoucher(
+        T, AscDroite, Declinaison, FractionJour, LieuCourant.Latitude, LieuCourant.Longitude);
     Image1->TextOut(5, 22, platform::DepuisAnsi(jour.TexteHeures));
     Image1->TextOut(5, 5, platform::DepuisAnsi(jour.TexteLibelles));
     Label18->hide();

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+TFormDap* FormDap = nullptr;
+
 astro::Reel FocaleResultante;
 astro::Reel DiametreApparentObjet;
 

@@ -5,7 +5,6 @@
 #include "windows/FormDap.h"
 #include "windows/FormPhEto.h"
 #include "platform/Ansi.h"
-#include "shell/Programme.h"
 #include "state/TableFenetres.h"
 
 #include <QApplication>
