@@ -57,6 +57,30 @@ void FenetreCalcul::Ecrire(QLineEdit* edit, const std::string& texte)
     edit->setText(platform::DepuisAnsi(texte));
 }
 
+bool FenetreCalcul::Montrer(const calculs::TResultat& resultat, std::initializer_list<QLineEdit*> sorties,
+                            std::initializer_list<QWidget*> entrees)
+{
+    for (const calculs::TEcrit& ecrit : resultat.ecrits)
+        if (QLineEdit* edit = sorties.begin()[ecrit.sortie])
+            Ecrire(edit, ecrit.texte);
+    if (!resultat.refus)
+        return true;
+    const calculs::TRefus& refus = *resultat.refus;
+    Erreur(platform::AnsiEnUtf8(refus.message));
+    QWidget* champ = entrees.begin()[refus.champ];
+    switch (refus.marque) {
+    case calculs::Marque::Partie:
+        Selectionner(qobject_cast<QLineEdit*>(champ), refus.debut, refus.longueur);
+        break;
+    case calculs::Marque::Focus:
+        FocusControl(champ);
+        break;
+    case calculs::Marque::Rien:
+        break;
+    }
+    return false;
+}
+
 void FenetreCalcul::Selectionner(QLineEdit* edit, int debut, int longueur)
 {
     FocusControl(edit);

@@ -6,10 +6,12 @@
 
 #include "astro/LectureChamps.h"
 #include "astro/Reel.h"
+#include "calculations/Resultat.h"
 #include "platform/Controles.h"
 #include "platform/Form.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 using astro::ChampDate;
@@ -42,6 +44,12 @@ protected:
     // false when the text is not a number or the value is beyond the range
     // of reals (it could only come back as an infinity).
     static bool LireNombre(const std::string& texte, astro::Reel& valeur);
+
+    // Writes a calculation's texts into the edits of its results, numbered
+    // like them (nullptr: a result the window shows itself), then shows its
+    // refusal on the controls of its inputs. True when nothing was refused.
+    bool Montrer(const calculs::TResultat& resultat, std::initializer_list<QLineEdit*> sorties,
+                 std::initializer_list<QWidget*> entrees);
 
     // Focuses an edit and selects characters debut..debut+longueur-1
     // (0-based), as a refusal shows the faulty field.
