@@ -62,7 +62,7 @@ bool FenetreCalcul::Montrer(const calculs::TResultat& resultat, std::initializer
 {
     for (const calculs::TEcrit& ecrit : resultat.ecrits)
         if (QLineEdit* edit = sorties.begin()[ecrit.sortie])
-            Ecrire(edit, ecrit.texte);
+            EcrireResultat(edit, ecrit.texte);
     if (!resultat.refus)
         return true;
     const calculs::TRefus& refus = *resultat.refus;

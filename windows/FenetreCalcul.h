@@ -51,6 +51,10 @@ protected:
     bool Montrer(const calculs::TResultat& resultat, std::initializer_list<QLineEdit*> sorties,
                  std::initializer_list<QWidget*> entrees);
 
+    // How Montrer writes a result; windows whose results land in fields with
+    // change handlers tell those handlers apart.
+    virtual void EcrireResultat(QLineEdit* edit, const std::string& texte) { Ecrire(edit, texte); }
+
     // Focuses an edit and selects characters debut..debut+longueur-1
     // (0-based), as a refusal shows the faulty field.
     void Selectionner(QLineEdit* edit, int debut, int longueur);
