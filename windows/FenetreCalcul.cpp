@@ -6,6 +6,8 @@
 #include "windows/FormCons.h"
 #include "state/TableFenetres.h"
 
+#include <QLabel>
+
 #include <algorithm>
 
 FenetreCalcul::FenetreCalcul(int numero, const char* classe, const QString& titre) : numero_(numero)
@@ -57,12 +59,20 @@ void FenetreCalcul::Ecrire(QLineEdit* edit, const std::string& texte)
     edit->setText(platform::DepuisAnsi(texte));
 }
 
-bool FenetreCalcul::Montrer(const calculs::TResultat& resultat, std::initializer_list<QLineEdit*> sorties,
+void FenetreCalcul::EcrireResultat(QWidget* sortie, const std::string& texte)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(sortie))
+        Ecrire(edit, texte);
+    else if (auto* label = qobject_cast<QLabel*>(sortie))
+        label->setText(platform::DepuisAnsi(texte));
+}
+
+bool FenetreCalcul::Montrer(const calculs::TResultat& resultat, std::initializer_list<QWidget*> sorties,
                             std::initializer_list<QWidget*> entrees)
 {
     for (const calculs::TEcrit& ecrit : resultat.ecrits)
-        if (QLineEdit* edit = sorties.begin()[ecrit.sortie])
-            EcrireResultat(edit, ecrit.texte);
+        if (QWidget* sortie = sorties.begin()[ecrit.sortie])
+            EcrireResultat(sortie, ecrit.texte);
     if (!resultat.refus)
         return true;
     const calculs::TRefus& refus = *resultat.refus;

@@ -45,15 +45,16 @@ protected:
     // of reals (it could only come back as an infinity).
     static bool LireNombre(const std::string& texte, astro::Reel& valeur);
 
-    // Writes a calculation's texts into the edits of its results, numbered
-    // like them (nullptr: a result the window shows itself), then shows its
-    // refusal on the controls of its inputs. True when nothing was refused.
-    bool Montrer(const calculs::TResultat& resultat, std::initializer_list<QLineEdit*> sorties,
+    // Writes a calculation's texts into the edits or labels of its results,
+    // numbered like them (nullptr: a result the window shows itself), then
+    // shows its refusal on the controls of its inputs. True when nothing was
+    // refused.
+    bool Montrer(const calculs::TResultat& resultat, std::initializer_list<QWidget*> sorties,
                  std::initializer_list<QWidget*> entrees);
 
     // How Montrer writes a result; windows whose results land in fields with
     // change handlers tell those handlers apart.
-    virtual void EcrireResultat(QLineEdit* edit, const std::string& texte) { Ecrire(edit, texte); }
+    virtual void EcrireResultat(QWidget* sortie, const std::string& texte);
 
     // Focuses an edit and selects characters debut..debut+longueur-1
     // (0-based), as a refusal shows the faulty field.

@@ -185,10 +185,10 @@ bool TFormJulCal::CalculJourJulien()
     return true;
 }
 
-void TFormJulCal::EcrireResultat(QLineEdit* edit, const std::string& texte)
+void TFormJulCal::EcrireResultat(QWidget* sortie, const std::string& texte)
 {
     ecritureResultat_ = true;
-    Ecrire(edit, texte);
+    FenetreCalcul::EcrireResultat(sortie, texte);
     ecritureResultat_ = false;
 }
 

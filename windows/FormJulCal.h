@@ -76,6 +76,6 @@ private:
 
     // A result written by the calculation: the edit's change handler must
     // not take it for the user's input.
-    void EcrireResultat(QLineEdit* edit, const std::string& texte) override;
+    void EcrireResultat(QWidget* sortie, const std::string& texte) override;
     bool ecritureResultat_ = false;
 };

@@ -89,11 +89,6 @@ private:
     // pair, and the eyepiece controls enabled only in projection.
     void ChoisirMode(bool auFoyer);
 
+    // A refused field becomes the active one.
     bool Calculer();
-    bool CalculerFocale();
-    // Reads field k, which must be a number above zero; otherwise it
-    // becomes the active field, the error is shown and it takes the focus.
-    bool Lire(int champ, astro::Reel& valeur);
-    bool Refuser(int champ);
-    void EcrirePose(astro::Reel secondes);
 };
