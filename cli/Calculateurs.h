@@ -30,6 +30,9 @@ struct TEntrees {
 struct TColonneResultat {
     const char* nom;
     int sortie;
+    // The input field the window shows this result in, when the
+    // calculation leaves it as it is (-1: none).
+    int champ = -1;
     bool sansBlancsFinaux = false; // the picture lines of local coordinates
 };
 

@@ -62,14 +62,15 @@ public:
         if (erreur.empty())
             erreur = LieuDeLaLigne(ligne, contexte.lieu);
         std::optional<calculs::TResultat> r;
+        const TEntrees entrees = Entrees(ligne);
         if (erreur.empty()) {
-            r = calcul_.calculer(Entrees(ligne), contexte);
+            r = calcul_.calculer(entrees, contexte);
             if (r->refus)
                 erreur = platform::AnsiEnUtf8(SurUneLigne(r->refus->message)) + " ("
                          + calcul_.entrees[r->refus->champ] + ")";
         }
         for (const TColonneResultat& colonne : calcul_.resultats) {
-            const std::string texte = erreur.empty() ? platform::AnsiEnUtf8(r->Texte(colonne.sortie)) : "";
+            const std::string texte = erreur.empty() ? Resultat(*r, colonne, entrees) : "";
             ligne.push_back(colonne.sansBlancsFinaux ? SansBlancsFinaux(texte) : texte);
         }
         ligne.push_back(erreur);
@@ -77,6 +78,17 @@ public:
     }
 
 private:
+    // What the window shows in the result's field: the last text written,
+    // or the input still there.
+    static std::string Resultat(const calculs::TResultat& r, const TColonneResultat& colonne, const TEntrees& e)
+    {
+        const bool ecrit = std::any_of(r.ecrits.begin(), r.ecrits.end(),
+                                       [&](const calculs::TEcrit& x) { return x.sortie == colonne.sortie; });
+        if (!ecrit && colonne.champ >= 0)
+            return platform::AnsiEnUtf8(e.textes[colonne.champ]);
+        return platform::AnsiEnUtf8(r.Texte(colonne.sortie));
+    }
+
     static std::optional<std::string> Colonne(const std::vector<std::string>& ligne, int indice)
     {
         if (indice < 0)
