@@ -8,7 +8,7 @@ trap 'rm -rf "$WORK"' EXIT
 (cd "$WORK" && cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" >/dev/null)
 DEB=$(ls "$WORK"/*.deb)
 dpkg-deb -c "$DEB" > "$WORK/contents"
-for f in ./usr/bin/orvalis ./usr/lib/orvalis/orvalis ./usr/lib/orvalis/orvalis.ini \
+for f in ./usr/bin/orvalis ./usr/bin/orvalis-calcul ./usr/lib/orvalis/orvalis ./usr/lib/orvalis/orvalis.ini \
          ./usr/share/applications/orvalis.desktop ./usr/share/metainfo/org.orvalis.Orvalis.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/orvalis.svg ./usr/share/icons/hicolor/256x256/apps/orvalis.png; do
     grep -q " $f\$" "$WORK/contents" || { echo "missing from package: $f"; exit 1; }

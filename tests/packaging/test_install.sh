@@ -24,6 +24,15 @@ done
 $RUN test -w "$WORK/data/orvalis/orvalis.ini" || { echo "settings file not writable by the user"; exit 1; }
 cmp -s "$WORK/root/usr/lib/orvalis/orvalis.ini" "$WORK/data/orvalis/orvalis.ini"
 
+# The command line reads the user's copy of the settings file, and without
+# one the installed default.
+printf 'nom\nSirius\n' > "$WORK/etoiles.csv"
+for data in "$WORK/data" "$WORK/vide"; do
+    env XDG_DATA_HOME="$data" LC_ALL=C "$WORK/root/usr/bin/orvalis-calcul" coordonnees --lieu Paris \
+        "$WORK/etoiles.csv" > "$WORK/calcul.csv" 2>/dev/null || { echo "orvalis-calcul failed ($data)"; exit 1; }
+    grep -q '^Sirius;2450814.5000;' "$WORK/calcul.csv" || { echo "orvalis-calcul: unexpected output"; exit 1; }
+done
+
 # A settings file already in place is never overwritten by an install.
 echo "[Option]" > "$WORK/root/usr/lib/orvalis/orvalis.ini"
 DESTDIR="$WORK/root" cmake --install "$BUILD_DIR" --prefix /usr >/dev/null
