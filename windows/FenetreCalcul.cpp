@@ -1,6 +1,5 @@
 #include "windows/FenetreCalcul.h"
 
-#include "astro/Lecture.h"
 #include "platform/Ansi.h"
 #include "platform/MessageDlg.h"
 #include "windows/FormCons.h"
@@ -97,26 +96,4 @@ void FenetreCalcul::Selectionner(QLineEdit* edit, int debut, int longueur)
     // A field past the end of a short text selects nothing, at its end.
     const int fin = int(edit->text().size());
     edit->setSelection(std::min(debut, fin), std::min(longueur, fin - std::min(debut, fin)));
-}
-
-bool FenetreCalcul::LireNombre(const std::string& texte, astro::Reel& valeur)
-{
-    return astro::LireReelStocke(texte, valeur);
-}
-
-void FenetreCalcul::SelectionnerChampDate(QLineEdit* edit, ChampDate champ)
-{
-    switch (champ) {
-    case ChampDate::Annee:
-        Selectionner(edit, 6, 4);
-        break;
-    case ChampDate::Mois:
-        Selectionner(edit, 3, 2);
-        break;
-    case ChampDate::Jour:
-        Selectionner(edit, 0, 2);
-        break;
-    case ChampDate::Aucun:
-        break;
-    }
 }

@@ -4,8 +4,6 @@
 // the next opening in the run, then it is freed).
 #pragma once
 
-#include "astro/LectureChamps.h"
-#include "astro/Reel.h"
 #include "calculations/Resultat.h"
 #include "platform/Controles.h"
 #include "platform/Form.h"
@@ -13,9 +11,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
-
-using astro::ChampDate;
-using astro::DateSaisie;
 
 class FenetreCalcul : public platform::Form {
     Q_OBJECT
@@ -40,11 +35,6 @@ protected:
     static std::string TexteDe(const QLineEdit* edit);
     static void Ecrire(QLineEdit* edit, const std::string& texte);
 
-    // Reads a decimal number in the fields' syntax and stores it as a real;
-    // false when the text is not a number or the value is beyond the range
-    // of reals (it could only come back as an infinity).
-    static bool LireNombre(const std::string& texte, astro::Reel& valeur);
-
     // Writes a calculation's texts into the edits or labels of its results,
     // numbered like them (nullptr: a result the window shows itself), then
     // shows its refusal on the controls of its inputs. True when nothing was
@@ -59,9 +49,6 @@ protected:
     // Focuses an edit and selects characters debut..debut+longueur-1
     // (0-based), as a refusal shows the faulty field.
     void Selectionner(QLineEdit* edit, int debut, int longueur);
-
-    // Focuses the date edit and selects the refused field.
-    void SelectionnerChampDate(QLineEdit* edit, ChampDate champ);
 
 private:
     int numero_;

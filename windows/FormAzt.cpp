@@ -1,10 +1,7 @@
 #include "windows/FormAzt.h"
 
 #include "astro/Calendrier.h"
-#include "astro/Champ.h"
-#include "astro/Lecture.h"
 #include "astro/LectureChamps.h"
-#include "astro/Lieu.h"
 #include "calculations/Coordonnees.h"
 #include "platform/Ansi.h"
 #include "platform/Horloge.h"
@@ -19,7 +16,6 @@
 #include <cstdint>
 
 using astro::Etendu;
-using astro::Pi;
 using astro::Reel;
 
 namespace {
@@ -221,8 +217,8 @@ void TFormAzt::FormActivate()
 // nothing, silently.
 bool TFormAzt::HorlogeEnTU()
 {
-    DateSaisie date;
-    if (astro::LireDateExistante(platform::DateDuJour(), date) != ChampDate::Aucun || date.annee < 1800
+    astro::DateSaisie date;
+    if (astro::LireDateExistante(platform::DateDuJour(), date) != astro::ChampDate::Aucun || date.annee < 1800
         || date.annee > 2199)
         return false;
     astro::HeureSaisie heure;

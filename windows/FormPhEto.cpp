@@ -202,7 +202,7 @@ bool TFormPhEto::Refuser()
 
 bool TFormPhEto::Lire(const std::string& texte, Reel& v)
 {
-    return LireNombre(texte, v) || Refuser();
+    return astro::LireReelStocke(texte, v) || Refuser();
 }
 
 bool TFormPhEto::LirePositif(const std::string& texte, Reel& v)
