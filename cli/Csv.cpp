@@ -9,7 +9,10 @@ constexpr char Guillemet = '"';
 
 bool BesoinGuillemets(const std::string& champ)
 {
-    return champ.find_first_of(";\"\r\n") != std::string::npos;
+    for (char c : champ)
+        if (c == Separateur || c == Guillemet || c == '\r' || c == '\n')
+            return true;
+    return false;
 }
 
 } // namespace
@@ -17,11 +20,11 @@ bool BesoinGuillemets(const std::string& champ)
 constexpr int Fin = std::char_traits<char>::eof();
 
 // A UTF-8 byte order mark at the very start is dropped.
-LecteurCsv::LecteurCsv(std::istream& entree) : entree_(entree)
+LecteurCsv::LecteurCsv(std::istream& entree) : entree_(*entree.rdbuf())
 {
     static const std::string Bom = "\xEF\xBB\xBF";
-    while (attente_.size() < Bom.size() && entree_.peek() == static_cast<unsigned char>(Bom[attente_.size()]))
-        attente_ += char(entree_.get());
+    while (attente_.size() < Bom.size() && entree_.sgetc() == static_cast<unsigned char>(Bom[attente_.size()]))
+        attente_ += char(entree_.sbumpc());
     if (attente_ == Bom)
         attente_.clear();
 }
@@ -29,7 +32,7 @@ LecteurCsv::LecteurCsv(std::istream& entree) : entree_(entree)
 int LecteurCsv::Suivant()
 {
     if (attente_.empty())
-        return entree_.get();
+        return entree_.sbumpc();
     const int c = static_cast<unsigned char>(attente_.front());
     attente_.erase(0, 1);
     return c;
@@ -37,7 +40,7 @@ int LecteurCsv::Suivant()
 
 int LecteurCsv::Regarder()
 {
-    return attente_.empty() ? entree_.peek() : static_cast<unsigned char>(attente_.front());
+    return attente_.empty() ? entree_.sgetc() : static_cast<unsigned char>(attente_.front());
 }
 
 bool LecteurCsv::Lire(std::vector<std::string>& champs)
@@ -78,23 +81,27 @@ bool LecteurCsv::Lire(std::vector<std::string>& champs)
 
 void EcrireCsv(std::ostream& sortie, const std::vector<std::string>& champs)
 {
+    // The record is put together first: one write per record, not per field.
+    thread_local std::string ligne;
+    ligne.clear();
     for (std::size_t i = 0; i < champs.size(); ++i) {
         if (i > 0)
-            sortie << Separateur;
+            ligne += Separateur;
         const std::string& champ = champs[i];
         if (!BesoinGuillemets(champ)) {
-            sortie << champ;
+            ligne += champ;
             continue;
         }
-        sortie << Guillemet;
+        ligne += Guillemet;
         for (char c : champ) {
             if (c == Guillemet)
-                sortie << Guillemet;
-            sortie << c;
+                ligne += Guillemet;
+            ligne += c;
         }
-        sortie << Guillemet;
+        ligne += Guillemet;
     }
-    sortie << "\r\n";
+    ligne += "\r\n";
+    sortie.write(ligne.data(), std::streamsize(ligne.size()));
 }
 
 } // namespace cli

@@ -24,7 +24,7 @@ private:
     int Suivant();
     int Regarder();
 
-    std::istream& entree_;
+    std::streambuf& entree_; // read without a stream sentry for each byte
     std::string attente_; // bytes read at the start that were no byte order mark
 };
 

@@ -58,13 +58,14 @@ public:
                      + " colonnes";
         }
         ligne.resize(largeur_);
-        TContexte contexte = contexte_;
+        // The site is copied only for a row that gives its own.
+        std::optional<TContexte> propre;
         if (erreur.empty())
-            erreur = LieuDeLaLigne(ligne, contexte.lieu);
+            erreur = LieuDeLaLigne(ligne, propre);
         std::optional<calculs::TResultat> r;
         const TEntrees entrees = Entrees(ligne);
         if (erreur.empty()) {
-            r = calcul_.calculer(entrees, contexte);
+            r = calcul_.calculer(entrees, propre ? *propre : contexte_);
             if (r->refus)
                 erreur = platform::AnsiEnUtf8(SurUneLigne(r->refus->message)) + " ("
                          + calcul_.entrees[r->refus->champ] + ")";
@@ -117,11 +118,15 @@ private:
 
     // The row's own site texts, read as the settings file's are; the error
     // text of a refused one, else empty.
-    std::string LieuDeLaLigne(const std::vector<std::string>& ligne, astro::TLieu& lieu) const
+    std::string LieuDeLaLigne(const std::vector<std::string>& ligne, std::optional<TContexte>& propre) const
     {
-        const auto lat = Donnee(ligne, lieu_[0]), lon = Donnee(ligne, lieu_[1]), zone = Donnee(ligne, lieu_[2]);
-        if (!calcul_.lieu || !(lat || lon || zone))
+        if (!calcul_.lieu)
             return {};
+        const auto lat = Donnee(ligne, lieu_[0]), lon = Donnee(ligne, lieu_[1]), zone = Donnee(ligne, lieu_[2]);
+        if (!(lat || lon || zone))
+            return {};
+        propre = contexte_;
+        astro::TLieu& lieu = propre->lieu;
         if (lat)
             lieu.LatTexte = platform::Utf8EnAnsi(*lat);
         if (lon)
