@@ -21,6 +21,9 @@ struct TLieu {
     Reel Longitude;         // radians, positive west of Greenwich
 };
 
+// The refusal of a site's coordinate texts (UTF-8, as message boxes take it).
+inline constexpr const char* MessageCoordLieu = "Donn\xC3\xA9" "es incorectes";
+
 // Reads LatTexte ("+DD:MM") and LonTexte ("+DDD:MM") into radians.
 // Verifier also refuses non-integer degree or minute fields and minutes
 // above 59; the sign and the range (|lat| <= 90, |lon| <= 180) are always

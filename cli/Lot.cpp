@@ -143,10 +143,8 @@ private:
         }
         // The site reader checks the latitude first.
         const bool latitudeRefusee = !astro::LireCoordLieu(lieu.LatTexte, "+000:00", false, latitude, longitude);
-        return platform::AnsiEnUtf8(MessageLieu) + (latitudeRefusee ? " (latitude)" : " (longitude)");
+        return std::string(astro::MessageCoordLieu) + (latitudeRefusee ? " (latitude)" : " (longitude)");
     }
-
-    static constexpr const char* MessageLieu = "Donn\xE9" "es incorectes";
 
     const TCalculateur& calcul_;
     const TContexte& contexte_;
