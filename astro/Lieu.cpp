@@ -5,8 +5,6 @@
 
 namespace astro {
 
-TLieu LieuCourant;
-
 namespace {
 
 // An angle text: a sign at position 1, degrees of `largeurDegres` digits
@@ -49,7 +47,7 @@ bool LireCoordLieu(const std::string& LatTexte, const std::string& LonTexte, boo
     if (LireAngle(LatTexte, FormatLatitude, Verifier, Latitude)
         && LireAngle(LonTexte, FormatLongitude, Verifier, Longitude))
         return true;
-    platform::MessageDlg(platform::TypeMessage::Erreur, "Données incorectes");
+    platform::MessageDlg(platform::TypeMessage::Erreur, MessageCoordLieu);
     return false;
 }
 

@@ -1,5 +1,5 @@
-// Observation site record, the current site, and the reading of the two
-// coordinate texts of a site.
+// Observation site record and the reading of the two coordinate texts of a
+// site.
 #pragma once
 
 #include "astro/Reel.h"
@@ -21,8 +21,8 @@ struct TLieu {
     Reel Longitude;         // radians, positive west of Greenwich
 };
 
-// The site in use by the local coordinates window.
-extern TLieu LieuCourant;
+// The refusal of a site's coordinate texts (UTF-8, as message boxes take it).
+inline constexpr const char* MessageCoordLieu = "Donn\xC3\xA9" "es incorectes";
 
 // Reads LatTexte ("+DD:MM") and LonTexte ("+DDD:MM") into radians.
 // Verifier also refuses non-integer degree or minute fields and minutes

@@ -2,7 +2,6 @@
 
 #include "astro/Angles.h"
 #include "astro/Champ.h"
-#include "astro/Lieu.h"
 
 #include <array>
 #include <cmath>
@@ -137,18 +136,18 @@ TCoordHorizontales CoordHorizontales(Reel TS, Reel Latitude, Reel AscDroite, Ree
 }
 
 TLeverPassageCoucher LeverPassageCoucher(double T, Reel AscDroite, Reel Declinaison,
-                                         Reel FractionJour)
+                                         Reel FractionJour, Reel Latitude, Reel Longitude)
 {
     TEvenements e{};
     const Reel T0 = T - FractionJour / JoursParSiecle;
     // Greenwich mean sidereal time at 0 h UT.
     const Reel theta0 = Modulo2Pi(Reel((6.770708e-06L * T0 + 628.3319706L) * T0 + 1.753368558L));
     // Sidereal angle from 0 h UT to the transit.
-    const Reel m0 = Modulo2Pi(AscDroite + LieuCourant.Longitude - theta0);
+    const Reel m0 = Modulo2Pi(AscDroite + Longitude - theta0);
     e[0] = {m0 / RapportSideral, Passage};
     if (m0 < SecondeOccurrence)
         e[1] = {(m0 + DeuxPi) / RapportSideral, Passage};
-    AjouteLeverCoucher(e, m0, LieuCourant.Latitude, Declinaison);
+    AjouteLeverCoucher(e, m0, Latitude, Declinaison);
     TrierParTemps(e);
 
     TLeverPassageCoucher r;

@@ -39,11 +39,11 @@ struct TLeverPassageCoucher {
 };
 
 // The day's meridian transits ("Mér. "), rises ("Lever") and sets ("Cou. ")
-// of the star, in time order, for the UT day of T and FractionJour at
-// LieuCourant. Six slots; unused ones are five blanks over "*****". A star
+// of the star, in time order, for the UT day of T and FractionJour at the
+// site of Latitude and Longitude (radians, positive north and west). Six slots; unused ones are five blanks over "*****". A star
 // that never rises and a circumpolar one both show only their transits.
 // Each line is 35 characters, every label above its time.
 TLeverPassageCoucher LeverPassageCoucher(double T, Reel AscDroite, Reel Declinaison,
-                                         Reel FractionJour);
+                                         Reel FractionJour, Reel Latitude, Reel Longitude);
 
 } // namespace astro

@@ -1,7 +1,6 @@
 // Timings of the two calculations a window runs on each "Calcul": a
 // calendar round trip, and one local coordinates computation.
 #include "astro/Calendrier.h"
-#include "astro/Lieu.h"
 #include "astro/Sideral.h"
 
 #include <benchmark/benchmark.h>
@@ -31,8 +30,8 @@ BENCHMARK(BM_AllerRetourCalendrier);
 // transit and set lines, for Sirius seen from Paris.
 void BM_CoordonneesLocales(benchmark::State& state)
 {
-    LieuCourant.Latitude = Reel(48.8333333333L * Pi / 180);
-    LieuCourant.Longitude = Reel(-2.3333333333L * Pi / 180);
+    const Reel latitude = Reel(48.8333333333L * Pi / 180);
+    const Reel longitude = Reel(-2.3333333333L * Pi / 180);
     const Reel ascDroite = (45.0L / 60 + 6) * Pi / 12;
     const Reel declinaison = -(16 + 43 / 60.0L) * Pi / 180;
     std::int16_t jour = 1;
@@ -41,9 +40,9 @@ void BM_CoordonneesLocales(benchmark::State& state)
         Reel jj;
         double t;
         JourJulien(1998, 1, jour, fraction, jj, t);
-        TTempsSideral ts = TempsSideral(t, fraction, LieuCourant.Longitude);
-        TCoordHorizontales h = CoordHorizontales(ts.TS, LieuCourant.Latitude, ascDroite, declinaison);
-        TLeverPassageCoucher lpc = LeverPassageCoucher(t, ascDroite, declinaison, fraction);
+        TTempsSideral ts = TempsSideral(t, fraction, longitude);
+        TCoordHorizontales h = CoordHorizontales(ts.TS, latitude, ascDroite, declinaison);
+        TLeverPassageCoucher lpc = LeverPassageCoucher(t, ascDroite, declinaison, fraction, latitude, longitude);
         benchmark::DoNotOptimize(ts);
         benchmark::DoNotOptimize(h);
         benchmark::DoNotOptimize(lpc);

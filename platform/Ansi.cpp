@@ -1,7 +1,5 @@
 #include "platform/Ansi.h"
 
-#include <QString>
-
 #include <cerrno>
 #include <iconv.h>
 
@@ -115,16 +113,50 @@ std::size_t FinMorceau(std::string_view utf8, std::size_t taille)
     return taille;
 }
 
+// Both encodings write the ASCII characters alike: such a text needs no
+// converter (most texts of a batch of rows are ASCII).
+bool EstAscii(std::string_view texte)
+{
+    for (unsigned char c : texte)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+// From A0 hex on, the code page is Latin-1: its bytes are the code points.
+bool SansOctetsDe80a9F(std::string_view texte)
+{
+    for (unsigned char c : texte)
+        if (c >= 0x80 && c < 0xA0)
+            return false;
+    return true;
+}
+
+std::string TexteLatin1EnUtf8(std::string_view texte)
+{
+    std::string utf8;
+    utf8.reserve(texte.size() * 2);
+    for (unsigned char c : texte)
+        utf8 += c < 0x80 ? std::string(1, char(c)) : Latin1EnUtf8(c);
+    return utf8;
+}
+
 } // namespace
 
 std::string AnsiEnUtf8(std::string_view ansi)
 {
+    if (EstAscii(ansi))
+        return std::string(ansi);
+    if (SansOctetsDe80a9F(ansi))
+        return TexteLatin1EnUtf8(ansi);
     thread_local Convertisseur convertisseur("UTF-8", "WINDOWS-1252");
     return convertisseur.Convertir(ansi, RepliDepuisAnsi);
 }
 
 std::string Utf8EnAnsi(std::string_view utf8)
 {
+    if (EstAscii(utf8))
+        return std::string(utf8);
     // In this direction glibc's cost for each refused character grows with
     // the input still ahead of it; short pieces keep long texts from taking
     // time in the square of their length.
@@ -137,16 +169,6 @@ std::string Utf8EnAnsi(std::string_view utf8)
         utf8.remove_prefix(fin);
     }
     return ansi;
-}
-
-QString DepuisAnsi(const std::string& ansi)
-{
-    return QString::fromStdString(AnsiEnUtf8(ansi));
-}
-
-std::string VersAnsi(const QString& texte)
-{
-    return Utf8EnAnsi(texte.toStdString());
 }
 
 } // namespace platform

@@ -1,7 +1,5 @@
 #include "shell/Principale.h"
 
-#include "astro/Lecture.h"
-#include "astro/Lieu.h"
 #include "platform/Form.h"
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
@@ -9,9 +7,10 @@
 #include "shell/Fabrique.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
+#include "state/Demarrage.h"
 #include "state/TableFenetres.h"
 #include "sites/ChangeLieu.h"
-#include "sites/Parametres.h"
+#include "state/Parametres.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -42,13 +41,9 @@ TPrincipale::~TPrincipale()
 
 void TPrincipale::FormCreate()
 {
-    NomFichierIni = platform::FichierReglages(platform::CheminProgramme());
-    platform::SupprimerTemporairesAbandonnes(NomFichierIni);
-    LireParametresDemarrage();
-    astro::LieuCourant.Zone = astro::ValeurEntiere(astro::LieuCourant.ZoneTexte);
-    astro::LireCoordLieu(astro::LieuCourant.LatTexte, astro::LieuCourant.LonTexte, false,
-                         astro::LieuCourant.Latitude, astro::LieuCourant.Longitude);
-    InitialiserTableFenetres();
+    const std::string fichier = platform::FichierReglagesDuProgramme();
+    platform::SupprimerTemporairesAbandonnes(fichier);
+    DemarrerEtat(fichier);
 }
 
 void TPrincipale::CreerMenu()

@@ -2,7 +2,7 @@
 
 #include "platform/Icone.h"
 #include "windows/FormDap.h"
-#include "shell/FormCons.h"
+#include "windows/FormCons.h"
 #include "shell/FormSomm.h"
 #include "shell/Principale.h"
 #include "sites/ChangeLieu.h"
@@ -13,10 +13,6 @@
 
 TPrincipale* Principale = nullptr;
 TFormSomm* FormSomm = nullptr;
-TFormCons* FormCons = nullptr;
-TFormDap* FormDap = nullptr;
-TChangeLieu* ChangeLieu = nullptr;
-TNouLieu* NouLieu = nullptr;
 
 void Demarrer()
 {

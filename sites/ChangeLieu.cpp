@@ -2,13 +2,14 @@
 
 #include "astro/Lieu.h"
 #include "platform/Ansi.h"
-#include "shell/Programme.h"
 #include "sites/NouLieu.h"
-#include "sites/Parametres.h"
+#include "state/Parametres.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+TChangeLieu* ChangeLieu = nullptr;
 
 using platform::DepuisAnsi;
 using platform::VersAnsi;
@@ -91,7 +92,7 @@ void TChangeLieu::Disposer()
 
 void TChangeLieu::FormCreate()
 {
-    const astro::TLieu& lieu = astro::LieuCourant;
+    const astro::TLieu& lieu = LieuCourant;
     ComboBox1->SetTexte(DepuisAnsi(lieu.Nom));
     const OptionsLieux options = LireOptionsLieux();
     HEteCheckBox->setChecked(options.HeureEteCochee);
@@ -104,13 +105,13 @@ void TChangeLieu::FormCreate()
 
 void TChangeLieu::AfficherLieuCourant()
 {
-    const astro::TLieu& lieu = astro::LieuCourant;
+    const astro::TLieu& lieu = LieuCourant;
     Label1->setText(DepuisAnsi(lieu.Nom + "/ " + lieu.LatTexte + ", " + lieu.LonTexte + ", " + lieu.ZoneTexte));
 }
 
 void TChangeLieu::FormActivate()
 {
-    ComboBox1->SetTexte(DepuisAnsi(astro::LieuCourant.Nom));
+    ComboBox1->SetTexte(DepuisAnsi(LieuCourant.Nom));
     AfficherLieuCourant();
     Label4->setText(DepuisAnsi(LieuDefaut));
 }
@@ -123,7 +124,7 @@ void TChangeLieu::OuiBtnClick()
 
 void TChangeLieu::DefaultBtnClick()
 {
-    LieuDefaut = astro::LieuCourant.Nom;
+    LieuDefaut = LieuCourant.Nom;
     Label4->setText(DepuisAnsi(LieuDefaut));
 }
 

@@ -40,3 +40,6 @@ private:
     void Disposer();
     void ReserverPlaceDesNoms();
 };
+
+// The site dialog, created hidden at start-up by the shell.
+extern TChangeLieu* ChangeLieu;

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+TNouLieu* NouLieu = nullptr;
+
 namespace {
 
 platform::Label* Avertissement(QWidget* parent, const char* nom, const QString& texte)

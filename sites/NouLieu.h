@@ -35,3 +35,6 @@ private:
     void BitBtn1Click();
     void Disposer();
 };
+
+// The new-site dialog, created hidden at start-up by the shell.
+extern TNouLieu* NouLieu;

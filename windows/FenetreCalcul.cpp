@@ -1,11 +1,11 @@
 #include "windows/FenetreCalcul.h"
 
-#include "astro/Lecture.h"
 #include "platform/Ansi.h"
 #include "platform/MessageDlg.h"
-#include "shell/FormCons.h"
-#include "shell/Programme.h"
+#include "windows/FormCons.h"
 #include "state/TableFenetres.h"
+
+#include <QLabel>
 
 #include <algorithm>
 
@@ -59,32 +59,42 @@ void FenetreCalcul::Ecrire(QLineEdit* edit, const std::string& texte)
     edit->setText(platform::DepuisAnsi(texte));
 }
 
+void FenetreCalcul::EcrireResultat(QWidget* sortie, const std::string& texte)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(sortie))
+        Ecrire(edit, texte);
+    else if (auto* label = qobject_cast<QLabel*>(sortie))
+        label->setText(platform::DepuisAnsi(texte));
+}
+
+bool FenetreCalcul::Montrer(const calculs::TResultat& resultat, std::initializer_list<QWidget*> sorties,
+                            std::initializer_list<QWidget*> entrees)
+{
+    for (const calculs::TEcrit& ecrit : resultat.ecrits)
+        if (QWidget* sortie = sorties.begin()[ecrit.sortie])
+            EcrireResultat(sortie, ecrit.texte);
+    if (!resultat.refus)
+        return true;
+    const calculs::TRefus& refus = *resultat.refus;
+    Erreur(platform::AnsiEnUtf8(refus.message));
+    QWidget* champ = entrees.begin()[refus.champ];
+    switch (refus.marque) {
+    case calculs::Marque::Partie:
+        Selectionner(qobject_cast<QLineEdit*>(champ), refus.debut, refus.longueur);
+        break;
+    case calculs::Marque::Focus:
+        FocusControl(champ);
+        break;
+    case calculs::Marque::Rien:
+        break;
+    }
+    return false;
+}
+
 void FenetreCalcul::Selectionner(QLineEdit* edit, int debut, int longueur)
 {
     FocusControl(edit);
     // A field past the end of a short text selects nothing, at its end.
     const int fin = int(edit->text().size());
     edit->setSelection(std::min(debut, fin), std::min(longueur, fin - std::min(debut, fin)));
-}
-
-bool FenetreCalcul::LireNombre(const std::string& texte, astro::Reel& valeur)
-{
-    return astro::LireReelStocke(texte, valeur);
-}
-
-void FenetreCalcul::SelectionnerChampDate(QLineEdit* edit, ChampDate champ)
-{
-    switch (champ) {
-    case ChampDate::Annee:
-        Selectionner(edit, 6, 4);
-        break;
-    case ChampDate::Mois:
-        Selectionner(edit, 3, 2);
-        break;
-    case ChampDate::Jour:
-        Selectionner(edit, 0, 2);
-        break;
-    case ChampDate::Aucun:
-        break;
-    }
 }

@@ -4,16 +4,13 @@
 // the next opening in the run, then it is freed).
 #pragma once
 
-#include "astro/LectureChamps.h"
-#include "astro/Reel.h"
+#include "calculations/Resultat.h"
 #include "platform/Controles.h"
 #include "platform/Form.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
-
-using astro::ChampDate;
-using astro::DateSaisie;
 
 class FenetreCalcul : public platform::Form {
     Q_OBJECT
@@ -38,17 +35,20 @@ protected:
     static std::string TexteDe(const QLineEdit* edit);
     static void Ecrire(QLineEdit* edit, const std::string& texte);
 
-    // Reads a decimal number in the fields' syntax and stores it as a real;
-    // false when the text is not a number or the value is beyond the range
-    // of reals (it could only come back as an infinity).
-    static bool LireNombre(const std::string& texte, astro::Reel& valeur);
+    // Writes a calculation's texts into the edits or labels of its results,
+    // numbered like them (nullptr: a result the window shows itself), then
+    // shows its refusal on the controls of its inputs. True when nothing was
+    // refused.
+    bool Montrer(const calculs::TResultat& resultat, std::initializer_list<QWidget*> sorties,
+                 std::initializer_list<QWidget*> entrees);
+
+    // How Montrer writes a result; windows whose results land in fields with
+    // change handlers tell those handlers apart.
+    virtual void EcrireResultat(QWidget* sortie, const std::string& texte);
 
     // Focuses an edit and selects characters debut..debut+longueur-1
     // (0-based), as a refusal shows the faulty field.
     void Selectionner(QLineEdit* edit, int debut, int longueur);
-
-    // Focuses the date edit and selects the refused field.
-    void SelectionnerChampDate(QLineEdit* edit, ChampDate champ);
 
 private:
     int numero_;

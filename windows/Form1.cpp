@@ -1,8 +1,6 @@
 #include "windows/Form1.h"
 
-#include "astro/Calendrier.h"
-#include "astro/Champ.h"
-#include "astro/LectureChamps.h"
+#include "calculations/CalculIntervalle.h"
 #include "platform/Horloge.h"
 #include "state/TableFenetres.h"
 
@@ -10,87 +8,14 @@
 #include <QGridLayout>
 #include <QStyle>
 
-#include <cmath>
-
 std::uint8_t ChampSaisieIntervalle = 1;
 
 namespace {
-
-using astro::Etendu;
-using astro::Reel;
-using calculators::Unite;
 
 constexpr std::uint8_t NumeroFenetre = 6;
 
 // Modes, the values of ChampSaisieIntervalle.
 enum Mode { Date1 = 1, Heure1, Date2, Heure2, Jours, Heures, Minutes, Secondes };
-
-// Last accepted Julian Day: just after 31 December 9999 at 23:59.
-constexpr Etendu JJMax = 5373484.4994L;
-
-const char* const Saut = "\n\r";
-
-const char* const Incorrect = "Données incorrectes";
-
-// Why a moment was refused.
-enum class Refus { Aucun, Date, Heure, Avant, Apres };
-
-// The checks that a mode applies to a moment.
-struct Verifications {
-    bool plages;  // day <= 31, month <= 12, hour <= 23, minute <= 59
-    bool siecle;  // an 11th character other than "<" or a blank: after 9999
-    bool limites; // the Julian Day between 0 and JJMax
-};
-
-// A moment: "JJ-MM-AAAA" (a "<" behind a year BC) and "HH:MM", read at their
-// fixed positions; its Julian Day in JJ.
-Refus LireMoment(const std::string& texteDate, const std::string& texteHeure, Verifications v, Reel& JJ)
-{
-    if (v.siecle && astro::LireSuiteAnnee(texteDate) == astro::SuiteAnnee::Autre)
-        return Refus::Apres;
-    const astro::Bornes bornes = v.plages ? astro::Bornes::Verifiees : astro::Bornes::Ignorees;
-    astro::DateSaisie date;
-    if (astro::LireDateCalendaire(texteDate, bornes, date) != astro::ChampDate::Aucun)
-        return Refus::Date;
-    astro::HeureSaisie heure;
-    if (astro::LireHeureMinute(texteHeure, bornes, heure) != astro::ChampHeure::Aucun)
-        return Refus::Heure;
-    const Etendu fraction = (heure.heures + heure.minutes / Etendu(60)) / 24;
-    double T = 0;
-    astro::JourJulien(date.annee, date.mois, date.jour, fraction, JJ, T);
-    if (v.limites && JJ > JJMax)
-        return Refus::Apres;
-    if (v.limites && JJ < 0)
-        return Refus::Avant;
-    return Refus::Aucun;
-}
-
-// "Données hors limites" and the bound passed; `heure` adds the time of the
-// bound (the message for a typed moment).
-std::string MessageHorsLimites(const char* date, bool avant, bool heure)
-{
-    std::string m = std::string("Données hors limites") + Saut + date
-                    + (avant ? " < 01-01-4713<" : " > 31-12-9999");
-    if (heure)
-        m += std::string(Saut) + (avant ? "à 12:00h" : "à 23:59h");
-    return m;
-}
-
-std::string MessageTropGrand()
-{
-    return std::string("Cette valeur doit") + Saut + "être inférieure" + Saut + "en valeur absolue" + Saut
-           + "100 000 000 !!";
-}
-
-Unite UniteDuMode(int mode)
-{
-    switch (mode) {
-    case Heures: return Unite::Heures;
-    case Minutes: return Unite::Minutes;
-    case Secondes: return Unite::Secondes;
-    default: return Unite::Jours;
-    }
-}
 
 } // namespace
 
@@ -255,114 +180,17 @@ void TForm1::FormActivate()
 
 void TForm1::BtnCalculClick()
 {
-    const bool calcule = ChampSaisieIntervalle <= Heure2 ? CalculerEntreDates() : CalculerDate2();
-    if (!calcule)
+    calculs::TTextes textes;
+    for (platform::Edit* champ : champs_)
+        textes.push_back(TexteDe(champ));
+    const auto mode = calculs::intervalle::Mode(ChampSaisieIntervalle - 1);
+    if (!Montrer(calculs::intervalle::Calculer(mode, textes),
+                 {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3, EditAn2,
+                  EditMois2, EditJour2, EditHe2, EditMi2, EditAn3, EditMois3, EditJour3},
+                 {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3}))
         return;
     FocusControl(champs_[ChampSaisieIntervalle - 1]);
     Label1->hide();
-}
-
-void TForm1::Refuser(const std::string& message, platform::Edit* champ)
-{
-    Erreur(message);
-    FocusControl(champ);
-}
-
-bool TForm1::LireDate1(Reel& JJ)
-{
-    const int mode = ChampSaisieIntervalle;
-    const Verifications v{mode <= Jours, mode <= Heure2, mode != Secondes};
-    switch (LireMoment(TexteDe(EditDate1), TexteDe(EditHeure1), v, JJ)) {
-    case Refus::Aucun: return true;
-    case Refus::Date: Refuser(Incorrect, EditDate1); break;
-    // With the reduced checks a bad time is reported on the date.
-    case Refus::Heure: Refuser(Incorrect, mode <= Jours ? EditHeure1 : EditDate1); break;
-    case Refus::Avant: Refuser(MessageHorsLimites("Date1", true, true), EditDate1); break;
-    case Refus::Apres: Refuser(MessageHorsLimites("Date1", false, true), EditDate1); break;
-    }
-    return false;
-}
-
-bool TForm1::LireDate2(Reel& JJ)
-{
-    switch (LireMoment(TexteDe(EditDate2), TexteDe(EditHeure2), {true, true, true}, JJ)) {
-    case Refus::Aucun: return true;
-    case Refus::Date: Refuser(Incorrect, EditDate2); break;
-    case Refus::Heure: Refuser(Incorrect, EditHeure2); break;
-    case Refus::Avant: Refuser(MessageHorsLimites("Date2", true, true), EditDate2); break;
-    case Refus::Apres: Refuser(MessageHorsLimites("Date2", false, true), EditDate2); break;
-    }
-    return false;
-}
-
-bool TForm1::CalculerEntreDates()
-{
-    Reel JJ1;
-    Reel JJ2;
-    if (!LireDate1(JJ1) || !LireDate2(JJ2))
-        return false;
-    EcrireIntervalle(Unite::Jours, std::fabs(JJ2 - JJ1), true);
-    return true;
-}
-
-bool TForm1::CalculerDate2()
-{
-    const int mode = ChampSaisieIntervalle;
-    platform::Edit* champ = champs_[mode - 1];
-    Reel JJ1;
-    if (!LireDate1(JJ1))
-        return false;
-    Etendu X = 0;
-    if (!astro::LireQuantite(TexteDe(champ), X)) {
-        Refuser(Incorrect, champ);
-        return false;
-    }
-    if (mode != Jours && std::fabs(X) > calculators::LimiteTotaux) {
-        ViderDate2();
-        Refuser(MessageTropGrand(), champ);
-        return false;
-    }
-    const Unite unite = UniteDuMode(mode);
-    const Etendu D = calculators::JoursDe(unite, X);
-    if (mode != Jours)
-        Ecrire(EditJour1, calculators::TexteJours(D));
-    // A sum beyond the range of a real is stored infinite and so refused.
-    const Reel JJ2 = JJ1 + D;
-    if (JJ2 > JJMax || JJ2 < 0) {
-        ViderDate2();
-        Refuser(MessageHorsLimites("Date2", JJ2 < 0, false), champ);
-        return false;
-    }
-    const astro::TDateCalendaire date2 = astro::DateCalendaire(JJ2);
-    Ecrire(EditDate2, date2.TexteDate);
-    Ecrire(EditHeure2, date2.TexteHeure);
-    EcrireIntervalle(unite, X, false);
-    return true;
-}
-
-void TForm1::ViderDate2()
-{
-    EditDate2->clear();
-    EditHeure2->clear();
-}
-
-void TForm1::EcrireIntervalle(Unite unite, Etendu X, bool jour1)
-{
-    const calculators::TDecomposition d = calculators::DecomposerJours(calculators::JoursDe(unite, X));
-    Ecrire(EditAn2, calculators::TexteEntier(d.Annees));
-    Ecrire(EditMois2, calculators::TexteEntier(d.Mois));
-    Ecrire(EditJour2, calculators::TexteEntier(d.Jours));
-    Ecrire(EditHe2, astro::DeuxChiffres(d.Heures));
-    Ecrire(EditMi2, astro::DeuxChiffres(d.Minutes));
-    const calculators::TTotaux t = calculators::Totaux(unite, X);
-    if (jour1)
-        Ecrire(EditJour1, t.Jour1);
-    Ecrire(EditAn3, t.An3);
-    Ecrire(EditMois3, t.Mois3);
-    Ecrire(EditJour3, t.Jour3);
-    Ecrire(EditHe3, t.He3);
-    Ecrire(EditMi3, t.Mi3);
-    Ecrire(EditSec3, t.Sec3);
 }
 
 void TForm1::HOrdiBtnMouseUp()

@@ -4,9 +4,7 @@
 // a mean month, and as totals in every unit.
 #pragma once
 
-#include "astro/Reel.h"
 #include "windows/FenetreCalcul.h"
-#include "windows/Intervalle.h"
 
 #include <array>
 #include <cstdint>
@@ -113,20 +111,7 @@ private:
     void Relier();
     void ChoisirParBouton(int mode);
     void ChoisirParEdit(int mode);
-    void Refuser(const std::string& message, platform::Edit* champ);
 
     std::array<platform::RadioButton*, 8> selecteurs_;
     std::array<platform::Edit*, 8> champs_;
-
-    // One calculation per family of modes; false after a refusal.
-    bool CalculerEntreDates();
-    bool CalculerDate2();
-    // Reads Date 1 (or Date 2 in the modes of two dates) with the checks of
-    // the current mode; false after its message and focus.
-    bool LireDate1(astro::Reel& JJ);
-    bool LireDate2(astro::Reel& JJ);
-    void ViderDate2();
-    // The decomposition and the totals of the interval X counted in
-    // `unite`; jour1: also the day count of the modes of two dates.
-    void EcrireIntervalle(calculators::Unite unite, astro::Etendu X, bool jour1);
 };

@@ -1,18 +1,14 @@
 #include "windows/FormAzt.h"
 
 #include "astro/Calendrier.h"
-#include "astro/Champ.h"
-#include "astro/Lecture.h"
 #include "astro/LectureChamps.h"
-#include "astro/Lieu.h"
-#include "astro/Sideral.h"
+#include "calculations/Coordonnees.h"
 #include "platform/Ansi.h"
 #include "platform/Horloge.h"
 #include "platform/Surface.h"
-#include "shell/Programme.h"
-#include "state/TableFenetres.h"
 #include "sites/ChangeLieu.h"
-#include "sites/Parametres.h"
+#include "state/Parametres.h"
+#include "state/TableFenetres.h"
 
 #include <QGridLayout>
 #include <QStyle>
@@ -20,24 +16,11 @@
 #include <cstdint>
 
 using astro::Etendu;
-using astro::LieuCourant;
-using astro::Pi;
 using astro::Reel;
 
 namespace {
 
 constexpr int NumeroFenetre = 12;
-constexpr const char* MessageRefus = "Données incorrectes";
-constexpr const char* Degre = " \xB0"; // a blank and the degree sign, Windows-1252
-
-// Largest right ascension minutes accepted.
-constexpr Etendu MinutesMax = 59.90001L;
-
-Reel FractionDuJour(std::int16_t heures, std::int16_t minutes)
-{
-    return (heures + Etendu(minutes) / 60) / 24;
-}
-
 // The folder of a path, up to and including its last separator.
 std::string DossierDe(const std::string& chemin)
 {
@@ -236,8 +219,8 @@ void TFormAzt::FormActivate()
 // nothing, silently.
 bool TFormAzt::HorlogeEnTU()
 {
-    DateSaisie date;
-    if (astro::LireDateExistante(platform::DateDuJour(), date) != ChampDate::Aucun || date.annee < 1800
+    astro::DateSaisie date;
+    if (astro::LireDateExistante(platform::DateDuJour(), date) != astro::ChampDate::Aucun || date.annee < 1800
         || date.annee > 2199)
         return false;
     astro::HeureSaisie heure;
@@ -245,7 +228,8 @@ bool TFormAzt::HorlogeEnTU()
         return false;
     Reel JJ;
     double T;
-    astro::JourJulien(date.annee, date.mois, date.jour, FractionDuJour(heure.heures, heure.minutes), JJ, T);
+    astro::JourJulien(date.annee, date.mois, date.jour,
+                      calculs::coordonnees::FractionDuJour(heure.heures, heure.minutes), JJ, T);
     JJ = Etendu(JJ) - Etendu(LieuCourant.Zone) / 24 - Etendu(HeureEte) / 24;
     const astro::TDateCalendaire civile = astro::DateCalendaire(JJ);
     Ecrire(DateEdit, civile.TexteDate);
@@ -255,85 +239,18 @@ bool TFormAzt::HorlogeEnTU()
 
 void TFormAzt::CalculBtnClick()
 {
-    DateSaisie date;
-    if (const ChampDate refus = astro::LireDateExistante(TexteDe(DateEdit), date); refus != ChampDate::Aucun) {
-        Erreur(MessageRefus);
-        SelectionnerChampDate(DateEdit, refus);
+    namespace calcul = calculs::coordonnees;
+    const calculs::TResultat r = calcul::Calculer(
+        {TexteDe(DateEdit), TexteDe(HeureEdit), TexteDe(AdhEdit), TexteDe(AdmEdit), TexteDe(DedEdit), TexteDe(DemEdit)},
+        LieuCourant);
+    if (!Montrer(r, {JDEdit, TSEdit, AzEdit, HtEdit, nullptr, nullptr},
+                 {DateEdit, HeureEdit, AdhEdit, AdmEdit, DedEdit, DemEdit}))
         return;
-    }
-    astro::HeureSaisie heure;
-    switch (astro::LireHeureMinute(TexteDe(HeureEdit), astro::Bornes::Plages, heure)) {
-    case astro::ChampHeure::Heures:
-        Refuser(HeureEdit, 0, 2);
-        return;
-    case astro::ChampHeure::Minutes:
-        Refuser(HeureEdit, 3, 2);
-        return;
-    case astro::ChampHeure::Aucun:
-        break;
-    }
-    const Reel FractionJour = FractionDuJour(heure.heures, heure.minutes);
-    Reel JJ;
-    double T;
-    astro::JourJulien(date.annee, date.mois, date.jour, FractionJour, JJ, T);
-    Ecrire(JDEdit, astro::Champ(JJ, 11, 4));
-    const astro::TTempsSideral TS = astro::TempsSideral(T, FractionJour, LieuCourant.Longitude);
-    Ecrire(TSEdit, TS.TexteTS);
-
-    Reel AscDroite, Declinaison;
-    if (!LireEtoile(AscDroite, Declinaison))
-        return;
-    const astro::TCoordHorizontales horizontales =
-        astro::CoordHorizontales(TS.TS, LieuCourant.Latitude, AscDroite, Declinaison);
-    Ecrire(AzEdit, horizontales.TexteAzimut + Degre);
-    Ecrire(HtEdit, horizontales.TexteHauteur + Degre);
     // Both lines always hold 35 characters of a fixed-pitch font: each
     // covers the previous one, so the picture is not cleared.
-    const astro::TLeverPassageCoucher jour = astro::LeverPassageCoucher(T, AscDroite, Declinaison, FractionJour);
-    Image1->TextOut(5, 22, platform::DepuisAnsi(jour.TexteHeures));
-    Image1->TextOut(5, 5, platform::DepuisAnsi(jour.TexteLibelles));
+    Image1->TextOut(5, 22, platform::DepuisAnsi(r.Texte(calcul::Heures)));
+    Image1->TextOut(5, 5, platform::DepuisAnsi(r.Texte(calcul::Libelles)));
     Label18->hide();
-}
-
-// Shows the window's refusal and selects the faulty part of the field.
-bool TFormAzt::Refuser(QLineEdit* edit, int debut, int longueur)
-{
-    Erreur(MessageRefus);
-    Selectionner(edit, debut, longueur);
-    return false;
-}
-
-// Reads the star's right ascension and declination into radians; a refused
-// field is reported and selected. The declination needs its sign, and its
-// value must lie within +-90 degrees.
-bool TFormAzt::LireEtoile(Reel& AscDroite, Reel& Declinaison)
-{
-    std::int16_t heures;
-    if (!astro::LireEntier(TexteDe(AdhEdit), heures) || heures > 23)
-        return Refuser(AdhEdit, 0, 2);
-    Etendu minutes;
-    if (!astro::LireReel(TexteDe(AdmEdit), minutes) || minutes > MinutesMax)
-        return Refuser(AdmEdit, 0, 4);
-    AscDroite = (minutes / 60 + heures) * Pi / 12;
-    // No lower limit, but a right ascension beyond the range of reals has
-    // no direction: refused like minutes that are not a number.
-    if (astro::HorsLimites(AscDroite))
-        return Refuser(AdmEdit, 0, 4);
-
-    const std::string texte = TexteDe(DedEdit);
-    std::int16_t degres;
-    if (texte.empty() || (texte[0] != '+' && texte[0] != '-'))
-        return Refuser(DedEdit, 0, 3);
-    if (!astro::LireEntier(astro::Caracteres(texte, 2, 3), degres) || degres < -90 || degres > 90)
-        return Refuser(DedEdit, 0, 3);
-    std::int16_t minutesArc;
-    if (!astro::LireEntier(TexteDe(DemEdit), minutesArc) || minutesArc > 59)
-        return Refuser(DemEdit, 0, 2);
-    const int signe = texte[0] == '+' ? 1 : -1;
-    Declinaison = signe * (degres + Etendu(minutesArc) / 60) * Pi / 180;
-    if (Declinaison > Pi / 2 || Declinaison < -Pi / 2)
-        return Refuser(DedEdit, 0, 3);
-    return true;
 }
 
 void TFormAzt::SpeedButton1Click()

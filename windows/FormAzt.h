@@ -74,7 +74,5 @@ private:
     void EntreeChange();
 
     bool HorlogeEnTU();
-    bool LireEtoile(astro::Reel& AscDroite, astro::Reel& Declinaison);
-    bool Refuser(QLineEdit* edit, int debut, int longueur);
     void AfficherLieu(const char* separateurZone);
 };

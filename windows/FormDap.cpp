@@ -1,56 +1,17 @@
 #include "windows/FormDap.h"
 
-#include "astro/Lecture.h"
 #include "astro/TexteNombre.h"
+#include "calculations/Diametre.h"
 #include "platform/Ansi.h"
 #include "platform/Systeme.h"
 
 #include <QGridLayout>
 #include <QStyle>
 
-#include <cmath>
+TFormDap* FormDap = nullptr;
 
 astro::Reel FocaleResultante;
 astro::Reel DiametreApparentObjet;
-
-namespace {
-
-constexpr float SecondesParPi = 648000.0f;
-// A 10x15 cm print enlarges the 24x36 negative 25/6 times.
-constexpr float Agrandissement = 25.0f;
-constexpr float Negatif = 6.0f;
-
-// The suite's mark of a value too large for its field: here a size beyond
-// the range of reals, which the print, 25/6 times the negative, can reach.
-const char* const MarqueTropGrand = ">>>>";
-// A negative size of the largest magnitude a real holds.
-constexpr astro::Etendu PlusGrandeTaille = -1.7e38L;
-
-// "  ", the size with the regional decimal separator, " mm".
-QString TexteTaille(astro::Etendu mm, int decimales)
-{
-    const std::string taille = astro::HorsLimites(mm)
-                                   ? MarqueTropGrand
-                                   : astro::TexteFixe(mm, 8, decimales, platform::SeparateurDecimal());
-    return platform::DepuisAnsi("  " + taille + " mm");
-}
-
-// Eight significant digits and beyond: the exponent form of the most
-// negative real is the widest size.
-QString TailleLaPlusLarge(int decimales)
-{
-    return TexteTaille(PlusGrandeTaille, decimales);
-}
-
-// A diameter that is not a number, or beyond the range of reals, counts
-// as 0: the dialog never complains.
-astro::Reel LireDiametre(const QString& texte)
-{
-    astro::Reel diametre;
-    return astro::LireReelStocke(platform::VersAnsi(texte), diametre) ? diametre : astro::Reel();
-}
-
-} // namespace
 
 TFormDap::TFormDap()
     : Label1(new platform::Label(this, "Label1", QStringLiteral("Rappel de la Focale Résulltante (mm): ")))
@@ -98,8 +59,9 @@ void TFormDap::Disposer()
     grille->addWidget(DAgrLabel, 6, 0);
     grille->addWidget(DAgrEdit, 6, 1);
     grille->addWidget(Fermer, 7, 1);
-    DFilmEdit->ReserverPlace(TailleLaPlusLarge(2));
-    DAgrEdit->ReserverPlace(TailleLaPlusLarge(1));
+    const char separateur = platform::SeparateurDecimal();
+    DFilmEdit->ReserverPlace(platform::DepuisAnsi(calculs::diametre::TailleLaPlusLarge(2, separateur)));
+    DAgrEdit->ReserverPlace(platform::DepuisAnsi(calculs::diametre::TailleLaPlusLarge(1, separateur)));
 }
 
 // Each showing starts from the exposure window's object and focal length.
@@ -117,10 +79,10 @@ void TFormDap::DapEditChange()
 
 void TFormDap::CalculBtnClick()
 {
-    DiametreApparentObjet = LireDiametre(DapEdit->text());
-    const astro::Reel negatif = FocaleResultante * std::sin((DiametreApparentObjet * astro::Pi) / SecondesParPi);
-    DFilmEdit->setText(TexteTaille(negatif, 2));
-    const astro::Reel tirage = (negatif * Agrandissement) / Negatif;
-    DAgrEdit->setText(TexteTaille(tirage, 1));
+    namespace calcul = calculs::diametre;
+    const calculs::TResultat r = calcul::Calculer(FocaleResultante, platform::VersAnsi(DapEdit->text()),
+                                                  platform::SeparateurDecimal(), DiametreApparentObjet);
+    DFilmEdit->setText(platform::DepuisAnsi(r.Texte(calcul::Film)));
+    DAgrEdit->setText(platform::DepuisAnsi(r.Texte(calcul::Tirage)));
     Label4->setVisible(false);
 }

@@ -41,3 +41,6 @@ public:
 private:
     void Disposer();
 };
+
+// The apparent diameter dialog, created hidden at start-up by the shell.
+extern TFormDap* FormDap;

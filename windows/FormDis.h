@@ -4,7 +4,6 @@
 // the input of the calculation.
 #pragma once
 
-#include "astro/Reel.h"
 #include "windows/FenetreCalcul.h"
 
 #include <array>
@@ -73,9 +72,6 @@ private:
     void Relier();
     void ChoisirParBouton(int champ);
     void ChoisirParEdit(int champ);
-    // The text of field `champ` (1..7) for value x, the input being `entree`.
-    static std::string TexteChamp(int champ, astro::Etendu x, int entree);
-    static std::string TexteLePlusLarge(int champ);
 
     std::array<platform::RadioButton*, 7> selecteurs_;
     std::array<platform::Edit*, 7> champs_;

@@ -5,6 +5,7 @@
 // end of the year 9999. The field last chosen is the input.
 #pragma once
 
+#include "calculations/Calendrier.h"
 #include "windows/FenetreCalcul.h"
 
 #include <cstdint>
@@ -64,6 +65,7 @@ private:
     void FormCreate();
 
     // The three calculations; each returns false after its refusal.
+    bool Convertir(calculs::calendrier::Source source);
     bool CalculDateCalendaire(std::uint8_t entree);
     bool CalculDateAstro();
     bool CalculJourJulien();
@@ -74,6 +76,6 @@ private:
 
     // A result written by the calculation: the edit's change handler must
     // not take it for the user's input.
-    void EcrireResultat(platform::Edit* edit, const std::string& texte);
+    void EcrireResultat(QWidget* sortie, const std::string& texte) override;
     bool ecritureResultat_ = false;
 };

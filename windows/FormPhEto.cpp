@@ -1,29 +1,24 @@
 #include "windows/FormPhEto.h"
 
-#include "astro/Champ.h"
 #include "astro/Lecture.h"
 #include "astro/TexteNombre.h"
+#include "calculations/Magnitude.h"
+#include "calculations/Messages.h"
+#include "calculations/Photographie.h"
 #include "platform/Ansi.h"
 #include "state/TableFenetres.h"
 
 #include <QGridLayout>
 #include <QStringList>
 
-#include <cmath>
-
-using astro::Etendu;
 using astro::Reel;
+namespace calcul = calculs::magnitude;
 
 std::uint8_t ChampSaisieEto = 0;
 
 namespace {
 
-// The tracking verdict.
-const QString Possible = QStringLiteral("  Possible sans suivi équatorial  ");
-const QString Impossible = QStringLiteral("  Impossible sans suivi équatorial  ");
-
 constexpr int Numero = 9;
-constexpr const char* Incorrect = "Données incorrectes";
 
 const QStringList& Sensibilites()
 {
@@ -32,83 +27,6 @@ const QStringList& Sensibilites()
     return liste;
 }
 constexpr int SensibiliteDefaut = 8;   // "400"
-
-// Marks of a value too small or too large for its field.
-const std::string Petit = "<<<<";
-const std::string Grand = ">>>>";
-
-// Constants of the photographic rule, at the precision the rule holds them.
-constexpr Etendu PointZero = 8.4L;
-constexpr Etendu Log10e = 0.4342944825L;
-constexpr Etendu UneMinute = 1.0L / 60;
-constexpr Etendu SeuilMinutes = 0.01L;
-constexpr Etendu SeuilMinutesFraction = 0.001L;
-constexpr float SansSuivi = 700.0f;   // longest untracked exposure, s x mm
-constexpr float Minute = 60.0f;
-constexpr float Heure = 3600.0f;
-
-std::string TexteDiametre(Etendu d) { return astro::TexteFixe(d, 4, 0); }
-std::string TexteRapport(Etendu r) { return astro::TexteFixe(r, 5, 1); }
-std::string TexteMagnitude(Etendu m) { return astro::TexteFixe(m, 5, 1); }
-std::string TexteSecondes(Etendu s) { return astro::TexteFixe(s, 4, 0); }
-
-// "1/" and the denominator right-aligned in four characters.
-std::string TexteFraction(Etendu denominateur)
-{
-    return "1/" + astro::Champ(denominateur, 4, 0);
-}
-
-// Nearest integer, a half to the even neighbour (the rounding of the
-// fraction and of the whole seconds).
-Etendu ArrondiPair(Etendu x)
-{
-    return std::nearbyint(x);
-}
-
-// Denominators from here on carry more digits than a real holds: the
-// exposure is marked too small for the fraction field instead.
-constexpr Etendu PlafondDenominateur = 1e12L;
-
-// The fraction field: 1/n under one second, too large from one second on,
-// too small where n would need more than twelve digits.
-std::string TexteSousSeconde(Etendu secondes)
-{
-    if (secondes >= 1)
-        return Grand;
-    const Etendu denominateur = ArrondiPair(1 / secondes);
-    return denominateur < PlafondDenominateur ? TexteFraction(denominateur) : Petit;
-}
-
-bool EstMarque(const std::string& texte)
-{
-    return texte == Petit || texte == Grand;
-}
-
-bool Positif(Reel x)
-{
-    return x > 0 && !astro::HorsLimites(x);
-}
-
-// Limiting magnitude of an exposure of t minutes, in the rule's order.
-Etendu Magnitude(Reel D, Reel t, Reel F, Reel asa)
-{
-    const Etendu a = 5 * std::log(D / 10);
-    const Etendu b = 2 * std::log(Etendu(t)) + a;
-    const Etendu c = b - std::log(F / 10);
-    const Etendu e = 2.5L * std::log(asa / 800) + c;
-    return e * Log10e + PointZero;
-}
-
-// Exposure in minutes that reaches magnitude M: the rule inverted.
-Etendu Pose(Reel M, Reel D, Reel F, Reel asa)
-{
-    const Etendu u = ((M - PointZero) / Log10e) / 2;
-    const Etendu v = 5 * std::log(D / 10);
-    const Etendu w = v - std::log(F / 10);
-    const Etendu x = (2.5L * std::log(asa / 800) + w) / 2;
-    const Reel exposant = u - x;
-    return std::exp(Etendu(exposant));
-}
 
 } // namespace
 
@@ -157,8 +75,9 @@ TFormPhEto::TFormPhEto()
 {
     RBtnFoc->setChecked(true);
     PreparerSensibilites(CombASA);
-    EditSec2->ReserverPlace(QString::fromStdString(TexteFraction(PlafondDenominateur - 1)));
-    Label5->ReserverPlace({Possible, Impossible});
+    EditSec2->ReserverPlace(platform::DepuisAnsi(calcul::TexteFractionLaPlusLarge()));
+    Label5->ReserverPlace({platform::DepuisAnsi(calculs::Encadre(calculs::PossibleSansSuivi)),
+                           platform::DepuisAnsi(calculs::Encadre(calculs::ImpossibleSansSuivi))});
     Disposer();
     Brancher();
 }
@@ -279,13 +198,13 @@ void TFormPhEto::MontrerPerime()
 
 bool TFormPhEto::Refuser()
 {
-    Erreur(Incorrect);
+    Erreur(platform::AnsiEnUtf8(calculs::DonneesIncorrectes));
     return false;
 }
 
 bool TFormPhEto::Lire(const std::string& texte, Reel& v)
 {
-    return LireNombre(texte, v) || Refuser();
+    return astro::LireReelStocke(texte, v) || Refuser();
 }
 
 bool TFormPhEto::LirePositif(const std::string& texte, Reel& v)
@@ -304,7 +223,7 @@ bool TFormPhEto::LireAvecFocale(const QLineEdit* edit, Reel& F, Reel& v)
 bool TFormPhEto::LireDureeTapee(const QLineEdit* edit, Reel& v)
 {
     const std::string texte = TexteDe(edit);
-    if (texte.empty() || EstMarque(texte) || !Lire(texte, v) || v == 0)
+    if (texte.empty() || calcul::EstMarque(texte) || !Lire(texte, v) || v == 0)
         return false;
     return v > 0 || Refuser();
 }
@@ -325,92 +244,13 @@ void TFormPhEto::CalculBtnClick()
     Label2->setVisible(false);
 }
 
-// The diameter always comes from the focal length and the ratio: a diameter
-// typed in its field has already been turned into a ratio.
 bool TFormPhEto::Calculer()
 {
-    Reel F, rapport, asa;
-    if (!LirePositif(TexteDe(EditFoc), F) || !LirePositif(TexteDe(EditOuv), rapport))
-        return false;
-    const Reel D = F / rapport;
-    if (!Positif(D))
-        return Refuser();
-    Ecrire(EditDiam, TexteDiametre(D));
-    if (!LirePositif(platform::VersAnsi(CombASA->Texte()), asa))
-        return false;
-    if (ChampSaisieEto == 8)
-        return CalculerPose(F, D, asa);
-    return CalculerMagnitude(F, D, asa);
-}
-
-bool TFormPhEto::CalculerMagnitude(Reel F, Reel D, Reel asa)
-{
-    Reel minutes;
-    if (!LirePose(minutes))
-        return false;
-    EcrireVerdict(F, minutes);
-    const Reel M = Magnitude(D, minutes, F, asa);
-    Ecrire(EditMag, TexteMagnitude(M));
-    return true;
-}
-
-// The first usable exposure field, minutes first, whichever field is
-// selected.
-bool TFormPhEto::LirePose(Reel& minutes)
-{
-    const std::string texteMinutes = TexteDe(EditMin);
-    if (texteMinutes != Petit)
-        return LirePositif(texteMinutes, minutes);
-    if (EstMarque(TexteDe(EditSec1))) {
-        Reel denominateur;
-        if (!LirePositif(astro::Copie(TexteDe(EditSec2), 3, 255), denominateur))
-            return false;
-        minutes = UneMinute / denominateur;
-    } else {
-        Reel secondes;
-        if (!LirePositif(TexteDe(EditSec1), secondes))
-            return false;
-        minutes = secondes / Minute;
-    }
-    return Positif(minutes) || Refuser();
-}
-
-bool TFormPhEto::CalculerPose(Reel F, Reel D, Reel asa)
-{
-    Reel M;
-    if (!Lire(TexteDe(EditMag), M))
-        return false;
-    const Reel minutes = Pose(M, D, F, asa);
-    const Reel secondes = minutes * Minute;
-    if (!Positif(minutes) || !Positif(secondes))
-        return Refuser();
-    EcrireVerdict(F, minutes);
-    if (minutes < SeuilMinutes)
-        Ecrire(EditMin, Petit);
-    else if (minutes >= 1)
-        Ecrire(EditMin, astro::TexteFixe(minutes, 5, 1));
-    else
-        Ecrire(EditMin, astro::TexteFixe(minutes, 6, 4));
-    EcrireSecondes(secondes);
-    return true;
-}
-
-void TFormPhEto::EcrireVerdict(Reel F, Reel minutes)
-{
-    const Reel limite = SansSuivi / F;
-    Label5->setText(minutes > limite / Minute ? Impossible : Possible);
-}
-
-// Whole seconds, or a fraction under one second.
-void TFormPhEto::EcrireSecondes(Reel secondes)
-{
-    if (secondes > Heure)
-        Ecrire(EditSec1, Grand);
-    else if (secondes < 1)
-        Ecrire(EditSec1, Petit);
-    else
-        Ecrire(EditSec1, TexteSecondes(ArrondiPair(secondes)));
-    Ecrire(EditSec2, TexteSousSeconde(secondes));
+    const calculs::TResultat r = calcul::Calculer(
+        ChampSaisieEto == 8, {TexteDe(EditFoc), TexteDe(EditOuv), TexteDe(EditDiam), platform::VersAnsi(CombASA->Texte()),
+                              TexteDe(EditMin), TexteDe(EditSec1), TexteDe(EditSec2), TexteDe(EditMag)});
+    return Montrer(r, {EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag, Label5},
+                   {EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag});
 }
 
 // ---------------------------------------------------------------------------
@@ -433,7 +273,7 @@ void TFormPhEto::EditOuvChange()
     MontrerPerime();
     Reel F, rapport;
     if (LireAvecFocale(EditOuv, F, rapport))
-        Ecrire(EditDiam, TexteDiametre(F / rapport));
+        Ecrire(EditDiam, calcul::TexteDiametre(F / rapport));
 }
 
 void TFormPhEto::EditDiamChange()
@@ -441,15 +281,18 @@ void TFormPhEto::EditDiamChange()
     MontrerPerime();
     Reel F, D;
     if (LireAvecFocale(EditDiam, F, D) && ChampSaisieEto == 3)
-        Ecrire(EditOuv, TexteRapport(F / D));
+        Ecrire(EditOuv, calcul::TexteRapport(F / D));
 }
 
 void TFormPhEto::EditMinChange()
 {
     MontrerPerime();
     Reel minutes;
-    if (LireDureeTapee(EditMin, minutes) && ChampSaisieEto == 5)
-        EcrireSecondes(minutes * Minute);
+    if (!LireDureeTapee(EditMin, minutes) || ChampSaisieEto != 5)
+        return;
+    calculs::TResultat secondes;
+    calcul::EcrireSecondes(secondes, minutes * calcul::Minute);
+    Montrer(secondes, {nullptr, nullptr, nullptr, nullptr, nullptr, EditSec1, EditSec2}, {});
 }
 
 void TFormPhEto::EditSec1Change()
@@ -458,9 +301,9 @@ void TFormPhEto::EditSec1Change()
     Reel secondes;
     if (!LireDureeTapee(EditSec1, secondes) || ChampSaisieEto != 6)
         return;
-    const Reel minutes = secondes / Minute;
-    Ecrire(EditMin, minutes < SeuilMinutes ? Petit : astro::TexteFixe(minutes, 6, 2));
-    Ecrire(EditSec2, TexteSousSeconde(secondes));
+    const Reel minutes = secondes / calcul::Minute;
+    Ecrire(EditMin, minutes < calcul::SeuilMinutes ? calcul::Petit : astro::TexteFixe(minutes, 6, 2));
+    Ecrire(EditSec2, calcul::TexteSousSeconde(secondes));
 }
 
 void TFormPhEto::EditSec2Change()
@@ -473,15 +316,15 @@ void TFormPhEto::EditSec2Change()
     if (!LirePositif(astro::Copie(texte, 3, 255), denominateur))
         return;
     const Reel secondes = 1 / denominateur;
-    if (!Positif(secondes)) {
+    if (!calculs::Positif(secondes)) {
         Refuser();
         return;
     }
     if (ChampSaisieEto != 7)
         return;
-    const Reel minutes = secondes / Minute;
-    Ecrire(EditMin, minutes < SeuilMinutesFraction ? Petit : astro::TexteFixe(minutes, 7, 3));
-    Ecrire(EditSec1, secondes < 1 ? Petit : TexteSecondes(secondes));
+    const Reel minutes = secondes / calcul::Minute;
+    Ecrire(EditMin, minutes < calcul::SeuilMinutesFraction ? calcul::Petit : astro::TexteFixe(minutes, 7, 3));
+    Ecrire(EditSec1, secondes < 1 ? calcul::Petit : calcul::TexteSecondes(secondes));
 }
 
 void TFormPhEto::EditMagChange()

@@ -96,11 +96,6 @@ private:
     bool ChampChoisi() const;
 
     bool Calculer();
-    bool CalculerMagnitude(astro::Reel F, astro::Reel D, astro::Reel asa);
-    bool CalculerPose(astro::Reel F, astro::Reel D, astro::Reel asa);
-    bool LirePose(astro::Reel& minutes);
-    void EcrireVerdict(astro::Reel F, astro::Reel minutes);
-    void EcrireSecondes(astro::Reel secondes);
 
     // Shows the error; false, for the caller to return.
     static bool Refuser();

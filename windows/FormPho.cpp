@@ -1,12 +1,11 @@
 #include "windows/FormPho.h"
 
-#include "astro/Champ.h"
-#include "astro/TexteNombre.h"
+#include "calculations/Photographie.h"
+#include "calculations/Poses.h"
+#include "platform/Ansi.h"
+#include "state/TableFenetres.h"
 #include "windows/FormDap.h"
 #include "windows/FormPhEto.h"
-#include "platform/Ansi.h"
-#include "shell/Programme.h"
-#include "state/TableFenetres.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -14,76 +13,12 @@
 
 #include <initializer_list>
 
-using astro::Etendu;
-using astro::Reel;
-
 bool PhotoAuFoyer = false;
 std::int16_t ChampActifPho = 0;
 
 namespace {
 
 constexpr int Numero = 10;
-constexpr const char* Incorrect = "Données incorrectes";
-
-struct ObjetCeleste {
-    const char* nom;
-    double luminosite;   // brightness constant of the exposure rule
-    double diametre;     // apparent diameter, arc-seconds
-};
-
-const ObjetCeleste Objets[] = {
-    {"Pleine Lune", 200, 1800},
-    {"Lune Gibbeuse", 80, 1800},
-    {"Lune PQ ou DQ", 40, 1800},
-    {"Lune Croissant", 20, 1800},
-    {"Lune Fin Croissant", 10, 1800},
-    {"Lumière Cendrée", 0.01, 1800},
-    {"Lune Eclipse Totale", 0.005, 1800},
-    {"Lune Eclipse Pénombre", 0.05, 1800},
-    {"Mercure", 60, 8},
-    {"Vénus", 2000, 20},
-    {"Mars ", 60, 20},
-    {"Jupiter", 30, 50},
-    {"Saturne", 10, 20},
-    {"Nébuleuse d'Orion", 0.001, 2000},
-    {"Autres Nébuleuses", 0.0001, 1000},
-    {"Galaxie M31 Andromède ", 0.00001, 2400},
-    {"Soleil avec Filtre d'objectif", 1280, 1800},
-};
-
-constexpr float SansSuivi = 700.0f;   // longest untracked exposure, s x mm
-constexpr float Seconde = 1.0f;
-constexpr float Minute = 60.0f;
-constexpr float CinqMinutes = 5.0f;
-
-// The tracking verdict, at the prime focus and behind the eyepiece: possible, impossible.
-const QString Verdicts[2][2] = {
-    {QStringLiteral("Possible sans suivi équatorial"), QStringLiteral("Impossible sans suivi équatorial")},
-    {QStringLiteral("  Possible sans suivi équatorial  "), QStringLiteral("  Impossible sans suivi équatorial  ")},
-};
-const QString UniteSecondes = QStringLiteral("seconde(s)");
-const QString UniteMinutes = QStringLiteral("minute(s)");
-
-bool Positif(Reel x)
-{
-    return x > 0 && !astro::HorsLimites(x);
-}
-
-// The exposure field shows at most twelve digits, as many as a real holds:
-// a fraction or a count of minutes that would round to thirteen digits is
-// refused.
-constexpr Etendu PlusGrandNombrePose = 999999999999.0L;
-
-bool PoseAffichable(Reel secondes)
-{
-    const Reel nombre = secondes < Seconde ? Reel(1 / secondes) : Reel(secondes / Minute);
-    return nombre < PlusGrandNombrePose + 0.5L;
-}
-
-std::string TexteFraction(Etendu inverse)
-{
-    return " 1/" + astro::Champ(inverse, 0, 0);
-}
 
 // The chosen box: white, bold, black; the other: button face, regular,
 // highlight colour.
@@ -126,26 +61,37 @@ TFormPho::TFormPho()
     , CombASA(new platform::ComboBox(this, "CombASA"))
     , Label4(new platform::Label(this, "Label4", QStringLiteral("Pose :")))
     , EditPose(new platform::Edit(this, "EditPose", QStringLiteral("1/313")))
-    , Label5(new platform::Label(this, "Label5", UniteSecondes))
+    , Label5(new platform::Label(this, "Label5", QStringLiteral("seconde(s)")))
     , Label7(new platform::Label(this, "Label7", QString()))
     , Label6(CreerLabelPerime("Label6", QStringLiteral("Calcul non effectué"), false))
     , CalculBtn(new platform::Button(this, "CalculBtn", QStringLiteral("Calcul"), false))
     , ConsBtn(new platform::Button(this, "ConsBtn", QStringLiteral("Conseils"), false))
     , DABtn(new platform::Button(this, "DABtn", QStringLiteral("Diamètre Apparent")))
 {
-    for (const ObjetCeleste& objet : Objets)
-        CombObj->addItem(QString::fromUtf8(objet.nom));
+    for (const calculs::poses::TObjet& objet : calculs::poses::Objets())
+        CombObj->addItem(platform::DepuisAnsi(objet.nom));
     PreparerSensibilites(CombASA);
     for (QWidget* sortie : std::initializer_list<QWidget*>{EditFRes, CombObj, CombASA, EditPose})
         sortie->setFocusPolicy(Qt::ClickFocus);
     RBtnFoc->setChecked(true);
-    EditPose->ReserverPlace(QString::fromStdString(TexteFraction(PlusGrandNombrePose)));
-    Label5->ReserverPlace({UniteSecondes, UniteMinutes});
-    Label7->ReserverPlace({Verdicts[0][0], Verdicts[0][1], Verdicts[1][0], Verdicts[1][1]});
+    EditPose->ReserverPlace(platform::DepuisAnsi(calculs::poses::TextePoseLePlusLarge()));
+    ReserverPlaceDesLibelles();
     Apparence(CBoxFoy, true);
     Disposer();
     Brancher();
     FormCreate();
+}
+
+// The unit and the verdict take the room of their widest texts, so that no
+// control moves when they change.
+void TFormPho::ReserverPlaceDesLibelles()
+{
+    using platform::DepuisAnsi;
+    Label5->ReserverPlace({DepuisAnsi(calculs::poses::UniteSecondes), DepuisAnsi(calculs::poses::UniteMinutes)});
+    QStringList verdicts;
+    for (const char* verdict : {calculs::PossibleSansSuivi, calculs::ImpossibleSansSuivi})
+        verdicts << DepuisAnsi(verdict) << DepuisAnsi(calculs::Encadre(verdict));
+    Label7->ReserverPlace(verdicts);
 }
 
 void TFormPho::Disposer()
@@ -213,7 +159,7 @@ void TFormPho::FormActivate()
     ChoisirMode(true);
     FocusControl(EditFoc);
     CombObj->setCurrentIndex(0);
-    DiametreApparentObjet = Objets[0].diametre;
+    DiametreApparentObjet = calculs::poses::Objets()[0].diametre;
     RemettreSensibilite(CombASA);
     CalculBtnClick();
 }
@@ -273,7 +219,7 @@ void TFormPho::ChangerChamp(int champ)
 
 void TFormPho::CombObjChange()
 {
-    DiametreApparentObjet = Objets[CombObj->currentIndex()].diametre;
+    DiametreApparentObjet = calculs::poses::Objets()[CombObj->currentIndex()].diametre;
     Label6->setVisible(true);
 }
 
@@ -292,7 +238,6 @@ void TFormPho::DABtnClick()
 
 void TFormPho::CalculBtnClick()
 {
-    Label5->setText(UniteSecondes);
     if (!Calculer())
         return;
     Label6->setVisible(false);
@@ -302,80 +247,15 @@ void TFormPho::CalculBtnClick()
         FocusControl(Saisie(ChampActifPho));
 }
 
-bool TFormPho::Refuser(int champ)
-{
-    ChampActifPho = std::int16_t(champ);
-    Erreur(Incorrect);
-    FocusControl(Saisie(champ));
-    return false;
-}
-
-bool TFormPho::Lire(int champ, Reel& valeur)
-{
-    if (!LireNombre(TexteChamp(champ), valeur) || valeur <= 0)
-        return Refuser(champ);
-    return true;
-}
-
 bool TFormPho::Calculer()
 {
-    if (!CalculerFocale())
-        return false;
-    Reel ouverture, asa;
-    if (!Lire(2, ouverture))
-        return false;
-    const double luminosite = Objets[CombObj->currentIndex()].luminosite;
-    if (!Lire(6, asa))
-        return false;
-    const Etendu N = FocaleResultante / ouverture;
-    const Reel secondes = ((N * N) / luminosite) / asa;
-    if (!Positif(secondes) || !PoseAffichable(secondes)) {
-        Erreur(Incorrect);
-        return false;
-    }
-    const Reel limite = SansSuivi / FocaleResultante;
-    const bool impossible = secondes > limite;
-    Label7->setText(Verdicts[PhotoAuFoyer ? 0 : 1][impossible ? 1 : 0]);
-    EcrirePose(secondes);
-    return true;
-}
-
-// The resulting focal length of the chosen mode; a projection needs the
-// film farther from the eyepiece than its focal length.
-bool TFormPho::CalculerFocale()
-{
-    Reel F, barlow, oculaire, distance;
-    if (!Lire(1, F) || !Lire(3, barlow))
-        return false;
-    Etendu focale = F * barlow;
-    if (!PhotoAuFoyer) {
-        if (!Lire(4, oculaire) || !Lire(5, distance))
-            return false;
-        if (distance <= oculaire)
-            return Refuser(5);
-        focale = (distance - oculaire) * focale / oculaire;
-    }
-    const Reel resultante = focale;
-    if (!Positif(resultante)) {
-        Erreur(Incorrect);
-        return false;
-    }
-    FocaleResultante = resultante;
-    Ecrire(EditFRes, astro::TexteFixe(FocaleResultante, 6, 0));
-    return true;
-}
-
-// A fraction under one second, whole seconds up to a minute, minutes above.
-void TFormPho::EcrirePose(Reel secondes)
-{
-    if (secondes < Seconde) {
-        const Reel inverse = 1 / secondes;
-        Ecrire(EditPose, TexteFraction(inverse));
-    } else if (secondes <= Minute) {
-        Ecrire(EditPose, astro::Champ(secondes, PhotoAuFoyer ? 0 : 5, 0));
-    } else {
-        Label5->setText(UniteMinutes);
-        const Reel minutes = secondes / Minute;
-        Ecrire(EditPose, astro::Champ(minutes, 4, minutes < CinqMinutes ? 2 : 0));
-    }
+    namespace calcul = calculs::poses;
+    const calculs::TResultat r = calcul::Calculer(
+        PhotoAuFoyer, {TexteChamp(1), TexteChamp(2), TexteChamp(3), TexteChamp(4), TexteChamp(5), TexteChamp(6),
+                       calcul::Objets()[CombObj->currentIndex()].nom},
+        &FocaleResultante);
+    if (r.refus && r.refus->marque == calculs::Marque::Focus)
+        ChampActifPho = std::int16_t(r.refus->champ + 1);
+    return Montrer(r, {EditFRes, Label7, EditPose, Label5},
+                   {EditFoc, EditOuv, EditBar, EditOcu, EditDis, CombASA, CombObj});
 }

@@ -75,6 +75,7 @@ public:
 private:
     void FormCreate();
     void Disposer();
+    void ReserverPlaceDesLibelles();
     void Brancher();
 
     // Field k's radio button and the control it marks.
@@ -89,11 +90,6 @@ private:
     // pair, and the eyepiece controls enabled only in projection.
     void ChoisirMode(bool auFoyer);
 
+    // A refused field becomes the active one.
     bool Calculer();
-    bool CalculerFocale();
-    // Reads field k, which must be a number above zero; otherwise it
-    // becomes the active field, the error is shown and it takes the focus.
-    bool Lire(int champ, astro::Reel& valeur);
-    bool Refuser(int champ);
-    void EcrirePose(astro::Reel secondes);
 };

@@ -3,7 +3,6 @@
 // precession rotation to the mean equinox of a date at 0 h UT.
 #pragma once
 
-#include "astro/Reel.h"
 #include "windows/FenetreCalcul.h"
 
 class TFormPre : public FenetreCalcul {
@@ -45,19 +44,10 @@ public:
     platform::Label* Label17;
 
 private:
-    // The catalogue position in radians, and the proper motions in seconds
-    // of time and of arc per year.
-    struct Etoile {
-        astro::Reel alpha0, delta0;
-        astro::Etendu muAlpha = 0, muDelta = 0;
-    };
-
     void CreerControles();
     void Disposer();
     void FormCreate();
     void CalculBtnClick();
     void EntreeChange();
     void Actu();
-    bool LireEtoile(Etoile& etoile);
-    bool RefuserChamp(QWidget* champ);
 };

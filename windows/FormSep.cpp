@@ -1,79 +1,17 @@
 #include "windows/FormSep.h"
 
-#include "astro/Champ.h"
-#include "astro/LectureChamps.h"
-#include "astro/TexteNombre.h"
+#include "calculations/Separation.h"
 #include "platform/Systeme.h"
 
 #include <QGridLayout>
 
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-using astro::Etendu;
-using astro::Pi;
-using astro::Reel;
-
-// Above this cosine the separation (below about 0.18 degree) is taken from
-// the flat-sky form, which keeps its digits where the arc cosine loses them.
-constexpr Etendu CosinusPetitAngle = 0.999995L;
-constexpr Etendu LimiteDecimale = 9999;
-const char* const MarqueTropGrand = ">>>>>";
-// Decimal outputs: 7 significant digits, 5 decimals.
-constexpr int Chiffres = 7;
-constexpr int Decimales = 5;
-
-std::string TexteDecimal(Etendu x)
-{
-    if (x > LimiteDecimale)
-        return MarqueTropGrand;
-    return astro::TexteFixe(x, Chiffres, Decimales, platform::SeparateurDecimal());
-}
-
-// Degrees as the separation of two points on the sphere, from their
-// coordinates (radians).
-Reel Separation(Reel a1, Reel d1, Reel a2, Reel d2)
-{
-    const Reel c = std::sin(d1) * std::sin(d2) + std::cos(d1) * std::cos(d2) * std::cos(a1 - a2);
-    if (c > CosinusPetitAngle) {
-        Etendu da = a1 - a2;
-        if (da > Pi)
-            da -= astro::DeuxPi;
-        else if (da < -Pi)
-            da += astro::DeuxPi;
-        const Reel A = da * da;
-        const Reel dm = (d1 + d2) / 2;
-        const Reel B = (d1 - d2) * (d1 - d2);
-        return std::sqrt(B + A * std::cos(dm) * std::cos(dm));
-    }
-    // A cosine rounded just past -1 must not take the root of a negative.
-    Reel d = std::atan(std::sqrt(std::max<Etendu>(0, 1 - c * c)) / c);
-    if (c < 0)
-        d = d + Pi;
-    return d;
-}
-
-} // namespace
-
-std::string SepEnDMS(Reel d)
-{
-    const Reel x = d * 180 / Pi;
-    const Etendu degres = astro::Int(x);
-    const Reel y = astro::Frac(x) * 60;
-    const Etendu minutes = astro::Int(y);
-    const Etendu secondes = astro::Int(astro::Frac(y) * 60);
-    return astro::Champ(degres, 3, 0) + "\xB0 " + astro::BlancEnZero(astro::Champ(minutes, 2, 0))
-           + "' " + astro::BlancEnZero(astro::Champ(secondes, 2, 0)) + '"';
-}
-
 TFormSep::TFormSep() : FenetreCalcul(8, "TFormSep", "Séparation de deux astres")
 {
-    EditAD1 = new platform::Edit(this, "EditAD1", "07:34:32.2");
-    EditDE1 = new platform::Edit(this, "EditDE1", "+31:53:27");
-    EditAD2 = new platform::Edit(this, "EditAD2", "07:45:15.3");
-    EditDE2 = new platform::Edit(this, "EditDE2", "+28:01:43");
+    namespace calcul = calculs::separation;
+    EditAD1 = new platform::Edit(this, "EditAD1", calcul::Modele[calcul::AD1].c_str());
+    EditDE1 = new platform::Edit(this, "EditDE1", calcul::Modele[calcul::DE1].c_str());
+    EditAD2 = new platform::Edit(this, "EditAD2", calcul::Modele[calcul::AD2].c_str());
+    EditDE2 = new platform::Edit(this, "EditDE2", calcul::Modele[calcul::DE2].c_str());
     Label1 = new platform::Label(this, "Label1", "Astre 1");
     Label2 = CreerLibelle("Label2", "Asc.droite (HH:MM:SS.S) : ", EditAD1);
     Label3 = CreerLibelle("Label3", "Déclinaison (±DD:MM:SS) :", EditDE1);
@@ -149,49 +87,13 @@ void TFormSep::EditChange()
     Label12->show();
 }
 
-void TFormSep::Refuser(platform::Edit* edit)
-{
-    Erreur("Données incorrectes");
-    FocusControl(edit);
-}
-
-// "HH:MM:SS.S" (astro::LireAscensionDroite), in radians.
-bool TFormSep::LireAD(platform::Edit* edit, Reel& alpha)
-{
-    astro::AscensionDroiteSaisie ad;
-    if (astro::LireAscensionDroite(TexteDe(edit), ad) != astro::ChampAscensionDroite::Aucun) {
-        Refuser(edit);
-        return false;
-    }
-    alpha = (ad.secondes / 3600 + (ad.heures + ad.minutes / Etendu(60))) * Pi / 12;
-    return true;
-}
-
-// "+DD:MM:SS" (astro::LireDeclinaison), in radians.
-bool TFormSep::LireDE(platform::Edit* edit, Reel& delta)
-{
-    astro::DeclinaisonSaisie de;
-    if (astro::LireDeclinaison(TexteDe(edit), de) != astro::ChampDeclinaison::Aucun) {
-        Refuser(edit);
-        return false;
-    }
-    delta = de.signe * ((de.degres + de.minutes / Etendu(60)) + de.secondes / Etendu(3600)) * Pi / 180;
-    return true;
-}
-
 void TFormSep::CalculBtnClick()
 {
-    Reel a1, d1, a2, d2;
-    if (!LireAD(EditAD1, a1) || !LireDE(EditDE1, d1) || !LireAD(EditAD2, a2) || !LireDE(EditDE2, d2))
+    namespace calcul = calculs::separation;
+    const calculs::TResultat r = calcul::Calculer(
+        {TexteDe(EditAD1), TexteDe(EditDE1), TexteDe(EditAD2), TexteDe(EditDE2)}, platform::SeparateurDecimal());
+    if (!Montrer(r, {EditSep, EditDeg, EditMin, EditSec}, {EditAD1, EditDE1, EditAD2, EditDE2}))
         return;
-    const Reel d = Separation(a1, d1, a2, d2);
-    const Reel deg = d * 180 / Pi;
-    const Reel min = deg * 60;
-    const Reel sec = min * 60;
-    Ecrire(EditSep, SepEnDMS(d));
-    Ecrire(EditDeg, TexteDecimal(deg));
-    Ecrire(EditMin, TexteDecimal(min));
-    Ecrire(EditSec, TexteDecimal(sec));
     Label12->hide();
     FocusControl(EditAD1);
 }

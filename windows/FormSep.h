@@ -3,10 +3,7 @@
 // decimal degrees, minutes and seconds of arc.
 #pragma once
 
-#include "astro/Reel.h"
 #include "windows/FenetreCalcul.h"
-
-#include <string>
 
 class TFormSep : public FenetreCalcul {
     Q_OBJECT
@@ -47,13 +44,4 @@ public:
 
 private:
     void Disposer();
-    // Reads the right ascension or declination of an edit; false (after the
-    // message, with the focus on the edit) when it is refused.
-    bool LireAD(platform::Edit* edit, astro::Reel& alpha);
-    bool LireDE(platform::Edit* edit, astro::Reel& delta);
-    void Refuser(platform::Edit* edit);
 };
-
-// The separation d (radians, >= 0) as " DD° MM' SS\"" (Windows-1252), the
-// seconds truncated.
-std::string SepEnDMS(astro::Reel d);

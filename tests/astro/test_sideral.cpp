@@ -1,5 +1,4 @@
 #include "astro/Calendrier.h"
-#include "astro/Lieu.h"
 #include "astro/Sideral.h"
 
 #include <gtest/gtest.h>
@@ -192,10 +191,9 @@ TEST(LeverPassageCoucher, LignesDesEvenementsDuJour)
          "00:00_07:41_15:22_23:56_*****_*****", Libelles({"Lever", Mer, "Cou. ", "Lever"})},
     };
     for (const auto& c : table) {
-        LieuCourant.Latitude = c.latitude;
-        LieuCourant.Longitude = c.longitude;
         const TInstant i = Centuries(c.instant);
-        const TLeverPassageCoucher r = LeverPassageCoucher(i.T, c.ascDroite, c.declinaison, i.FractionJour);
+        const TLeverPassageCoucher r =
+            LeverPassageCoucher(i.T, c.ascDroite, c.declinaison, i.FractionJour, c.latitude, c.longitude);
         EXPECT_EQ(r.TexteHeures, c.heures);
         EXPECT_EQ(r.TexteLibelles, c.libelles);
     }
@@ -207,12 +205,11 @@ TEST(LeverPassageCoucher, LibellesAlignesSurLesHeures)
 {
     const std::string libellesConnus[] = {"M\xE9r. ", "Lever", "Cou. ", "     "};
     for (int latitude = -80; latitude <= 80; latitude += 20) {
-        LieuCourant.Latitude = Reel(latitude * Pi / 180);
-        LieuCourant.Longitude = Reel(-0.3L);
+        const Reel lat = Reel(latitude * Pi / 180);
         for (int ra = 0; ra < 24; ra += 5) {
             for (int dec = -85; dec <= 85; dec += 17) {
                 const TLeverPassageCoucher r = LeverPassageCoucher(
-                    0.0427, AscDroite(ra, 7), Declinaison(1, dec, 0), Reel(0.3L));
+                    0.0427, AscDroite(ra, 7), Declinaison(1, dec, 0), Reel(0.3L), lat, Reel(-0.3L));
                 ASSERT_EQ(r.TexteHeures.size(), 35u);
                 ASSERT_EQ(r.TexteLibelles.size(), 35u);
                 for (std::size_t k = 0; k < 6; ++k) {

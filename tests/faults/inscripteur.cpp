@@ -2,7 +2,7 @@
 // named <prefix>-1, <prefix>-2, ..., and writes each name on its standard
 // output, one line, once its registration has returned. The fault test kills
 // it at random moments.
-#include "sites/Parametres.h"
+#include "state/Parametres.h"
 
 #include <string>
 #include <unistd.h>

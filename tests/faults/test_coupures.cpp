@@ -4,7 +4,7 @@
 // process goes on registering into the file the killed one left.
 #include "Dossier.h"
 #include "platform/IniFile.h"
-#include "sites/Parametres.h"
+#include "state/Parametres.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Dossier.h"
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
-#include "sites/Parametres.h"
+#include "state/Parametres.h"
 
 #include <gtest/gtest.h>
 

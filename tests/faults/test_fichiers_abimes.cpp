@@ -5,7 +5,7 @@
 #include "Dossier.h"
 #include "astro/Lieu.h"
 #include "platform/MessageDlg.h"
-#include "sites/Parametres.h"
+#include "state/Parametres.h"
 
 #include <gtest/gtest.h>
 
@@ -65,14 +65,14 @@ TEST_F(FichiersAbimes, FileCutAnywhereGivesWholeValuesBeginningsOrDefaults)
         Ecrire(NomFichierIni, FichierComplet.substr(0, taille));
         LireParametresDemarrage();
         EXPECT_TRUE(DebutOuDefaut(LieuDefaut, "Paris", "xxx")) << taille << ": " << LieuDefaut;
-        EXPECT_TRUE(DebutOuDefaut(astro::LieuCourant.LatTexte, "+48:50", "")) << taille;
+        EXPECT_TRUE(DebutOuDefaut(LieuCourant.LatTexte, "+48:50", "")) << taille;
         const OptionsLieux options = LireOptionsLieux();
         ASSERT_LE(options.Lieux.size(), 2u) << taille;
         const char* noms[] = {"Paris", "Lyon"};
         for (std::size_t i = 0; i < options.Lieux.size(); ++i)
             EXPECT_TRUE(DebutOuDefaut(options.Lieux[i], noms[i], "")) << taille << ": " << options.Lieux[i];
         LireLieu("Paris");
-        EXPECT_TRUE(DebutOuDefaut(astro::LieuCourant.ZoneTexte, "+1", "")) << taille;
+        EXPECT_TRUE(DebutOuDefaut(LieuCourant.ZoneTexte, "+1", "")) << taille;
     }
 }
 

@@ -8,7 +8,7 @@
 #include "astro/Lecture.h"
 #include "astro/Lieu.h"
 #include "platform/IniFile.h"
-#include "sites/Parametres.h"
+#include "state/Parametres.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -53,8 +53,8 @@ std::string SansBlancsAutour(const std::string& texte)
 void VerifierLectureDuLieu(const std::string& nom)
 {
     LireLieu(nom);
-    EXIGER(astro::LieuCourant.Nom == nom);
-    EXIGER(astro::LieuCourant.Zone == astro::ValeurEntiere(astro::LieuCourant.ZoneTexte));
+    EXIGER(LieuCourant.Nom == nom);
+    EXIGER(LieuCourant.Zone == astro::ValeurEntiere(LieuCourant.ZoneTexte));
 }
 
 } // namespace

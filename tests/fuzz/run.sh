@@ -11,8 +11,15 @@ cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 # Edit-field texts are at most 255 characters; the settings file may be any
-# size, but 64 KB keeps each execution short.
-max_len() { [ "$1" = parametres ] && echo 65536 || echo 512; }
+# size, but 64 KB keeps each execution short; a batch gets room for a 1 MB
+# field.
+max_len() {
+    case $1 in
+    parametres) echo 65536 ;;
+    lot) echo 1100000 ;; # a field of 1 MB
+    *) echo 512 ;;
+    esac
+}
 
 # Each registration flushes five files; on a memory file system the flushes
 # cost nothing and the settings target runs many more inputs.
@@ -20,7 +27,7 @@ max_len() { [ "$1" = parametres ] && echo 65536 || echo 512; }
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 targets="lecture_entier lecture_reel tranches coord_lieu parametres
-         date_calendaire date_existante heure ascension_droite declinaison date_astro quantite"
+         date_calendaire date_existante heure ascension_droite declinaison date_astro quantite lot"
 pids=""
 for target in $targets; do
     mkdir -p "$build/corpus/$target"

@@ -8,7 +8,7 @@
 #include "platform/Actions.h"
 #include "platform/Form.h"
 #include "platform/Surface.h"
-#include "shell/FormCons.h"
+#include "windows/FormCons.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
 #include "state/TableFenetres.h"

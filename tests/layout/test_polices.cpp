@@ -4,7 +4,7 @@
 #include "tests/layout/Programme.h"
 
 #include "platform/Surface.h"
-#include "shell/FormCons.h"
+#include "windows/FormCons.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
 

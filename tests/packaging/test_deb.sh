@@ -10,11 +10,11 @@ trap 'rm -rf "$WORK"' EXIT
 (cd "$WORK" && cpack -G DEB --config "$BUILD_DIR/CPackConfig.cmake" >/dev/null)
 DEB=$(ls "$WORK"/*.deb)
 dpkg-deb -c "$DEB" > "$WORK/contents"
-for f in ./usr/bin/orvalis ./usr/lib/orvalis/orvalis ./usr/lib/orvalis/orvalis.ini \
+for f in ./usr/bin/orvalis ./usr/bin/orvalis-calcul ./usr/lib/orvalis/orvalis ./usr/lib/orvalis/orvalis.ini \
          ./usr/share/applications/orvalis.desktop ./usr/share/metainfo/org.orvalis.Orvalis.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/orvalis.svg ./usr/share/icons/hicolor/256x256/apps/orvalis.png \
          ./usr/share/doc/orvalis/copyright ./usr/share/doc/orvalis/changelog.gz \
-         ./usr/share/man/man1/orvalis.1.gz; do
+         ./usr/share/man/man1/orvalis.1.gz ./usr/share/man/man1/orvalis-calcul.1.gz ./usr/bin/orvalis-calcul; do
     grep -q -E " $f( -> .*)?\$" "$WORK/contents" || { echo "missing from package: $f"; exit 1; }
 done
 dpkg-deb -f "$DEB" Depends | grep -q libqt6widgets6 || { echo "package does not depend on Qt"; exit 1; }

@@ -63,6 +63,18 @@ else
     echo "noexec home not checked: cannot mount here"
 fi
 
+# The command line reads the settings file the program uses: the sites of
+# the user of the former launcher, and for a new user the default ones.
+printf 'nom\nSirius\n' > "$WORK/etoiles.csv"
+for cas in "ancien Pic" "autre Paris"; do
+    set -- $cas
+    maison "$WORK/$1"
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$WORK/$1" LC_ALL=C $RUN "$WORK/root/usr/bin/orvalis-calcul" \
+        coordonnees --lieu "$2" "$WORK/etoiles.csv" > "$WORK/calcul.csv" 2>/dev/null \
+        || { echo "orvalis-calcul failed for the site $2"; exit 1; }
+    grep -q '^Sirius;2450814.5000;' "$WORK/calcul.csv" || { echo "orvalis-calcul: unexpected output"; exit 1; }
+done
+
 # A settings file already in place is never overwritten by an install.
 echo "[Option]" > "$WORK/root/usr/lib/orvalis/orvalis.ini"
 DESTDIR="$WORK/root" cmake --install "$BUILD_DIR" --prefix /usr >/dev/null

@@ -1,6 +1,6 @@
 // The five operations on the settings file: start-up read, dialog read, site
 // read, new site write and exit write.
-#include "sites/Parametres.h"
+#include "state/Parametres.h"
 
 #include "astro/Lieu.h"
 #include "platform/IniFile.h"
@@ -61,7 +61,7 @@ protected:
         NomFichierIni = chemin_.string();
         LieuDefaut.clear();
         HeureEte = 0;
-        astro::LieuCourant = astro::TLieu();
+        LieuCourant = astro::TLieu();
         ancienAfficheur_ = platform::DefinirAfficheurMessage(
             [this](platform::TypeMessage, const std::string& texte, platform::Boutons) {
                 messages_.push_back(texte);
@@ -102,10 +102,10 @@ TEST_F(Parametres, StartUpWithoutFileUsesDefaultsAndCreatesNothing)
     LireParametresDemarrage();
     const OptionsLieux options = LireOptionsLieux();
     EXPECT_EQ(LieuDefaut, "xxx");
-    EXPECT_EQ(astro::LieuCourant.Nom, "xxx");
-    EXPECT_EQ(astro::LieuCourant.LatTexte, "");
-    EXPECT_EQ(astro::LieuCourant.LonTexte, "");
-    EXPECT_EQ(astro::LieuCourant.ZoneTexte, "");
+    EXPECT_EQ(LieuCourant.Nom, "xxx");
+    EXPECT_EQ(LieuCourant.LatTexte, "");
+    EXPECT_EQ(LieuCourant.LonTexte, "");
+    EXPECT_EQ(LieuCourant.ZoneTexte, "");
     EXPECT_EQ(HeureEte, 0);
     EXPECT_FALSE(options.HeureEteCochee);
     EXPECT_FALSE(options.SauverCochee);
@@ -118,10 +118,10 @@ TEST_F(Parametres, StartUpTakesTheDefaultSiteAsCurrent)
     Ecrire(FichierParis);
     LireParametresDemarrage();
     EXPECT_EQ(LieuDefaut, "Paris");
-    EXPECT_EQ(astro::LieuCourant.Nom, "Paris");
-    EXPECT_EQ(astro::LieuCourant.LatTexte, "+48:50");
-    EXPECT_EQ(astro::LieuCourant.LonTexte, "-002:20");
-    EXPECT_EQ(astro::LieuCourant.ZoneTexte, "+1");
+    EXPECT_EQ(LieuCourant.Nom, "Paris");
+    EXPECT_EQ(LieuCourant.LatTexte, "+48:50");
+    EXPECT_EQ(LieuCourant.LonTexte, "-002:20");
+    EXPECT_EQ(LieuCourant.ZoneTexte, "+1");
     EXPECT_EQ(HeureEte, 0);
 }
 
@@ -178,12 +178,12 @@ TEST_F(Parametres, SiteReadMakesTheSiteCurrent)
 {
     Ecrire(FichierParis);
     LireLieu("PARIS");
-    EXPECT_EQ(astro::LieuCourant.Nom, "PARIS");
-    EXPECT_EQ(astro::LieuCourant.LatTexte, "+48:50");
-    EXPECT_EQ(astro::LieuCourant.ZoneTexte, "+1");
-    EXPECT_NEAR(double(astro::LieuCourant.Latitude), 0.852302, 1e-6);
-    EXPECT_NEAR(double(astro::LieuCourant.Longitude), -0.0407243, 1e-7);
-    EXPECT_EQ(astro::LieuCourant.Zone, 1);
+    EXPECT_EQ(LieuCourant.Nom, "PARIS");
+    EXPECT_EQ(LieuCourant.LatTexte, "+48:50");
+    EXPECT_EQ(LieuCourant.ZoneTexte, "+1");
+    EXPECT_NEAR(double(LieuCourant.Latitude), 0.852302, 1e-6);
+    EXPECT_NEAR(double(LieuCourant.Longitude), -0.0407243, 1e-7);
+    EXPECT_EQ(LieuCourant.Zone, 1);
     EXPECT_TRUE(messages_.empty());
 }
 
@@ -192,11 +192,11 @@ TEST_F(Parametres, SiteReadOfAnUnknownNameTakesTheNameAndReports)
     Ecrire(FichierParis);
     LireLieu("Paris");
     LireLieu("Nulle part");
-    EXPECT_EQ(astro::LieuCourant.Nom, "Nulle part");
-    EXPECT_EQ(astro::LieuCourant.LatTexte, "");
-    EXPECT_EQ(astro::LieuCourant.LonTexte, "");
-    EXPECT_EQ(astro::LieuCourant.Zone, 0);
-    EXPECT_NEAR(double(astro::LieuCourant.Latitude), 0.852302, 1e-6); // not written
+    EXPECT_EQ(LieuCourant.Nom, "Nulle part");
+    EXPECT_EQ(LieuCourant.LatTexte, "");
+    EXPECT_EQ(LieuCourant.LonTexte, "");
+    EXPECT_EQ(LieuCourant.Zone, 0);
+    EXPECT_NEAR(double(LieuCourant.Latitude), 0.852302, 1e-6); // not written
     EXPECT_EQ(messages_, std::vector<std::string>{"Données incorectes"});
 }
 
@@ -208,7 +208,7 @@ TEST_F(Parametres, SiteZoneIsTheIntegerValueOfItsText)
     for (const auto& c : cas) {
         Ecrire(std::string("[S]\r\nlatitude=+10:00\r\nlongitude=+010:00\r\nzone heure=") + c.texte + "\r\n");
         LireLieu("S");
-        EXPECT_EQ(astro::LieuCourant.Zone, c.zone) << c.texte;
+        EXPECT_EQ(LieuCourant.Zone, c.zone) << c.texte;
     }
 }
 
@@ -230,14 +230,14 @@ TEST_F(Parametres, RegistrationAppendsAndLeavesTheCurrentSite)
 {
     Ecrire(FichierParis);
     LireParametresDemarrage();
-    const astro::TLieu avant = astro::LieuCourant;
+    const astro::TLieu avant = LieuCourant;
     ASSERT_TRUE(InscrireLieu("Lyon", "+45:45", "-004:50", "+1"));
     ASSERT_TRUE(InscrireLieu("Paris", "+48:51", "-002:21", "+2"));   // the same name again
     EXPECT_EQ(LireOptionsLieux().Lieux, (std::vector<std::string>{"Paris", "Lyon", "Paris"}));
     EXPECT_EQ(Lire("Paris", "latitude"), "+48:51");
     EXPECT_EQ(Lire("Paris", "zone heure"), "+2");
-    EXPECT_EQ(astro::LieuCourant.Nom, avant.Nom);
-    EXPECT_EQ(astro::LieuCourant.ZoneTexte, avant.ZoneTexte);
+    EXPECT_EQ(LieuCourant.Nom, avant.Nom);
+    EXPECT_EQ(LieuCourant.ZoneTexte, avant.ZoneTexte);
 }
 
 TEST_F(Parametres, RegistrationStopsAtTheFirstRefusedWrite)
@@ -296,13 +296,13 @@ TEST_F(Parametres, RegisteredSiteCanBecomeCurrentAndDefaultAcrossRuns)
 {
     ASSERT_TRUE(InscrireLieu("Pic du Midi", "+42:56", "-000:08", "+1"));
     LireLieu(LireOptionsLieux().Lieux.at(0));
-    LieuDefaut = astro::LieuCourant.Nom;
+    LieuDefaut = LieuCourant.Nom;
     ASSERT_TRUE(EcrireOptionsSortie(true, true));
 
-    astro::LieuCourant = astro::TLieu();
+    LieuCourant = astro::TLieu();
     LireParametresDemarrage();
-    EXPECT_EQ(astro::LieuCourant.Nom, "Pic du Midi");
-    EXPECT_EQ(astro::LieuCourant.LonTexte, "-000:08");
+    EXPECT_EQ(LieuCourant.Nom, "Pic du Midi");
+    EXPECT_EQ(LieuCourant.LonTexte, "-000:08");
     EXPECT_EQ(HeureEte, 1);
     EXPECT_TRUE(messages_.empty());
 }

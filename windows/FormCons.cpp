@@ -1,4 +1,4 @@
-#include "shell/FormCons.h"
+#include "windows/FormCons.h"
 
 #include "platform/Controles.h"
 #include "platform/Surface.h"
@@ -6,6 +6,8 @@
 
 
 #include <vector>
+
+TFormCons* FormCons = nullptr;
 
 namespace {
 

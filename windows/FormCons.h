@@ -21,3 +21,6 @@ public:
 private:
     platform::Surface* surface_;
 };
+
+// The advice window, created hidden at start-up by the shell.
+extern TFormCons* FormCons;

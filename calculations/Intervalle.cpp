@@ -1,4 +1,4 @@
-#include "windows/Intervalle.h"
+#include "calculations/Intervalle.h"
 
 #include "astro/TexteNombre.h"
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace calculators {
+namespace calculs {
 
 using astro::Etendu;
 
@@ -123,4 +123,4 @@ std::string TexteJours(Etendu D)
     return s;
 }
 
-} // namespace calculators
+} // namespace calculs

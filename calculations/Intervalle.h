@@ -1,8 +1,6 @@
 // Arithmetic and texts of the interval window: an interval of D days split
 // into years, months, days, hours and minutes on a mean year and a mean
 // month, and its totals in years, months, days, hours, minutes and seconds.
-//
-// Qt-free: built into the numeric tests as well as into the application.
 #pragma once
 
 #include "astro/Reel.h"
@@ -10,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace calculators {
+namespace calculs {
 
 // The mean year and the mean month (one twelfth of it), in days.
 inline constexpr astro::Etendu AnMoyen = 365.2422L;
@@ -68,4 +66,4 @@ std::string TexteEntier(std::int16_t n);
 // "." as decimal separator, no grouping; no sign when it rounds to zero.
 std::string TexteJours(astro::Etendu D);
 
-} // namespace calculators
+} // namespace calculs

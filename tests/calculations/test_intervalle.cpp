@@ -1,4 +1,4 @@
-#include "windows/Intervalle.h"
+#include "calculations/Intervalle.h"
 
 #include "astro/Champ.h"
 
@@ -6,7 +6,7 @@
 
 #include <string>
 
-using namespace calculators;
+using namespace calculs;
 using astro::Etendu;
 
 namespace {

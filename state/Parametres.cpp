@@ -1,7 +1,6 @@
-#include "sites/Parametres.h"
+#include "state/Parametres.h"
 
 #include "astro/Lecture.h"
-#include "astro/Lieu.h"
 #include "platform/IniFile.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 std::string NomFichierIni;
 std::string LieuDefaut;
 std::int16_t HeureEte = 0;
+astro::TLieu LieuCourant;
 
 namespace {
 
@@ -58,8 +58,8 @@ void LireParametresDemarrage()
 {
     const platform::IniFile FichierIni(NomFichierIni);
     LieuDefaut = FichierIni.ReadString(SectionLieuObservation, CleLieuDefaut, "xxx");
-    astro::LieuCourant.Nom = LieuDefaut;
-    LireTextesLieu(FichierIni, astro::LieuCourant);
+    LieuCourant.Nom = LieuDefaut;
+    LireTextesLieu(FichierIni, LieuCourant);
     HeureEte = LireOui(FichierIni, SectionHeureEte, CleHeureEte) ? 1 : 0;
 }
 
@@ -78,7 +78,7 @@ OptionsLieux LireOptionsLieux()
 void LireLieu(const std::string& Nom)
 {
     const platform::IniFile FichierIni(NomFichierIni);
-    astro::TLieu& lieu = astro::LieuCourant;
+    astro::TLieu& lieu = LieuCourant;
     lieu.Nom = Nom;
     LireTextesLieu(FichierIni, lieu);
     // Texts read back from the file are only checked for sign and range.

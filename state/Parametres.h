@@ -7,6 +7,8 @@
 // value is exactly "oui".
 #pragma once
 
+#include "astro/Lieu.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@ extern std::string LieuDefaut;
 // 1 when the file said "oui" for summer time at start-up, else 0; kept for
 // the whole run.
 extern std::int16_t HeureEte;
+// The site in use by the local coordinates window.
+extern astro::TLieu LieuCourant;
 
 // What the site dialog shows when it is created.
 struct OptionsLieux {

@@ -1,0 +1,28 @@
+// The local coordinates window's calculation: for a star seen from a site
+// at a UT date and time, the Julian Day and local sidereal time, then the
+// azimuth and altitude and the two lines of the day's rise, transit and set.
+#pragma once
+
+#include "astro/Lieu.h"
+#include "astro/Reel.h"
+#include "calculations/Resultat.h"
+
+#include <cstdint>
+
+namespace calculs::coordonnees {
+
+enum Entree { Date, Heure, AdH, AdM, DecD, DecM };
+enum Sortie { JourJulien, TempsSideral, Azimut, Hauteur, Libelles, Heures };
+
+// The window's design texts.
+inline const TTextes Modele = {"01-01-1998", "00:00", "06", "45.0", "-16", "43"};
+
+// The fraction of the day at a UT hour and minute.
+astro::Reel FractionDuJour(std::int16_t heures, std::int16_t minutes);
+
+// Only the site's latitude and longitude are used. A refused star keeps the
+// Julian Day and sidereal time already written. The refused part of the
+// field is selected.
+TResultat Calculer(const TTextes& entrees, const astro::TLieu& lieu);
+
+} // namespace calculs::coordonnees

@@ -1,0 +1,28 @@
+#include "calculations/Resultat.h"
+
+namespace calculs {
+
+std::string TResultat::Texte(int sortie) const
+{
+    for (auto e = ecrits.rbegin(); e != ecrits.rend(); ++e)
+        if (e->sortie == sortie)
+            return e->texte;
+    return {};
+}
+
+TRefus RefusDate(int champ, astro::ChampDate refuse, const char* message)
+{
+    switch (refuse) {
+    case astro::ChampDate::Annee:
+        return {champ, Marque::Partie, 6, 4, message};
+    case astro::ChampDate::Mois:
+        return {champ, Marque::Partie, 3, 2, message};
+    case astro::ChampDate::Jour:
+        return {champ, Marque::Partie, 0, 2, message};
+    case astro::ChampDate::Aucun:
+        break;
+    }
+    return {champ, Marque::Focus, 0, 0, message};
+}
+
+} // namespace calculs

@@ -1,0 +1,153 @@
+#include "cli/Calculateurs.h"
+
+#include "calculations/Calendrier.h"
+#include "calculations/CalculIntervalle.h"
+#include "calculations/Coordonnees.h"
+#include "calculations/Diametre.h"
+#include "calculations/Distances.h"
+#include "calculations/Magnitude.h"
+#include "calculations/Messages.h"
+#include "calculations/Poses.h"
+#include "calculations/Precession.h"
+#include "calculations/Separation.h"
+
+namespace cli {
+
+namespace {
+
+using calculs::TResultat;
+
+// The first input of `ordre` the row gives; `defaut` when it gives none.
+template <class Champ>
+Champ PremierDonne(const TEntrees& e, std::initializer_list<Champ> ordre, Champ defaut)
+{
+    for (Champ c : ordre)
+        if (e.donnes[c])
+            return c;
+    return defaut;
+}
+
+TResultat Calendrier(const TEntrees& e, const TContexte&)
+{
+    namespace c = calculs::calendrier;
+    switch (PremierDonne(e, {c::JourJulien, c::Date, c::DateAstro}, c::Date)) {
+    case c::JourJulien:
+        return c::Calculer(c::Source::JourJulien, e.textes);
+    case c::DateAstro:
+        return c::Calculer(c::Source::DateAstro, e.textes);
+    default:
+        return c::Calculer(c::Source::Date, e.textes);
+    }
+}
+
+TResultat Distances(const TEntrees& e, const TContexte&)
+{
+    using namespace astro;
+    return calculs::distances::Calculer(PremierDonne(e, {AL, JL, HL, ML, SL, UA, Mkm}, AL), e.textes);
+}
+
+TResultat Intervalle(const TEntrees& e, const TContexte&)
+{
+    namespace c = calculs::intervalle;
+    return c::Calculer(PremierDonne(e, {c::Jour1, c::He3, c::Mi3, c::Sec3}, c::Date1), e.textes);
+}
+
+// The exposure mode: "foyer" (or nothing) at the prime focus, "oculaire" by
+// eyepiece projection.
+constexpr int ColonneMode = calculs::poses::Objet + 1;
+
+TResultat Poses(const TEntrees& e, const TContexte&)
+{
+    namespace c = calculs::poses;
+    const std::string& mode = e.textes[ColonneMode];
+    if (mode != "foyer" && mode != "oculaire" && !mode.empty())
+        return TResultat().Refuser({ColonneMode, calculs::Marque::Rien, 0, 0, calculs::DonneesIncorrectes});
+    return c::Calculer(mode != "oculaire", e.textes);
+}
+
+calculs::TTextes Plus(calculs::TTextes textes, const std::string& texte)
+{
+    textes.push_back(texte);
+    return textes;
+}
+
+std::vector<TCalculateur> Table()
+{
+    namespace co = calculs::coordonnees;
+    namespace pr = calculs::precession;
+    namespace ca = calculs::calendrier;
+    namespace se = calculs::separation;
+    namespace in = calculs::intervalle;
+    namespace ma = calculs::magnitude;
+    namespace po = calculs::poses;
+    namespace di = calculs::diametre;
+    return {
+        {"coordonnees", "Azimut et hauteur d'un astre, lever, passage et coucher (date et heure TU, lieu)",
+         {"date", "heure", "ad_h", "ad_m", "dec_d", "dec_m"}, co::Modele,
+         {{"jour_julien", co::JourJulien}, {"temps_sideral", co::TempsSideral}, {"azimut", co::Azimut},
+          {"hauteur", co::Hauteur}, {"evenements", co::Libelles, -1, true}, {"heures", co::Heures, -1, true}},
+         true, [](const TEntrees& e, const TContexte& c) { return co::Calculer(e.textes, c.lieu); }},
+        {"precession", "Précession et mouvement propre, de l'équinoxe à une date (0 h TU)",
+         {"equinoxe", "ad_h", "ad_m", "ad_s", "dec_d", "dec_m", "dec_s", "mu_ad", "mu_dec", "date"}, pr::Modele,
+         {{"ad", pr::Ad}, {"dec", pr::Dec}}, false,
+         [](const TEntrees& e, const TContexte&) { return pr::Calculer(e.textes); }},
+        {"calendrier",
+         "Date julienne, date calendaire et date astronomique ; l'entrée est la première donnée de "
+         "jour_julien, date (avec heure), date_astro",
+         {"date", "heure", "date_astro", "jour_julien"}, ca::Modele,
+         {{"jour_julien", ca::JourJulien, ca::JourJulien}, {"date", ca::Date, ca::Date}, {"heure", ca::Heure, ca::Heure},
+          {"date_astro", ca::DateAstro, ca::DateAstro}},
+         false, Calendrier},
+        {"separation", "Séparation de deux astres", {"ad1", "dec1", "ad2", "dec2"}, se::Modele,
+         {{"separation", se::Sep}, {"degres", se::Deg}, {"minutes", se::Min}, {"secondes", se::Sec}}, false,
+         [](const TEntrees& e, const TContexte& c) { return se::Calculer(e.textes, c.separateur); }},
+        {"distances", "Distances en astronomie ; l'entrée est la première unité donnée",
+         {"annees_lumiere", "jours_lumiere", "heures_lumiere", "minutes_lumiere", "secondes_lumiere", "ua", "mkm"},
+         calculs::distances::Modele,
+         {{"annees_lumiere", astro::AL, astro::AL}, {"jours_lumiere", astro::JL, astro::JL},
+          {"heures_lumiere", astro::HL, astro::HL}, {"minutes_lumiere", astro::ML, astro::ML},
+          {"secondes_lumiere", astro::SL, astro::SL}, {"ua", astro::UA, astro::UA}, {"mkm", astro::Mkm, astro::Mkm}},
+         false, Distances},
+        {"intervalle",
+         "Intervalle de temps entre deux dates, ou date 2 depuis la date 1 et un intervalle (la première "
+         "donnée de jours, heures, minutes, secondes)",
+         {"date1", "heure1", "date2", "heure2", "jours", "heures", "minutes", "secondes"}, in::Modele,
+         {{"date2", in::Date2, in::Date2}, {"heure2", in::Heure2, in::Heure2}, {"jours", in::Jour1, in::Jour1},
+          {"soit_ans", in::An2}, {"soit_mois", in::Mois2}, {"soit_jours", in::Jour2}, {"soit_heures", in::He2},
+          {"soit_minutes", in::Mi2}, {"total_ans", in::An3}, {"total_mois", in::Mois3}, {"total_jours", in::Jour3},
+          {"heures", in::He3, in::He3}, {"minutes", in::Mi3, in::Mi3}, {"secondes", in::Sec3, in::Sec3}},
+         false, Intervalle},
+        {"magnitude",
+         "Magnitude limite des étoiles (photo au foyer) ; avec une magnitude donnée, la pose qui l'atteint",
+         {"focale", "ouverture", "diametre", "asa", "minutes", "secondes", "fraction", "magnitude"}, ma::Modele,
+         {{"diametre", ma::Diam}, {"minutes", ma::Min, ma::Min}, {"secondes", ma::Sec1, ma::Sec1},
+          {"fraction", ma::Sec2, ma::Sec2}, {"magnitude", ma::Mag, ma::Mag}, {"suivi", ma::Verdict}},
+         false,
+         [](const TEntrees& e, const TContexte&) { return ma::Calculer(e.donnes[ma::Mag], e.textes); }},
+        {"poses", "Photo astronomique, objets divers (mode : foyer ou oculaire)",
+         {"focale", "ouverture", "barlow", "oculaire", "distance", "asa", "objet", "mode"}, Plus(po::Modele, ""),
+         {{"focale_resultante", po::FRes}, {"suivi", po::Verdict}, {"pose", po::Pose}, {"unite", po::Unite}},
+         false, Poses},
+        {"diametre", "Diamètre de l'image d'un objet sur le négatif 24x36 et sur un tirage 10x15 cm",
+         {"focale", "diametre"}, di::Modele, {{"film", di::Film}, {"tirage", di::Tirage}}, false,
+         [](const TEntrees& e, const TContexte& c) { return di::Calculer(e.textes, c.separateur); }},
+    };
+}
+
+} // namespace
+
+std::span<const TCalculateur> Calculateurs()
+{
+    static const std::vector<TCalculateur> table = Table();
+    return table;
+}
+
+const TCalculateur* CalculateurNomme(const std::string& nom)
+{
+    for (const TCalculateur& c : Calculateurs())
+        if (nom == c.nom)
+            return &c;
+    return nullptr;
+}
+
+} // namespace cli

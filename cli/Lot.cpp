@@ -1,0 +1,179 @@
+#include "cli/Lot.h"
+
+#include "astro/Lecture.h"
+#include "cli/Csv.h"
+#include "platform/Ansi.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace cli {
+
+namespace {
+
+// The index of each named column in the header, or -1.
+std::vector<int> Indices(const std::vector<std::string>& entete, const std::vector<const char*>& noms)
+{
+    std::vector<int> indices;
+    for (const char* nom : noms) {
+        const auto i = std::find(entete.begin(), entete.end(), nom);
+        indices.push_back(i == entete.end() ? -1 : int(i - entete.begin()));
+    }
+    return indices;
+}
+
+std::string SansBlancsFinaux(const std::string& texte)
+{
+    return texte.substr(0, texte.find_last_not_of(' ') + 1);
+}
+
+// One line of text: every run of line breaks becomes one blank.
+std::string SurUneLigne(const std::string& texte)
+{
+    std::string ligne;
+    for (char c : texte) {
+        const bool saut = c == '\r' || c == '\n';
+        if (!saut)
+            ligne += c;
+        else if (ligne.empty() || ligne.back() != ' ')
+            ligne += ' ';
+    }
+    return ligne;
+}
+
+class Lot {
+public:
+    Lot(const TCalculateur& calcul, const TContexte& contexte, const std::vector<std::string>& entete)
+        : calcul_(calcul), contexte_(contexte), largeur_(entete.size()), entrees_(Indices(entete, calcul.entrees)),
+          lieu_(Indices(entete, {"latitude", "longitude", "zone"}))
+    {
+    }
+
+    // Completes the row with its results and error; true when computed.
+    bool Calculer(std::vector<std::string>& ligne) const
+    {
+        std::string erreur;
+        if (ligne.size() > largeur_) {
+            erreur = "Ligne de " + std::to_string(ligne.size()) + " champs pour " + std::to_string(largeur_)
+                     + " colonnes";
+        }
+        ligne.resize(largeur_);
+        // The site is copied only for a row that gives its own.
+        std::optional<TContexte> propre;
+        if (erreur.empty())
+            erreur = LieuDeLaLigne(ligne, propre);
+        std::optional<calculs::TResultat> r;
+        const TEntrees entrees = Entrees(ligne);
+        if (erreur.empty()) {
+            r = calcul_.calculer(entrees, propre ? *propre : contexte_);
+            if (r->refus)
+                erreur = platform::AnsiEnUtf8(SurUneLigne(r->refus->message)) + " ("
+                         + calcul_.entrees[r->refus->champ] + ")";
+        }
+        for (const TColonneResultat& colonne : calcul_.resultats) {
+            const std::string texte = erreur.empty() ? Resultat(*r, colonne, entrees) : "";
+            ligne.push_back(colonne.sansBlancsFinaux ? SansBlancsFinaux(texte) : texte);
+        }
+        ligne.push_back(erreur);
+        return erreur.empty();
+    }
+
+private:
+    // What the window shows in the result's field: the last text written,
+    // or the input still there.
+    static std::string Resultat(const calculs::TResultat& r, const TColonneResultat& colonne, const TEntrees& e)
+    {
+        const bool ecrit = std::any_of(r.ecrits.begin(), r.ecrits.end(),
+                                       [&](const calculs::TEcrit& x) { return x.sortie == colonne.sortie; });
+        if (!ecrit && colonne.champ >= 0)
+            return platform::AnsiEnUtf8(e.textes[colonne.champ]);
+        return platform::AnsiEnUtf8(r.Texte(colonne.sortie));
+    }
+
+    static std::optional<std::string> Colonne(const std::vector<std::string>& ligne, int indice)
+    {
+        if (indice < 0)
+            return std::nullopt;
+        return ligne[indice];
+    }
+
+    // A site column given a text in the row.
+    static std::optional<std::string> Donnee(const std::vector<std::string>& ligne, int indice)
+    {
+        if (indice < 0 || ligne[indice].empty())
+            return std::nullopt;
+        return ligne[indice];
+    }
+
+    TEntrees Entrees(const std::vector<std::string>& ligne) const
+    {
+        TEntrees e;
+        for (std::size_t i = 0; i < entrees_.size(); ++i) {
+            const std::optional<std::string> texte = Colonne(ligne, entrees_[i]);
+            e.textes.push_back(texte ? platform::Utf8EnAnsi(*texte) : calcul_.modele[i]);
+            e.donnes.push_back(texte && !texte->empty());
+        }
+        return e;
+    }
+
+    // The row's own site texts, read as the settings file's are; the error
+    // text of a refused one, else empty.
+    std::string LieuDeLaLigne(const std::vector<std::string>& ligne, std::optional<TContexte>& propre) const
+    {
+        if (!calcul_.lieu)
+            return {};
+        const auto lat = Donnee(ligne, lieu_[0]), lon = Donnee(ligne, lieu_[1]), zone = Donnee(ligne, lieu_[2]);
+        if (!(lat || lon || zone))
+            return {};
+        propre = contexte_;
+        astro::TLieu& lieu = propre->lieu;
+        if (lat)
+            lieu.LatTexte = platform::Utf8EnAnsi(*lat);
+        if (lon)
+            lieu.LonTexte = platform::Utf8EnAnsi(*lon);
+        if (zone) {
+            lieu.ZoneTexte = platform::Utf8EnAnsi(*zone);
+            lieu.Zone = astro::ValeurEntiere(lieu.ZoneTexte);
+        }
+        astro::Reel latitude, longitude;
+        if (astro::LireCoordLieu(lieu.LatTexte, lieu.LonTexte, false, latitude, longitude)) {
+            lieu.Latitude = latitude;
+            lieu.Longitude = longitude;
+            return {};
+        }
+        // The site reader checks the latitude first.
+        const bool latitudeRefusee = !astro::LireCoordLieu(lieu.LatTexte, "+000:00", false, latitude, longitude);
+        return std::string(astro::MessageCoordLieu) + (latitudeRefusee ? " (latitude)" : " (longitude)");
+    }
+
+    const TCalculateur& calcul_;
+    const TContexte& contexte_;
+    std::size_t largeur_;
+    std::vector<int> entrees_;
+    std::vector<int> lieu_;
+};
+
+} // namespace
+
+bool CalculerLot(const TCalculateur& calcul, const TContexte& contexte, std::istream& entree,
+                 std::ostream& sortie, TBilan& bilan)
+{
+    LecteurCsv lecteur(entree);
+    std::vector<std::string> ligne;
+    if (!lecteur.Lire(ligne))
+        return false;
+    const Lot lot(calcul, contexte, ligne);
+    for (const TColonneResultat& colonne : calcul.resultats)
+        ligne.push_back(colonne.nom);
+    ligne.push_back("erreur");
+    EcrireCsv(sortie, ligne);
+    while (lecteur.Lire(ligne)) {
+        if (ligne.size() == 1 && ligne[0].empty())
+            continue; // a blank line
+        ++(lot.Calculer(ligne) ? bilan.calculees : bilan.refusees);
+        EcrireCsv(sortie, ligne);
+    }
+    return true;
+}
+
+} // namespace cli
