@@ -108,6 +108,8 @@ private:
     TEntrees Entrees(const std::vector<std::string>& ligne) const
     {
         TEntrees e;
+        e.textes.reserve(entrees_.size());
+        e.donnes.reserve(entrees_.size());
         for (std::size_t i = 0; i < entrees_.size(); ++i) {
             const std::optional<std::string> texte = Colonne(ligne, entrees_[i]);
             e.textes.push_back(texte ? platform::Utf8EnAnsi(*texte) : calcul_.modele[i]);

@@ -4,6 +4,8 @@
 #include "platform/Ansi.h"
 #include "state/Parametres.h"
 
+#include <algorithm>
+
 namespace cli {
 
 namespace {
@@ -39,6 +41,44 @@ std::string LieuEnLigne(const std::string& texte, astro::TLieu& lieu)
     if (!astro::LireCoordLieu(lieu.LatTexte, lieu.LonTexte, false, lieu.Latitude, lieu.Longitude))
         return "lieu « " + texte + " » : latitude ou longitude incorrecte";
     return {};
+}
+
+// A text cut into lines of at most Largeur characters at blanks, each word
+// after a blank, or at the start of a new line after `retrait`; the first
+// line follows the `dejaEcrits` characters already written.
+std::string Couper(const std::string& texte, std::size_t dejaEcrits, const std::string& retrait)
+{
+    constexpr std::size_t Largeur = 92;
+    std::string lignes;
+    std::size_t colonne = dejaEcrits;
+    std::size_t debut = 0;
+    while (debut < texte.size()) {
+        std::size_t fin = texte.find(' ', debut);
+        if (fin == std::string::npos)
+            fin = texte.size();
+        const std::string mot = texte.substr(debut, fin - debut);
+        // UTF-8 continuation bytes take no column.
+        const auto largeur = std::size_t(std::count_if(mot.begin(), mot.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+        if (colonne > retrait.size() && colonne + 1 + largeur > Largeur) {
+            lignes += "\n" + retrait;
+            colonne = retrait.size();
+        } else {
+            lignes += ' ';
+            ++colonne;
+        }
+        lignes += mot;
+        colonne += largeur;
+        debut = fin + 1;
+    }
+    return lignes;
+}
+
+std::string Colonnes(const std::vector<const char*>& noms, const char* fin)
+{
+    std::string texte;
+    for (const char* nom : noms)
+        texte += std::string(texte.empty() ? "" : " ") + nom;
+    return texte + fin;
 }
 
 } // namespace
@@ -123,15 +163,13 @@ std::string Aide()
         "\n"
         "Calculs :\n";
     for (const TCalculateur& c : Calculateurs()) {
-        texte += "\n  " + std::string(c.nom) + " : " + c.titre + "\n    entrées :";
-        for (const char* entree : c.entrees)
-            texte += std::string(" ") + entree;
-        if (c.lieu)
-            texte += " (latitude longitude zone)";
-        texte += "\n    résultats :";
+        const std::string tete = "\n  " + std::string(c.nom) + " :";
+        texte += tete + Couper(c.titre, tete.size() - 1, "    ") + "\n    entr\xC3\xA9" "es :";
+        texte += Couper(Colonnes(c.entrees, c.lieu ? " (latitude longitude zone)" : ""), 14, "      ");
+        std::vector<const char*> resultats;
         for (const TColonneResultat& r : c.resultats)
-            texte += std::string(" ") + r.nom;
-        texte += " erreur\n";
+            resultats.push_back(r.nom);
+        texte += "\n    r\xC3\xA9sultats :" + Couper(Colonnes(resultats, " erreur"), 16, "      ") + "\n";
     }
     return texte;
 }

@@ -39,6 +39,14 @@ platform::Label* FenetreCalcul::CreerLibelle(const char* nom, const QString& tex
     return label;
 }
 
+QFont FenetreCalcul::PoliceFixe(bool gras)
+{
+    QFont police(QStringLiteral("Courier New"));
+    police.setStyleHint(QFont::TypeWriter);
+    police.setBold(gras);
+    return police;
+}
+
 void FenetreCalcul::MontrerConseil()
 {
     FormCons->ShowModal();

@@ -20,6 +20,9 @@ public:
 
     void FormClose() override;
 
+    // The fixed-pitch font of the number fields ("Courier New").
+    static QFont PoliceFixe(bool gras = false);
+
 protected:
     // The yellow label that says the results no longer match the inputs.
     platform::Label* CreerLabelPerime(const char* nom, const QString& texte, bool visible);

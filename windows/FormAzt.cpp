@@ -28,13 +28,6 @@ std::string DossierDe(const std::string& chemin)
     return fin == std::string::npos ? std::string() : chemin.substr(0, fin + 1);
 }
 
-QFont PoliceFixe()
-{
-    QFont police(QStringLiteral("Courier New"));
-    police.setStyleHint(QFont::TypeWriter);
-    return police;
-}
-
 void MettreEnGras(QWidget* w, bool souligne = false)
 {
     QFont police = w->font();
@@ -53,7 +46,7 @@ void EnSortie(QLineEdit* edit, bool faceBouton)
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     edit->setPalette(palette);
-    edit->setFont(PoliceFixe());
+    edit->setFont(FenetreCalcul::PoliceFixe());
 }
 
 } // namespace

@@ -11,14 +11,6 @@ namespace {
 
 constexpr int NumeroFenetre = 1;
 
-QFont PoliceChamps()
-{
-    QFont police(QStringLiteral("Courier New"));
-    police.setStyleHint(QFont::TypeWriter);
-    police.setBold(true);
-    return police;
-}
-
 } // namespace
 
 TFormPre::TFormPre()
@@ -88,7 +80,7 @@ void TFormPre::CreerControles()
     Label17 = CreerLabelPerime("Label17", QStringLiteral("Calcul non     effectué"), true);
     Label17->setWordWrap(true);
 
-    const QFont police = PoliceChamps();
+    const QFont police = PoliceFixe(true);
     for (platform::Edit* edit : {EditADHR, EditADMR, EditADSR, EditDEDR, EditDEMR, EditDESR, EditADMU,
                                  EditDEMU, DateEdit}) {
         edit->setFont(police);
