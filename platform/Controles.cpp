@@ -38,6 +38,16 @@ void Nommer(QWidget* w, const char* nom, bool tabStop)
         w->setFocusPolicy(Qt::ClickFocus);
 }
 
+void NommerPourLecteur(std::initializer_list<std::pair<QWidget*, QString>> noms)
+{
+    for (const auto& [controle, nom] : noms) {
+        controle->setAccessibleName(nom);
+        const auto* bouton = qobject_cast<QPushButton*>(controle);
+        if (bouton && bouton->text().isEmpty())
+            controle->setToolTip(nom);
+    }
+}
+
 QString TexteLePlusLarge(const QFont& police, int n)
 {
     const QFontMetrics mesure(police);

@@ -14,7 +14,9 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include <functional>
 
@@ -34,6 +36,10 @@ public:
 // Gives a widget its object name and, unless tabStop, keeps it out of the
 // Tab order (it still takes the focus when clicked).
 void Nommer(QWidget* w, const char* nom, bool tabStop = true);
+// The names a screen reader speaks for controls that no caption names
+// alone (a field between unit labels, a button with only a picture); a
+// button's picture also gets its name as a tooltip.
+void NommerPourLecteur(std::initializer_list<std::pair<QWidget*, QString>> noms);
 
 // n times the widest letter or digit of the font: room for any name of n
 // characters, such as a site name.

@@ -47,6 +47,9 @@ TChangeLieu::TChangeLieu()
     BoutonDefaut = BitBtn1;
     BoutonAnnuler = BitBtn2;
     Disposer();
+    platform::NommerPourLecteur({
+        {ComboBox1, QStringLiteral("Changer à")},
+    });
 
     OuiBtn->OnClick = [this] { OuiBtnClick(); };
     DefaultBtn->OnClick = [this] { DefaultBtnClick(); };

@@ -59,6 +59,12 @@ TNouLieu::TNouLieu()
     // The name box shows a name of the longest length allowed whole.
     Edit1->ReserverPlace(platform::TexteLePlusLarge(Edit1->font(), 20));
     Disposer();
+    platform::NommerPourLecteur({
+        {Edit1, QStringLiteral("Nom du lieu (20 caractères au plus)")},
+        {Edit2, QStringLiteral("Latitude (+/- DD:MM)")},
+        {Edit3, QStringLiteral("Longitude (+/- DDD:MM)")},
+        {Edit4, QStringLiteral("Zone horaire (-12 à +12)")},
+    });
 
     const std::pair<platform::Label*, platform::Edit*> libelles[] = {
         {Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4}};

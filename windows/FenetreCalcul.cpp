@@ -36,6 +36,8 @@ platform::Label* FenetreCalcul::CreerLibelle(const char* nom, const QString& tex
 {
     auto* label = new platform::Label(this, nom, texte);
     label->OnClick = [this, champ] { FocusControl(champ); };
+    // What a screen reader speaks for the field.
+    label->setBuddy(champ);
     return label;
 }
 

@@ -25,6 +25,32 @@ TForm1::TForm1() : FenetreCalcul(NumeroFenetre, "TForm1", "Intervalle de temps e
     selecteurs_ = {RBtnDate1, RBtnHeure1, RBtnDate2, RBtnHeure2, RbtnJour1, RBtnHe3, RBtnMi3, RBtnSec3};
     champs_ = {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3};
     Disposer();
+    platform::NommerPourLecteur({
+        {RBtnDate1, QStringLiteral("Date 1, date (JJ-MM-AAAA)")},
+        {RBtnHeure1, QStringLiteral("Date 1, heure (HH:MM)")},
+        {RBtnDate2, QStringLiteral("Date 2, date (JJ-MM-AAAA)")},
+        {RBtnHeure2, QStringLiteral("Date 2, heure (HH:MM)")},
+        {EditDate1, QStringLiteral("Date 1, date (JJ-MM-AAAA)")},
+        {EditHeure1, QStringLiteral("Date 1, heure (HH:MM)")},
+        {HOrdiBtn, QStringLiteral("Date et heure de l'ordinateur")},
+        {EditJour1, QStringLiteral("Intervalle en jours")},
+        {EditAn2, QStringLiteral("Intervalle, soit ans")},
+        {EditMois2, QStringLiteral("Intervalle, soit mois")},
+        {EditJour2, QStringLiteral("Intervalle, soit jours")},
+        {EditHe2, QStringLiteral("Intervalle, soit heures")},
+        {EditMi2, QStringLiteral("Intervalle, soit minutes")},
+        {EditAn3, QStringLiteral("Intervalle en ans")},
+        {EditMois3, QStringLiteral("Intervalle en mois")},
+        {EditJour3, QStringLiteral("Intervalle total en jours")},
+        {RBtnHe3, QStringLiteral("Donner l'intervalle en heures")},
+        {RBtnMi3, QStringLiteral("Donner l'intervalle en minutes")},
+        {RBtnSec3, QStringLiteral("Donner l'intervalle en secondes")},
+        {EditHe3, QStringLiteral("Intervalle en heures")},
+        {EditMi3, QStringLiteral("Intervalle en minutes")},
+        {EditSec3, QStringLiteral("Intervalle en secondes")},
+        {EditDate2, QStringLiteral("Date 2, date (JJ-MM-AAAA)")},
+        {EditHeure2, QStringLiteral("Date 2, heure (HH:MM)")},
+    });
     Relier();
     FormCreate();
     // The totals are right-justified in fixed widths: room for the first

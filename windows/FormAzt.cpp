@@ -57,6 +57,19 @@ TFormAzt::TFormAzt()
 {
     CreerControles();
     Disposer();
+    platform::NommerPourLecteur({
+        {DateEdit, QStringLiteral("Date (JJ-MM-AAAA)")},
+        {HeureEdit, QStringLiteral("Heure TU (HH.MM)")},
+        {SpeedButton1, QStringLiteral("Date et heure de l'ordinateur")},
+        {JDEdit, QStringLiteral("Date julienne")},
+        {TSEdit, QStringLiteral("Temps sidéral")},
+        {AdhEdit, QStringLiteral("Ascension droite, heures")},
+        {AdmEdit, QStringLiteral("Ascension droite, minutes")},
+        {DedEdit, QStringLiteral("Déclinaison, degrés")},
+        {DemEdit, QStringLiteral("Déclinaison, minutes")},
+        {AzEdit, QStringLiteral("Azimut")},
+        {HtEdit, QStringLiteral("Hauteur")},
+    });
     FormCreate();
 }
 

@@ -41,6 +41,12 @@ TFormDap::TFormDap()
     DapEdit->OnChange = [this] { DapEditChange(); };
     CalculBtn->OnClick = [this] { CalculBtnClick(); };
     Disposer();
+    platform::NommerPourLecteur({
+        {ResEdit, QStringLiteral("Focale résultante en mm")},
+        {DapEdit, QStringLiteral("Diamètre apparent en secondes d'arc")},
+        {DFilmEdit, QStringLiteral("Diamètre sur le négatif 24x36")},
+        {DAgrEdit, QStringLiteral("Diamètre sur un agrandissement 10x15 cm")},
+    });
 }
 
 void TFormDap::Disposer()

@@ -45,6 +45,15 @@ TFormDis::TFormDis() : FenetreCalcul(3, "TFormDis", "Distances en Astronomie")
     selecteurs_ = {RBtnAL, RBtnJL, RbtnHL, RBtnML, RBtnSL, RBtnUA, RBtnMkm};
     champs_ = {EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm};
     Disposer();
+    platform::NommerPourLecteur({
+        {EditAL, QStringLiteral("Années-lumière")},
+        {EditJL, QStringLiteral("Jours-lumière")},
+        {EditHL, QStringLiteral("Heures-lumière")},
+        {EditML, QStringLiteral("Minutes-lumière")},
+        {EditSL, QStringLiteral("Secondes-lumière")},
+        {EditUA, QStringLiteral("Unités astronomiques")},
+        {EditMkm, QStringLiteral("Millions de kilomètres")},
+    });
     Relier();
 }
 

@@ -22,6 +22,12 @@ TFormJulCal::TFormJulCal()
 {
     CreerControles();
     Disposer();
+    platform::NommerPourLecteur({
+        {EditDC, QStringLiteral("Date calendaire (JJ-MM-AAAA)")},
+        {EditHeure, QStringLiteral("Heure TU (HH:MM)")},
+        {EditDA, QStringLiteral("Date astronomique (AAAA-MM-JJ.JJJJ)")},
+        {EditDJ, QStringLiteral("Date julienne")},
+    });
     FormCreate();
 }
 

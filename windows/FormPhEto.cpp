@@ -79,6 +79,17 @@ TFormPhEto::TFormPhEto()
     Label5->ReserverPlace({platform::DepuisAnsi(calculs::Encadre(calculs::PossibleSansSuivi)),
                            platform::DepuisAnsi(calculs::Encadre(calculs::ImpossibleSansSuivi))});
     Disposer();
+    platform::NommerPourLecteur({
+        {EditFoc, QStringLiteral("Focale en mm")},
+        {EditOuv, QStringLiteral("Ouverture (F/D)")},
+        {EditDiam, QStringLiteral("Diamètre en mm")},
+        {CombASA, QStringLiteral("Sensibilité ASA")},
+        {EditMin, QStringLiteral("Pose en minutes")},
+        {EditSec1, QStringLiteral("Pose en secondes, 1 ou plus")},
+        {RBtnSec2, QStringLiteral("Pose en fraction de seconde")},
+        {EditSec2, QStringLiteral("Pose en fraction de seconde (1/##)")},
+        {EditMag, QStringLiteral("Magnitude limite")},
+    });
     Brancher();
 }
 

@@ -78,6 +78,17 @@ TFormPho::TFormPho()
     ReserverPlaceDesLibelles();
     Apparence(CBoxFoy, true);
     Disposer();
+    platform::NommerPourLecteur({
+        {EditFoc, QStringLiteral("Focale en mm")},
+        {EditOuv, QStringLiteral("Ouverture en mm")},
+        {EditBar, QStringLiteral("Barlow, grossissement")},
+        {EditOcu, QStringLiteral("Focale de l'oculaire en mm")},
+        {EditDis, QStringLiteral("Distance derrière l'oculaire en mm")},
+        {EditFRes, QStringLiteral("Focale résultante en mm")},
+        {CombObj, QStringLiteral("Objet")},
+        {CombASA, QStringLiteral("Sensibilité ASA")},
+        {EditPose, QStringLiteral("Pose")},
+    });
     Brancher();
     FormCreate();
 }

@@ -18,6 +18,20 @@ TFormPre::TFormPre()
 {
     CreerControles();
     Disposer();
+    platform::NommerPourLecteur({
+        {ComboEqRef, QStringLiteral("Équinoxe de référence")},
+        {EditADHR, QStringLiteral("Ascension droite, heures")},
+        {EditADMR, QStringLiteral("Ascension droite, minutes")},
+        {EditADSR, QStringLiteral("Ascension droite, secondes")},
+        {EditDEDR, QStringLiteral("Déclinaison, degrés")},
+        {EditDEMR, QStringLiteral("Déclinaison, minutes d'arc")},
+        {EditDESR, QStringLiteral("Déclinaison, secondes d'arc")},
+        {EditADMU, QStringLiteral("Mouvement propre en ascension droite")},
+        {EditDEMU, QStringLiteral("Mouvement propre en déclinaison")},
+        {DateEdit, QStringLiteral("Date courante (JJ-MM-AAAA)")},
+        {EditADC, QStringLiteral("Ascension droite courante (HH:MM:SS.S)")},
+        {EditDEC, QStringLiteral("Déclinaison courante (+/- DD:MM:SS)")},
+    });
     FormCreate();
 }
 

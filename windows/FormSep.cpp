@@ -36,6 +36,16 @@ TFormSep::TFormSep() : FenetreCalcul(8, "TFormSep", "Séparation de deux astres"
     Panel2 = new platform::Panel(this, "Panel2");
     Panel3 = new platform::Panel(this, "Panel3");
     Disposer();
+    platform::NommerPourLecteur({
+        {EditAD1, QStringLiteral("Astre 1, ascension droite (HH:MM:SS.S)")},
+        {EditDE1, QStringLiteral("Astre 1, déclinaison (+/- DD:MM:SS)")},
+        {EditAD2, QStringLiteral("Astre 2, ascension droite (HH:MM:SS.S)")},
+        {EditDE2, QStringLiteral("Astre 2, déclinaison (+/- DD:MM:SS)")},
+        {EditSep, QStringLiteral("Séparation")},
+        {EditDeg, QStringLiteral("Séparation en degrés")},
+        {EditMin, QStringLiteral("Séparation en minutes d'arc")},
+        {EditSec, QStringLiteral("Séparation en secondes d'arc")},
+    });
     for (platform::Edit* e : {EditAD1, EditDE1, EditAD2, EditDE2})
         e->OnChange = [this] { EditChange(); };
     CalculBtn->OnClick = [this] { CalculBtnClick(); };

@@ -1,0 +1,64 @@
+// Every input of every window, open calculator or dialog, has a name a
+// screen reader can speak, and no two inputs of one window and of one kind (edit, radio button…) share
+// a name.
+#include "tests/layout/Programme.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+bool EstUneEntree(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractButton*>(w);
+}
+
+// The window's object name and the control's, to say where a name lacks.
+QString Chemin(const QWidget* w)
+{
+    const QWidget* fenetre = w->parentWidget();
+    while (fenetre->parentWidget() && !fenetre->inherits("platform::Form"))
+        fenetre = fenetre->parentWidget();
+    return fenetre->objectName() + "." + w->objectName();
+}
+
+TEST(Accessible, EveryInputHasAName)
+{
+    std::vector<QMdiSubWindow*> ouvertes;
+    for (const int n : NumerosFenetres())
+        ouvertes.push_back(Programme().Ouvrir(n));
+    int entrees = 0;
+    std::map<QString, QString> nommes; // "window: role name" -> the control that has it
+    for (QWidget* w : QApplication::allWidgets()) {
+        // A combo box's own line edit is spoken as the combo box; Qt names
+        // its own controls (qt_...).
+        if (!EstUneEntree(w) || qobject_cast<QComboBox*>(w->parentWidget())
+            || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        ++entrees;
+        QAccessibleInterface* ia = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(ia, nullptr) << qPrintable(Chemin(w));
+        const QString nom = ia->text(QAccessible::Name).trimmed();
+        EXPECT_FALSE(nom.isEmpty()) << qPrintable(Chemin(w));
+        const QString chemin = Chemin(w);
+        const QString cle = chemin.section('.', 0, 0) + ": " + QString::number(ia->role()) + " " + nom;
+        const auto [deja, nouveau] = nommes.emplace(cle, chemin);
+        EXPECT_TRUE(nom.isEmpty() || nouveau)
+            << qPrintable(chemin) << " and " << qPrintable(deja->second) << " are both \"" << qPrintable(nom) << "\"";
+    }
+    EXPECT_GT(entrees, 100);
+    for (QMdiSubWindow* cadre : ouvertes)
+        Programme().Fermer(cadre);
+    Programme().OublierMessages();
+}
+
+} // namespace
