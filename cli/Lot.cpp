@@ -22,11 +22,6 @@ std::vector<int> Indices(const std::vector<std::string>& entete, const std::vect
     return indices;
 }
 
-std::string SansBlancsFinaux(const std::string& texte)
-{
-    return texte.substr(0, texte.find_last_not_of(' ') + 1);
-}
-
 // One line of text: every run of line breaks becomes one blank.
 std::string SurUneLigne(const std::string& texte)
 {
@@ -43,7 +38,7 @@ std::string SurUneLigne(const std::string& texte)
 
 class Lot {
 public:
-    Lot(const TCalculateur& calcul, const TContexte& contexte, const std::vector<std::string>& entete)
+    Lot(const calculs::TCalculateur& calcul, const calculs::TContexte& contexte, const std::vector<std::string>& entete)
         : calcul_(calcul), contexte_(contexte), largeur_(entete.size()), entrees_(Indices(entete, calcul.entrees)),
           lieu_(Indices(entete, {"latitude", "longitude", "zone"}))
     {
@@ -59,37 +54,24 @@ public:
         }
         ligne.resize(largeur_);
         // The site is copied only for a row that gives its own.
-        std::optional<TContexte> propre;
+        std::optional<calculs::TContexte> propre;
         if (erreur.empty())
             erreur = LieuDeLaLigne(ligne, propre);
         std::optional<calculs::TResultat> r;
-        const TEntrees entrees = Entrees(ligne);
+        const calculs::TEntrees entrees = Entrees(ligne);
         if (erreur.empty()) {
             r = calcul_.calculer(entrees, propre ? *propre : contexte_);
             if (r->refus)
                 erreur = platform::AnsiEnUtf8(SurUneLigne(r->refus->message)) + " ("
                          + calcul_.entrees[r->refus->champ] + ")";
         }
-        for (const TColonneResultat& colonne : calcul_.resultats) {
-            const std::string texte = erreur.empty() ? Resultat(*r, colonne, entrees) : "";
-            ligne.push_back(colonne.sansBlancsFinaux ? SansBlancsFinaux(texte) : texte);
-        }
+        for (const calculs::TColonneResultat& colonne : calcul_.resultats)
+            ligne.push_back(erreur.empty() ? platform::AnsiEnUtf8(calculs::TexteResultat(*r, colonne, entrees)) : "");
         ligne.push_back(erreur);
         return erreur.empty();
     }
 
 private:
-    // What the window shows in the result's field: the last text written,
-    // or the input still there.
-    static std::string Resultat(const calculs::TResultat& r, const TColonneResultat& colonne, const TEntrees& e)
-    {
-        const bool ecrit = std::any_of(r.ecrits.begin(), r.ecrits.end(),
-                                       [&](const calculs::TEcrit& x) { return x.sortie == colonne.sortie; });
-        if (!ecrit && colonne.champ >= 0)
-            return platform::AnsiEnUtf8(e.textes[colonne.champ]);
-        return platform::AnsiEnUtf8(r.Texte(colonne.sortie));
-    }
-
     static std::optional<std::string> Colonne(const std::vector<std::string>& ligne, int indice)
     {
         if (indice < 0)
@@ -105,9 +87,9 @@ private:
         return ligne[indice];
     }
 
-    TEntrees Entrees(const std::vector<std::string>& ligne) const
+    calculs::TEntrees Entrees(const std::vector<std::string>& ligne) const
     {
-        TEntrees e;
+        calculs::TEntrees e;
         e.textes.reserve(entrees_.size());
         e.donnes.reserve(entrees_.size());
         for (std::size_t i = 0; i < entrees_.size(); ++i) {
@@ -120,7 +102,7 @@ private:
 
     // The row's own site texts, read as the settings file's are; the error
     // text of a refused one, else empty.
-    std::string LieuDeLaLigne(const std::vector<std::string>& ligne, std::optional<TContexte>& propre) const
+    std::string LieuDeLaLigne(const std::vector<std::string>& ligne, std::optional<calculs::TContexte>& propre) const
     {
         if (!calcul_.lieu)
             return {};
@@ -148,8 +130,8 @@ private:
         return std::string(astro::MessageCoordLieu) + (latitudeRefusee ? " (latitude)" : " (longitude)");
     }
 
-    const TCalculateur& calcul_;
-    const TContexte& contexte_;
+    const calculs::TCalculateur& calcul_;
+    const calculs::TContexte& contexte_;
     std::size_t largeur_;
     std::vector<int> entrees_;
     std::vector<int> lieu_;
@@ -157,7 +139,7 @@ private:
 
 } // namespace
 
-bool CalculerLot(const TCalculateur& calcul, const TContexte& contexte, std::istream& entree,
+bool CalculerLot(const calculs::TCalculateur& calcul, const calculs::TContexte& contexte, std::istream& entree,
                  std::ostream& sortie, TBilan& bilan)
 {
     LecteurCsv lecteur(entree);
@@ -165,7 +147,7 @@ bool CalculerLot(const TCalculateur& calcul, const TContexte& contexte, std::ist
     if (!lecteur.Lire(ligne))
         return false;
     const Lot lot(calcul, contexte, ligne);
-    for (const TColonneResultat& colonne : calcul.resultats)
+    for (const calculs::TColonneResultat& colonne : calcul.resultats)
         ligne.push_back(colonne.nom);
     ligne.push_back("erreur");
     EcrireCsv(sortie, ligne);

@@ -2,7 +2,7 @@
 // own and written at once, so that memory does not grow with the rows.
 #pragma once
 
-#include "cli/Calculateurs.h"
+#include "calculations/Calculateurs.h"
 
 #include <cstdint>
 #include <istream>
@@ -22,7 +22,7 @@ struct TBilan {
 // longitude and zone replace the site's texts for that row. A row longer
 // than the header is cut to it and refused. False, with
 // nothing written, when the input has no header.
-bool CalculerLot(const TCalculateur& calcul, const TContexte& contexte, std::istream& entree,
+bool CalculerLot(const calculs::TCalculateur& calcul, const calculs::TContexte& contexte, std::istream& entree,
                  std::ostream& sortie, TBilan& bilan);
 
 } // namespace cli

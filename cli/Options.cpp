@@ -116,7 +116,7 @@ TLecture LireOptions(const std::vector<std::string>& arguments)
         l.erreur = "trop d'arguments : " + positionnels[2];
         return l;
     }
-    o.calcul = CalculateurNomme(positionnels[0]);
+    o.calcul = calculs::CalculateurNomme(positionnels[0]);
     if (!o.calcul)
         l.erreur = "calcul inconnu : " + positionnels[0];
     if (positionnels.size() == 2)
@@ -162,12 +162,12 @@ std::string Aide()
         "2 erreur d'utilisation (rien n'est écrit).\n"
         "\n"
         "Calculs :\n";
-    for (const TCalculateur& c : Calculateurs()) {
+    for (const calculs::TCalculateur& c : calculs::Calculateurs()) {
         const std::string tete = "\n  " + std::string(c.nom) + " :";
         texte += tete + Couper(c.titre, tete.size() - 1, "    ") + "\n    entr\xC3\xA9" "es :";
         texte += Couper(Colonnes(c.entrees, c.lieu ? " (latitude longitude zone)" : ""), 14, "      ");
         std::vector<const char*> resultats;
-        for (const TColonneResultat& r : c.resultats)
+        for (const calculs::TColonneResultat& r : c.resultats)
             resultats.push_back(r.nom);
         texte += "\n    r\xC3\xA9sultats :" + Couper(Colonnes(resultats, " erreur"), 16, "      ") + "\n";
     }

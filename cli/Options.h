@@ -1,7 +1,7 @@
 // The command line's arguments and the site they choose.
 #pragma once
 
-#include "cli/Calculateurs.h"
+#include "calculations/Calculateurs.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@ namespace cli {
 
 struct TOptions {
     bool aide = false;
-    const TCalculateur* calcul = nullptr;
+    const calculs::TCalculateur* calcul = nullptr;
     std::string fichier;          // empty: standard input
     std::string sortie;           // empty: standard output
     std::optional<std::string> lieu;

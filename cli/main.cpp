@@ -44,7 +44,7 @@ int Bilan(const cli::TBilan& bilan)
     return bilan.refusees > 0 ? Refus : 0;
 }
 
-int Executer(const cli::TOptions& o, const cli::TContexte& contexte)
+int Executer(const cli::TOptions& o, const calculs::TContexte& contexte)
 {
     std::ifstream fichier;
     if (!o.fichier.empty()) {
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     DemarrerEtat(FichierParametresCommande(DossierDuProgramme()));
     if (o.heureEte)
         HeureEte = 1;
-    cli::TContexte contexte;
+    calculs::TContexte contexte;
     if (const std::string erreur = cli::ChoisirLieu(o.lieu, contexte.lieu); !erreur.empty())
         return ErreurUsage(erreur);
     contexte.separateur = SeparateurRegional();

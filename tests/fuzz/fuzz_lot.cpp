@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     if (taille == 0)
         return 0;
     const auto calculateurs = cli::Calculateurs();
-    const cli::TCalculateur& calcul = calculateurs[donnees[0] % calculateurs.size()];
+    const calculs::TCalculateur& calcul = calculateurs[donnees[0] % calculateurs.size()];
     std::istringstream entree(std::string(reinterpret_cast<const char*>(donnees) + 1, taille - 1));
     std::ostringstream sortie;
-    cli::TContexte contexte;
+    calculs::TContexte contexte;
     EXIGER(astro::LireCoordLieu("+48:50", "-002:20", false, contexte.lieu.Latitude, contexte.lieu.Longitude));
     cli::TBilan bilan;
     if (!cli::CalculerLot(calcul, contexte, entree, sortie, bilan)) {

@@ -1,6 +1,6 @@
-// The calculators of the command line: for each, its name, its input and
-// result columns and how a row becomes a call of its calculation. --aide
-// prints this same table.
+// Every calculator by name, as the command line and the windows' copies
+// name it: its input and result columns and how a row of inputs becomes a
+// call of its calculation. orvalis-calcul --aide prints this same table.
 #pragma once
 
 #include "astro/Lieu.h"
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace cli {
+namespace calculs {
 
 // What a row gives a calculation beyond its inputs.
 struct TContexte {
@@ -23,7 +23,7 @@ struct TContexte {
 // missing column holds its design text) and whether the row gave each one
 // non-empty (the calculators whose input is a choice look at that).
 struct TEntrees {
-    calculs::TTextes textes;
+    TTextes textes;
     std::vector<bool> donnes;
 };
 
@@ -40,13 +40,18 @@ struct TCalculateur {
     const char* nom;
     const char* titre;                        // what it computes, for --aide (UTF-8)
     std::vector<const char*> entrees;         // the column of each input
-    calculs::TTextes modele;                  // design texts of the inputs
+    TTextes modele;                  // design texts of the inputs
     std::vector<TColonneResultat> resultats;  // the result columns, in order
     bool lieu = false;                        // reads the site
-    std::function<calculs::TResultat(const TEntrees&, const TContexte&)> calculer;
+    std::function<TResultat(const TEntrees&, const TContexte&)> calculer;
 };
 
 std::span<const TCalculateur> Calculateurs();
 const TCalculateur* CalculateurNomme(const std::string& nom);
 
-} // namespace cli
+// What the window shows in a result's field after the calculation r of the
+// inputs e: the last text written there, or the input still there
+// (Windows-1252), its trailing blanks removed where the column says so.
+std::string TexteResultat(const TResultat& r, const TColonneResultat& colonne, const TEntrees& e);
+
+} // namespace calculs

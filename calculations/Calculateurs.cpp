@@ -1,4 +1,4 @@
-#include "cli/Calculateurs.h"
+#include "calculations/Calculateurs.h"
 
 #include "calculations/Calendrier.h"
 #include "calculations/CalculIntervalle.h"
@@ -11,11 +11,11 @@
 #include "calculations/Precession.h"
 #include "calculations/Separation.h"
 
-namespace cli {
+#include <algorithm>
+
+namespace calculs {
 
 namespace {
-
-using calculs::TResultat;
 
 // The first input of `ordre` the row gives; `defaut` when it gives none.
 template <class Champ>
@@ -61,11 +61,11 @@ TResultat Poses(const TEntrees& e, const TContexte&)
     namespace c = calculs::poses;
     const std::string& mode = e.textes[ColonneMode];
     if (mode != "foyer" && mode != "oculaire" && !mode.empty())
-        return TResultat().Refuser({ColonneMode, calculs::Marque::Rien, 0, 0, calculs::DonneesIncorrectes});
+        return TResultat().Refuser({ColonneMode, Marque::Rien, 0, 0, DonneesIncorrectes});
     return c::Calculer(mode != "oculaire", e.textes);
 }
 
-calculs::TTextes Plus(calculs::TTextes textes, const std::string& texte)
+TTextes Plus(TTextes textes, const std::string& texte)
 {
     textes.push_back(texte);
     return textes;
@@ -150,4 +150,14 @@ const TCalculateur* CalculateurNomme(const std::string& nom)
     return nullptr;
 }
 
-} // namespace cli
+std::string TexteResultat(const TResultat& r, const TColonneResultat& colonne, const TEntrees& e)
+{
+    const bool ecrit
+        = std::any_of(r.ecrits.begin(), r.ecrits.end(), [&](const TEcrit& x) { return x.sortie == colonne.sortie; });
+    std::string texte = !ecrit && colonne.champ >= 0 ? e.textes[colonne.champ] : r.Texte(colonne.sortie);
+    if (colonne.sansBlancsFinaux)
+        texte.erase(texte.find_last_not_of(' ') + 1);
+    return texte;
+}
+
+} // namespace calculs
