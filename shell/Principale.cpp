@@ -11,12 +11,26 @@
 #include "state/TableFenetres.h"
 #include "sites/ChangeLieu.h"
 #include "state/Parametres.h"
+#include "windows/Copie.h"
+#include "windows/FenetreCalcul.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollBar>
+
+namespace {
+
+// The calculator window the copy command works on: the current child, even
+// while the program is not the active application.
+FenetreCalcul* CalculateurCourant(const QMdiArea* zone)
+{
+    const QMdiSubWindow* sous = zone->currentSubWindow();
+    return sous ? qobject_cast<FenetreCalcul*>(sous->widget()) : nullptr;
+}
+
+} // namespace
 
 TPrincipale::TPrincipale() : zone_(new QMdiArea(this))
 {
@@ -72,6 +86,12 @@ void TPrincipale::CreerMenu()
     commande(astrophoto, "magnitude", QStringLiteral("Magnitude Limite"), &TPrincipale::magnitudeClick);
     commande(astrophoto, "poses", QStringLiteral("Objets Divers"), &TPrincipale::posesClick);
     commande(nullptr, "blanc", QStringLiteral("------------"), nullptr);
+    QMenu* edition = sousMenu("edition", QStringLiteral("Édition"));
+    copier_ = CreerCommandeCopier(this);
+    copier_->setEnabled(false);
+    connect(copier_, &QAction::triggered, this, &TPrincipale::copierResultatsClick);
+    edition->addAction(copier_);
+    connect(edition, &QMenu::aboutToShow, this, [this] { copier_->setEnabled(CalculateurCourant(zone_)); });
     fenetre_ = sousMenu("fenetre", QStringLiteral("Fenêtre"));
     connect(fenetre_, &QMenu::aboutToShow, this, &TPrincipale::ReconstruireMenuFenetre);
     ReconstruireMenuFenetre();
@@ -157,6 +177,7 @@ void TPrincipale::MontrerEntier(QMdiSubWindow* sous)
 // activates nothing.
 void TPrincipale::NoterActivation(QMdiSubWindow* sous)
 {
+    copier_->setEnabled(CalculateurCourant(zone_));
     if (!sous)
         return;
     auto* enfant = qobject_cast<platform::Form*>(sous->widget());
@@ -198,6 +219,12 @@ void TPrincipale::mosaiqueClick()
 void TPrincipale::AideClick()
 {
     ActiverEnfant(FormSomm);
+}
+
+void TPrincipale::copierResultatsClick()
+{
+    if (const FenetreCalcul* calculateur = CalculateurCourant(zone_))
+        calculateur->CopierResultats();
 }
 
 bool TPrincipale::FormCloseQuery()

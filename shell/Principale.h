@@ -42,6 +42,7 @@ public:
     void cascade1Click();
     void mosaiqueClick();
     void AideClick();
+    void copierResultatsClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -57,5 +58,6 @@ private:
 
     QMdiArea* zone_;
     QMenu* fenetre_ = nullptr;
+    QAction* copier_ = nullptr;
     QPointer<platform::Form> actif_;
 };

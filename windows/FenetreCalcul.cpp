@@ -2,9 +2,12 @@
 
 #include "platform/Ansi.h"
 #include "platform/MessageDlg.h"
-#include "windows/FormCons.h"
+#include "state/Parametres.h"
 #include "state/TableFenetres.h"
+#include "windows/Copie.h"
+#include "windows/FormCons.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 #include <algorithm>
@@ -29,6 +32,7 @@ platform::Label* FenetreCalcul::CreerLabelPerime(const char* nom, const QString&
     label->CouleurFond(Qt::yellow);
     label->Passager();
     label->setVisible(visible);
+    perime_ = label;
     return label;
 }
 
@@ -77,17 +81,27 @@ void FenetreCalcul::EcrireResultat(QWidget* sortie, const std::string& texte)
         label->setText(platform::DepuisAnsi(texte));
 }
 
-bool FenetreCalcul::Montrer(const calculs::TResultat& resultat, std::initializer_list<QWidget*> sorties,
-                            std::initializer_list<QWidget*> entrees)
+void FenetreCalcul::DeclarerChamps(const char* calcul, std::vector<QWidget*> entrees, std::vector<QWidget*> sorties)
+{
+    calcul_ = calculs::CalculateurNomme(calcul);
+    entrees_ = std::move(entrees);
+    sorties_ = std::move(sorties);
+}
+
+bool FenetreCalcul::Montrer(const calculs::TResultat& resultat)
 {
     for (const calculs::TEcrit& ecrit : resultat.ecrits)
-        if (QWidget* sortie = sorties.begin()[ecrit.sortie])
+        if (QWidget* sortie = sorties_[ecrit.sortie])
             EcrireResultat(sortie, ecrit.texte);
-    if (!resultat.refus)
+    if (!resultat.refus) {
+        for (const calculs::TEcrit& ecrit : resultat.ecrits)
+            if (!sorties_[ecrit.sortie])
+                dessines_[ecrit.sortie] = ecrit.texte;
         return true;
+    }
     const calculs::TRefus& refus = *resultat.refus;
     Erreur(platform::AnsiEnUtf8(refus.message));
-    QWidget* champ = entrees.begin()[refus.champ];
+    QWidget* champ = entrees_[refus.champ];
     switch (refus.marque) {
     case calculs::Marque::Partie:
         Selectionner(qobject_cast<QLineEdit*>(champ), refus.debut, refus.longueur);
@@ -107,4 +121,50 @@ void FenetreCalcul::Selectionner(QLineEdit* edit, int debut, int longueur)
     // A field past the end of a short text selects nothing, at its end.
     const int fin = int(edit->text().size());
     edit->setSelection(std::min(debut, fin), std::min(longueur, fin - std::min(debut, fin)));
+}
+
+QString FenetreCalcul::TexteEntree(int) const
+{
+    return {};
+}
+
+namespace {
+
+QString TexteAffiche(const QWidget* controle)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(controle))
+        return edit->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(controle))
+        return combo->currentText();
+    if (const auto* label = qobject_cast<const QLabel*>(controle))
+        return label->text();
+    return {};
+}
+
+} // namespace
+
+void FenetreCalcul::CopierResultats() const
+{
+    std::vector<QString> entrees, sorties;
+    for (std::size_t i = 0; i < calcul_->entrees.size(); ++i) {
+        const QWidget* controle = i < entrees_.size() ? entrees_[i] : nullptr;
+        entrees.push_back(controle ? TexteAffiche(controle) : TexteEntree(int(i)));
+    }
+    for (std::size_t i = 0; i < sorties_.size(); ++i) {
+        const auto dessine = dessines_.find(int(i));
+        sorties.push_back(sorties_[i]                ? TexteAffiche(sorties_[i])
+                          : dessine != dessines_.end() ? platform::DepuisAnsi(dessine->second)
+                                                       : QString());
+    }
+    TCopie copie = CopieNommee(*calcul_, windowTitle(), entrees, sorties, perime_ && !perime_->isHidden());
+    if (calcul_->lieu) {
+        // The row columns orvalis-calcul reads a site from, after its name.
+        const std::pair<const char*, const std::string*> lieu[] = {{"lieu", &LieuCourant.Nom},
+                                                                    {"latitude", &LieuCourant.LatTexte},
+                                                                    {"longitude", &LieuCourant.LonTexte},
+                                                                    {"zone", &LieuCourant.ZoneTexte}};
+        for (const auto& [nom, texte] : lieu)
+            copie.entrees.emplace_back(QString::fromUtf8(nom), platform::DepuisAnsi(*texte));
+    }
+    Copier(copie);
 }

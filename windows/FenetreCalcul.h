@@ -1,16 +1,19 @@
 // What every calculator window shares: its number in the window table, the
 // stale-result label, caption labels that focus their field, the advice
-// button, and the bookkeeping when it closes (its place is remembered for
-// the next opening in the run, then it is freed).
+// button, the showing of its calculation and the copy of its results, and
+// the bookkeeping when it closes (its place is remembered for the next
+// opening in the run, then it is freed).
 #pragma once
 
+#include "calculations/Calculateurs.h"
 #include "calculations/Resultat.h"
 #include "platform/Controles.h"
 #include "platform/Form.h"
 
 #include <cstdint>
-#include <initializer_list>
+#include <map>
 #include <string>
+#include <vector>
 
 class FenetreCalcul : public platform::Form {
     Q_OBJECT
@@ -19,6 +22,11 @@ public:
     FenetreCalcul(int numero, const char* classe, const QString& titre);
 
     void FormClose() override;
+
+    // "Copier les résultats": the window's inputs, its site where its
+    // calculation reads one, and its results, or "Calcul non effectué"
+    // while the stale-result label shows.
+    void CopierResultats() const;
 
     // The fixed-pitch font of the number fields ("Courier New").
     static QFont PoliceFixe(bool gras = false);
@@ -38,12 +46,17 @@ protected:
     static std::string TexteDe(const QLineEdit* edit);
     static void Ecrire(QLineEdit* edit, const std::string& texte);
 
+    // The window's calculation, named as orvalis-calcul names it, the
+    // controls of its inputs and those of its results, each numbered like
+    // them (nullptr: a result the window shows itself).
+    void DeclarerChamps(const char* calcul, std::vector<QWidget*> entrees, std::vector<QWidget*> sorties);
     // Writes a calculation's texts into the edits or labels of its results,
-    // numbered like them (nullptr: a result the window shows itself), then
-    // shows its refusal on the controls of its inputs. True when nothing was
-    // refused.
-    bool Montrer(const calculs::TResultat& resultat, std::initializer_list<QWidget*> sorties,
-                 std::initializer_list<QWidget*> entrees);
+    // then shows its refusal on the controls of its inputs. True when
+    // nothing was refused.
+    bool Montrer(const calculs::TResultat& resultat);
+    // The text of an input that no control holds as text (e.g. a choice of
+    // check boxes); none by default.
+    virtual QString TexteEntree(int entree) const;
 
     // How Montrer writes a result; windows whose results land in fields with
     // change handlers tell those handlers apart.
@@ -55,4 +68,11 @@ protected:
 
 private:
     int numero_;
+    platform::Label* perime_ = nullptr;
+    const calculs::TCalculateur* calcul_ = nullptr;
+    std::vector<QWidget*> entrees_;
+    std::vector<QWidget*> sorties_;
+    // The texts of the results the window shows itself, from the last
+    // calculation that was not refused.
+    std::map<int, std::string> dessines_;
 };

@@ -25,6 +25,8 @@ TForm1::TForm1() : FenetreCalcul(NumeroFenetre, "TForm1", "Intervalle de temps e
     selecteurs_ = {RBtnDate1, RBtnHeure1, RBtnDate2, RBtnHeure2, RbtnJour1, RBtnHe3, RBtnMi3, RBtnSec3};
     champs_ = {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3};
     Disposer();
+    DeclarerChamps("intervalle", {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3},
+                   {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3, EditAn2, EditMois2, EditJour2, EditHe2, EditMi2, EditAn3, EditMois3, EditJour3});
     platform::NommerPourLecteur({
         {RBtnDate1, QStringLiteral("Date 1, date (JJ-MM-AAAA)")},
         {RBtnHeure1, QStringLiteral("Date 1, heure (HH:MM)")},
@@ -210,10 +212,7 @@ void TForm1::BtnCalculClick()
     for (platform::Edit* champ : champs_)
         textes.push_back(TexteDe(champ));
     const auto mode = calculs::intervalle::Mode(ChampSaisieIntervalle - 1);
-    if (!Montrer(calculs::intervalle::Calculer(mode, textes),
-                 {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3, EditAn2,
-                  EditMois2, EditJour2, EditHe2, EditMi2, EditAn3, EditMois3, EditJour3},
-                 {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3}))
+    if (!Montrer(calculs::intervalle::Calculer(mode, textes)))
         return;
     FocusControl(champs_[ChampSaisieIntervalle - 1]);
     Label1->hide();

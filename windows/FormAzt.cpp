@@ -57,6 +57,8 @@ TFormAzt::TFormAzt()
 {
     CreerControles();
     Disposer();
+    DeclarerChamps("coordonnees", {DateEdit, HeureEdit, AdhEdit, AdmEdit, DedEdit, DemEdit},
+                   {JDEdit, TSEdit, AzEdit, HtEdit, nullptr, nullptr});
     platform::NommerPourLecteur({
         {DateEdit, QStringLiteral("Date (JJ-MM-AAAA)")},
         {HeureEdit, QStringLiteral("Heure TU (HH.MM)")},
@@ -249,8 +251,7 @@ void TFormAzt::CalculBtnClick()
     const calculs::TResultat r = calcul::Calculer(
         {TexteDe(DateEdit), TexteDe(HeureEdit), TexteDe(AdhEdit), TexteDe(AdmEdit), TexteDe(DedEdit), TexteDe(DemEdit)},
         LieuCourant);
-    if (!Montrer(r, {JDEdit, TSEdit, AzEdit, HtEdit, nullptr, nullptr},
-                 {DateEdit, HeureEdit, AdhEdit, AdmEdit, DedEdit, DemEdit}))
+    if (!Montrer(r))
         return;
     // Both lines always hold 35 characters of a fixed-pitch font: each
     // covers the previous one, so the picture is not cleared.

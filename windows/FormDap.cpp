@@ -4,6 +4,7 @@
 #include "calculations/Diametre.h"
 #include "platform/Ansi.h"
 #include "platform/Systeme.h"
+#include "windows/Copie.h"
 
 #include <QGridLayout>
 #include <QStyle>
@@ -40,6 +41,11 @@ TFormDap::TFormDap()
     Fermer->ResultatModal = platform::mrCancel;
     DapEdit->OnChange = [this] { DapEditChange(); };
     CalculBtn->OnClick = [this] { CalculBtnClick(); };
+    QAction* copier = CreerCommandeCopier(this);
+    copier->setShortcutContext(Qt::WindowShortcut);
+    connect(copier, &QAction::triggered, this, &TFormDap::CopierResultats);
+    addAction(copier);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     Disposer();
     platform::NommerPourLecteur({
         {ResEdit, QStringLiteral("Focale résultante en mm")},
@@ -91,4 +97,14 @@ void TFormDap::CalculBtnClick()
     DFilmEdit->setText(platform::DepuisAnsi(r.Texte(calcul::Film)));
     DAgrEdit->setText(platform::DepuisAnsi(r.Texte(calcul::Tirage)));
     Label4->setVisible(false);
+}
+
+void TFormDap::CopierResultats() const
+{
+    namespace calcul = calculs::diametre;
+    std::vector<QString> sorties(2);
+    sorties[calcul::Film] = DFilmEdit->text();
+    sorties[calcul::Tirage] = DAgrEdit->text();
+    Copier(CopieNommee(*calculs::CalculateurNomme("diametre"), windowTitle(), {ResEdit->text(), DapEdit->text()},
+                       sorties, !Label4->isHidden()));
 }

@@ -20,6 +20,9 @@ public:
     TFormDap();
 
     void FormActivate() override;
+    // Its focal length, diameter and image sizes to the clipboard; the
+    // dialog's context menu offers it, with its shortcut.
+    void CopierResultats() const;
 
     platform::Label* Label1;
     platform::Edit* ResEdit;

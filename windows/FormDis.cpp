@@ -45,6 +45,8 @@ TFormDis::TFormDis() : FenetreCalcul(3, "TFormDis", "Distances en Astronomie")
     selecteurs_ = {RBtnAL, RBtnJL, RbtnHL, RBtnML, RBtnSL, RBtnUA, RBtnMkm};
     champs_ = {EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm};
     Disposer();
+    DeclarerChamps("distances", {EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm},
+                   {EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm});
     platform::NommerPourLecteur({
         {EditAL, QStringLiteral("Années-lumière")},
         {EditJL, QStringLiteral("Jours-lumière")},
@@ -120,9 +122,7 @@ void TFormDis::CalculBtnClick()
         calculs::TTextes textes;
         for (platform::Edit* champ : champs_)
             textes.push_back(TexteDe(champ));
-        if (!Montrer(calculs::distances::Calculer(source, textes),
-                     {EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm},
-                     {EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm}))
+        if (!Montrer(calculs::distances::Calculer(source, textes)))
             return;
         FocusControl(champs_[k - 1]);
         selecteurs_[k - 1]->setChecked(true);

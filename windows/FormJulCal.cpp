@@ -22,6 +22,8 @@ TFormJulCal::TFormJulCal()
 {
     CreerControles();
     Disposer();
+    DeclarerChamps("calendrier", {EditDC, EditHeure, EditDA, EditDJ},
+                   {EditDC, EditHeure, EditDA, EditDJ});
     platform::NommerPourLecteur({
         {EditDC, QStringLiteral("Date calendaire (JJ-MM-AAAA)")},
         {EditHeure, QStringLiteral("Heure TU (HH:MM)")},
@@ -149,8 +151,7 @@ void TFormJulCal::BtnCalculClick()
 bool TFormJulCal::Convertir(calculs::calendrier::Source source)
 {
     return Montrer(calculs::calendrier::Calculer(
-                       source, {TexteDe(EditDC), TexteDe(EditHeure), TexteDe(EditDA), TexteDe(EditDJ)}),
-                   {EditDC, EditHeure, EditDA, EditDJ}, {EditDC, EditHeure, EditDA, EditDJ});
+                       source, {TexteDe(EditDC), TexteDe(EditHeure), TexteDe(EditDA), TexteDe(EditDJ)}));
 }
 
 bool TFormJulCal::CalculDateCalendaire(std::uint8_t entree)

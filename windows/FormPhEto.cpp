@@ -79,6 +79,8 @@ TFormPhEto::TFormPhEto()
     Label5->ReserverPlace({platform::DepuisAnsi(calculs::Encadre(calculs::PossibleSansSuivi)),
                            platform::DepuisAnsi(calculs::Encadre(calculs::ImpossibleSansSuivi))});
     Disposer();
+    DeclarerChamps("magnitude", {EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag},
+                   {EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag, Label5});
     platform::NommerPourLecteur({
         {EditFoc, QStringLiteral("Focale en mm")},
         {EditOuv, QStringLiteral("Ouverture (F/D)")},
@@ -260,8 +262,7 @@ bool TFormPhEto::Calculer()
     const calculs::TResultat r = calcul::Calculer(
         ChampSaisieEto == 8, {TexteDe(EditFoc), TexteDe(EditOuv), TexteDe(EditDiam), platform::VersAnsi(CombASA->Texte()),
                               TexteDe(EditMin), TexteDe(EditSec1), TexteDe(EditSec2), TexteDe(EditMag)});
-    return Montrer(r, {EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag, Label5},
-                   {EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag});
+    return Montrer(r);
 }
 
 // ---------------------------------------------------------------------------
@@ -303,7 +304,7 @@ void TFormPhEto::EditMinChange()
         return;
     calculs::TResultat secondes;
     calcul::EcrireSecondes(secondes, minutes * calcul::Minute);
-    Montrer(secondes, {nullptr, nullptr, nullptr, nullptr, nullptr, EditSec1, EditSec2}, {});
+    Montrer(secondes);
 }
 
 void TFormPhEto::EditSec1Change()

@@ -78,6 +78,8 @@ TFormPho::TFormPho()
     ReserverPlaceDesLibelles();
     Apparence(CBoxFoy, true);
     Disposer();
+    DeclarerChamps("poses", {EditFoc, EditOuv, EditBar, EditOcu, EditDis, CombASA, CombObj},
+                   {EditFRes, Label7, EditPose, Label5});
     platform::NommerPourLecteur({
         {EditFoc, QStringLiteral("Focale en mm")},
         {EditOuv, QStringLiteral("Ouverture en mm")},
@@ -267,6 +269,10 @@ bool TFormPho::Calculer()
         &FocaleResultante);
     if (r.refus && r.refus->marque == calculs::Marque::Focus)
         ChampActifPho = std::int16_t(r.refus->champ + 1);
-    return Montrer(r, {EditFRes, Label7, EditPose, Label5},
-                   {EditFoc, EditOuv, EditBar, EditOcu, EditDis, CombASA, CombObj});
+    return Montrer(r);
+}
+
+QString TFormPho::TexteEntree(int) const
+{
+    return PhotoAuFoyer ? QStringLiteral("foyer") : QStringLiteral("oculaire");
 }

@@ -92,4 +92,7 @@ private:
 
     // A refused field becomes the active one.
     bool Calculer();
+    // The exposure mode, the one input no field holds: "foyer" or
+    // "oculaire", as orvalis-calcul reads it.
+    QString TexteEntree(int entree) const override;
 };

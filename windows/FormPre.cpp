@@ -18,6 +18,8 @@ TFormPre::TFormPre()
 {
     CreerControles();
     Disposer();
+    DeclarerChamps("precession", {ComboEqRef, EditADHR, EditADMR, EditADSR, EditDEDR, EditDEMR, EditDESR, EditADMU, EditDEMU, DateEdit},
+                   {EditADC, EditDEC});
     platform::NommerPourLecteur({
         {ComboEqRef, QStringLiteral("Équinoxe de référence")},
         {EditADHR, QStringLiteral("Ascension droite, heures")},
@@ -160,9 +162,7 @@ void TFormPre::Actu()
         {platform::VersAnsi(ComboEqRef->Texte()), TexteDe(EditADHR), TexteDe(EditADMR), TexteDe(EditADSR),
          TexteDe(EditDEDR), TexteDe(EditDEMR), TexteDe(EditDESR), TexteDe(EditADMU), TexteDe(EditDEMU),
          TexteDe(DateEdit)});
-    if (!Montrer(r, {EditADC, EditDEC},
-                 {ComboEqRef, EditADHR, EditADMR, EditADSR, EditDEDR, EditDEMR, EditDESR, EditADMU, EditDEMU,
-                  DateEdit}))
+    if (!Montrer(r))
         return;
     Label17->hide();
 }

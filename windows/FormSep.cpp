@@ -36,6 +36,8 @@ TFormSep::TFormSep() : FenetreCalcul(8, "TFormSep", "Séparation de deux astres"
     Panel2 = new platform::Panel(this, "Panel2");
     Panel3 = new platform::Panel(this, "Panel3");
     Disposer();
+    DeclarerChamps("separation", {EditAD1, EditDE1, EditAD2, EditDE2},
+                   {EditSep, EditDeg, EditMin, EditSec});
     platform::NommerPourLecteur({
         {EditAD1, QStringLiteral("Astre 1, ascension droite (HH:MM:SS.S)")},
         {EditDE1, QStringLiteral("Astre 1, déclinaison (+/- DD:MM:SS)")},
@@ -102,7 +104,7 @@ void TFormSep::CalculBtnClick()
     namespace calcul = calculs::separation;
     const calculs::TResultat r = calcul::Calculer(
         {TexteDe(EditAD1), TexteDe(EditDE1), TexteDe(EditAD2), TexteDe(EditDE2)}, platform::SeparateurDecimal());
-    if (!Montrer(r, {EditSep, EditDeg, EditMin, EditSec}, {EditAD1, EditDE1, EditAD2, EditDE2}))
+    if (!Montrer(r))
         return;
     Label12->hide();
     FocusControl(EditAD1);
