@@ -150,13 +150,13 @@ const TCalculateur* CalculateurNomme(const std::string& nom)
     return nullptr;
 }
 
-std::string TexteResultat(const TResultat& r, const TColonneResultat& colonne, const TEntrees& e)
+std::string_view TexteResultat(const TResultat& r, const TColonneResultat& colonne, const TEntrees& e)
 {
     const bool ecrit
         = std::any_of(r.ecrits.begin(), r.ecrits.end(), [&](const TEcrit& x) { return x.sortie == colonne.sortie; });
-    std::string texte = !ecrit && colonne.champ >= 0 ? e.textes[colonne.champ] : r.Texte(colonne.sortie);
+    std::string_view texte = !ecrit && colonne.champ >= 0 ? e.textes[colonne.champ] : r.Texte(colonne.sortie);
     if (colonne.sansBlancsFinaux)
-        texte.erase(texte.find_last_not_of(' ') + 1);
+        texte = texte.substr(0, texte.find_last_not_of(' ') + 1);
     return texte;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace calculs {
@@ -52,6 +53,7 @@ const TCalculateur* CalculateurNomme(const std::string& nom);
 // What the window shows in a result's field after the calculation r of the
 // inputs e: the last text written there, or the input still there
 // (Windows-1252), its trailing blanks removed where the column says so.
-std::string TexteResultat(const TResultat& r, const TColonneResultat& colonne, const TEntrees& e);
+// The text stays in r or e.
+std::string_view TexteResultat(const TResultat& r, const TColonneResultat& colonne, const TEntrees& e);
 
 } // namespace calculs

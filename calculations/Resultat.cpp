@@ -2,12 +2,13 @@
 
 namespace calculs {
 
-std::string TResultat::Texte(int sortie) const
+const std::string& TResultat::Texte(int sortie) const
 {
+    static const std::string Aucun;
     for (auto e = ecrits.rbegin(); e != ecrits.rend(); ++e)
         if (e->sortie == sortie)
             return e->texte;
-    return {};
+    return Aucun;
 }
 
 TRefus RefusDate(int champ, astro::ChampDate refuse, const char* message)

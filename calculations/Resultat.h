@@ -33,9 +33,14 @@ struct TResultat {
     std::vector<TEcrit> ecrits;
     std::optional<TRefus> refus;
 
-    void Ecrire(int sortie, std::string texte) { ecrits.push_back({sortie, std::move(texte)}); }
+    void Ecrire(int sortie, std::string texte)
+    {
+        if (ecrits.empty())
+            ecrits.reserve(8); // most calculations write no more: one allocation
+        ecrits.push_back({sortie, std::move(texte)});
+    }
     // The last text written to a result; empty when none was.
-    std::string Texte(int sortie) const;
+    const std::string& Texte(int sortie) const;
     // Ends the calculation with a refusal; returns the result for a return.
     TResultat& Refuser(TRefus r)
     {

@@ -1,5 +1,10 @@
 #include "cli/Csv.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+
 namespace cli {
 
 namespace {
@@ -7,12 +12,18 @@ namespace {
 constexpr char Separateur = ';';
 constexpr char Guillemet = '"';
 
+// The bytes that end a run of plain field text outside quotes, and that a
+// written field must be quoted for.
+constexpr std::array<bool, 256> Speciaux = [] {
+    std::array<bool, 256> t{};
+    for (char c : {Separateur, Guillemet, '\r', '\n'})
+        t[static_cast<unsigned char>(c)] = true;
+    return t;
+}();
+
 bool BesoinGuillemets(const std::string& champ)
 {
-    for (char c : champ)
-        if (c == Separateur || c == Guillemet || c == '\r' || c == '\n')
-            return true;
-    return false;
+    return std::any_of(champ.begin(), champ.end(), [](char c) { return Speciaux[static_cast<unsigned char>(c)]; });
 }
 
 } // namespace
@@ -20,62 +31,100 @@ bool BesoinGuillemets(const std::string& champ)
 constexpr int Fin = std::char_traits<char>::eof();
 
 // A UTF-8 byte order mark at the very start is dropped.
-LecteurCsv::LecteurCsv(std::istream& entree) : entree_(*entree.rdbuf())
+LecteurCsv::LecteurCsv(std::istream& entree) : entree_(*entree.rdbuf()), tampon_(1 << 16)
 {
-    static const std::string Bom = "\xEF\xBB\xBF";
-    while (attente_.size() < Bom.size() && entree_.sgetc() == static_cast<unsigned char>(Bom[attente_.size()]))
-        attente_ += char(entree_.sbumpc());
-    if (attente_ == Bom)
-        attente_.clear();
+    lu_ = fin_ = tampon_.data();
+    static constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    while (std::size_t(fin_ - lu_) < Bom.size() && Remplir()) {
+    }
+    if (std::string_view(lu_, std::min(Bom.size(), std::size_t(fin_ - lu_))) == Bom)
+        lu_ += Bom.size();
+}
+
+bool LecteurCsv::Remplir()
+{
+    const std::size_t reste = std::size_t(fin_ - lu_);
+    std::memmove(tampon_.data(), lu_, reste);
+    lu_ = tampon_.data();
+    fin_ = lu_ + reste;
+    if (entree_.sgetc() == Fin)
+        return false;
+    // What the stream has buffered: the rows of a pipe are computed as
+    // they come, not once a whole piece has arrived.
+    const std::streamsize place = std::streamsize(tampon_.size() - reste);
+    const std::streamsize lus = entree_.sgetn(tampon_.data() + reste, std::clamp(entree_.in_avail(), std::streamsize(1), place));
+    fin_ += lus;
+    return lus > 0;
 }
 
 int LecteurCsv::Suivant()
 {
-    if (attente_.empty())
-        return entree_.sbumpc();
-    const int c = static_cast<unsigned char>(attente_.front());
-    attente_.erase(0, 1);
-    return c;
+    if (lu_ == fin_ && !Remplir())
+        return Fin;
+    return static_cast<unsigned char>(*lu_++);
 }
 
 int LecteurCsv::Regarder()
 {
-    return attente_.empty() ? entree_.sgetc() : static_cast<unsigned char>(attente_.front());
+    if (lu_ == fin_ && !Remplir())
+        return Fin;
+    return static_cast<unsigned char>(*lu_);
 }
 
 bool LecteurCsv::Lire(std::vector<std::string>& champs)
 {
-    champs.clear();
-    if (Regarder() == Fin)
+    if (Regarder() == Fin) {
+        champs.clear();
         return false;
-    std::string champ;
+    }
+    std::size_t n = 0;
+    auto nouveau = [&]() -> std::string& {
+        if (n == champs.size())
+            champs.emplace_back();
+        else
+            champs[n].clear();
+        return champs[n];
+    };
+    std::string* champ = &nouveau();
     bool entreGuillemets = false;
     bool guillemetsOuverts = false; // the field started with a quote
-    for (int c = Suivant(); c != Fin; c = Suivant()) {
+    for (;;) {
+        // A run of plain bytes at once: up to a quote inside quotes, up to
+        // a separator, quote or line end outside.
+        const char* debut = lu_;
+        if (entreGuillemets)
+            lu_ = std::find(lu_, fin_, Guillemet);
+        else
+            while (lu_ != fin_ && !Speciaux[static_cast<unsigned char>(*lu_)])
+                ++lu_;
+        champ->append(debut, lu_);
+        const int c = Suivant();
+        if (c == Fin)
+            break;
         if (entreGuillemets) {
-            if (c != Guillemet)
-                champ += char(c);
+            if (c != Guillemet) // the run stopped at the end of the bytes read
+                *champ += char(c);
             else if (Regarder() == Guillemet)
-                champ += char(Suivant());
+                *champ += char(Suivant());
             else
                 entreGuillemets = false;
             continue;
         }
-        if (c == Guillemet && champ.empty() && !guillemetsOuverts) {
+        if (c == Guillemet && champ->empty() && !guillemetsOuverts) {
             entreGuillemets = guillemetsOuverts = true;
         } else if (c == Separateur) {
-            champs.push_back(std::move(champ));
-            champ.clear();
+            ++n;
+            champ = &nouveau();
             guillemetsOuverts = false;
         } else if (c == '\n' || (c == '\r' && Regarder() == '\n')) {
             if (c == '\r')
                 Suivant();
             break;
         } else {
-            champ += char(c);
+            *champ += char(c);
         }
     }
-    champs.push_back(std::move(champ));
+    champs.resize(n + 1);
     return true;
 }
 

@@ -17,15 +17,20 @@ public:
 
     // The next record into champs; false at the end of the input. A quote
     // left open runs to the end of the input; a quote inside an unquoted
-    // field is kept as a character.
+    // field is kept as a character. The strings of champs are reused.
     bool Lire(std::vector<std::string>& champs);
 
 private:
+    // Reads what the stream holds now (at least one byte, unless it ends)
+    // after the bytes not yet taken; false at the end of the input.
+    bool Remplir();
     int Suivant();
     int Regarder();
 
-    std::streambuf& entree_; // read without a stream sentry for each byte
-    std::string attente_; // bytes read at the start that were no byte order mark
+    std::streambuf& entree_; // read in pieces, without a stream sentry
+    std::vector<char> tampon_;
+    const char* lu_;         // the next byte of tampon_ to take
+    const char* fin_;        // the end of the bytes read into tampon_
 };
 
 // Writes one record, quoting the fields that need it, ended by CR LF.

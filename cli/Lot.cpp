@@ -45,7 +45,7 @@ public:
     }
 
     // Completes the row with its results and error; true when computed.
-    bool Calculer(std::vector<std::string>& ligne) const
+    bool Calculer(std::vector<std::string>& ligne)
     {
         std::string erreur;
         if (ligne.size() > largeur_) {
@@ -58,7 +58,7 @@ public:
         if (erreur.empty())
             erreur = LieuDeLaLigne(ligne, propre);
         std::optional<calculs::TResultat> r;
-        const calculs::TEntrees entrees = Entrees(ligne);
+        const calculs::TEntrees& entrees = Entrees(ligne);
         if (erreur.empty()) {
             r = calcul_.calculer(entrees, propre ? *propre : contexte_);
             if (r->refus)
@@ -72,13 +72,6 @@ public:
     }
 
 private:
-    static std::optional<std::string> Colonne(const std::vector<std::string>& ligne, int indice)
-    {
-        if (indice < 0)
-            return std::nullopt;
-        return ligne[indice];
-    }
-
     // A site column given a text in the row.
     static std::optional<std::string> Donnee(const std::vector<std::string>& ligne, int indice)
     {
@@ -87,17 +80,17 @@ private:
         return ligne[indice];
     }
 
-    calculs::TEntrees Entrees(const std::vector<std::string>& ligne) const
+    // The row's inputs, in vectors kept from row to row.
+    const calculs::TEntrees& Entrees(const std::vector<std::string>& ligne)
     {
-        calculs::TEntrees e;
-        e.textes.reserve(entrees_.size());
-        e.donnes.reserve(entrees_.size());
+        donnees_.textes.resize(entrees_.size());
+        donnees_.donnes.resize(entrees_.size());
         for (std::size_t i = 0; i < entrees_.size(); ++i) {
-            const std::optional<std::string> texte = Colonne(ligne, entrees_[i]);
-            e.textes.push_back(texte ? platform::Utf8EnAnsi(*texte) : calcul_.modele[i]);
-            e.donnes.push_back(texte && !texte->empty());
+            const std::string* texte = entrees_[i] < 0 ? nullptr : &ligne[entrees_[i]];
+            donnees_.textes[i] = texte ? platform::Utf8EnAnsi(*texte) : calcul_.modele[i];
+            donnees_.donnes[i] = texte && !texte->empty();
         }
-        return e;
+        return donnees_;
     }
 
     // The row's own site texts, read as the settings file's are; the error
@@ -135,6 +128,7 @@ private:
     std::size_t largeur_;
     std::vector<int> entrees_;
     std::vector<int> lieu_;
+    calculs::TEntrees donnees_;
 };
 
 } // namespace
@@ -146,7 +140,7 @@ bool CalculerLot(const calculs::TCalculateur& calcul, const calculs::TContexte& 
     std::vector<std::string> ligne;
     if (!lecteur.Lire(ligne))
         return false;
-    const Lot lot(calcul, contexte, ligne);
+    Lot lot(calcul, contexte, ligne);
     for (const calculs::TColonneResultat& colonne : calcul.resultats)
         ligne.push_back(colonne.nom);
     ligne.push_back("erreur");

@@ -123,32 +123,34 @@ bool EstAscii(std::string_view texte)
     return true;
 }
 
-// From A0 hex on, the code page is Latin-1: its bytes are the code points.
-bool SansOctetsDe80a9F(std::string_view texte)
+// Below 80 hex the code page is ASCII, from A0 hex on Latin-1: those bytes
+// are their code points and need no converter (the texts of a batch of rows
+// are such). False, with utf8 unfinished, at a byte of 80..9F hex.
+bool SansConvertisseur(std::string_view texte, std::string& utf8)
 {
-    for (unsigned char c : texte)
-        if (c >= 0x80 && c < 0xA0)
+    utf8.resize(texte.size() * 2);
+    char* ecrit = utf8.data();
+    for (unsigned char c : texte) {
+        if (c < 0x80) {
+            *ecrit++ = char(c);
+        } else if (c >= 0xA0) {
+            *ecrit++ = static_cast<char>(0xC0 | (c >> 6));
+            *ecrit++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
             return false;
+        }
+    }
+    utf8.resize(std::size_t(ecrit - utf8.data()));
     return true;
-}
-
-std::string TexteLatin1EnUtf8(std::string_view texte)
-{
-    std::string utf8;
-    utf8.reserve(texte.size() * 2);
-    for (unsigned char c : texte)
-        utf8 += c < 0x80 ? std::string(1, char(c)) : Latin1EnUtf8(c);
-    return utf8;
 }
 
 } // namespace
 
 std::string AnsiEnUtf8(std::string_view ansi)
 {
-    if (EstAscii(ansi))
-        return std::string(ansi);
-    if (SansOctetsDe80a9F(ansi))
-        return TexteLatin1EnUtf8(ansi);
+    std::string utf8;
+    if (SansConvertisseur(ansi, utf8))
+        return utf8;
     thread_local Convertisseur convertisseur("UTF-8", "WINDOWS-1252");
     return convertisseur.Convertir(ansi, RepliDepuisAnsi);
 }

@@ -7,7 +7,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 ROWS=${1:-1000000}
-BUILD=build
+BUILD=${BUILD:-build}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
