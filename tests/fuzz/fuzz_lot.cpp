@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 {
     if (taille == 0)
         return 0;
-    const auto calculateurs = cli::Calculateurs();
+    const auto calculateurs = calculs::Calculateurs();
     const calculs::TCalculateur& calcul = calculateurs[donnees[0] % calculateurs.size()];
     std::istringstream entree(std::string(reinterpret_cast<const char*>(donnees) + 1, taille - 1));
     std::ostringstream sortie;
