@@ -26,15 +26,37 @@ max_len() {
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Seeds of the batch target, the shapes a mutation is slow to reach: the
+# first byte picks the calculator (0: local coordinates), then a header
+# alone, a cut row, a field of 1 MB, NUL bytes, invalid UTF-8, a byte order
+# mark with a quoted line break.
+graines_lot() {
+    d=$1
+    rm -rf "$d"; mkdir -p "$d"
+    entete='etoile;date;heure;ad_h;ad_m;dec_d;dec_m'
+    printf '\000%s\n' "$entete" > "$d/entete"
+    printf '\000%s\nSirius;01-01-1998;00:00;06;45.0;-16;43\nBet;01-01' "$entete" > "$d/coupee"
+    { printf '\000%s\nS;' "$entete"; head -c 1000000 /dev/zero | tr '\0' 7; printf ';00:00;06;45.0;-16;43\n'; } > "$d/champ-1mo"
+    printf '\000date;heure\n01-01\000-1998;00:00\n' > "$d/nul"
+    printf '\000etoile;ad_h\n\377\376\303;06\n' > "$d/utf8-invalide"
+    printf '\000\357\273\277etoile;ad_h\n"a;\nb";06\n' > "$d/bom-guillemets"
+    printf '\001equinoxe;ad_h;ad_m;ad_s\n2000;02;31;50.4\n' > "$d/precession"
+}
+
 targets="lecture_entier lecture_reel tranches coord_lieu parametres
          date_calendaire date_existante heure ascension_droite declinaison date_astro quantite lot"
 pids=""
 for target in $targets; do
     mkdir -p "$build/corpus/$target"
+    graines=""
+    if [ "$target" = lot ]; then
+        graines_lot "$build/graines/lot"
+        graines="$build/graines/lot"
+    fi
     (cd "$build/corpus" &&
         "$build/fuzz_$target" -max_total_time="$seconds" -max_len="$(max_len $target)" \
             -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-            -artifact_prefix="$build/corpus/$target-" "$target" \
+            -artifact_prefix="$build/corpus/$target-" "$target" $graines \
             >"$build/$target.log" 2>&1) &
     pids="$pids $!"
 done
