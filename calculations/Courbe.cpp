@@ -108,6 +108,8 @@ TResultatCourbe Calculer(const TTextes& e, const astro::TLieu& lieu, int heureEt
         c.points.push_back(ciel(Debut + i * Pas));
     c.marques = detail::Marques(date, coordonnees::FractionDuJour(heure.heures, heure.minutes), etoile, lieu,
                                 ciel.decalage);
+    for (TMarque& m : c.marques)
+        m.hauteur = ciel(m.heure).astre;
     c.bandes = detail::Bandes(c.points, altitudes);
     c.titre = Titre(ciel.JJ0, e[Date]);
     c.axe = Axe(ciel.decalage);

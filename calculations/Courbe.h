@@ -36,6 +36,7 @@ struct TMarque {
     Evenement evenement;
     double heure;
     std::string texte;  // "HH:MM", civil time
+    double hauteur;     // the star's altitude then, degrees
 };
 
 enum class Ciel { Jour, Civil, Nautique, Astronomique, Nuit };

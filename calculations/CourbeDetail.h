@@ -16,7 +16,8 @@ std::string HeureCivile(int minutes);
 
 // The rise, transit and set times the local coordinates window gives for
 // the star on the UT day of the date and the days before and after, each
-// moved to civil time (decalage hours after UT), those on the curve.
+// moved to civil time (decalage hours after UT), those on the curve; their
+// altitudes are left to the caller.
 std::vector<TMarque> Marques(const astro::DateSaisie& date, astro::Reel FractionJour,
                              const coordonnees::Etoile& etoile, const astro::TLieu& lieu, int decalage);
 

@@ -52,7 +52,7 @@ void AjouterJour(const astro::TLeverPassageCoucher& jour, int minutesDebut, int 
         const int civiles = minutesDebut + minutes + decalage * 60;
         const double heure = civiles / 60.0;
         if (heure >= Debut && heure <= Fin)
-            marques.push_back({evenement, heure, HeureCivile(civiles)});
+            marques.push_back({evenement, heure, HeureCivile(civiles), 0});
     }
 }
 

@@ -100,8 +100,14 @@ TEST(Courbe, CielsDifficiles)
         for (const c::TPoint& p : courbe.points)
             ASSERT_TRUE(std::isfinite(p.astre) && std::isfinite(p.soleil)) << p.heure;
         std::vector<Marque> marques;
-        for (const c::TMarque& m : courbe.marques)
+        for (const c::TMarque& m : courbe.marques) {
             marques.push_back({m.evenement, m.texte});
+            // Rises and sets on the window's horizon, -0.57 degree; each
+            // time is rounded to the minute.
+            if (m.evenement != Evenement::Passage) {
+                EXPECT_NEAR(m.hauteur, -0.573, 0.25) << m.texte;
+            }
+        }
         ASSERT_EQ(marques.size(), cas.marques.size());
         for (std::size_t k = 0; k < marques.size(); ++k) {
             EXPECT_EQ(marques[k].evenement, cas.marques[k].evenement) << k;
@@ -164,6 +170,8 @@ TEST(Courbe, MarquesAuxHeuresDeLaFenetre)
         entrees.push_back("30");
         const c::TResultatCourbe r = c::Calculer(entrees, lieu, cas.heureEte);
         ASSERT_FALSE(r.refus);
+        calculs::coordonnees::Etoile etoile;
+        ASSERT_FALSE(calculs::coordonnees::LireEtoile(entrees, etoile));
 
         // The window's own times on the UT days around the date, moved to
         // civil time, those from 12:00 to 12:00 the next day.
@@ -188,6 +196,12 @@ TEST(Courbe, MarquesAuxHeuresDeLaFenetre)
         for (std::size_t k = 0; k < attendues.size(); ++k) {
             EXPECT_EQ(r.courbe.marques[k].evenement, attendues[k].first) << k;
             EXPECT_DOUBLE_EQ(r.courbe.marques[k].heure, attendues[k].second) << k;
+            // The upper transit: 90 degrees less the gap between latitude
+            // and declination.
+            if (attendues[k].first == Evenement::Passage) {
+                EXPECT_NEAR(r.courbe.marques[k].hauteur,
+                            90 - std::fabs(double(lieu.Latitude) - double(etoile.Declinaison)) * 180 / M_PI, 0.2);
+            }
         }
     }
 }
