@@ -11,6 +11,7 @@
 #include "state/TableFenetres.h"
 #include "sites/ChangeLieu.h"
 #include "state/Parametres.h"
+#include "windows/FormCourbe.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -30,6 +31,7 @@ TPrincipale::TPrincipale() : zone_(new QMdiArea(this))
     connect(zone_, &QMdiArea::subWindowActivated, this, &TPrincipale::NoterActivation);
     CreerMenu();
     FormCreate();
+    courbe::ActiverFenetre = [this](int n) { MontrerFenetre(n); };
 }
 
 // The frame's children go before the frame itself: their activation signals
@@ -183,6 +185,18 @@ void TPrincipale::OuvrirFenetre(int n)
     sous->show();
     FenOuverte[n] = true;
     ActiverEnfant(enfant);
+}
+
+void TPrincipale::MontrerFenetre(int n)
+{
+    const DescriptionFenetre* d = DescriptionDe(n);
+    if (!d || !FenOuverte[n]) {
+        OuvrirFenetre(n);
+        return;
+    }
+    for (QMdiSubWindow* sous : zone_->subWindowList())
+        if (sous->widget() && sous->widget()->objectName() == QLatin1String(d->classe))
+            ActiverEnfant(qobject_cast<platform::Form*>(sous->widget()));
 }
 
 void TPrincipale::cascade1Click()
