@@ -24,7 +24,7 @@ namespace {
 
 namespace c = calculs::courbe;
 
-// The time axis in hours from 0 h of the date, labelled every two hours in
+// The time axis in hours from 0 h of the date, labelled every three hours in
 // civil time; the two ends both read 12:00, so the last label carries a
 // blank to stay apart (the axis needs distinct labels).
 QCategoryAxis* AxeDuTemps(const QString& titre)
@@ -33,7 +33,7 @@ QCategoryAxis* AxeDuTemps(const QString& titre)
     axe->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axe->setRange(c::Debut, c::Fin);
     axe->setStartValue(c::Debut);
-    for (int heure = int(c::Debut); heure <= int(c::Fin); heure += 2)
+    for (int heure = int(c::Debut); heure <= int(c::Fin); heure += 3)
         axe->append(QStringLiteral("%1:00%2").arg(heure % 24, 2, 10, QLatin1Char('0'))
                         .arg(heure == int(c::Fin) ? QStringLiteral(" ") : QString()),
                     heure);
@@ -136,8 +136,8 @@ public:
         auto* hauteur = new QValueAxis;
         hauteur->setRange(-90, 90);
         hauteur->setTickCount(7);
-        hauteur->setLabelFormat(QStringLiteral("%d\u00B0"));
-        hauteur->setTitleText(QStringLiteral("Hauteur"));
+        hauteur->setLabelFormat(QStringLiteral("%d"));
+        hauteur->setTitleText(QStringLiteral("Hauteur (\u00B0)"));
         chart->addAxis(temps, Qt::AlignBottom);
         chart->addAxis(hauteur, Qt::AlignLeft);
 
