@@ -8,7 +8,8 @@ namespace platform {
 
 void* SymboleDuModule(const char* fichier, const char* symbole)
 {
-    const QByteArray voisin = (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toLocal8Bit() + fichier;
+    const QByteArray voisin =
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/modules/")).toLocal8Bit() + fichier;
     void* module = dlopen(voisin.constData(), RTLD_NOW | RTLD_LOCAL);
     // Called from the program itself, a bare name searches its run path.
     if (!module)

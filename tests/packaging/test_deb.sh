@@ -12,7 +12,7 @@ trap 'rm -rf "$WORK"' EXIT
 DEB=$(ls "$WORK"/*.deb)
 dpkg-deb -c "$DEB" > "$WORK/contents"
 for f in ./usr/bin/orvalis ./usr/bin/orvalis-calcul ./usr/lib/orvalis/orvalis ./usr/lib/orvalis/orvalis.ini \
-         ./usr/lib/orvalis/orvalis-courbe.so \
+         ./usr/lib/orvalis/modules/orvalis-courbe.so \
          ./usr/share/applications/orvalis.desktop ./usr/share/metainfo/org.orvalis.Orvalis.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/orvalis.svg ./usr/share/icons/hicolor/256x256/apps/orvalis.png \
          ./usr/share/doc/orvalis/copyright ./usr/share/doc/orvalis/changelog.gz \
