@@ -1,6 +1,6 @@
 // The night curve's module, loaded as the curve window loads it: it draws a
-// curve and saves its picture as PNG and as SVG; an absent module or entry
-// point gives null, not a crash.
+// curve, saves its picture as PNG and as SVG, and shows the time and the
+// altitudes under the mouse; an absent module or entry point gives null.
 #include "tests/platform/Application.h"
 
 #include "astro/Lieu.h"
@@ -8,12 +8,16 @@
 #include "platform/Module.h"
 #include "windows/Graphique.h"
 
+#include <QChartView>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -55,6 +59,31 @@ TEST(ModuleCourbe, EnregistreEnPngEtEnSvg)
 
     EXPECT_FALSE(graphique->Enregistrer(dossier.filePath(QStringLiteral("absent/courbe.png"))));
     EXPECT_FALSE(graphique->Enregistrer(dossier.filePath(QStringLiteral("absent/courbe.svg"))));
+}
+
+TEST(ModuleCourbe, InfobulleDeLHeureEtDesHauteurs)
+{
+    Application();
+    auto creer = reinterpret_cast<CreerGraphique>(platform::SymboleDuModule(ModuleGraphique, EntreeGraphique));
+    ASSERT_NE(creer, nullptr);
+    std::unique_ptr<Graphique> graphique(creer(nullptr));
+    graphique->resize(640, 400);
+    astro::TLieu paris;
+    ASSERT_TRUE(astro::LireCoordLieu("+48:50", "-002:20", true, paris.Latitude, paris.Longitude));
+    paris.Zone = 1;
+    const auto r = calculs::courbe::Calculer({"01-01-1998", "00:00", "06", "45.0", "-16", "43", "30"}, paris, 0);
+    ASSERT_FALSE(r.refus);
+    graphique->Tracer(r.courbe, QStringLiteral("Nuit"), QStringLiteral("heure légale (TU+1)"));
+    graphique->show();
+    auto* vue = graphique->findChild<QChartView*>();
+    ASSERT_NE(vue, nullptr);
+    // Midnight, at any height: the sample of 24 h, star and Sun rounded.
+    const QPointF minuit = vue->chart()->mapToPosition(QPointF(24, 10));
+    QTest::mouseMove(vue->viewport(), minuit.toPoint());
+    const calculs::courbe::TPoint& p = r.courbe.points[144];
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("00:00  astre %1\u00B0, Soleil %2\u00B0")
+                                    .arg(std::lround(p.astre))
+                                    .arg(std::lround(p.soleil)));
 }
 
 } // namespace
