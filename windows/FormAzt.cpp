@@ -180,7 +180,7 @@ void TFormAzt::Disposer()
     ligne(9, {Label8, DedEdit, Label9, DemEdit, Label15});
     ligne(10, {nullptr, Label21, nullptr, Label22});
     grille->addWidget(GroupBox1, 11, 0, 1, 6);
-    ligne(12, {CalculBtn, Label18, nullptr, nullptr, CourbeBtn, NotaBtn});
+    ligne(12, {CalculBtn, Label18, nullptr, CourbeBtn, nullptr, NotaBtn});
     ligne(13, {Label11, AzEdit, Label12, HtEdit});
     grille->addWidget(Label13, 14, 0, 1, 6);
     grille->addWidget(Image1, 15, 0, 1, 6);

@@ -68,6 +68,8 @@ TFormCourbe::TFormCourbe()
 {
     MinimumEdit = new platform::Edit(this, "MinimumEdit", QString::fromLatin1(Entrees.minimum));
     MinimumEdit->setMaxLength(3);
+    // Room for three digits, not the edits' usual width.
+    MinimumEdit->setMaximumWidth(MinimumEdit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     Label1 = CreerLibelle("Label1", QStringLiteral("Hauteur minimale :"), MinimumEdit);
     Label2 = new platform::Label(this, "Label2", QStringLiteral("°"));
     TracerBtn = new platform::Button(this, "TracerBtn", QStringLiteral("Tracer"));

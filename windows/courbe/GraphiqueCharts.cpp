@@ -70,7 +70,7 @@ c::Ciel CielA(const c::TCourbe& courbe, double heure)
 // A band light enough for dark texts.
 bool Clair(c::Ciel ciel)
 {
-    return ciel == c::Ciel::Jour || ciel == c::Ciel::Civil;
+    return ciel == c::Ciel::Jour || ciel == c::Ciel::Civil || ciel == c::Ciel::Nautique;
 }
 
 QString LibelleDe(c::Evenement e)
