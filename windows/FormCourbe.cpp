@@ -81,6 +81,9 @@ TFormCourbe::TFormCourbe()
     if (Courbe) {
         Courbe->setObjectName(QStringLiteral("Courbe"));
         Courbe->setMinimumSize(640, 380);
+    } else {
+        // An incomplete installation: the times and the sentence still show.
+        Erreur(std::string("La courbe ne peut être dessinée : le module ") + ModuleGraphique + " est introuvable");
     }
     EvenementsLabel = new platform::Label(this, "EvenementsLabel", QString());
     PlanLabel = new platform::Label(this, "PlanLabel", QString());
