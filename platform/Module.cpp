@@ -4,17 +4,32 @@
 
 #include <dlfcn.h>
 
+#include <optional>
+
 namespace platform {
+
+namespace {
+
+std::optional<std::string>& DossierImpose()
+{
+    static std::optional<std::string> dossier;
+    return dossier;
+}
+
+} // namespace
 
 void* SymboleDuModule(const char* fichier, const char* symbole)
 {
-    const QByteArray voisin =
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/modules/")).toLocal8Bit() + fichier;
-    void* module = dlopen(voisin.constData(), RTLD_NOW | RTLD_LOCAL);
-    // Called from the program itself, a bare name searches its run path.
-    if (!module)
-        module = dlopen(fichier, RTLD_NOW | RTLD_LOCAL);
+    const std::string dossier =
+        DossierImpose() ? *DossierImpose()
+                        : (QCoreApplication::applicationDirPath() + QStringLiteral("/modules")).toStdString();
+    void* module = dlopen((dossier + '/' + fichier).c_str(), RTLD_NOW | RTLD_LOCAL);
     return module ? dlsym(module, symbole) : nullptr;
+}
+
+void DefinirDossierModules(const std::string& dossier)
+{
+    DossierImpose() = dossier;
 }
 
 } // namespace platform

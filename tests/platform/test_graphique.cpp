@@ -22,16 +22,27 @@
 
 namespace {
 
-TEST(ModuleCourbe, AbsentGivesNull)
+// The module as the build leaves it.
+void PreparerModule()
 {
     Application();
+    platform::DefinirDossierModules(ORVALIS_DOSSIER_MODULES);
+}
+
+TEST(ModuleCourbe, AbsentGivesNull)
+{
+    PreparerModule();
     EXPECT_EQ(platform::SymboleDuModule("orvalis-absent.so", EntreeGraphique), nullptr);
     EXPECT_EQ(platform::SymboleDuModule(ModuleGraphique, "Absente"), nullptr);
+    platform::DefinirDossierModules("/nonexistent");
+    EXPECT_EQ(platform::SymboleDuModule(ModuleGraphique, EntreeGraphique), nullptr);
+    platform::DefinirDossierModules(ORVALIS_DOSSIER_MODULES);
+    EXPECT_NE(platform::SymboleDuModule(ModuleGraphique, EntreeGraphique), nullptr);
 }
 
 TEST(ModuleCourbe, EnregistreEnPngEtEnSvg)
 {
-    Application();
+    PreparerModule();
     auto creer = reinterpret_cast<CreerGraphique>(platform::SymboleDuModule(ModuleGraphique, EntreeGraphique));
     ASSERT_NE(creer, nullptr);
     std::unique_ptr<Graphique> graphique(creer(nullptr));
@@ -63,7 +74,7 @@ TEST(ModuleCourbe, EnregistreEnPngEtEnSvg)
 
 TEST(ModuleCourbe, InfobulleDeLHeureEtDesHauteurs)
 {
-    Application();
+    PreparerModule();
     auto creer = reinterpret_cast<CreerGraphique>(platform::SymboleDuModule(ModuleGraphique, EntreeGraphique));
     ASSERT_NE(creer, nullptr);
     std::unique_ptr<Graphique> graphique(creer(nullptr));
