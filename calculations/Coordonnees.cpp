@@ -26,12 +26,8 @@ TRefus Refus(Entree champ, int debut, int longueur)
     return {champ, Marque::Partie, debut, longueur, DonneesIncorrectes};
 }
 
-struct Etoile {
-    Reel AscDroite, Declinaison;
-};
+} // namespace
 
-// The star's right ascension and declination in radians. The declination
-// needs its sign, and its value must lie within +-90 degrees.
 std::optional<TRefus> LireEtoile(const TTextes& e, Etoile& etoile)
 {
     std::int16_t heures;
@@ -61,8 +57,6 @@ std::optional<TRefus> LireEtoile(const TTextes& e, Etoile& etoile)
         return Refus(DecD, 0, 3);
     return std::nullopt;
 }
-
-} // namespace
 
 Reel FractionDuJour(std::int16_t heures, std::int16_t minutes)
 {

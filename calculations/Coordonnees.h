@@ -8,6 +8,7 @@
 #include "calculations/Resultat.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace calculs::coordonnees {
 
@@ -19,6 +20,15 @@ inline const TTextes Modele = {"01-01-1998", "00:00", "06", "45.0", "-16", "43"}
 
 // The fraction of the day at a UT hour and minute.
 astro::Reel FractionDuJour(std::int16_t heures, std::int16_t minutes);
+
+struct Etoile {
+    astro::Reel AscDroite, Declinaison;  // radians
+};
+
+// The star's right ascension and declination as the calculation reads them
+// from its inputs; the declination needs its sign, and its value must lie
+// within +-90 degrees. The refused part of the field is selected.
+std::optional<TRefus> LireEtoile(const TTextes& entrees, Etoile& etoile);
 
 // Only the site's latitude and longitude are used. A refused star keeps the
 // Julian Day and sidereal time already written. The refused part of the

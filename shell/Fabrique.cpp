@@ -7,6 +7,7 @@
 #include "windows/FormPhEto.h"
 #include "windows/FormPho.h"
 #include "windows/FormAzt.h"
+#include "windows/FormCourbe.h"
 #include "windows/FormPre.h"
 
 
@@ -30,6 +31,8 @@ const DescriptionFenetre Descriptions[] = {
     {9, "TFormPhEto", "La fenêtre Magnitude Etoiles existe déjà", VoirMenu, Creer<TFormPhEto>},
     {10, "TFormPho", "La fenêtre \"Photo / Objets divers\" existe déja", VoirMenuBis, Creer<TFormPho>},
     {8, "TFormSep", "La fenêtre \"Séparation\" existe déja", VoirMenuBis, Creer<TFormSep>},
+    {courbe::NumeroFenetre, "TFormCourbe", "La fenêtre Hauteur au cours de la nuit existe déjà", VoirMenuBis,
+     Creer<TFormCourbe>},
 };
 
 } // namespace

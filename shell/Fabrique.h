@@ -1,5 +1,6 @@
-// The calculator windows the menu opens: number, class, warning lines, and
-// how to create one.
+// The calculator windows the menu opens, and the night curve the local
+// coordinates window opens: number, class, warning lines, and how to create
+// one.
 #pragma once
 
 #include <QString>

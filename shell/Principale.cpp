@@ -13,6 +13,7 @@
 #include "state/Parametres.h"
 #include "windows/Copie.h"
 #include "windows/FenetreCalcul.h"
+#include "windows/FormCourbe.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -27,7 +28,8 @@ namespace {
 FenetreCalcul* CalculateurCourant(const QMdiArea* zone)
 {
     const QMdiSubWindow* sous = zone->currentSubWindow();
-    return sous ? qobject_cast<FenetreCalcul*>(sous->widget()) : nullptr;
+    auto* fenetre = sous ? qobject_cast<FenetreCalcul*>(sous->widget()) : nullptr;
+    return fenetre && fenetre->Copiable() ? fenetre : nullptr;
 }
 
 } // namespace
@@ -44,6 +46,7 @@ TPrincipale::TPrincipale() : zone_(new QMdiArea(this))
     connect(zone_, &QMdiArea::subWindowActivated, this, &TPrincipale::NoterActivation);
     CreerMenu();
     FormCreate();
+    courbe::ActiverFenetre = [this](int n) { MontrerFenetre(n); };
 }
 
 // The frame's children go before the frame itself: their activation signals
@@ -204,6 +207,18 @@ void TPrincipale::OuvrirFenetre(int n)
     sous->show();
     FenOuverte[n] = true;
     ActiverEnfant(enfant);
+}
+
+void TPrincipale::MontrerFenetre(int n)
+{
+    const DescriptionFenetre* d = DescriptionDe(n);
+    if (!d || !FenOuverte[n]) {
+        OuvrirFenetre(n);
+        return;
+    }
+    for (QMdiSubWindow* sous : zone_->subWindowList())
+        if (sous->widget() && sous->widget()->objectName() == QLatin1String(d->classe))
+            ActiverEnfant(qobject_cast<platform::Form*>(sous->widget()));
 }
 
 void TPrincipale::cascade1Click()

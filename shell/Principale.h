@@ -30,6 +30,8 @@ public:
 
     // Opens calculator window n, or warns that it is already open.
     void OuvrirFenetre(int n);
+    // Opens window n, or brings it to the front when it is open.
+    void MontrerFenetre(int n);
 
     void precessionClick() { OuvrirFenetre(1); }
     void LocalClick() { OuvrirFenetre(12); }

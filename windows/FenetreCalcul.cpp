@@ -83,7 +83,7 @@ void FenetreCalcul::EcrireResultat(QWidget* sortie, const std::string& texte)
 
 void FenetreCalcul::DeclarerChamps(const char* calcul, std::vector<QWidget*> entrees, std::vector<QWidget*> sorties)
 {
-    calcul_ = calculs::CalculateurNomme(calcul);
+    calcul_ = calcul ? calculs::CalculateurNomme(calcul) : nullptr;
     entrees_ = std::move(entrees);
     sorties_ = std::move(sorties);
 }

@@ -27,6 +27,7 @@ public:
     // calculation reads one, and its results, or "Calcul non effectué"
     // while the stale-result label shows.
     void CopierResultats() const;
+    bool Copiable() const { return calcul_ != nullptr; }
 
     // The fixed-pitch font of the number fields ("Courier New").
     static QFont PoliceFixe(bool gras = false);
@@ -46,9 +47,10 @@ protected:
     static std::string TexteDe(const QLineEdit* edit);
     static void Ecrire(QLineEdit* edit, const std::string& texte);
 
-    // The window's calculation, named as orvalis-calcul names it, the
-    // controls of its inputs and those of its results, each numbered like
-    // them (nullptr: a result the window shows itself).
+    // The window's calculation, named as orvalis-calcul names it (nullptr:
+    // none, the window copies no results), the controls of its inputs and
+    // those of its results, each numbered like them (nullptr: a result the
+    // window shows itself).
     void DeclarerChamps(const char* calcul, std::vector<QWidget*> entrees, std::vector<QWidget*> sorties);
     // Writes a calculation's texts into the edits or labels of its results,
     // then shows its refusal on the controls of its inputs. True when

@@ -9,6 +9,7 @@
 #include "sites/ChangeLieu.h"
 #include "state/Parametres.h"
 #include "state/TableFenetres.h"
+#include "windows/FormCourbe.h"
 
 #include <QGridLayout>
 #include <QStyle>
@@ -153,6 +154,8 @@ void TFormAzt::CreerResultats()
     Label18->setWordWrap(true);
     CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Calcul"), false);
     CalculBtn->OnClick = [this] { CalculBtnClick(); };
+    CourbeBtn = new platform::Button(this, "CourbeBtn", QStringLiteral("Courbe…"));
+    CourbeBtn->OnClick = [this] { CourbeBtnClick(); };
     NotaBtn = new platform::Button(this, "NotaBtn", QStringLiteral("Nota"));
     NotaBtn->OnClick = [this] { NotaBtnClick(); };
     Label11 = new platform::Label(this, "Label11", QStringLiteral("Azimut : "));
@@ -192,7 +195,7 @@ void TFormAzt::Disposer()
     ligne(9, {Label8, DedEdit, Label9, DemEdit, Label15});
     ligne(10, {nullptr, Label21, nullptr, Label22});
     grille->addWidget(GroupBox1, 11, 0, 1, 6);
-    ligne(12, {CalculBtn, Label18, nullptr, nullptr, nullptr, NotaBtn});
+    ligne(12, {CalculBtn, Label18, nullptr, CourbeBtn, nullptr, NotaBtn});
     ligne(13, {Label11, AzEdit, Label12, HtEdit});
     grille->addWidget(Label13, 14, 0, 1, 6);
     grille->addWidget(Image1, 15, 0, 1, 6);
@@ -245,19 +248,28 @@ bool TFormAzt::HorlogeEnTU()
     return true;
 }
 
-void TFormAzt::CalculBtnClick()
+bool TFormAzt::CalculBtnClick()
 {
     namespace calcul = calculs::coordonnees;
-    const calculs::TResultat r = calcul::Calculer(
-        {TexteDe(DateEdit), TexteDe(HeureEdit), TexteDe(AdhEdit), TexteDe(AdmEdit), TexteDe(DedEdit), TexteDe(DemEdit)},
-        LieuCourant);
+    const calculs::TTextes entrees = {TexteDe(DateEdit), TexteDe(HeureEdit), TexteDe(AdhEdit),
+                                      TexteDe(AdmEdit),  TexteDe(DedEdit),   TexteDe(DemEdit)};
+    const calculs::TResultat r = calcul::Calculer(entrees, LieuCourant);
     if (!Montrer(r))
-        return;
+        return false;
     // Both lines always hold 35 characters of a fixed-pitch font: each
     // covers the previous one, so the picture is not cleared.
     Image1->TextOut(5, 22, platform::DepuisAnsi(r.Texte(calcul::Heures)));
     Image1->TextOut(5, 5, platform::DepuisAnsi(r.Texte(calcul::Libelles)));
     Label18->hide();
+    courbe::Suivre(entrees);
+    return true;
+}
+
+// The curve takes the inputs "Calcul" accepts: a refusal opens nothing.
+void TFormAzt::CourbeBtnClick()
+{
+    if (CalculBtnClick())
+        courbe::Montrer();
 }
 
 void TFormAzt::SpeedButton1Click()

@@ -51,6 +51,7 @@ public:
     platform::Panel* GroupBox1;
     platform::Label* Label18;
     platform::Button* CalculBtn;
+    platform::Button* CourbeBtn;
     platform::Button* NotaBtn;
     platform::Label* Label11;
     platform::Edit* AzEdit;
@@ -65,7 +66,9 @@ private:
     void CreerResultats();
     void Disposer();
     void FormCreate();
-    void CalculBtnClick();
+    // True when nothing was refused.
+    bool CalculBtnClick();
+    void CourbeBtnClick();
     void SpeedButton1Click();
     void Panel1Click();
     void LieuDefBtnClick();

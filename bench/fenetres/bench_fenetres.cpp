@@ -1,11 +1,16 @@
 // orvalis-bench-fenetres [RUNS]: for each calculator window, the time from
 // its menu command to the window painted with its first results, the
-// window being closed between runs. The first opening in the process is
-// shown apart: it pays for what Qt loads once (fonts, style, icons).
+// window being closed between runs; then the time from a click on the local
+// coordinates window's "Courbe…" to the night curve painted. The first
+// opening in the process is shown apart: it pays for what Qt loads once
+// (fonts, style, icons; for the curve, its module and Qt Charts).
 // Run it on a real display (Xvfb and the xcb platform) for real painting.
+#include "platform/Actions.h"
 #include "platform/Form.h"
 #include "shell/Fabrique.h"
 #include "tools/session/Seance.h"
+#include "windows/FormAzt.h"
+#include "windows/FormCourbe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,11 +21,13 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
 
 constexpr double CibleMs = 20;
+constexpr double CibleCourbeMs = 50;
 
 // Notes the first paint of the window of a class, wherever it comes from.
 class GuetteurPeinture : public QObject {
@@ -58,6 +65,41 @@ double Ouverture(Seance& seance, int n)
     return guetteur.peinte ? ms : -1;
 }
 
+// Notes the first paint of the curve's drawing (a widget inside "Courbe").
+class GuetteurCourbe : public QObject {
+public:
+    bool peinte = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            for (QObject* p = o; p; p = p->parent())
+                if (p->objectName() == QLatin1String("Courbe"))
+                    peinte = true;
+        return false;
+    }
+};
+
+// One click on "Courbe…" in the open local coordinates window, in
+// milliseconds to the painted curve (-1 when not painted within 2 s); the
+// curve is closed after.
+double OuvertureCourbe(Seance& seance, TFormAzt* azt)
+{
+    GuetteurCourbe guetteur;
+    qApp->installEventFilter(&guetteur);
+    QElapsedTimer chrono;
+    chrono.start();
+    platform::CliquerSouris(azt->CourbeBtn);
+    while (!guetteur.peinte && chrono.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = chrono.nsecsElapsed() / 1e6;
+    qApp->removeEventFilter(&guetteur);
+    if (QMdiSubWindow* cadre = CadreDe(courbe::NumeroFenetre))
+        seance.Fermer(cadre);
+    return guetteur.peinte ? ms : -1;
+}
+
 double Mediane(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -76,18 +118,28 @@ int main(int argc, char* argv[])
                 CibleMs);
     std::printf("%-3s %-12s %10s %10s %10s\n", "n", "window", "first ms", "median ms", "max ms");
     bool dansLaCible = true;
-    for (int n : NumerosFenetres()) {
-        const double premiere = Ouverture(seance, n);
+    const auto afficher = [&](int n, const std::function<double()>& ouvrir, double cible) {
+        const double premiere = ouvrir();
         std::vector<double> mesures;
         for (int i = 0; i < runs; ++i)
-            mesures.push_back(Ouverture(seance, n));
+            mesures.push_back(ouvrir());
         const double mediane = Mediane(mesures);
         const double pire = *std::max_element(mesures.begin(), mesures.end());
         const bool peinte = premiere >= 0 && *std::min_element(mesures.begin(), mesures.end()) >= 0;
-        const bool ok = peinte && mediane < CibleMs;
+        const bool ok = peinte && mediane < cible;
         dansLaCible = dansLaCible && ok;
         std::printf("%-3d %-12s %10.2f %10.2f %10.2f%s\n", n, DescriptionDe(n)->classe, premiere, mediane, pire,
                     !peinte ? "  not painted" : ok ? "" : "  over target");
+    };
+    for (int n : NumerosFenetres())
+        afficher(n, [&seance, n] { return Ouverture(seance, n); }, CibleMs);
+    // The curve, from the button of an open local coordinates window.
+    if (QMdiSubWindow* azt = seance.Ouvrir(12)) {
+        std::printf("from Courbe… to the painted curve, target %.0f ms\n", CibleCourbeMs);
+        auto* fenetre = static_cast<TFormAzt*>(azt->widget());
+        afficher(courbe::NumeroFenetre, [&seance, fenetre] { return OuvertureCourbe(seance, fenetre); },
+                 CibleCourbeMs);
+        seance.Fermer(azt);
     }
     return dansLaCible ? 0 : 1;
 }

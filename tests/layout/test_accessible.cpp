@@ -1,6 +1,8 @@
 // Every input of every window, open calculator or dialog, has a name a
 // screen reader can speak, and no two inputs of one window and of one kind (edit, radio button…) share
 // a name.
+#include "shell/Principale.h"
+#include "shell/Programme.h"
 #include "tests/layout/Programme.h"
 
 #include <QAbstractButton>
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -36,6 +39,13 @@ TEST(Accessible, EveryInputHasAName)
     std::vector<QMdiSubWindow*> ouvertes;
     for (const int n : NumerosFenetres())
         ouvertes.push_back(Programme().Ouvrir(n));
+    // The night curve opens from the local coordinates window.
+    for (QPushButton* courbe : Principale->findChildren<QPushButton*>(QStringLiteral("CourbeBtn")))
+        courbe->click();
+    Traiter();
+    QWidget* courbe = Principale->findChild<QWidget*>(QStringLiteral("TFormCourbe"));
+    ASSERT_NE(courbe, nullptr);
+    ouvertes.push_back(qobject_cast<QMdiSubWindow*>(courbe->parentWidget()));
     int entrees = 0;
     std::map<QString, QString> nommes; // "window: role name" -> the control that has it
     for (QWidget* w : QApplication::allWidgets()) {

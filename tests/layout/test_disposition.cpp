@@ -8,7 +8,9 @@
 #include "platform/Actions.h"
 #include "platform/Form.h"
 #include "platform/Surface.h"
+#include "windows/FormAzt.h"
 #include "windows/FormCons.h"
+#include "windows/FormCourbe.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
 #include "state/TableFenetres.h"
@@ -188,6 +190,24 @@ TEST_P(Disposition, NothingCutOff)
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, Disposition, ::testing::ValuesIn(NumerosFenetres()),
                          [](const auto& info) { return std::to_string(info.param); });
+
+// The night curve, opened as the user opens it, from the local coordinates
+// window's button.
+TEST(Disposition, NightCurveNothingCutOff)
+{
+    QMdiSubWindow* azt = Programme().Ouvrir(12);
+    ASSERT_NE(azt, nullptr);
+    platform::CliquerSouris(static_cast<TFormAzt*>(azt->widget())->CourbeBtn);
+    Traiter();
+    QMdiSubWindow* cadre = CadreDe(courbe::NumeroFenetre);
+    ASSERT_NE(cadre, nullptr);
+    ASSERT_NE(cadre->widget()->findChild<QWidget*>(QStringLiteral("Courbe")), nullptr);
+    VerifierCadre(cadre->widget(), cadre);
+    VerifierControles(cadre->widget());
+    Programme().Fermer(cadre);
+    Programme().Fermer(azt);
+    EXPECT_TRUE(Programme().Messages().empty()) << Programme().Messages().front();
+}
 
 // The summary page is one drawing, laid out by hand.
 TEST(Disposition, SummaryPageNothingCutOff)

@@ -2,6 +2,7 @@
 
 #include "platform/Form.h"
 #include "platform/Horloge.h"
+#include "platform/Module.h"
 #include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
 #include "tests/runner/Execution.h"
@@ -57,6 +58,7 @@ void PreparerProgramme(const std::string& dossier)
 {
     std::ofstream(dossier + "orvalis");
     platform::DefinirCheminProgramme(dossier + "orvalis");
+    platform::DefinirDossierModules(ORVALIS_DOSSIER_MODULES);
     platform::FigerHorloge(platform::Instant{2026, 1, 15, 10, 0, 0});
     platform::DefinirSeparateurDecimal('.');
 }

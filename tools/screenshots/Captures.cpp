@@ -2,10 +2,13 @@
 // with 1 when a window is missing or the program showed a message box, so
 // that no picture of an error goes unnoticed.
 #include "windows/FormDap.h"
+#include "platform/Actions.h"
 #include "platform/Form.h"
 #include "shell/Principale.h"
 #include "shell/Programme.h"
 #include "tools/session/Seance.h"
+#include "windows/FormAzt.h"
+#include "windows/FormCourbe.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -62,6 +65,29 @@ bool CapturerDiametre(Seance& seance, const QString& dossier)
     return ok;
 }
 
+// The night curve of the local coordinates window's star, opened by its
+// button, with a minimum altitude its star reaches.
+bool CapturerCourbe(Seance& seance, const QString& dossier)
+{
+    QMdiSubWindow* azt = seance.Ouvrir(12);
+    if (!azt)
+        return false;
+    platform::CliquerSouris(static_cast<TFormAzt*>(azt->widget())->CourbeBtn);
+    Traiter();
+    QMdiSubWindow* cadre = CadreDe(courbe::NumeroFenetre);
+    bool ok = false;
+    if (cadre) {
+        auto* courbe = static_cast<TFormCourbe*>(cadre->widget());
+        courbe->MinimumEdit->setText(QStringLiteral("20"));
+        platform::CliquerSouris(courbe->TracerBtn);
+        Traiter();
+        ok = Enregistrer(cadre, dossier, "courbe-nuit");
+        seance.Fermer(cadre);
+    }
+    seance.Fermer(azt);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -79,6 +105,7 @@ int main(int argc, char* argv[])
     for (const Image& image : Images)
         ok = CapturerFenetre(seance, image, dossier) && ok;
     ok = CapturerDiametre(seance, dossier) && ok;
+    ok = CapturerCourbe(seance, dossier) && ok;
     for (const std::string& message : seance.Messages())
         std::fprintf(stderr, "message box: %s\n", message.c_str());
     return ok && seance.Messages().empty() ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "platform/Horloge.h"
 #include "platform/MessageDlg.h"
+#include "platform/Module.h"
 #include "platform/Systeme.h"
 #include "shell/Fabrique.h"
 #include "shell/Principale.h"
@@ -50,6 +51,7 @@ Seance::Seance(const fs::path& fichierIni, const fs::path& dossier, char separat
     fs::copy_file(fichierIni, dossier_ / "orvalis.ini");
     std::ofstream(dossier_ / "orvalis");
     platform::DefinirCheminProgramme((dossier_ / "orvalis").string());
+    platform::DefinirDossierModules(ORVALIS_DOSSIER_MODULES);
     // A Saturday evening: the same dates, times and sky in every image.
     platform::FigerHorloge(platform::Instant{2026, 3, 21, 21, 30, 0});
     platform::DefinirSeparateurDecimal(separateur);

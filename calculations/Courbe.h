@@ -1,0 +1,73 @@
+// The night of the local coordinates window's star: its altitude and the
+// Sun's from 12:00 of the window's date to 12:00 the next day in the site's
+// civil time, the star's rise, transit and set as the window gives them, the
+// sky's day, twilight and night, and when the star stands above a minimum
+// altitude in astronomical night. Texts are Windows-1252.
+#pragma once
+
+#include "astro/Lieu.h"
+#include "calculations/Resultat.h"
+
+#include <string>
+#include <vector>
+
+namespace calculs::courbe {
+
+// The six inputs of the local coordinates calculation, then the minimum
+// altitude in whole degrees, 0 to 90.
+enum Entree { Date, Heure, AdH, AdM, DecD, DecM, Minimum };
+
+inline constexpr const char* MinimumModele = "30";
+
+// Civil time is counted in hours from 0 h of the window's date: the curve
+// runs from 12 to 36.
+inline constexpr double Debut = 12;
+inline constexpr double Fin = 36;
+
+struct TPoint {
+    double heure;
+    double astre;   // altitudes in degrees, no refraction
+    double soleil;
+};
+
+enum class Evenement { Lever, Passage, Coucher };
+
+struct TMarque {
+    Evenement evenement;
+    double heure;
+    std::string texte;  // "HH:MM", civil time
+    double hauteur;     // the star's altitude then, degrees
+};
+
+enum class Ciel { Jour, Civil, Nautique, Astronomique, Nuit };
+
+struct TBande {
+    double debut, fin;
+    Ciel ciel;
+};
+
+struct TCourbe {
+    std::vector<TPoint> points;    // every Pas hours, both ends included
+    std::vector<TMarque> marques;  // in time order
+    std::vector<TBande> bandes;    // in time order, covering the whole curve
+    double minimum = 30;
+    std::string titre;     // "Nuit du 01-01-1998 au 02-01-1998"
+    std::string axe;       // "heure légale (TU+1)"
+    std::string remarque;  // a star that never rises or never sets; else empty
+    std::string plan;      // when the star stands above the minimum in the night
+};
+
+inline constexpr double Pas = 5.0 / 60;
+
+struct TResultatCourbe {
+    std::optional<TRefus> refus;  // its field numbered as Entree
+    TCourbe courbe;
+};
+
+// The inputs are read and refused as the local coordinates calculation
+// does, with the same message and selection; then the minimum altitude.
+// heureEte is 1 while summer time is in force: civil time is UT + zone +
+// heureEte hours.
+TResultatCourbe Calculer(const TTextes& entrees, const astro::TLieu& lieu, int heureEte);
+
+} // namespace calculs::courbe

@@ -1,0 +1,38 @@
+// The parts of the night curve's calculation (calculations/Courbe.h).
+#pragma once
+
+#include "astro/LectureChamps.h"
+#include "calculations/Coordonnees.h"
+#include "calculations/Courbe.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace calculs::courbe::detail {
+
+// "HH:MM" of a civil time in whole minutes from 0 h of the window's date.
+std::string HeureCivile(int minutes);
+
+// The rise, transit and set times the local coordinates window gives for
+// the star on the UT day of the date and the days before and after, each
+// moved to civil time (decalage hours after UT), those on the curve; their
+// altitudes are left to the caller.
+std::vector<TMarque> Marques(const astro::DateSaisie& date, astro::Reel FractionJour,
+                             const coordonnees::Etoile& etoile, const astro::TLieu& lieu, int decalage);
+
+using Altitudes = std::function<TPoint(double heure)>;
+
+// The time between a and b, to a few milliseconds, where condition changes
+// (it differs at a and b).
+double Bascule(double a, double b, const std::function<bool(const TPoint&)>& condition,
+               const Altitudes& altitudes);
+
+// The sky's bands from the Sun's altitude at the points.
+std::vector<TBande> Bandes(const std::vector<TPoint>& points, const Altitudes& altitudes);
+
+// The sentence that says when the star stands at or above minimum degrees
+// while the Sun is 18 degrees or more below the horizon.
+std::string Plan(const std::vector<TPoint>& points, const Altitudes& altitudes, int minimum);
+
+} // namespace calculs::courbe::detail

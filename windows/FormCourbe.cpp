@@ -1,0 +1,182 @@
+#include "windows/FormCourbe.h"
+
+#include "calculations/Coordonnees.h"
+#include "calculations/Courbe.h"
+#include "platform/Ansi.h"
+#include "platform/Module.h"
+#include "state/Parametres.h"
+#include "windows/Graphique.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QPointer>
+
+namespace courbe {
+std::function<void(int)> ActiverFenetre;
+}
+
+namespace {
+
+namespace c = calculs::courbe;
+
+// The inputs the curve draws: those of the last "Calcul" accepted, the
+// site and summer hour then, and the minimum altitude last accepted here.
+struct TEntreesCourbe {
+    calculs::TTextes coordonnees = calculs::coordonnees::Modele;
+    astro::TLieu lieu;
+    int heureEte = 0;
+    std::string minimum = c::MinimumModele;
+    bool lues = false;  // false until the local coordinates window gives them
+
+    bool operator==(const TEntreesCourbe& e) const
+    {
+        return coordonnees == e.coordonnees && lieu.Latitude == e.lieu.Latitude
+               && lieu.Longitude == e.lieu.Longitude && lieu.Zone == e.lieu.Zone && heureEte == e.heureEte
+               && minimum == e.minimum;
+    }
+};
+
+TEntreesCourbe Entrees;
+TEntreesCourbe Tracees;
+QPointer<TFormCourbe> Ouverte;
+
+Graphique* NouveauGraphique(QWidget* parent)
+{
+    auto creer = reinterpret_cast<CreerGraphique>(platform::SymboleDuModule(ModuleGraphique, EntreeGraphique));
+    return creer ? creer(parent) : nullptr;
+}
+
+// "Lever 20:07   Passage 00:50   Coucher 05:33", then the remark.
+QString TexteEvenements(const c::TCourbe& courbe)
+{
+    QStringList textes;
+    for (const c::TMarque& m : courbe.marques) {
+        const char* libelle = m.evenement == c::Evenement::Lever     ? "Lever "
+                              : m.evenement == c::Evenement::Passage ? "Passage "
+                                                                     : "Coucher ";
+        textes << QString::fromLatin1(libelle) + QString::fromLatin1(m.texte);
+    }
+    if (!courbe.remarque.empty())
+        textes << platform::DepuisAnsi(courbe.remarque);
+    return textes.join(QStringLiteral("   "));
+}
+
+} // namespace
+
+TFormCourbe::TFormCourbe()
+    : FenetreCalcul(courbe::NumeroFenetre, "TFormCourbe", QStringLiteral("Hauteur au cours de la nuit"))
+{
+    MinimumEdit = new platform::Edit(this, "MinimumEdit", QString::fromLatin1(Entrees.minimum));
+    MinimumEdit->setMaxLength(3);
+    // Room for three digits, not the edits' usual width.
+    MinimumEdit->setMaximumWidth(MinimumEdit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    Label1 = CreerLibelle("Label1", QStringLiteral("Hauteur minimale :"), MinimumEdit);
+    Label2 = new platform::Label(this, "Label2", QStringLiteral("°"));
+    TracerBtn = new platform::Button(this, "TracerBtn", QStringLiteral("Tracer"));
+    TracerBtn->OnClick = [this] { TracerBtnClick(); };
+    BoutonDefaut = TracerBtn;
+    EnregistrerBtn = new platform::Button(this, "EnregistrerBtn", QStringLiteral("Enregistrer l'image…"));
+    EnregistrerBtn->OnClick = [this] { EnregistrerBtnClick(); };
+    Courbe = NouveauGraphique(this);
+    if (Courbe) {
+        Courbe->setObjectName(QStringLiteral("Courbe"));
+        Courbe->setMinimumSize(640, 380);
+    } else {
+        // An incomplete installation: the times and the sentence still show.
+        Erreur(std::string("La courbe ne peut être dessinée : le module ") + ModuleGraphique + " est introuvable");
+    }
+    EvenementsLabel = new platform::Label(this, "EvenementsLabel", QString());
+    PlanLabel = new platform::Label(this, "PlanLabel", QString());
+    QFont gras = PlanLabel->font();
+    gras.setBold(true);
+    PlanLabel->setFont(gras);
+    Disposer();
+    // Only the minimum can be refused here; the curve has no copy of results.
+    DeclarerChamps(nullptr, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, MinimumEdit}, {});
+    Ouverte = this;
+    if (!Entrees.lues) {
+        Entrees.lieu = LieuCourant;
+        Entrees.heureEte = HeureEte;
+    }
+    Tracer();
+}
+
+void TFormCourbe::Disposer()
+{
+    auto* grille = new QGridLayout(this);
+    grille->addWidget(Label1, 0, 0);
+    grille->addWidget(MinimumEdit, 0, 1);
+    grille->addWidget(Label2, 0, 2);
+    grille->addWidget(TracerBtn, 0, 3);
+    grille->setColumnStretch(4, 1);
+    grille->addWidget(EnregistrerBtn, 0, 5);
+    if (Courbe)
+        grille->addWidget(Courbe, 1, 0, 1, 6);
+    grille->setRowStretch(1, 1);
+    grille->addWidget(EvenementsLabel, 2, 0, 1, 6);
+    grille->addWidget(PlanLabel, 3, 0, 1, 6);
+}
+
+bool TFormCourbe::Tracer()
+{
+    calculs::TTextes e = Entrees.coordonnees;
+    e.push_back(Entrees.minimum);
+    const c::TResultatCourbe r = c::Calculer(e, Entrees.lieu, Entrees.heureEte);
+    if (r.refus) {
+        calculs::TResultat refus;
+        refus.refus = r.refus;
+        // Only the minimum can be refused: the other inputs were accepted
+        // by the local coordinates window with this site.
+        Montrer(refus);
+        return false;
+    }
+    Tracees = Entrees;
+    if (Courbe)
+        Courbe->Tracer(r.courbe, platform::DepuisAnsi(r.courbe.titre + " \x96 " + Entrees.lieu.Nom),
+                       platform::DepuisAnsi(r.courbe.axe));
+    EvenementsLabel->setText(TexteEvenements(r.courbe));
+    PlanLabel->setText(platform::DepuisAnsi(r.courbe.plan));
+    return true;
+}
+
+void TFormCourbe::TracerBtnClick()
+{
+    const std::string ancien = Entrees.minimum;
+    Entrees.minimum = TexteDe(MinimumEdit);
+    // A refused minimum leaves the curve and the minimum it was drawn with.
+    if (!Tracer())
+        Entrees.minimum = ancien;
+}
+
+void TFormCourbe::EnregistrerBtnClick()
+{
+    if (!Courbe)
+        return;
+    QString filtre;
+    const QString fichier = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Enregistrer l'image"), QStringLiteral("courbe.png"),
+        QStringLiteral("Image PNG (*.png);;Image SVG (*.svg)"), &filtre);
+    if (fichier.isEmpty())
+        return;
+    if (!Courbe->Enregistrer(fichier))
+        Erreur("Ne peut écrire dans " + fichier.toStdString());
+}
+
+namespace courbe {
+
+void Montrer()
+{
+    ActiverFenetre(NumeroFenetre);
+}
+
+void Suivre(const calculs::TTextes& coordonnees)
+{
+    Entrees.coordonnees = coordonnees;
+    Entrees.lieu = LieuCourant;
+    Entrees.heureEte = HeureEte;
+    Entrees.lues = true;
+    if (Ouverte && !(Entrees == Tracees))
+        Ouverte->Tracer();
+}
+
+} // namespace courbe

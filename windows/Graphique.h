@@ -1,0 +1,23 @@
+// The drawing of the night curve. It is built by a module loaded when the
+// curve window first opens (ModuleGraphique), so that the program's start-up
+// does not load the chart library.
+#pragma once
+
+#include "calculations/Courbe.h"
+
+#include <QWidget>
+
+class Graphique : public QWidget {
+public:
+    using QWidget::QWidget;
+    // Draws the curve; titre above it, axe under the time axis.
+    virtual void Tracer(const calculs::courbe::TCourbe& courbe, const QString& titre, const QString& axe) = 0;
+    // The picture in PNG, or in SVG when the name ends in ".svg"; false when
+    // the file cannot be written.
+    virtual bool Enregistrer(const QString& fichier) = 0;
+};
+
+// The module and its entry point: a new drawing inside parent.
+inline constexpr const char* ModuleGraphique = "orvalis-courbe.so";
+inline constexpr const char* EntreeGraphique = "OrvalisCreerGraphique";
+using CreerGraphique = Graphique* (*)(QWidget* parent);
