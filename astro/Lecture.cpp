@@ -1,6 +1,7 @@
 #include "astro/Lecture.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -141,6 +142,42 @@ std::int16_t ValeurEntiere(const std::string& s)
     return v;
 }
 
+namespace {
+
+// The exact value of a number without exponent of at most 19 digits and
+// 27 decimals: its digits M (below 2^64, exact in an extended value) over
+// 10^k (exact up to 10^27, 5^27 being below 2^63), one division correctly
+// rounded by the unit, as the library's conversion rounds. False for any
+// other number.
+bool LireCourt(const char* debut, const char* fin, Etendu& valeur)
+{
+    constexpr int ChiffresMax = 19;
+    constexpr int DecimalesMax = 27;
+    std::uint64_t chiffres = 0;
+    int n = 0;
+    int decimales = -1; // none before the point
+    for (const char* c = debut; c != fin; ++c) {
+        if (*c == '.') {
+            decimales = 0;
+            continue;
+        }
+        if (!EstChiffre(*c) || ++n > ChiffresMax)
+            return false;
+        chiffres = chiffres * 10 + std::uint64_t(*c - '0');
+        if (decimales >= 0)
+            ++decimales;
+    }
+    if (decimales > DecimalesMax)
+        return false;
+    Etendu puissance = 1;
+    for (int k = 0; k < decimales; ++k)
+        puissance *= 10; // exact: every power of ten up to 10^27 fits
+    valeur = Etendu(chiffres) / puissance;
+    return true;
+}
+
+} // namespace
+
 bool LireReel(const std::string& s, Etendu& x)
 {
     x = 0;
@@ -149,9 +186,14 @@ bool LireReel(const std::string& s, Etendu& x)
     FormeReel forme;
     if (!AnalyserReel(s, i, forme))
         return false;
-    // The syntax is ours; the conversion itself, correctly rounded and
-    // independent of the locale, is the library's.
+    // The syntax is ours; the conversion is correctly rounded and
+    // independent of the locale: exact for short numbers, the library's
+    // for the others.
     Etendu valeur = 0;
+    if (LireCourt(s.data() + i, s.data() + forme.fin, valeur)) {
+        x = negatif ? -valeur : valeur;
+        return true;
+    }
     const auto [fin, erreur] = std::from_chars(s.data() + i, s.data() + forme.fin, valeur);
     if (erreur == std::errc::result_out_of_range) {
         if (forme.ordre > 0)

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace astro;
 
@@ -172,6 +175,35 @@ TEST(Lecture, ReelNegatifGardeSonSigneSousLaPlage)
     ASSERT_TRUE(LireReel("-1e-5000", x));
     EXPECT_EQ(x, 0.0L);
     EXPECT_TRUE(std::signbit(x));
+}
+
+// Short numbers are read without the library's conversion: the value must
+// be the one it gives, to the last bit, at the limits of that path (19
+// digits, 27 decimals) and over a fixed draw of digits and points.
+TEST(Lecture, ReelCourtCommeLaBibliotheque)
+{
+    std::vector<std::string> textes = {"9999999999999999999", "18446744073709551615", "0.000000000000000000000000001",
+                                       "0.0000000000000000000000000001", "1234567890.123456789", ".5", "5.", "0",
+                                       "0000000000000000000001", "45.0", "0.1", "2.675", "0.3333333333333333333"};
+    std::mt19937_64 alea(20261222);
+    for (int i = 0; i < 100000; ++i) {
+        const int n = 1 + int(alea() % 21);
+        const int point = int(alea() % (n + 1));
+        std::string t;
+        for (int k = 0; k <= n; ++k)
+            t += k == point ? '.' : char('0' + alea() % 10);
+        textes.push_back(t);
+    }
+    for (const std::string& t : textes) {
+        Etendu attendu = 0;
+        std::from_chars(t.data(), t.data() + t.size(), attendu);
+        Etendu x = 0;
+        ASSERT_TRUE(LireReel(t, x)) << t;
+        ASSERT_EQ(x, attendu) << t;
+        const std::string negatif = std::string(1, '-').append(t);
+        ASSERT_TRUE(LireReel(negatif, x)) << t;
+        ASSERT_EQ(x, -attendu) << t;
+    }
 }
 
 // The point is the only decimal separator, whatever the C locale says.
