@@ -2,6 +2,7 @@
 
 #include "astro/Angles.h"
 #include "astro/Champ.h"
+#include "astro/SinusCosinus.h"
 
 #include <array>
 #include <cmath>
@@ -38,6 +39,21 @@ struct TEvenement {
 
 using TEvenements = std::array<TEvenement, 6>;
 
+// A site's latitude and a star's declination come back for the star's
+// horizontal coordinates, its day's events and the next star: their sines
+// and cosines are computed once.
+TSinCos SinCosLatitude(Etendu latitude)
+{
+    static thread_local TMemoSinCos memo;
+    return memo(latitude);
+}
+
+TSinCos SinCosDeclinaison(Etendu declinaison)
+{
+    static thread_local TMemoSinCos memo;
+    return memo(declinaison);
+}
+
 // An angle in whole degrees, right-aligned in 3 characters.
 std::string DegresEntiers(Reel angle)
 {
@@ -58,12 +74,13 @@ void TrierParTemps(TEvenements& e)
 // empty when the star never crosses HauteurHorizon at this latitude.
 void AjouteLeverCoucher(TEvenements& e, Reel m0, Reel Latitude, Reel Declinaison)
 {
-    const Etendu cosLat = std::cos(Latitude);
+    const TSinCos lat = SinCosLatitude(Latitude);
+    const Etendu cosLat = lat.cos;
     if (cosLat == 0)
         return;
     static const Etendu sinHorizon = std::sin(HauteurHorizon);
-    const Reel c = (sinHorizon - std::sin(Declinaison) * std::sin(Latitude)) / cosLat
-                   / std::cos(Declinaison);
+    const TSinCos dec = SinCosDeclinaison(Declinaison);
+    const Reel c = (sinHorizon - dec.sin * lat.sin) / cosLat / dec.cos;
     Reel H0 = Pi / 2;
     if (c != 0) {
         if (c >= 1 || c <= -1)
@@ -109,8 +126,9 @@ TCoordHorizontales CoordHorizontales(Reel TS, Reel Latitude, Reel AscDroite, Ree
 {
     const Reel H = TS - AscDroite;
     const Etendu cosH = std::cos(H), sinH = std::sin(H);
-    const Etendu cosLat = std::cos(Latitude), sinLat = std::sin(Latitude);
-    const Etendu cosDec = std::cos(Declinaison), sinDec = std::sin(Declinaison);
+    const TSinCos lat = SinCosLatitude(Latitude), dec = SinCosDeclinaison(Declinaison);
+    const Etendu cosLat = lat.cos, sinLat = lat.sin;
+    const Etendu cosDec = dec.cos, sinDec = dec.sin;
     const Reel sinh = cosH * (cosLat * cosDec) + sinLat * sinDec;
     TCoordHorizontales r;
     const Etendu cos2h = 1 - sinh * sinh;
