@@ -118,7 +118,9 @@ TTempsSideral TempsSideral(double T, Reel FractionJour, Reel Longitude)
     const Reel h = r.TS * 12 / Pi;
     const Reel H = Int(h);
     const Reel M = Int((h - H) * 60);  // truncated, not rounded
-    r.TexteTS = DeuxChiffres(H) + ':' + DeuxChiffres(M);
+    AjouteChampZero(r.TexteTS, H, 2, 0);
+    r.TexteTS += ':';
+    AjouteChampZero(r.TexteTS, M, 2, 0);
     return r;
 }
 
@@ -176,7 +178,7 @@ TLeverPassageCoucher LeverPassageCoucher(double T, Reel AscDroite, Reel Declinai
             r.TexteHeures += '_';
             r.TexteLibelles += ' ';
         }
-        r.TexteHeures += AngleEnHM(e[k].Temps);
+        AjouteAngleEnHM(r.TexteHeures, e[k].Temps);
         r.TexteLibelles += e[k].Libelle;
     }
     return r;
