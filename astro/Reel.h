@@ -109,16 +109,18 @@ inline bool HorsLimites(Etendu x)
 
 // Int, Frac: truncation toward zero, held at working precision. Never
 // switches the x87 control word to chop mode.
+// Written as selections, not branches, that the compiler makes
+// conditional moves: which way they go follows the data.
 inline Etendu Int(Etendu x)
 {
     using namespace detail;
-    const Etendu a = x < 0 ? -x : x;
+    const Etendu a = std::fabs(x);
     if (!(a < DeuxPuissance63))
         return x;
-    Etendu n = (a + DeuxPuissance63) - DeuxPuissance63;
-    if (n > a)
-        n -= 1;
-    return x < 0 ? -n : n;
+    const Etendu r = (a + DeuxPuissance63) - DeuxPuissance63;
+    const Etendu n = r > a ? r - 1 : r;
+    const Etendu moins = -n;
+    return x < 0 ? moins : n;  // -0 gives +0
 }
 
 inline Etendu Frac(Etendu x)
@@ -131,9 +133,17 @@ inline Etendu Frac(Etendu x)
 // exact, so truncations are written Entier16(Int(x)); a plain cast would
 // switch the x87 control word to chop mode, which costs more than the
 // arithmetic around it.
+// Below 2^52 in magnitude, adding and removing 1.5 * 2^63 rounds to the
+// whole number as the unit does, and the double it makes converts exactly
+// without the control word.
 inline std::int16_t Entier16(Etendu x)
 {
-    return static_cast<std::int16_t>(std::lrint(x));
+    constexpr Etendu Decaleur = 0x1.8p63L;
+    constexpr Etendu Limite = 0x1p52L;
+    if (!(std::fabs(x) < Limite))
+        return static_cast<std::int16_t>(std::lrint(x));
+    const Etendu n = (x + Decaleur) - Decaleur;
+    return static_cast<std::int16_t>(static_cast<long long>(static_cast<double>(n)));
 }
 
 class Reel {
