@@ -78,6 +78,18 @@ std::uint64_t ArrondiExact(Etendu a, int d)
     return static_cast<std::uint64_t>((P + (static_cast<unsigned __int128>(1) << (s - 1))) >> s);
 }
 
+// The same for d = 0 and a < 2^31, in the floating-point unit: a less its
+// truncation is exact, so comparing it with one half rounds exactly, and
+// the whole number converts through a double without the control word.
+constexpr Etendu LimiteEntiere = 0x1p31L;
+
+std::uint64_t EntierArrondi(Etendu a)
+{
+    const Etendu n = Int(a);
+    const Etendu q = a - n >= 0.5L ? n + 1 : n;
+    return static_cast<std::uint64_t>(static_cast<double>(q));
+}
+
 // Any other finite magnitude, by the exact decimal expansion: an extended
 // value has at most max_exponent10 + 1 integer digits, so that many
 // significant digits more than d leave the rounding at d decimals.
@@ -106,7 +118,7 @@ void AjouteChamp(std::string& s, Etendu x, int w, int d)
     }
     char tampon[TailleExacte];
     char* const fin = tampon + sizeof tampon;
-    char* p = Chiffres(fin, ArrondiExact(a, d), d);
+    char* p = Chiffres(fin, d == 0 && a < LimiteEntiere ? EntierArrondi(a) : ArrondiExact(a, d), d);
     if (x < 0)
         *--p = '-';
     const auto n = static_cast<std::size_t>(fin - p);

@@ -101,6 +101,33 @@ TEST(Reel, ArrondiCommeParScission)
     }
 }
 
+// Int truncates toward zero (a -0 gives +0, beyond 2^63 the value itself)
+// and Entier16 rounds to nearest, a half to even, as truncl and lrintl do,
+// over halves, near-halves and magnitudes up to 2^64.
+TEST(Reel, IntEtEntier16CommeLaBibliotheque)
+{
+    EXPECT_FALSE(std::signbit(Int(-0.0L)));
+    EXPECT_TRUE(std::signbit(Int(-0.5L)));
+    EXPECT_EQ(Int(0x1p63L + 2048), 0x1p63L + 2048);
+    EXPECT_TRUE(std::isnan(Int(NAN)));
+    EXPECT_EQ(Entier16(2.5L), 2);
+    EXPECT_EQ(Entier16(-3.5L), -4);
+    EXPECT_EQ(Entier16(40000), static_cast<std::int16_t>(40000));
+    std::mt19937_64 alea(16);
+    for (int i = 0; i < 1000000; ++i) {
+        const int decalage = static_cast<int>(alea() % 66);
+        Etendu x = std::ldexp(static_cast<Etendu>(alea() >> (alea() % 64)), -decalage);
+        if (alea() % 4 == 0)
+            x = std::floor(x) + 0.5L;
+        if (alea() % 2)
+            x = -x;
+        const Etendu t = std::trunc(x);
+        ASSERT_EQ(Int(x), t) << static_cast<double>(x);
+        ASSERT_EQ(std::signbit(Int(x)), x < 0) << static_cast<double>(x);
+        ASSERT_EQ(Entier16(x), static_cast<std::int16_t>(std::lrint(x))) << static_cast<double>(x);
+    }
+}
+
 TEST(Reel, AuDelaDeLaPlageDevientInfini)
 {
     EXPECT_TRUE(HorsLimites(Reel(1e38L * 2)));
