@@ -42,13 +42,13 @@ using TEvenements = std::array<TEvenement, 6>;
 // A site's latitude and a star's declination come back for the star's
 // horizontal coordinates, its day's events and the next star: their sines
 // and cosines are computed once.
-TSinCos SinCosLatitude(Etendu latitude)
+TSinCos SinCosLatitude(const Reel& latitude)
 {
     static thread_local TMemoSinCos memo;
     return memo(latitude);
 }
 
-TSinCos SinCosDeclinaison(Etendu declinaison)
+TSinCos SinCosDeclinaison(const Reel& declinaison)
 {
     static thread_local TMemoSinCos memo;
     return memo(declinaison);

@@ -4,11 +4,8 @@
 
 namespace astro {
 
-TSinCos TMemoSinCos::operator()(Etendu x)
+TSinCos TMemoSinCos::Calculer(Etendu x, detail::Bits b)
 {
-    const detail::Bits b = detail::Lire(x);
-    if (plein_ && b.significande == angle_.significande && b.signeExposant == angle_.signeExposant)
-        return valeurs_;
     sincosl(x, &valeurs_.sin, &valeurs_.cos);
     angle_ = b;
     plein_ = true;

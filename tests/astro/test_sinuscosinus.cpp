@@ -20,12 +20,12 @@ TEST(SinusCosinus, CommeSinlEtCoslQuandLAngleRevient)
 {
     const Etendu angles[] = {0.85L, 0.85L, -0.29L, 0.85L, 0.0L, -0.0L, -0.0L, 1e6L, 1e6L, 3.0L, 0.85L};
     TMemoSinCos memo;
-    for (const Etendu x : angles) {
+    for (const Reel x : angles) {
         const TSinCos v = memo(x);
         EXPECT_TRUE(MemesBits(v.sin, std::sin(x))) << static_cast<double>(x);
         EXPECT_TRUE(MemesBits(v.cos, std::cos(x))) << static_cast<double>(x);
     }
-    EXPECT_TRUE(std::isnan(memo(NAN).sin));
+    EXPECT_TRUE(std::isnan(memo(Reel(NAN)).sin));
 }
 
 } // namespace
