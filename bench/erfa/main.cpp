@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <math.h>
 #include <string>
 
 namespace {
@@ -175,6 +176,34 @@ const TPaire Paires[] = {
      }},
 };
 
+// Parts of the work that the model fixes, timed alone on the same inputs:
+// the long-double library calls of the horizontal coordinates (with the
+// latitude's and the declination's remembered), and one store of a real.
+struct TSeuil {
+    const char* nom;
+    const char* travail;
+    std::function<void(benchmark::State&)> mesure;
+};
+
+const TSeuil Seuils[] = {
+    {"seuil/bibliotheque_horizontales", "sincosl (hour angle), 2 atanl, sqrtl",
+     [](benchmark::State& s) {
+         const TDonnees& d = Donnees();
+         Boucle(s, [&d](std::int16_t jour) {
+             const std::size_t k = Indice(jour);
+             const astro::Etendu H = d.TS[k] - d.site.ascDroite;
+             astro::Etendu sinH, cosH;
+             sincosl(H, &sinH, &cosH);
+             return std::atan(sinH / std::sqrt(1 + cosH)) + std::atan(cosH / sinH);
+         });
+     }},
+    {"seuil/stockage", "one store of a real (a value that does not fit)",
+     [](benchmark::State& s) {
+         const TDonnees& d = Donnees();
+         Boucle(s, [&d](std::int16_t jour) { return Reel(d.TS[Indice(jour)] * 1.1L); });
+     }},
+};
+
 // The console output as usual, and each benchmark's time per iteration
 // (CPU, nanoseconds) kept: the median of repetitions, else the single run.
 class TRapport : public benchmark::ConsoleReporter {
@@ -215,6 +244,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark((std::string("orvalis/") + p.nom).c_str(), p.orvalis);
         benchmark::RegisterBenchmark((std::string("erfa/") + p.nom).c_str(), p.erfa);
     }
+    for (const TSeuil& seuil : Seuils)
+        benchmark::RegisterBenchmark(seuil.nom, seuil.mesure);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -233,5 +264,9 @@ int main(int argc, char** argv)
             std::printf("  <= %.1f %s", p.cible, o / e <= p.cible ? "met" : "MISSED");
         std::printf("\n");
     }
+    std::printf("\nmeasured alone, what the model requires:\n");
+    for (const TSeuil& seuil : Seuils)
+        if (const double t = rapport.Temps(seuil.nom); t > 0)
+            std::printf("%-48s %7.0f ns\n", seuil.travail, t);
     return 0;
 }
