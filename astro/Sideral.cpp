@@ -55,9 +55,9 @@ TSinCos SinCosDeclinaison(const Reel& declinaison)
 }
 
 // An angle in whole degrees, right-aligned in 3 characters.
-std::string DegresEntiers(Reel angle)
+void AjouteDegresEntiers(std::string& texte, Reel angle)
 {
-    return Champ(angle * 180 / Pi, 3, 0);
+    AjouteChamp(texte, angle * 180 / Pi, 3, 0);
 }
 
 // Exchange sort, ascending by time; equal times keep their order.
@@ -150,8 +150,8 @@ TCoordHorizontales CoordHorizontales(Reel TS, Reel Latitude, Reel AscDroite, Ree
     if (r.Azimut < 0)
         r.Azimut = r.Azimut + DeuxPi;
 
-    r.TexteAzimut = DegresEntiers(r.Azimut);
-    r.TexteHauteur = DegresEntiers(r.Hauteur);
+    AjouteDegresEntiers(r.TexteAzimut, r.Azimut);
+    AjouteDegresEntiers(r.TexteHauteur, r.Hauteur);
     return r;
 }
 
