@@ -26,7 +26,7 @@ using travaux::Jours;
 
 constexpr double PiDouble = 3.14159265358979323846;
 
-// Whatever the day of the month, an index into tables of Jours entries.
+// The index of day `jour` (1 to Jours) in the tables below.
 std::size_t Indice(std::int16_t jour)
 {
     return static_cast<std::size_t>(jour - 1);
@@ -45,7 +45,7 @@ struct TDonnees {
     std::array<double, Jours> tsErfa{};
     std::array<double, Jours> TPrec{}, tPrec{};  // the precession's two intervals
     std::array<double, Jours> jd1Prec{};
-    double jd0 = 0;
+    double jd0 = 0;  // ERFA's first part of every JD (the MJD zero point)
 
     TDonnees()
     {
