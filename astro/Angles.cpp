@@ -34,13 +34,21 @@ std::string AngleEnHMS(Reel x)
     }
     if (H == 24)
         H = 0;
-    return DeuxChiffres(H) + ':' + DeuxChiffres(M) + ':' + BlancEnZero(Champ(S, 4, 1));
+    std::string texte;
+    AjouteChampZero(texte, H, 2, 0);
+    texte += ':';
+    AjouteChampZero(texte, M, 2, 0);
+    texte += ':';
+    AjouteChampZero(texte, S, 4, 1);
+    return texte;
 }
 
-std::string AngleEnHM(Reel t)
+void AjouteAngleEnHM(std::string& s, Reel t)
 {
-    if (!(t <= DeuxPi))
-        return "*****";
+    if (!(t <= DeuxPi)) {
+        s += "*****";
+        return;
+    }
     const Reel h = t * 12 / Pi;
     auto H = Entier16(Int(h));
     std::int16_t M = Entier16(Frac(h) * 60);
@@ -50,7 +58,16 @@ std::string AngleEnHM(Reel t)
     }
     if (H == 24)
         H = 0;
-    return DeuxChiffres(H) + ':' + DeuxChiffres(M);
+    AjouteChampZero(s, H, 2, 0);
+    s += ':';
+    AjouteChampZero(s, M, 2, 0);
+}
+
+std::string AngleEnHM(Reel t)
+{
+    std::string s;
+    AjouteAngleEnHM(s, t);
+    return s;
 }
 
 std::string AngleEnDMS(Reel x)
@@ -69,7 +86,13 @@ std::string AngleEnDMS(Reel x)
         M = 0;
         ++D;
     }
-    return signe + DeuxChiffres(D) + ':' + DeuxChiffres(M) + ':' + DeuxChiffres(S);
+    std::string s(1, signe);
+    AjouteChampZero(s, D, 2, 0);
+    s += ':';
+    AjouteChampZero(s, M, 2, 0);
+    s += ':';
+    AjouteChampZero(s, S, 2, 0);
+    return s;
 }
 
 } // namespace astro

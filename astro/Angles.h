@@ -24,6 +24,9 @@ std::string AngleEnHMS(Reel x);
 // (an empty slot of the rise/transit/set line) or NaN gives "*****".
 std::string AngleEnHM(Reel t);
 
+// AjouteAngleEnHM(s, t): AngleEnHM(t) appended to s.
+void AjouteAngleEnHM(std::string& s, Reel t);
+
 // An angle as signed degrees, minutes and seconds, "+DD:MM:SS" (zero is
 // "+"), the seconds rounded with halves to even and carried into minutes and
 // degrees. Not reduced: 100 degrees or more take three digits.

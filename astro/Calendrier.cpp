@@ -22,8 +22,9 @@ bool Bissextile(std::int16_t an, bool gregorien)
     return !gregorien || an % 100 != 0 || an % 400 == 0;
 }
 
-// n >= 0 written with at least `chiffres` digits, zeros in front.
-void AjouteChiffres(std::string& texte, int n, int chiffres)
+// n >= 0 written at p with at least `chiffres` digits, zeros in front;
+// gives the end.
+char* Chiffres(char* p, int n, int chiffres)
 {
     char tampon[8];
     int k = 0;
@@ -32,7 +33,8 @@ void AjouteChiffres(std::string& texte, int n, int chiffres)
         n /= 10;
     } while (n > 0 || k < chiffres);
     while (k > 0)
-        texte += tampon[--k];
+        *p++ = tampon[--k];
+    return p;
 }
 
 } // namespace
@@ -105,17 +107,21 @@ TDateCalendaire DateCalendaire(Reel JJ)
         r.Annee = static_cast<std::int16_t>(r.Annee == -1 ? 1 : r.Annee + 1);
     }
 
-    r.TexteDate.reserve(11);
-    AjouteChiffres(r.TexteDate, r.Jour, 2);
-    r.TexteDate += '-';
-    AjouteChiffres(r.TexteDate, r.Mois, 2);
-    r.TexteDate += '-';
-    AjouteChiffres(r.TexteDate, std::abs(r.Annee), 4);
+    // Each field is a 16-bit integer: at most 5 digits and a sign each.
+    char date[20];
+    char* p = Chiffres(date, r.Jour, 2);
+    *p++ = '-';
+    p = Chiffres(p, r.Mois, 2);
+    *p++ = '-';
+    p = Chiffres(p, std::abs(r.Annee), 4);
     if (r.Annee < 0)
-        r.TexteDate += '<';
-    AjouteChiffres(r.TexteHeure, r.Heure, 2);
-    r.TexteHeure += ':';
-    AjouteChiffres(r.TexteHeure, r.Minute, 2);
+        *p++ = '<';
+    r.TexteDate.assign(date, p);
+    char heure[13];
+    p = Chiffres(heure, r.Heure, 2);
+    *p++ = ':';
+    p = Chiffres(p, r.Minute, 2);
+    r.TexteHeure.assign(heure, p);
     return r;
 }
 

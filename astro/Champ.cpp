@@ -2,9 +2,10 @@
 
 #include "astro/TexteNombre.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace astro {
@@ -24,7 +25,8 @@ constexpr std::uint64_t Puissance5(int d)
     return p;
 }
 
-// a * 10^d below this bound is rounded with integer arithmetic.
+// a * 10^d below this bound is rounded with integer arithmetic: a below
+// LimiteExacte / 10^d, that is 10^(18 - d), each bound exact.
 constexpr Etendu LimiteExacte = 1e18L;
 
 constexpr Etendu Puissance10(int d)
@@ -35,11 +37,17 @@ constexpr Etendu Puissance10(int d)
     return p;
 }
 
-// Decimal digits of n, the last d of them after a point, at least one before.
-std::string Chiffres(std::uint64_t n, int d)
+constexpr auto Limites = [] {
+    std::array<Etendu, DecimalesExactes + 1> l{};
+    for (int d = 0; d <= DecimalesExactes; ++d)
+        l[static_cast<std::size_t>(d)] = LimiteExacte / Puissance10(d);
+    return l;
+}();
+
+// Decimal digits of n written backwards from fin, the last d of them after
+// a point, at least one before; gives the first character.
+char* Chiffres(char* fin, std::uint64_t n, int d)
 {
-    char tampon[24];
-    char* fin = tampon + sizeof tampon;
     char* p = fin;
     int ecrits = 0;
     do {
@@ -48,32 +56,38 @@ std::string Chiffres(std::uint64_t n, int d)
         if (++ecrits == d)
             *--p = '.';
     } while (n > 0 || ecrits <= d);
-    return std::string(p, static_cast<std::size_t>(fin - p));
+    return p;
 }
 
 // Exact path for a * 10^d < LimiteExacte, 0 <= d <= DecimalesExactes:
 // a = M * 2^-k with M the 64-bit significand, so a * 10^d = M * 5^d * 2^(d-k)
 // is an integer product shifted right, and adding half of the dropped unit
 // before the shift rounds a half away from zero.
-std::string MagnitudeExacte(Etendu a, int d)
+std::uint64_t ArrondiExact(Etendu a, int d)
 {
-    std::uint64_t M;
-    std::uint16_t signeExposant;
-    std::memcpy(&M, &a, sizeof M);
-    std::memcpy(&signeExposant, reinterpret_cast<const char*>(&a) + sizeof M, sizeof signeExposant);
+    const detail::Bits b = detail::Lire(a);
     // Biased exponent 0 (zero, subnormals) scales like exponent 1.
-    const int exposant = signeExposant & 0x7FFF;
+    const int exposant = b.signeExposant & 0x7FFF;
     const int k = 16383 + 63 - (exposant == 0 ? 1 : exposant);
-    const unsigned __int128 P = static_cast<unsigned __int128>(M) * Puissance5(d);
+    const unsigned __int128 P = static_cast<unsigned __int128>(b.significande) * Puissance5(d);
     const int s = k - d;
-    std::uint64_t q;
     if (s <= 0)
-        q = static_cast<std::uint64_t>(P << -s);
-    else if (s >= 127)
-        q = 0;  // P < 2^109: far below half a unit
-    else
-        q = static_cast<std::uint64_t>((P + (static_cast<unsigned __int128>(1) << (s - 1))) >> s);
-    return Chiffres(q, d);
+        return static_cast<std::uint64_t>(P << -s);
+    if (s >= 127)
+        return 0;  // P < 2^109: far below half a unit
+    return static_cast<std::uint64_t>((P + (static_cast<unsigned __int128>(1) << (s - 1))) >> s);
+}
+
+// The same for d = 0 and a < 2^31, in the floating-point unit: a less its
+// truncation is exact, so comparing it with one half rounds exactly, and
+// the whole number converts through a double without the control word.
+constexpr Etendu LimiteEntiere = 0x1p31L;
+
+std::uint64_t EntierArrondi(Etendu a)
+{
+    const Etendu n = Int(a);
+    const Etendu q = a - n >= 0.5L ? n + 1 : n;
+    return static_cast<std::uint64_t>(static_cast<double>(q));
 }
 
 // Any other finite magnitude, by the exact decimal expansion: an extended
@@ -84,18 +98,47 @@ std::string MagnitudeDeveloppee(Etendu a, int d)
     return TexteFixe(a, d + std::numeric_limits<Etendu>::max_exponent10 + 1, d);
 }
 
+// Room for the exact path's text: 19 digits, a point, a zero before it and
+// a sign.
+constexpr std::size_t TailleExacte = 24;
+
 } // namespace
+
+void AjouteChamp(std::string& s, Etendu x, int w, int d)
+{
+    const Etendu a = std::fabs(x);
+    if (d > DecimalesExactes || !(a < Limites[static_cast<std::size_t>(d)])) {
+        std::string t = MagnitudeDeveloppee(a, d);
+        if (x < 0)
+            t.insert(t.begin(), '-');
+        if (static_cast<int>(t.size()) < w)
+            s.append(static_cast<std::size_t>(w) - t.size(), ' ');
+        s += t;
+        return;
+    }
+    char tampon[TailleExacte];
+    char* const fin = tampon + sizeof tampon;
+    char* p = Chiffres(fin, d == 0 && a < LimiteEntiere ? EntierArrondi(a) : ArrondiExact(a, d), d);
+    if (x < 0)
+        *--p = '-';
+    const auto n = static_cast<std::size_t>(fin - p);
+    if (n < static_cast<std::size_t>(std::max(w, 0)))
+        s.append(static_cast<std::size_t>(w) - n, ' ');
+    s.append(p, n);
+}
+
+void AjouteChampZero(std::string& s, Etendu x, int w, int d)
+{
+    const std::size_t debut = s.size();
+    AjouteChamp(s, x, w, d);
+    if (s[debut] == ' ')
+        s[debut] = '0';
+}
 
 std::string Champ(Etendu x, int w, int d)
 {
-    const Etendu a = std::fabs(x);
-    std::string s = d <= DecimalesExactes && a < LimiteExacte / Puissance10(d)
-                        ? MagnitudeExacte(a, d)
-                        : MagnitudeDeveloppee(a, d);
-    if (x < 0)
-        s.insert(s.begin(), '-');
-    if (static_cast<int>(s.size()) < w)
-        s.insert(0, static_cast<std::size_t>(w) - s.size(), ' ');
+    std::string s;
+    AjouteChamp(s, x, w, d);
     return s;
 }
 
@@ -108,7 +151,9 @@ std::string BlancEnZero(std::string s)
 
 std::string DeuxChiffres(Etendu n)
 {
-    return BlancEnZero(Champ(n, 2, 0));
+    std::string s;
+    AjouteChampZero(s, n, 2, 0);
+    return s;
 }
 
 } // namespace astro

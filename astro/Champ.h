@@ -19,6 +19,13 @@ namespace astro {
 // x must be finite.
 std::string Champ(Etendu x, int w, int d);
 
+// AjouteChamp(s, x, w, d): Champ(x, w, d) appended to s, with no text in
+// between.
+void AjouteChamp(std::string& s, Etendu x, int w, int d);
+
+// AjouteChampZero(s, x, w, d): BlancEnZero(Champ(x, w, d)) appended to s.
+void AjouteChampZero(std::string& s, Etendu x, int w, int d);
+
 // Turns a leading blank of a field into "0": " 5" gives "05". Any other
 // text, the empty one included, comes back unchanged.
 std::string BlancEnZero(std::string s);

@@ -2,6 +2,7 @@
 
 #include "astro/Angles.h"
 #include "astro/Champ.h"
+#include "astro/SinusCosinus.h"
 
 #include <array>
 #include <cmath>
@@ -38,10 +39,25 @@ struct TEvenement {
 
 using TEvenements = std::array<TEvenement, 6>;
 
-// An angle in whole degrees, right-aligned in 3 characters.
-std::string DegresEntiers(Reel angle)
+// A site's latitude and a star's declination come back for the star's
+// horizontal coordinates, its day's events and the next star: their sines
+// and cosines are computed once.
+TSinCos SinCosLatitude(const Reel& latitude)
 {
-    return Champ(angle * 180 / Pi, 3, 0);
+    static thread_local TMemoSinCos memo;
+    return memo(latitude);
+}
+
+TSinCos SinCosDeclinaison(const Reel& declinaison)
+{
+    static thread_local TMemoSinCos memo;
+    return memo(declinaison);
+}
+
+// An angle in whole degrees, right-aligned in 3 characters.
+void AjouteDegresEntiers(std::string& texte, Reel angle)
+{
+    AjouteChamp(texte, angle * 180 / Pi, 3, 0);
 }
 
 // Exchange sort, ascending by time; equal times keep their order.
@@ -58,12 +74,13 @@ void TrierParTemps(TEvenements& e)
 // empty when the star never crosses HauteurHorizon at this latitude.
 void AjouteLeverCoucher(TEvenements& e, Reel m0, Reel Latitude, Reel Declinaison)
 {
-    const Etendu cosLat = std::cos(Latitude);
+    const TSinCos lat = SinCosLatitude(Latitude);
+    const Etendu cosLat = lat.cos;
     if (cosLat == 0)
         return;
     static const Etendu sinHorizon = std::sin(HauteurHorizon);
-    const Reel c = (sinHorizon - std::sin(Declinaison) * std::sin(Latitude)) / cosLat
-                   / std::cos(Declinaison);
+    const TSinCos dec = SinCosDeclinaison(Declinaison);
+    const Reel c = (sinHorizon - dec.sin * lat.sin) / cosLat / dec.cos;
     Reel H0 = Pi / 2;
     if (c != 0) {
         if (c >= 1 || c <= -1)
@@ -101,7 +118,9 @@ TTempsSideral TempsSideral(double T, Reel FractionJour, Reel Longitude)
     const Reel h = r.TS * 12 / Pi;
     const Reel H = Int(h);
     const Reel M = Int((h - H) * 60);  // truncated, not rounded
-    r.TexteTS = DeuxChiffres(H) + ':' + DeuxChiffres(M);
+    AjouteChampZero(r.TexteTS, H, 2, 0);
+    r.TexteTS += ':';
+    AjouteChampZero(r.TexteTS, M, 2, 0);
     return r;
 }
 
@@ -109,8 +128,9 @@ TCoordHorizontales CoordHorizontales(Reel TS, Reel Latitude, Reel AscDroite, Ree
 {
     const Reel H = TS - AscDroite;
     const Etendu cosH = std::cos(H), sinH = std::sin(H);
-    const Etendu cosLat = std::cos(Latitude), sinLat = std::sin(Latitude);
-    const Etendu cosDec = std::cos(Declinaison), sinDec = std::sin(Declinaison);
+    const TSinCos lat = SinCosLatitude(Latitude), dec = SinCosDeclinaison(Declinaison);
+    const Etendu cosLat = lat.cos, sinLat = lat.sin;
+    const Etendu cosDec = dec.cos, sinDec = dec.sin;
     const Reel sinh = cosH * (cosLat * cosDec) + sinLat * sinDec;
     TCoordHorizontales r;
     const Etendu cos2h = 1 - sinh * sinh;
@@ -130,8 +150,8 @@ TCoordHorizontales CoordHorizontales(Reel TS, Reel Latitude, Reel AscDroite, Ree
     if (r.Azimut < 0)
         r.Azimut = r.Azimut + DeuxPi;
 
-    r.TexteAzimut = DegresEntiers(r.Azimut);
-    r.TexteHauteur = DegresEntiers(r.Hauteur);
+    AjouteDegresEntiers(r.TexteAzimut, r.Azimut);
+    AjouteDegresEntiers(r.TexteHauteur, r.Hauteur);
     return r;
 }
 
@@ -158,7 +178,7 @@ TLeverPassageCoucher LeverPassageCoucher(double T, Reel AscDroite, Reel Declinai
             r.TexteHeures += '_';
             r.TexteLibelles += ' ';
         }
-        r.TexteHeures += AngleEnHM(e[k].Temps);
+        AjouteAngleEnHM(r.TexteHeures, e[k].Temps);
         r.TexteLibelles += e[k].Libelle;
     }
     return r;

@@ -51,6 +51,13 @@ const CasChamp TableChamp[] = {
     {-0.3L, 3, 0, " -0"},
     {-0.0L, 2, 0, " 0"},
     {59.96L, 4, 1, "60.0"},
+    // Whole numbers near 2^31, where the rounding of the floating-point unit
+    // gives way to integer arithmetic, and a hair below a half.
+    {0x1p31L - 0.5L, 0, 0, "2147483648"},
+    {0x1p31L - 1.5L, 0, 0, "2147483647"},
+    {0x1p31L + 0.5L, 0, 0, "2147483649"},
+    {0.5L - std::ldexp(1.0L, -64), 1, 0, "0"},
+    {1e9L + 0.5L - std::ldexp(1.0L, -33), 1, 0, "1000000000"},
     // Beyond the integer range of the fast path: the same rules.
     {1e20L, 0, 0, "100000000000000000000"},
     {0x1p59L + 0.5L, 0, 0, "576460752303423489"},
@@ -63,6 +70,19 @@ TEST(Champ, ArrondiSigneEtCadrage)
 {
     for (const auto& c : TableChamp)
         EXPECT_EQ(Champ(c.x, c.w, c.d), c.attendu) << static_cast<double>(c.x);
+}
+
+// Appended behind a text, a field is the same text, and with its leading
+// blank made "0" the same as BlancEnZero.
+TEST(Champ, AjouteDerriereUnTexte)
+{
+    for (const auto& c : TableChamp) {
+        std::string s = "ab", z = "ab";
+        AjouteChamp(s, c.x, c.w, c.d);
+        AjouteChampZero(z, c.x, c.w, c.d);
+        EXPECT_EQ(s, "ab" + Champ(c.x, c.w, c.d)) << static_cast<double>(c.x);
+        EXPECT_EQ(z, "ab" + BlancEnZero(Champ(c.x, c.w, c.d))) << static_cast<double>(c.x);
+    }
 }
 
 TEST(Champ, BlancEnZeroNeToucheQueLePremierCaractere)
@@ -149,8 +169,12 @@ TEST(AngleEnHM, MinutesArrondiesEtCaseVide)
         {Hms(5, 59, 20), "05:59"},
         {Hms(23, 59, 31), "00:00"},
     };
-    for (const auto& c : table)
+    for (const auto& c : table) {
         EXPECT_EQ(AngleEnHM(c.x), c.attendu) << static_cast<double>(c.x);
+        std::string s = "_";
+        AjouteAngleEnHM(s, c.x);
+        EXPECT_EQ(s, std::string("_") + c.attendu) << static_cast<double>(c.x);
+    }
 }
 
 TEST(AngleEnDMS, SigneDegresMinutesSecondes)

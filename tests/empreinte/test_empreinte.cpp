@@ -1,0 +1,96 @@
+// The identity digest: every text written and every refusal of every
+// calculation over the fixed draw of Generateur.cpp, hashed with SHA-256,
+// against the digests the code gave before the numeric core was made faster.
+// A digit, a blank or a message changed anywhere in the draw changes the
+// digest of its calculation and the whole digest.
+#include "Generateur.h"
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using empreinte::TAlea;
+
+constexpr std::uint64_t Graine = 17;
+
+struct TAttendu {
+    const char* nom;
+    const char* empreinte;  // SHA-256, hexadecimal
+};
+
+const TAttendu Attendus[] = {
+    {"coordonnees",
+     "b14a4e96804fdc82a71b4effeb8077b8c849377fdd8c8d45528ad5d2ff5c17e2"},
+    {"calendrier-date",
+     "187afb1659de159d52242c5610f050f34ea0650306889253c60ff5ce217b5617"},
+    {"calendrier-astro",
+     "b13b645090844f1363fbe38c9d8f902506c021964727bd02bca62b546d4388c3"},
+    {"calendrier-jour-julien",
+     "60ac1e24be02bae16c202027069be71edbee97381b6bd47b6abe22eb91eca017"},
+    {"precession",
+     "e35e3ca2653003af361e334030eeca7fdc1595bb58aa41a41d23be32b8f6632c"},
+    {"separation",
+     "ca4de74c5e1d49131904247be647d4532364d72c96d3f95d0682fee838ac9f9e"},
+    {"distances",
+     "cb39f3435bedc5265f273396283262781b4c9f487506a9a4e7c8c3b650437074"},
+    {"intervalle",
+     "3c4e51a350b6f0cf3de6bbf0071068bdd143bc04af264ff70922b9bf9e2800ec"},
+    {"magnitude",
+     "ffe17e1fc93062a9388c1f1e96b39ec8526d4fa2174464cddd9295096735cb7f"},
+    {"poses",
+     "19c2f8f5114bd856b9acf3f3db886cda2d89d6b4a598b2752e84bab7cbd41215"},
+    {"diametre",
+     "4406a8f413bc66906b57e58d7d9d53808ac92c38dc0f5198bc590e9e109a5d8d"},
+};
+const char* const EmpreinteTotale = "4af82d6e4eec9d9df6bc4fa56aa9b7be491e910729d0b20358bfec3abcabbff8";
+
+// One calculation's outcome as bytes: each text written with its result's
+// number, then the refusal if any.
+std::string Octets(const calculs::TResultat& r)
+{
+    std::string s;
+    for (const calculs::TEcrit& e : r.ecrits) {
+        s += static_cast<char>('A' + e.sortie);
+        s += e.texte;
+        s += '\0';
+    }
+    if (r.refus) {
+        s += '!';
+        for (const int n : {r.refus->champ, static_cast<int>(r.refus->marque), r.refus->debut, r.refus->longueur})
+            s += std::to_string(n) + ',';
+        s += r.refus->message;
+    }
+    s += '\n';
+    return s;
+}
+
+std::string Hexa(const QCryptographicHash& h)
+{
+    return h.result().toHex().toStdString();
+}
+
+TEST(Empreinte, ChaqueCalculDonneLesTextesDAvant)
+{
+    const auto calculs = empreinte::Calculs();
+    ASSERT_EQ(calculs.size(), std::size(Attendus));
+    TAlea alea(Graine);
+    QCryptographicHash totale(QCryptographicHash::Sha256);
+    for (std::size_t i = 0; i < calculs.size(); ++i) {
+        SCOPED_TRACE(calculs[i].nom);
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        for (std::size_t n = 0; n < calculs[i].tirages; ++n) {
+            const std::string octets = Octets(calculs[i].tirer(alea));
+            h.addData(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
+            totale.addData(QByteArrayView(octets.data(), static_cast<qsizetype>(octets.size())));
+        }
+        EXPECT_STREQ(calculs[i].nom, Attendus[i].nom);
+        EXPECT_EQ(Hexa(h), Attendus[i].empreinte);
+    }
+    EXPECT_EQ(Hexa(totale), EmpreinteTotale);
+}
+
+} // namespace
