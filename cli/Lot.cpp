@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace cli {
 
@@ -44,15 +45,20 @@ public:
     {
     }
 
-    // Completes the row with its results and error; true when computed.
-    bool Calculer(std::vector<std::string>& ligne)
+    // The output record of a row: the row as wide as the header, its
+    // results and its error; true when computed. The record's strings are
+    // kept from row to row.
+    const std::vector<std::string>& Calculer(const std::vector<std::string>& lue, bool& calculee)
     {
         std::string erreur;
-        if (ligne.size() > largeur_) {
-            erreur = "Ligne de " + std::to_string(ligne.size()) + " champs pour " + std::to_string(largeur_)
+        if (lue.size() > largeur_) {
+            erreur = "Ligne de " + std::to_string(lue.size()) + " champs pour " + std::to_string(largeur_)
                      + " colonnes";
         }
-        ligne.resize(largeur_);
+        enregistrement_.resize(largeur_ + calcul_.resultats.size() + 1);
+        for (std::size_t i = 0; i < largeur_; ++i)
+            enregistrement_[i].assign(i < lue.size() ? std::string_view(lue[i]) : std::string_view());
+        const std::vector<std::string>& ligne = enregistrement_;
         // The site is copied only for a row that gives its own.
         std::optional<calculs::TContexte> propre;
         if (erreur.empty())
@@ -65,10 +71,16 @@ public:
                 erreur = platform::AnsiEnUtf8(SurUneLigne(r->refus->message)) + " ("
                          + calcul_.entrees[r->refus->champ] + ")";
         }
-        for (const calculs::TColonneResultat& colonne : calcul_.resultats)
-            ligne.push_back(erreur.empty() ? platform::AnsiEnUtf8(calculs::TexteResultat(*r, colonne, entrees)) : "");
-        ligne.push_back(erreur);
-        return erreur.empty();
+        std::size_t k = largeur_;
+        for (const calculs::TColonneResultat& colonne : calcul_.resultats) {
+            if (erreur.empty())
+                platform::AnsiEnUtf8(calculs::TexteResultat(*r, colonne, entrees), enregistrement_[k++]);
+            else
+                enregistrement_[k++].clear();
+        }
+        enregistrement_[k] = erreur;
+        calculee = erreur.empty();
+        return enregistrement_;
     }
 
 private:
@@ -129,6 +141,7 @@ private:
     std::vector<int> entrees_;
     std::vector<int> lieu_;
     calculs::TEntrees donnees_;
+    std::vector<std::string> enregistrement_;
 };
 
 } // namespace
@@ -148,8 +161,9 @@ bool CalculerLot(const calculs::TCalculateur& calcul, const calculs::TContexte& 
     while (lecteur.Lire(ligne)) {
         if (ligne.size() == 1 && ligne[0].empty())
             continue; // a blank line
-        ++(lot.Calculer(ligne) ? bilan.calculees : bilan.refusees);
-        EcrireCsv(sortie, ligne);
+        bool calculee = false;
+        EcrireCsv(sortie, lot.Calculer(ligne, calculee));
+        ++(calculee ? bilan.calculees : bilan.refusees);
     }
     return true;
 }

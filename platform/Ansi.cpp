@@ -146,13 +146,19 @@ bool SansConvertisseur(std::string_view texte, std::string& utf8)
 
 } // namespace
 
+void AnsiEnUtf8(std::string_view ansi, std::string& utf8)
+{
+    if (SansConvertisseur(ansi, utf8))
+        return;
+    thread_local Convertisseur convertisseur("UTF-8", "WINDOWS-1252");
+    utf8 = convertisseur.Convertir(ansi, RepliDepuisAnsi);
+}
+
 std::string AnsiEnUtf8(std::string_view ansi)
 {
     std::string utf8;
-    if (SansConvertisseur(ansi, utf8))
-        return utf8;
-    thread_local Convertisseur convertisseur("UTF-8", "WINDOWS-1252");
-    return convertisseur.Convertir(ansi, RepliDepuisAnsi);
+    AnsiEnUtf8(ansi, utf8);
+    return utf8;
 }
 
 std::string Utf8EnAnsi(std::string_view utf8)

@@ -18,6 +18,9 @@ namespace platform {
 
 // Windows-1252 bytes to UTF-8. Never fails: all 256 bytes have a character.
 std::string AnsiEnUtf8(std::string_view ansi);
+// The same into utf8, whose room is reused (a batch converts its results
+// row after row into the same strings).
+void AnsiEnUtf8(std::string_view ansi, std::string& utf8);
 
 // UTF-8 to Windows-1252 bytes. A character the code page lacks becomes '?',
 // and so does each stray byte or bad sequence of malformed UTF-8.
