@@ -29,6 +29,28 @@ void PreparerModule()
     platform::DefinirDossierModules(ORVALIS_DOSSIER_MODULES);
 }
 
+// Sirius from Paris on 1 January 1998, drawn by the module at 640 x 400
+// with the minimum altitude given; no graphique when the module is missing.
+struct TSirius {
+    explicit TSirius(const char* minimum)
+    {
+        PreparerModule();
+        astro::TLieu paris;
+        EXPECT_TRUE(astro::LireCoordLieu("+48:50", "-002:20", true, paris.Latitude, paris.Longitude));
+        paris.Zone = 1;
+        r = calculs::courbe::Calculer({"01-01-1998", "00:00", "06", "45.0", "-16", "43", minimum}, paris, 0);
+        EXPECT_FALSE(r.refus);
+        auto creer = reinterpret_cast<CreerGraphique>(platform::SymboleDuModule(ModuleGraphique, EntreeGraphique));
+        if (!creer)
+            return;
+        graphique.reset(creer(nullptr));
+        graphique->resize(640, 400);
+        graphique->Tracer(r.courbe, QStringLiteral("Nuit"), QStringLiteral("heure légale (TU+1)"));
+    }
+    calculs::courbe::TResultatCourbe r;
+    std::unique_ptr<Graphique> graphique;
+};
+
 TEST(ModuleCourbe, AbsentGivesNull)
 {
     PreparerModule();
@@ -42,17 +64,9 @@ TEST(ModuleCourbe, AbsentGivesNull)
 
 TEST(ModuleCourbe, EnregistreEnPngEtEnSvg)
 {
-    PreparerModule();
-    auto creer = reinterpret_cast<CreerGraphique>(platform::SymboleDuModule(ModuleGraphique, EntreeGraphique));
-    ASSERT_NE(creer, nullptr);
-    std::unique_ptr<Graphique> graphique(creer(nullptr));
-    graphique->resize(640, 400);
-    astro::TLieu paris;
-    ASSERT_TRUE(astro::LireCoordLieu("+48:50", "-002:20", true, paris.Latitude, paris.Longitude));
-    paris.Zone = 1;
-    const auto r = calculs::courbe::Calculer({"01-01-1998", "00:00", "06", "45.0", "-16", "43", "20"}, paris, 0);
-    ASSERT_FALSE(r.refus);
-    graphique->Tracer(r.courbe, QStringLiteral("Nuit"), QStringLiteral("heure légale (TU+1)"));
+    const TSirius sirius("20");
+    ASSERT_TRUE(sirius.graphique);
+    Graphique* graphique = sirius.graphique.get();
 
     QTemporaryDir dossier;
     const QString png = dossier.filePath(QStringLiteral("courbe.png"));
@@ -74,17 +88,10 @@ TEST(ModuleCourbe, EnregistreEnPngEtEnSvg)
 
 TEST(ModuleCourbe, InfobulleDeLHeureEtDesHauteurs)
 {
-    PreparerModule();
-    auto creer = reinterpret_cast<CreerGraphique>(platform::SymboleDuModule(ModuleGraphique, EntreeGraphique));
-    ASSERT_NE(creer, nullptr);
-    std::unique_ptr<Graphique> graphique(creer(nullptr));
-    graphique->resize(640, 400);
-    astro::TLieu paris;
-    ASSERT_TRUE(astro::LireCoordLieu("+48:50", "-002:20", true, paris.Latitude, paris.Longitude));
-    paris.Zone = 1;
-    const auto r = calculs::courbe::Calculer({"01-01-1998", "00:00", "06", "45.0", "-16", "43", "30"}, paris, 0);
-    ASSERT_FALSE(r.refus);
-    graphique->Tracer(r.courbe, QStringLiteral("Nuit"), QStringLiteral("heure légale (TU+1)"));
+    const TSirius sirius("30");
+    ASSERT_TRUE(sirius.graphique);
+    Graphique* graphique = sirius.graphique.get();
+    const calculs::courbe::TResultatCourbe& r = sirius.r;
     graphique->show();
     auto* vue = graphique->findChild<QChartView*>();
     ASSERT_NE(vue, nullptr);
