@@ -152,9 +152,11 @@ const TCalculateur* CalculateurNomme(const std::string& nom)
 
 std::string_view TexteResultat(const TResultat& r, const TColonneResultat& colonne, const TEntrees& e)
 {
-    const bool ecrit
-        = std::any_of(r.ecrits.begin(), r.ecrits.end(), [&](const TEcrit& x) { return x.sortie == colonne.sortie; });
-    std::string_view texte = !ecrit && colonne.champ >= 0 ? e.textes[colonne.champ] : r.Texte(colonne.sortie);
+    const auto ecrit = std::find_if(r.ecrits.rbegin(), r.ecrits.rend(),
+                                    [&](const TEcrit& x) { return x.sortie == colonne.sortie; });
+    std::string_view texte = ecrit != r.ecrits.rend() ? std::string_view(ecrit->texte)
+                             : colonne.champ >= 0     ? std::string_view(e.textes[colonne.champ])
+                                                      : std::string_view();
     if (colonne.sansBlancsFinaux)
         texte = texte.substr(0, texte.find_last_not_of(' ') + 1);
     return texte;

@@ -130,27 +130,33 @@ bool LecteurCsv::Lire(std::vector<std::string>& champs)
 
 void EcrireCsv(std::ostream& sortie, const std::vector<std::string>& champs)
 {
-    // The record is put together first: one write per record, not per field.
+    // The record is put together first: one write per record, not per field,
+    // into room for the worst case (every byte a doubled quote).
     thread_local std::string ligne;
-    ligne.clear();
+    std::size_t place = 2;
+    for (const std::string& champ : champs)
+        place += 2 * champ.size() + 3;
+    ligne.resize(place);
+    char* ecrit = ligne.data();
     for (std::size_t i = 0; i < champs.size(); ++i) {
         if (i > 0)
-            ligne += Separateur;
+            *ecrit++ = Separateur;
         const std::string& champ = champs[i];
         if (!BesoinGuillemets(champ)) {
-            ligne += champ;
+            ecrit = std::copy(champ.begin(), champ.end(), ecrit);
             continue;
         }
-        ligne += Guillemet;
+        *ecrit++ = Guillemet;
         for (char c : champ) {
             if (c == Guillemet)
-                ligne += Guillemet;
-            ligne += c;
+                *ecrit++ = Guillemet;
+            *ecrit++ = c;
         }
-        ligne += Guillemet;
+        *ecrit++ = Guillemet;
     }
-    ligne += "\r\n";
-    sortie.write(ligne.data(), std::streamsize(ligne.size()));
+    *ecrit++ = '\r';
+    *ecrit++ = '\n';
+    sortie.write(ligne.data(), std::streamsize(ecrit - ligne.data()));
 }
 
 } // namespace cli

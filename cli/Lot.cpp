@@ -99,7 +99,10 @@ private:
         donnees_.donnes.resize(entrees_.size());
         for (std::size_t i = 0; i < entrees_.size(); ++i) {
             const std::string* texte = entrees_[i] < 0 ? nullptr : &ligne[entrees_[i]];
-            donnees_.textes[i] = texte ? platform::Utf8EnAnsi(*texte) : calcul_.modele[i];
+            if (texte)
+                platform::Utf8EnAnsi(*texte, donnees_.textes[i]);
+            else
+                donnees_.textes[i] = calcul_.modele[i];
             donnees_.donnes[i] = texte && !texte->empty();
         }
         return donnees_;

@@ -161,6 +161,14 @@ std::string AnsiEnUtf8(std::string_view ansi)
     return utf8;
 }
 
+void Utf8EnAnsi(std::string_view utf8, std::string& ansi)
+{
+    if (EstAscii(utf8))
+        ansi.assign(utf8);
+    else
+        ansi = Utf8EnAnsi(utf8);
+}
+
 std::string Utf8EnAnsi(std::string_view utf8)
 {
     if (EstAscii(utf8))

@@ -25,6 +25,8 @@ void AnsiEnUtf8(std::string_view ansi, std::string& utf8);
 // UTF-8 to Windows-1252 bytes. A character the code page lacks becomes '?',
 // and so does each stray byte or bad sequence of malformed UTF-8.
 std::string Utf8EnAnsi(std::string_view utf8);
+// The same into ansi, whose room is reused.
+void Utf8EnAnsi(std::string_view utf8, std::string& ansi);
 
 // Windows-1252 bytes to a QString, as AnsiEnUtf8.
 QString DepuisAnsi(const std::string& ansi);
