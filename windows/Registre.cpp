@@ -69,10 +69,12 @@ constexpr DescriptionFenetre Table[] = {
      .premiereLigne = "La fenêtre Hauteur au cours de la nuit existe déjà", .secondeLigne = VoirMenuBis},
 };
 
-// The window table holds every number once.
+// Each window has an entry of the window table of its own, and each menu
+// command an object name (the scenarios choose commands by caption, the
+// tools by object name).
 static_assert(std::ranges::all_of(Table, [](const DescriptionFenetre& d) {
     return d.numero >= 1 && d.numero <= NombreFenetres
-        && std::ranges::count(Table, d.numero, &DescriptionFenetre::numero) == 1;
+        && std::ranges::count(Table, d.numero, &DescriptionFenetre::numero) == 1 && (!d.titreMenu || d.action);
 }));
 
 } // namespace

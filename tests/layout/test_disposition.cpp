@@ -347,23 +347,28 @@ private:
 };
 
 const Sortie Sorties[] = {
-    {"DistanceFromNegativeAU", NumeroDe<TFormDis>(), {Cliquer("RBtnUA"), Saisir("EditUA", "-99999"), Cliquer("CalculBtn")}, {"EditMkm"}},
+    {"DistanceFromNegativeAU", NumeroDe<TFormDis>(),
+     {Cliquer("RBtnUA"), Saisir("EditUA", "-99999"), Cliquer("CalculBtn")}, {"EditMkm"}},
     {"DistancesJustBelowTheExponentFormOfAU", NumeroDe<TFormDis>(),
      {Cliquer("RBtnUA"), Saisir("EditUA", "-9.99999999999e35"), Cliquer("CalculBtn")}, {"EditUA", "EditAL"}},
     {"NegativeDistanceJustBelowTheExponentFormOfMkm", NumeroDe<TFormDis>(),
      {Cliquer("RBtnMkm"), Saisir("EditMkm", "-9.99999999999e35"), Cliquer("CalculBtn")}, {"EditMkm"}},
     {"LightYearsOfThePositiveOne", NumeroDe<TFormDis>(),
      {Cliquer("RBtnMkm"), Saisir("EditMkm", "9.99999999999e35"), Cliquer("CalculBtn")}, {"EditAL"}},
-    {"FractionOfTwelveDigits", NumeroDe<TFormPhEto>(), {Cliquer("RBtnSec1"), Saisir("EditSec1", "2e-12")}, {"EditSec2"}},
-    {"ExposureFractionOfTwelveDigits", NumeroDe<TFormPho>(), {Saisir("CombASA", "1.2e12"), Cliquer("CalculBtn")}, {"EditPose"}},
-    {"ExposureMinutesOfElevenDigits", NumeroDe<TFormPho>(), {Saisir("CombASA", "1e-12"), Cliquer("CalculBtn")}, {"EditPose"}},
+    {"FractionOfTwelveDigits", NumeroDe<TFormPhEto>(), {Cliquer("RBtnSec1"), Saisir("EditSec1", "2e-12")},
+     {"EditSec2"}},
+    {"ExposureFractionOfTwelveDigits", NumeroDe<TFormPho>(), {Saisir("CombASA", "1.2e12"), Cliquer("CalculBtn")},
+     {"EditPose"}},
+    {"ExposureMinutesOfElevenDigits", NumeroDe<TFormPho>(), {Saisir("CombASA", "1e-12"), Cliquer("CalculBtn")},
+     {"EditPose"}},
     {"PrintOfTheLargestFocalLength", NumeroDe<TFormPho>(),
      {Saisir("EditFoc", "1.7e38"), Saisir("EditBar", "1"), Cliquer("CalculBtn"), Cliquer("DABtn")}, {"DAgrEdit"}},
     {"NegativeSizeOfTheLargestFocalLength", NumeroDe<TFormPho>(),
      {Saisir("EditFoc", "1.7e38"), Saisir("EditBar", "1"), Cliquer("CalculBtn"), Cliquer("DABtn"),
       Saisir("DapEdit", "-324000"), Cliquer("CalculBtn")},
      {"DFilmEdit"}},
-    {"NewPlaceName", NumeroDe<TFormAzt>(), {Cliquer("Panel1"), Cliquer("NlieuBtn"), Saisir("Edit1", "Nice")}, {"Edit1"}},
+    {"NewPlaceName", NumeroDe<TFormAzt>(), {Cliquer("Panel1"), Cliquer("NlieuBtn"), Saisir("Edit1", "Nice")},
+     {"Edit1"}},
 };
 
 class TexteEntier : public ::testing::TestWithParam<Sortie> {};
