@@ -4,7 +4,6 @@
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
-#include "shell/Fabrique.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
 #include "state/Demarrage.h"
@@ -14,12 +13,15 @@
 #include "windows/Copie.h"
 #include "windows/FenetreCalcul.h"
 #include "windows/FormCourbe.h"
+#include "windows/Registre.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollBar>
+
+#include <map>
 
 namespace {
 
@@ -71,6 +73,7 @@ void TPrincipale::CreerMenu()
         a->setObjectName(QString::fromUtf8(nom));
         if (action)
             connect(a, &QAction::triggered, this, action);
+        return a;
     };
     auto sousMenu = [barre](const char* nom, const QString& titre) {
         QMenu* m = barre->addMenu(titre);
@@ -78,16 +81,22 @@ void TPrincipale::CreerMenu()
         m->menuAction()->setObjectName(QString::fromUtf8(nom));
         return m;
     };
-    commande(nullptr, "precession", QStringLiteral("Précession"), &TPrincipale::precessionClick);
-    commande(nullptr, "Local", QStringLiteral("C. Locales"), &TPrincipale::LocalClick);
-    commande(nullptr, "distances", QStringLiteral("Distances"), &TPrincipale::distancesClick);
-    QMenu* calendrier = sousMenu("Calendrier", QStringLiteral("Calendrier"));
-    commande(calendrier, "JulCal", QStringLiteral("Julien > Cal > Julien "), &TPrincipale::JulCalClick);
-    commande(calendrier, "InterTemps", QStringLiteral("Intervalle Temps"), &TPrincipale::InterTempsClick);
-    commande(nullptr, "separation", QStringLiteral("Séparation"), &TPrincipale::separationClick);
-    QMenu* astrophoto = sousMenu("astrophoto", QStringLiteral("AstroPhoto"));
-    commande(astrophoto, "magnitude", QStringLiteral("Magnitude Limite"), &TPrincipale::magnitudeClick);
-    commande(astrophoto, "poses", QStringLiteral("Objets Divers"), &TPrincipale::posesClick);
+    // The calculators in the table's order; a submenu stands where its
+    // first command comes.
+    std::map<const SousMenu*, QMenu*> sousMenus;
+    for (const DescriptionFenetre& fenetre : Fenetres()) {
+        if (!fenetre.titreMenu)
+            continue;
+        QMenu* menu = nullptr;
+        if (fenetre.sousMenu) {
+            QMenu*& place = sousMenus[fenetre.sousMenu];
+            if (!place)
+                place = sousMenu(fenetre.sousMenu->nom, QString::fromUtf8(fenetre.sousMenu->titre));
+            menu = place;
+        }
+        QAction* a = commande(menu, fenetre.action, QString::fromUtf8(fenetre.titreMenu), nullptr);
+        connect(a, &QAction::triggered, this, [this, n = fenetre.numero] { OuvrirFenetre(n); });
+    }
     commande(nullptr, "blanc", QStringLiteral("------------"), nullptr);
     QMenu* edition = sousMenu("edition", QStringLiteral("Édition"));
     copier_ = CreerCommandeCopier(this);
@@ -193,14 +202,14 @@ void TPrincipale::NoterActivation(QMdiSubWindow* sous)
 void TPrincipale::OuvrirFenetre(int n)
 {
     const DescriptionFenetre* d = DescriptionDe(n);
-    if (!d || !d->creer)
+    if (!d)
         return;
     if (FenOuverte[n]) {
         platform::MessageDlg(platform::TypeMessage::Avertissement,
                              std::string(d->premiereLigne) + "\r\n" + d->secondeLigne);
         return;
     }
-    platform::Form* enfant = d->creer();
+    platform::Form* enfant = d->Creer();
     QMdiSubWindow* sous = AjouterEnfant(enfant, true);
     if (!FenPremiere[n])
         sous->move(FenLeft[n], FenTop[n]);
@@ -217,7 +226,7 @@ void TPrincipale::MontrerFenetre(int n)
         return;
     }
     for (QMdiSubWindow* sous : zone_->subWindowList())
-        if (sous->widget() && sous->widget()->objectName() == QLatin1String(d->classe))
+        if (sous->widget() && sous->widget()->objectName() == QLatin1String(d->Classe()))
             ActiverEnfant(qobject_cast<platform::Form*>(sous->widget()));
 }
 

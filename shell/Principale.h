@@ -1,5 +1,6 @@
 // The main window: a maximised multiple-document frame with the program's
-// menu. Its creation reads the settings; it opens each calculator window at
+// menu, whose calculator commands come from the table of the windows
+// (windows/Registre.h). Its creation reads the settings; it opens each calculator window at
 // most once, remembers where each was closed, and asks before the program
 // ends whether the options will be saved.
 #pragma once
@@ -33,14 +34,6 @@ public:
     // Opens window n, or brings it to the front when it is open.
     void MontrerFenetre(int n);
 
-    void precessionClick() { OuvrirFenetre(1); }
-    void LocalClick() { OuvrirFenetre(12); }
-    void distancesClick() { OuvrirFenetre(3); }
-    void JulCalClick() { OuvrirFenetre(5); }
-    void InterTempsClick() { OuvrirFenetre(6); }
-    void separationClick() { OuvrirFenetre(8); }
-    void magnitudeClick() { OuvrirFenetre(9); }
-    void posesClick() { OuvrirFenetre(10); }
     void cascade1Click();
     void mosaiqueClick();
     void AideClick();

@@ -1,8 +1,8 @@
-// The window table: for each calculator window number 1..13, whether it
+// The window table: for each window number 1..NombreFenetres, whether it
 // exists, whether it has never been closed in this run, and where it was
-// when last closed (pixels in the frame). Numbers 2, 4, 7 and 11 belong to
-// no window but keep their entries; 13 is the night curve, opened from the
-// local coordinates window.
+// when last closed (pixels in the frame). The numbers are those of the
+// table of the windows (windows/Registre.cpp), which checks at compile time
+// that each fits here; a number no window has keeps its entry unused.
 #pragma once
 
 #include <cstdint>

@@ -12,18 +12,18 @@
 
 #include <algorithm>
 
-FenetreCalcul::FenetreCalcul(int numero, const char* classe, const QString& titre) : numero_(numero)
+FenetreCalcul::FenetreCalcul(const DescriptionFenetre& fenetre, const QString& titre) : fenetre_(fenetre)
 {
-    setObjectName(QString::fromUtf8(classe));
+    setObjectName(QString::fromUtf8(fenetre.Classe()));
     setWindowTitle(titre);
 }
 
 void FenetreCalcul::FormClose()
 {
-    FenTop[numero_] = std::int16_t(Top());
-    FenLeft[numero_] = std::int16_t(Left());
-    FenOuverte[numero_] = false;
-    FenPremiere[numero_] = false;
+    FenTop[fenetre_.numero] = std::int16_t(Top());
+    FenLeft[fenetre_.numero] = std::int16_t(Left());
+    FenOuverte[fenetre_.numero] = false;
+    FenPremiere[fenetre_.numero] = false;
 }
 
 platform::Label* FenetreCalcul::CreerLabelPerime(const char* nom, const QString& texte, bool visible)
@@ -81,9 +81,9 @@ void FenetreCalcul::EcrireResultat(QWidget* sortie, const std::string& texte)
         label->setText(platform::DepuisAnsi(texte));
 }
 
-void FenetreCalcul::DeclarerChamps(const char* calcul, std::vector<QWidget*> entrees, std::vector<QWidget*> sorties)
+void FenetreCalcul::DeclarerChamps(std::vector<QWidget*> entrees, std::vector<QWidget*> sorties)
 {
-    calcul_ = calcul ? calculs::CalculateurNomme(calcul) : nullptr;
+    calcul_ = fenetre_.calcul ? calculs::CalculateurNomme(fenetre_.calcul) : nullptr;
     entrees_ = std::move(entrees);
     sorties_ = std::move(sorties);
 }

@@ -1,4 +1,5 @@
-// What every calculator window shares: its number in the window table, the
+// What every calculator window shares: its row of the table of the windows
+// (its number in the window table, its class name, its calculation), the
 // stale-result label, caption labels that focus their field, the advice
 // button, the showing of its calculation and the copy of its results, and
 // the bookkeeping when it closes (its place is remembered for the next
@@ -9,6 +10,7 @@
 #include "calculations/Resultat.h"
 #include "platform/Controles.h"
 #include "platform/Form.h"
+#include "windows/Registre.h"
 
 #include <cstdint>
 #include <map>
@@ -18,8 +20,8 @@
 class FenetreCalcul : public platform::Form {
     Q_OBJECT
 public:
-    // classe: the class name, also the window's object name.
-    FenetreCalcul(int numero, const char* classe, const QString& titre);
+    // fenetre: the window's row; its class name becomes the object name.
+    FenetreCalcul(const DescriptionFenetre& fenetre, const QString& titre);
 
     void FormClose() override;
 
@@ -33,6 +35,8 @@ public:
     static QFont PoliceFixe(bool gras = false);
 
 protected:
+    // The window's number, also its advice topic.
+    int Numero() const { return fenetre_.numero; }
     // The yellow label that says the results no longer match the inputs.
     platform::Label* CreerLabelPerime(const char* nom, const QString& texte, bool visible);
     // A caption label whose click focuses the edit it names.
@@ -47,11 +51,10 @@ protected:
     static std::string TexteDe(const QLineEdit* edit);
     static void Ecrire(QLineEdit* edit, const std::string& texte);
 
-    // The window's calculation, named as orvalis-calcul names it (nullptr:
-    // none, the window copies no results), the controls of its inputs and
-    // those of its results, each numbered like them (nullptr: a result the
-    // window shows itself).
-    void DeclarerChamps(const char* calcul, std::vector<QWidget*> entrees, std::vector<QWidget*> sorties);
+    // The controls of the inputs of the row's calculation and those of its
+    // results, each numbered like them (nullptr: a result the window shows
+    // itself). A window whose row names no calculation copies no results.
+    void DeclarerChamps(std::vector<QWidget*> entrees, std::vector<QWidget*> sorties);
     // Writes a calculation's texts into the edits or labels of its results,
     // then shows its refusal on the controls of its inputs. True when
     // nothing was refused.
@@ -69,7 +72,7 @@ protected:
     void Selectionner(QLineEdit* edit, int debut, int longueur);
 
 private:
-    int numero_;
+    const DescriptionFenetre& fenetre_;
     platform::Label* perime_ = nullptr;
     const calculs::TCalculateur* calcul_ = nullptr;
     std::vector<QWidget*> entrees_;

@@ -12,20 +12,18 @@ std::uint8_t ChampSaisieIntervalle = 1;
 
 namespace {
 
-constexpr std::uint8_t NumeroFenetre = 6;
-
 // Modes, the values of ChampSaisieIntervalle.
 enum Mode { Date1 = 1, Heure1, Date2, Heure2, Jours, Heures, Minutes, Secondes };
 
 } // namespace
 
-TForm1::TForm1() : FenetreCalcul(NumeroFenetre, "TForm1", "Intervalle de temps entre deux dates")
+TForm1::TForm1(const DescriptionFenetre& fenetre) : FenetreCalcul(fenetre, "Intervalle de temps entre deux dates")
 {
     CreerControles();
     selecteurs_ = {RBtnDate1, RBtnHeure1, RBtnDate2, RBtnHeure2, RbtnJour1, RBtnHe3, RBtnMi3, RBtnSec3};
     champs_ = {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3};
     Disposer();
-    DeclarerChamps("intervalle", {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3},
+    DeclarerChamps({EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3},
                    {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3, EditAn2, EditMois2, EditJour2, EditHe2, EditMi2, EditAn3, EditMois3, EditJour3});
     platform::NommerPourLecteur({
         {RBtnDate1, QStringLiteral("Date 1, date (JJ-MM-AAAA)")},
@@ -201,7 +199,7 @@ void TForm1::FormCreate()
 
 void TForm1::FormActivate()
 {
-    SujetConseil = NumeroFenetre;
+    SujetConseil = std::uint8_t(Numero());
     FocusControl(EditDate1);
     BtnCalculClick();
 }

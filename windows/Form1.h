@@ -18,7 +18,7 @@ extern std::uint8_t ChampSaisieIntervalle;
 class TForm1 : public FenetreCalcul {
     Q_OBJECT
 public:
-    TForm1();
+    explicit TForm1(const DescriptionFenetre& fenetre);
 
     void FormCreate();
     void FormActivate() override;

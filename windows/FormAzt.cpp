@@ -21,7 +21,6 @@ using astro::Reel;
 
 namespace {
 
-constexpr int NumeroFenetre = 12;
 // The folder of a path, up to and including its last separator.
 std::string DossierDe(const std::string& chemin)
 {
@@ -52,13 +51,12 @@ void EnSortie(QLineEdit* edit, bool faceBouton)
 
 } // namespace
 
-TFormAzt::TFormAzt()
-    : FenetreCalcul(NumeroFenetre, "TFormAzt",
-                    QStringLiteral("Azimut et Hauteur d'un Astre / Lever - Passage - Coucher"))
+TFormAzt::TFormAzt(const DescriptionFenetre& fenetre)
+    : FenetreCalcul(fenetre, QStringLiteral("Azimut et Hauteur d'un Astre / Lever - Passage - Coucher"))
 {
     CreerControles();
     Disposer();
-    DeclarerChamps("coordonnees", {DateEdit, HeureEdit, AdhEdit, AdmEdit, DedEdit, DemEdit},
+    DeclarerChamps({DateEdit, HeureEdit, AdhEdit, AdmEdit, DedEdit, DemEdit},
                    {JDEdit, TSEdit, AzEdit, HtEdit, nullptr, nullptr});
     platform::NommerPourLecteur({
         {DateEdit, QStringLiteral("Date (JJ-MM-AAAA)")},
@@ -220,7 +218,7 @@ void TFormAzt::FormCreate()
 
 void TFormAzt::FormActivate()
 {
-    SujetConseil = NumeroFenetre;
+    SujetConseil = std::uint8_t(Numero());
     FocusControl(DateEdit);
     CalculBtnClick();
 }

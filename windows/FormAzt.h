@@ -12,7 +12,7 @@ namespace platform { class Surface; }
 class TFormAzt : public FenetreCalcul {
     Q_OBJECT
 public:
-    TFormAzt();
+    explicit TFormAzt(const DescriptionFenetre& fenetre);
     void FormActivate() override;
 
     platform::Label* Label17;

@@ -4,10 +4,28 @@
 
 #include "platform/Form.h"
 
+#include <utility>
+#include <vector>
+
 namespace platform {
 class Button;
 class Surface;
 }
+
+// One note of the advice window: its title, then its lines, each at its
+// height in pixels.
+struct NoteConseil {
+    const char* titre;
+    std::vector<std::pair<int, const char*>> lignes;
+};
+
+// The notes the table of the windows gives to the windows' advice buttons.
+namespace conseils {
+extern const NoteConseil Intervalle;
+extern const NoteConseil Magnitude;
+extern const NoteConseil Poses;
+extern const NoteConseil Coordonnees;
+} // namespace conseils
 
 class TFormCons : public platform::Form {
     Q_OBJECT

@@ -63,8 +63,8 @@ QString TexteEvenements(const c::TCourbe& courbe)
 
 } // namespace
 
-TFormCourbe::TFormCourbe()
-    : FenetreCalcul(courbe::NumeroFenetre, "TFormCourbe", QStringLiteral("Hauteur au cours de la nuit"))
+TFormCourbe::TFormCourbe(const DescriptionFenetre& fenetre)
+    : FenetreCalcul(fenetre, QStringLiteral("Hauteur au cours de la nuit"))
 {
     MinimumEdit = new platform::Edit(this, "MinimumEdit", QString::fromLatin1(Entrees.minimum));
     MinimumEdit->setMaxLength(3);
@@ -92,7 +92,7 @@ TFormCourbe::TFormCourbe()
     PlanLabel->setFont(gras);
     Disposer();
     // Only the minimum can be refused here; the curve has no copy of results.
-    DeclarerChamps(nullptr, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, MinimumEdit}, {});
+    DeclarerChamps({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, MinimumEdit}, {});
     Ouverte = this;
     if (!Entrees.lues) {
         Entrees.lieu = LieuCourant;
@@ -166,7 +166,7 @@ namespace courbe {
 
 void Montrer()
 {
-    ActiverFenetre(NumeroFenetre);
+    ActiverFenetre(NumeroDe<TFormCourbe>());
 }
 
 void Suivre(const calculs::TTextes& coordonnees)

@@ -16,7 +16,7 @@ class Graphique;
 class TFormCourbe : public FenetreCalcul {
     Q_OBJECT
 public:
-    TFormCourbe();
+    explicit TFormCourbe(const DescriptionFenetre& fenetre);
 
     // Draws the inputs last accepted with the minimum altitude typed; false,
     // the curve left as it was, when that minimum is refused.
@@ -38,8 +38,6 @@ private:
 };
 
 namespace courbe {
-
-inline constexpr int NumeroFenetre = 13;
 
 // Takes the local coordinates inputs (date, time, star) that "Calcul" just
 // accepted, with the current site and summer hour, for the curve; redraws

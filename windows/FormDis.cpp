@@ -15,7 +15,7 @@ constexpr int NombreChamps = 7;
 
 } // namespace
 
-TFormDis::TFormDis() : FenetreCalcul(3, "TFormDis", "Distances en Astronomie")
+TFormDis::TFormDis(const DescriptionFenetre& fenetre) : FenetreCalcul(fenetre, "Distances en Astronomie")
 {
     RBtnAL = new platform::RadioButton(this, "RBtnAL", "Années-Lumière (AL):");
     EditAL = new platform::Edit(this, "EditAL", "1");
@@ -45,7 +45,7 @@ TFormDis::TFormDis() : FenetreCalcul(3, "TFormDis", "Distances en Astronomie")
     selecteurs_ = {RBtnAL, RBtnJL, RbtnHL, RBtnML, RBtnSL, RBtnUA, RBtnMkm};
     champs_ = {EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm};
     Disposer();
-    DeclarerChamps("distances", {EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm},
+    DeclarerChamps({EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm},
                    {EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm});
     platform::NommerPourLecteur({
         {EditAL, QStringLiteral("Années-lumière")},

@@ -17,7 +17,7 @@ extern std::uint8_t ChampSaisieDis;
 class TFormDis : public FenetreCalcul {
     Q_OBJECT
 public:
-    TFormDis();
+    explicit TFormDis(const DescriptionFenetre& fenetre);
 
     void FormActivate() override;
     void CalculBtnClick();

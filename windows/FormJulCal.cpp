@@ -10,19 +10,17 @@ bool PremierCalculJulCal = false;
 
 namespace {
 
-constexpr int NumeroFenetre = 5;
-
 // Field numbers, also the values of ChampSaisieJulCal.
 enum Champ : std::uint8_t { DC = 1, Heure = 2, DA = 3, DJ = 4 };
 
 } // namespace
 
-TFormJulCal::TFormJulCal()
-    : FenetreCalcul(NumeroFenetre, "TFormJulCal", QStringLiteral("Conversion Dates  /  Julienne > < Calendaire"))
+TFormJulCal::TFormJulCal(const DescriptionFenetre& fenetre)
+    : FenetreCalcul(fenetre, QStringLiteral("Conversion Dates  /  Julienne > < Calendaire"))
 {
     CreerControles();
     Disposer();
-    DeclarerChamps("calendrier", {EditDC, EditHeure, EditDA, EditDJ},
+    DeclarerChamps({EditDC, EditHeure, EditDA, EditDJ},
                    {EditDC, EditHeure, EditDA, EditDJ});
     platform::NommerPourLecteur({
         {EditDC, QStringLiteral("Date calendaire (JJ-MM-AAAA)")},

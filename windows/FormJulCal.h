@@ -22,7 +22,7 @@ extern bool PremierCalculJulCal;
 class TFormJulCal : public FenetreCalcul {
     Q_OBJECT
 public:
-    TFormJulCal();
+    explicit TFormJulCal(const DescriptionFenetre& fenetre);
 
     void FormActivate() override;
     void BtnCalculClick();

@@ -18,8 +18,6 @@ std::uint8_t ChampSaisieEto = 0;
 
 namespace {
 
-constexpr int Numero = 9;
-
 const QStringList& Sensibilites()
 {
     static const QStringList liste = {"25", "35", "50", "70", "100", "140", "200", "280", "400",
@@ -44,8 +42,8 @@ void RemettreSensibilite(platform::ComboBox* liste)
     liste->SetTexte(Sensibilites()[SensibiliteDefaut]);
 }
 
-TFormPhEto::TFormPhEto()
-    : FenetreCalcul(Numero, "TFormPhEto", QStringLiteral("Magnitude limite des étoiles (Photo au Foyer) "))
+TFormPhEto::TFormPhEto(const DescriptionFenetre& fenetre)
+    : FenetreCalcul(fenetre, QStringLiteral("Magnitude limite des étoiles (Photo au Foyer) "))
     , RBtnFoc(new platform::RadioButton(this, "RBtnFoc", QStringLiteral("Focale en mm")))
     , EditFoc(new platform::Edit(this, "EditFoc", QStringLiteral("200")))
     , RBtnOuv(new platform::RadioButton(this, "RBtnOuv", QStringLiteral("Ouverture (F/D)")))
@@ -79,7 +77,7 @@ TFormPhEto::TFormPhEto()
     Label5->ReserverPlace({platform::DepuisAnsi(calculs::Encadre(calculs::PossibleSansSuivi)),
                            platform::DepuisAnsi(calculs::Encadre(calculs::ImpossibleSansSuivi))});
     Disposer();
-    DeclarerChamps("magnitude", {EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag},
+    DeclarerChamps({EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag},
                    {EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag, Label5});
     platform::NommerPourLecteur({
         {EditFoc, QStringLiteral("Focale en mm")},
@@ -192,7 +190,7 @@ bool TFormPhEto::ChampChoisi() const
 
 void TFormPhEto::FormActivate()
 {
-    SujetConseil = Numero;
+    SujetConseil = std::uint8_t(Numero());
     ChampSaisieEto = 1;
     FocusControl(EditFoc);
     RemettreSensibilite(CombASA);

@@ -23,7 +23,7 @@ extern std::uint8_t ChampSaisieEto;
 class TFormPhEto : public FenetreCalcul {
     Q_OBJECT
 public:
-    TFormPhEto();
+    explicit TFormPhEto(const DescriptionFenetre& fenetre);
 
     void FormActivate() override;
 

@@ -18,8 +18,6 @@ std::int16_t ChampActifPho = 0;
 
 namespace {
 
-constexpr int Numero = 10;
-
 // The chosen box: white, bold, black; the other: button face, regular,
 // highlight colour.
 void Apparence(platform::CheckBox* boite, bool choisie)
@@ -38,8 +36,8 @@ void Apparence(platform::CheckBox* boite, bool choisie)
 
 } // namespace
 
-TFormPho::TFormPho()
-    : FenetreCalcul(Numero, "TFormPho", QStringLiteral("Photo Astronomique / Objets divers"))
+TFormPho::TFormPho(const DescriptionFenetre& fenetre)
+    : FenetreCalcul(fenetre, QStringLiteral("Photo Astronomique / Objets divers"))
     , Panel1(new platform::Panel(this, "Panel1"))
     , CBoxFoy(new platform::CheckBox(Panel1, "CBoxFoy", QStringLiteral("Photo au Foyer")))
     , CBoxOcu(new platform::CheckBox(Panel1, "CBoxOcu", QStringLiteral("Photo derrière Oculaire")))
@@ -78,7 +76,7 @@ TFormPho::TFormPho()
     ReserverPlaceDesLibelles();
     Apparence(CBoxFoy, true);
     Disposer();
-    DeclarerChamps("poses", {EditFoc, EditOuv, EditBar, EditOcu, EditDis, CombASA, CombObj},
+    DeclarerChamps({EditFoc, EditOuv, EditBar, EditOcu, EditDis, CombASA, CombObj},
                    {EditFRes, Label7, EditPose, Label5});
     platform::NommerPourLecteur({
         {EditFoc, QStringLiteral("Focale en mm")},
@@ -168,7 +166,7 @@ void TFormPho::FormCreate()
 
 void TFormPho::FormActivate()
 {
-    SujetConseil = Numero;
+    SujetConseil = std::uint8_t(Numero());
     ChoisirMode(true);
     FocusControl(EditFoc);
     CombObj->setCurrentIndex(0);

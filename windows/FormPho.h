@@ -19,7 +19,7 @@ extern std::int16_t ChampActifPho;
 class TFormPho : public FenetreCalcul {
     Q_OBJECT
 public:
-    TFormPho();
+    explicit TFormPho(const DescriptionFenetre& fenetre);
 
     void FormActivate() override;
 

@@ -7,18 +7,12 @@
 
 #include <QGridLayout>
 
-namespace {
-
-constexpr int NumeroFenetre = 1;
-
-} // namespace
-
-TFormPre::TFormPre()
-    : FenetreCalcul(NumeroFenetre, "TFormPre", QStringLiteral("Calcul  de Précession"))
+TFormPre::TFormPre(const DescriptionFenetre& fenetre)
+    : FenetreCalcul(fenetre, QStringLiteral("Calcul  de Précession"))
 {
     CreerControles();
     Disposer();
-    DeclarerChamps("precession", {ComboEqRef, EditADHR, EditADMR, EditADSR, EditDEDR, EditDEMR, EditDESR, EditADMU, EditDEMU, DateEdit},
+    DeclarerChamps({ComboEqRef, EditADHR, EditADMR, EditADSR, EditDEDR, EditDEMR, EditDESR, EditADMU, EditDEMU, DateEdit},
                    {EditADC, EditDEC});
     platform::NommerPourLecteur({
         {ComboEqRef, QStringLiteral("Équinoxe de référence")},

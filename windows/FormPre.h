@@ -8,7 +8,7 @@
 class TFormPre : public FenetreCalcul {
     Q_OBJECT
 public:
-    TFormPre();
+    explicit TFormPre(const DescriptionFenetre& fenetre);
 
     platform::Label* Label1;
     platform::ComboBox* ComboEqRef;

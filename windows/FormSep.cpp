@@ -5,7 +5,7 @@
 
 #include <QGridLayout>
 
-TFormSep::TFormSep() : FenetreCalcul(8, "TFormSep", "Séparation de deux astres")
+TFormSep::TFormSep(const DescriptionFenetre& fenetre) : FenetreCalcul(fenetre, "Séparation de deux astres")
 {
     namespace calcul = calculs::separation;
     EditAD1 = new platform::Edit(this, "EditAD1", calcul::Modele[calcul::AD1].c_str());
@@ -36,7 +36,7 @@ TFormSep::TFormSep() : FenetreCalcul(8, "TFormSep", "Séparation de deux astres"
     Panel2 = new platform::Panel(this, "Panel2");
     Panel3 = new platform::Panel(this, "Panel3");
     Disposer();
-    DeclarerChamps("separation", {EditAD1, EditDE1, EditAD2, EditDE2},
+    DeclarerChamps({EditAD1, EditDE1, EditAD2, EditDE2},
                    {EditSep, EditDeg, EditMin, EditSec});
     platform::NommerPourLecteur({
         {EditAD1, QStringLiteral("Astre 1, ascension droite (HH:MM:SS.S)")},

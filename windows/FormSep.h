@@ -8,7 +8,7 @@
 class TFormSep : public FenetreCalcul {
     Q_OBJECT
 public:
-    TFormSep();
+    explicit TFormSep(const DescriptionFenetre& fenetre);
 
     void FormActivate() override;
     void CalculBtnClick();

@@ -7,10 +7,10 @@
 // Run it on a real display (Xvfb and the xcb platform) for real painting.
 #include "platform/Actions.h"
 #include "platform/Form.h"
-#include "shell/Fabrique.h"
 #include "tools/session/Seance.h"
 #include "windows/FormAzt.h"
 #include "windows/FormCourbe.h"
+#include "windows/Registre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +51,7 @@ private:
 // painted within 2 s); the window is closed after.
 double Ouverture(Seance& seance, int n)
 {
-    GuetteurPeinture guetteur(DescriptionDe(n)->classe);
+    GuetteurPeinture guetteur(DescriptionDe(n)->Classe());
     qApp->installEventFilter(&guetteur);
     QElapsedTimer chrono;
     chrono.start();
@@ -95,7 +95,7 @@ double OuvertureCourbe(Seance& seance, TFormAzt* azt)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     const double ms = chrono.nsecsElapsed() / 1e6;
     qApp->removeEventFilter(&guetteur);
-    if (QMdiSubWindow* cadre = CadreDe(courbe::NumeroFenetre))
+    if (QMdiSubWindow* cadre = CadreDe(NumeroDe<TFormCourbe>()))
         seance.Fermer(cadre);
     return guetteur.peinte ? ms : -1;
 }
@@ -128,16 +128,16 @@ int main(int argc, char* argv[])
         const bool peinte = premiere >= 0 && *std::min_element(mesures.begin(), mesures.end()) >= 0;
         const bool ok = peinte && mediane < cible;
         dansLaCible = dansLaCible && ok;
-        std::printf("%-3d %-12s %10.2f %10.2f %10.2f%s\n", n, DescriptionDe(n)->classe, premiere, mediane, pire,
+        std::printf("%-3d %-12s %10.2f %10.2f %10.2f%s\n", n, DescriptionDe(n)->Classe(), premiere, mediane, pire,
                     !peinte ? "  not painted" : ok ? "" : "  over target");
     };
     for (int n : NumerosFenetres())
         afficher(n, [&seance, n] { return Ouverture(seance, n); }, CibleMs);
     // The curve, from the button of an open local coordinates window.
-    if (QMdiSubWindow* azt = seance.Ouvrir(12)) {
+    if (QMdiSubWindow* azt = seance.Ouvrir(NumeroDe<TFormAzt>())) {
         std::printf("from Courbe… to the painted curve, target %.0f ms\n", CibleCourbeMs);
         auto* fenetre = static_cast<TFormAzt*>(azt->widget());
-        afficher(courbe::NumeroFenetre, [&seance, fenetre] { return OuvertureCourbe(seance, fenetre); },
+        afficher(NumeroDe<TFormCourbe>(), [&seance, fenetre] { return OuvertureCourbe(seance, fenetre); },
                  CibleCourbeMs);
         seance.Fermer(azt);
     }

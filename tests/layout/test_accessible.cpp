@@ -4,6 +4,8 @@
 #include "shell/Principale.h"
 #include "shell/Programme.h"
 #include "tests/layout/Programme.h"
+#include "windows/FormCourbe.h"
+#include "windows/Registre.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -43,9 +45,9 @@ TEST(Accessible, EveryInputHasAName)
     for (QPushButton* courbe : Principale->findChildren<QPushButton*>(QStringLiteral("CourbeBtn")))
         courbe->click();
     Traiter();
-    QWidget* courbe = Principale->findChild<QWidget*>(QStringLiteral("TFormCourbe"));
+    QMdiSubWindow* courbe = CadreDe(NumeroDe<TFormCourbe>());
     ASSERT_NE(courbe, nullptr);
-    ouvertes.push_back(qobject_cast<QMdiSubWindow*>(courbe->parentWidget()));
+    ouvertes.push_back(courbe);
     int entrees = 0;
     std::map<QString, QString> nommes; // "window: role name" -> the control that has it
     for (QWidget* w : QApplication::allWidgets()) {

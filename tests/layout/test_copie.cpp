@@ -10,6 +10,8 @@
 #include "tests/layout/Programme.h"
 #include "windows/FenetreCalcul.h"
 #include "windows/FormDap.h"
+#include "windows/FormSep.h"
+#include "windows/Registre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,31 +87,31 @@ QStringList ResultatsDeLaCommande(const calculs::TCalculateur& calcul, const TTa
     return textes;
 }
 
-struct TFenetre {
-    int numero;
-    const char* calcul;
-    // The window reads its input from a choice of fields, which
-    // orvalis-calcul makes from the first given one: the texts match only
-    // where the choices agree.
-    bool choix;
-};
+// The calculations whose window reads its input from a choice of fields,
+// which orvalis-calcul makes from the first given one: the texts match only
+// where the choices agree.
+bool ParChoix(const std::string& calcul)
+{
+    return calcul == "distances" || calcul == "calendrier" || calcul == "intervalle" || calcul == "magnitude";
+}
 
 TEST(Copie, EachCalculatorWindowCopiesWhatOrvalisCalculWouldWrite)
 {
-    const TFenetre fenetres[] = {{1, "precession", false}, {12, "coordonnees", false}, {3, "distances", true},
-                                 {5, "calendrier", true},  {6, "intervalle", true},    {8, "separation", false},
-                                 {9, "magnitude", true},   {10, "poses", false}};
-    for (const TFenetre& f : fenetres) {
+    for (const DescriptionFenetre& f : Fenetres()) {
+        if (!f.calcul)
+            continue;
         SCOPED_TRACE(f.calcul);
+        const calculs::TCalculateur* trouve = calculs::CalculateurNomme(f.calcul);
+        ASSERT_NE(trouve, nullptr) << "the window's calculation is one of orvalis-calcul's";
+        const calculs::TCalculateur& calcul = *trouve;
         QMdiSubWindow* cadre = Programme().Ouvrir(f.numero);
         ASSERT_NE(cadre, nullptr);
-        const calculs::TCalculateur& calcul = *calculs::CalculateurNomme(f.calcul);
         Copier();
         const TTableau copie = TableauCopie();
         EXPECT_EQ(copie.entete, Colonnes(calcul));
         ASSERT_EQ(copie.valeurs.size(), copie.entete.size());
         EXPECT_EQ(copie.valeurs.back(), QString()) << "no error after the opening's calculation";
-        if (!f.choix) {
+        if (!ParChoix(f.calcul)) {
             const QStringList resultats = copie.valeurs.mid(int(copie.entete.size() - calcul.resultats.size() - 1),
                                                             int(calcul.resultats.size()));
             EXPECT_EQ(resultats, ResultatsDeLaCommande(calcul, copie));
@@ -125,7 +127,7 @@ TEST(Copie, EachCalculatorWindowCopiesWhatOrvalisCalculWouldWrite)
 
 TEST(Copie, StaleResultsAreCopiedAsNotComputed)
 {
-    QMdiSubWindow* cadre = Programme().Ouvrir(8);
+    QMdiSubWindow* cadre = Programme().Ouvrir(DescriptionDe<TFormSep>().numero);
     ASSERT_NE(cadre, nullptr);
     cadre->widget()->findChild<QLineEdit*>(QStringLiteral("EditAD1"))->setText(QStringLiteral("07:34:33.0"));
     Copier();

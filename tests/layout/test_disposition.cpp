@@ -11,6 +11,10 @@
 #include "windows/FormAzt.h"
 #include "windows/FormCons.h"
 #include "windows/FormCourbe.h"
+#include "windows/FormDis.h"
+#include "windows/FormPhEto.h"
+#include "windows/FormPho.h"
+#include "windows/Registre.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
 #include "state/TableFenetres.h"
@@ -195,11 +199,11 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, Disposition, ::testing::ValuesIn(NumerosFe
 // window's button.
 TEST(Disposition, NightCurveNothingCutOff)
 {
-    QMdiSubWindow* azt = Programme().Ouvrir(12);
+    QMdiSubWindow* azt = Programme().Ouvrir(NumeroDe<TFormAzt>());
     ASSERT_NE(azt, nullptr);
     platform::CliquerSouris(static_cast<TFormAzt*>(azt->widget())->CourbeBtn);
     Traiter();
-    QMdiSubWindow* cadre = CadreDe(courbe::NumeroFenetre);
+    QMdiSubWindow* cadre = CadreDe(NumeroDe<TFormCourbe>());
     ASSERT_NE(cadre, nullptr);
     ASSERT_NE(cadre->widget()->findChild<QWidget*>(QStringLiteral("Courbe")), nullptr);
     VerifierCadre(cadre->widget(), cadre);
@@ -216,18 +220,23 @@ TEST(Disposition, SummaryPageNothingCutOff)
     VerifierControles(FormSomm);
 }
 
+// Each note the table of the windows gives an advice button is drawn, whole.
 TEST(Disposition, AdviceNotesFitTheirWindow)
 {
-    for (const std::uint8_t sujet : {6, 9, 10, 12}) {
-        SujetConseil = sujet;
+    for (const DescriptionFenetre& fenetre : Fenetres()) {
+        if (!fenetre.conseil)
+            continue;
+        SCOPED_TRACE(fenetre.Classe());
+        SujetConseil = std::uint8_t(fenetre.numero);
         FormCons->FormActivate();
-        EXPECT_EQ(TexteHorsDessin(FormCons->SurfacePropre()), QString()) << int(sujet);
+        EXPECT_EQ(FormCons->SurfacePropre()->Textes().size(), fenetre.conseil->lignes.size() + 1);
+        EXPECT_EQ(TexteHorsDessin(FormCons->SurfacePropre()), QString());
     }
 }
 
 TEST(Disposition, ApparentDiameterDialogNothingCutOff)
 {
-    QMdiSubWindow* pose = Programme().Ouvrir(10);
+    QMdiSubWindow* pose = Programme().Ouvrir(NumeroDe<TFormPho>());
     FormDap->show();
     Traiter();
     VerifierControles(FormDap);
@@ -338,23 +347,28 @@ private:
 };
 
 const Sortie Sorties[] = {
-    {"DistanceFromNegativeAU", 3, {Cliquer("RBtnUA"), Saisir("EditUA", "-99999"), Cliquer("CalculBtn")}, {"EditMkm"}},
-    {"DistancesJustBelowTheExponentFormOfAU", 3,
+    {"DistanceFromNegativeAU", NumeroDe<TFormDis>(),
+     {Cliquer("RBtnUA"), Saisir("EditUA", "-99999"), Cliquer("CalculBtn")}, {"EditMkm"}},
+    {"DistancesJustBelowTheExponentFormOfAU", NumeroDe<TFormDis>(),
      {Cliquer("RBtnUA"), Saisir("EditUA", "-9.99999999999e35"), Cliquer("CalculBtn")}, {"EditUA", "EditAL"}},
-    {"NegativeDistanceJustBelowTheExponentFormOfMkm", 3,
+    {"NegativeDistanceJustBelowTheExponentFormOfMkm", NumeroDe<TFormDis>(),
      {Cliquer("RBtnMkm"), Saisir("EditMkm", "-9.99999999999e35"), Cliquer("CalculBtn")}, {"EditMkm"}},
-    {"LightYearsOfThePositiveOne", 3,
+    {"LightYearsOfThePositiveOne", NumeroDe<TFormDis>(),
      {Cliquer("RBtnMkm"), Saisir("EditMkm", "9.99999999999e35"), Cliquer("CalculBtn")}, {"EditAL"}},
-    {"FractionOfTwelveDigits", 9, {Cliquer("RBtnSec1"), Saisir("EditSec1", "2e-12")}, {"EditSec2"}},
-    {"ExposureFractionOfTwelveDigits", 10, {Saisir("CombASA", "1.2e12"), Cliquer("CalculBtn")}, {"EditPose"}},
-    {"ExposureMinutesOfElevenDigits", 10, {Saisir("CombASA", "1e-12"), Cliquer("CalculBtn")}, {"EditPose"}},
-    {"PrintOfTheLargestFocalLength", 10,
+    {"FractionOfTwelveDigits", NumeroDe<TFormPhEto>(), {Cliquer("RBtnSec1"), Saisir("EditSec1", "2e-12")},
+     {"EditSec2"}},
+    {"ExposureFractionOfTwelveDigits", NumeroDe<TFormPho>(), {Saisir("CombASA", "1.2e12"), Cliquer("CalculBtn")},
+     {"EditPose"}},
+    {"ExposureMinutesOfElevenDigits", NumeroDe<TFormPho>(), {Saisir("CombASA", "1e-12"), Cliquer("CalculBtn")},
+     {"EditPose"}},
+    {"PrintOfTheLargestFocalLength", NumeroDe<TFormPho>(),
      {Saisir("EditFoc", "1.7e38"), Saisir("EditBar", "1"), Cliquer("CalculBtn"), Cliquer("DABtn")}, {"DAgrEdit"}},
-    {"NegativeSizeOfTheLargestFocalLength", 10,
+    {"NegativeSizeOfTheLargestFocalLength", NumeroDe<TFormPho>(),
      {Saisir("EditFoc", "1.7e38"), Saisir("EditBar", "1"), Cliquer("CalculBtn"), Cliquer("DABtn"),
       Saisir("DapEdit", "-324000"), Cliquer("CalculBtn")},
      {"DFilmEdit"}},
-    {"NewPlaceName", 12, {Cliquer("Panel1"), Cliquer("NlieuBtn"), Saisir("Edit1", "Nice")}, {"Edit1"}},
+    {"NewPlaceName", NumeroDe<TFormAzt>(), {Cliquer("Panel1"), Cliquer("NlieuBtn"), Saisir("Edit1", "Nice")},
+     {"Edit1"}},
 };
 
 class TexteEntier : public ::testing::TestWithParam<Sortie> {};

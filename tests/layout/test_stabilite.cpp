@@ -1,7 +1,7 @@
-// Windows that hold still: in each window and dialog, every text that comes
-// and goes (warnings, the stale-result label, verdicts, units, site names of
-// the longest length allowed) shows and hides without moving or resizing any
-// other control, and shows whole.
+// Windows that hold still: in each window of the table of the windows and
+// each dialog, every text that comes and goes (warnings, the stale-result
+// label, verdicts, units, site names of the longest length allowed) shows
+// and hides without moving or resizing any other control, and shows whole.
 #include "tests/layout/Coupures.h"
 #include "tests/layout/Programme.h"
 
@@ -10,7 +10,11 @@
 #include "shell/Programme.h"
 #include "sites/ChangeLieu.h"
 #include "sites/NouLieu.h"
+#include "windows/FormAzt.h"
 #include "windows/FormDap.h"
+#include "windows/FormPhEto.h"
+#include "windows/FormPho.h"
+#include "windows/Registre.h"
 
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -29,41 +33,56 @@ struct Passager {
     std::vector<QString> textes;
 };
 
-struct Fenetre {
+struct Dialogue {
     const char* nom;
-    int numero; // a calculator window, or 0 for a dialog
     platform::Form* (*dialogue)();
     std::vector<Passager> passagers;
 };
 
-void PrintTo(const Fenetre& fenetre, std::ostream* os)
+void PrintTo(const Dialogue& dialogue, std::ostream* os)
 {
-    *os << fenetre.nom;
+    *os << dialogue.nom;
 }
 
 const QString Possible = QStringLiteral("  Possible sans suivi équatorial  ");
 const QString Impossible = QStringLiteral("  Impossible sans suivi équatorial  ");
 
-const Fenetre Fenetres[] = {
-    {"Precession", 1, nullptr, {{"Label17", {}}}},
-    {"LocalCoordinates", 12, nullptr,
-     {{"Label18", {}}, {"LieuLabel", {NomLong + QStringLiteral(" / +48:50 / -002:20 / +12")}}}},
-    {"Distances", 3, nullptr, {{"Label5", {}}}},
-    {"JulianDay", 5, nullptr, {{"Label3", {}}}},
-    {"Interval", 6, nullptr, {{"Label1", {}}}},
-    {"Separation", 8, nullptr, {{"Label12", {}}}},
-    {"LimitingMagnitude", 9, nullptr, {{"Label2", {}}, {"Label5", {Possible, Impossible}}}},
-    {"Exposure", 10, nullptr,
-     {{"Label6", {}},
-      {"Label5", {QStringLiteral("seconde(s)"), QStringLiteral("minute(s)")}},
-      {"Label7", {QString(), QStringLiteral("Impossible sans suivi équatorial"), Impossible, Possible}}}},
-    {"NewSiteDialog", 0, [] { return static_cast<platform::Form*>(NouLieu); },
+// The texts some calculator windows write into their passing controls;
+// every window's passing labels (the stale-result label) are found in it.
+const std::map<const QMetaObject*, std::vector<Passager>>& TextesDesFenetres()
+{
+    static const std::map<const QMetaObject*, std::vector<Passager>> textes = {
+        {&TFormAzt::staticMetaObject, {{"LieuLabel", {NomLong + QStringLiteral(" / +48:50 / -002:20 / +12")}}}},
+        {&TFormPhEto::staticMetaObject, {{"Label5", {Possible, Impossible}}}},
+        {&TFormPho::staticMetaObject,
+         {{"Label5", {QStringLiteral("seconde(s)"), QStringLiteral("minute(s)")}},
+          {"Label7", {QString(), QStringLiteral("Impossible sans suivi équatorial"), Impossible, Possible}}}},
+    };
+    return textes;
+}
+
+// The labels of a window that keep their room while hidden, each to be
+// shown and hidden.
+std::vector<Passager> LabelsPassagers(QWidget* fenetre)
+{
+    std::vector<Passager> passagers;
+    static std::vector<QByteArray> noms;
+    for (const platform::Label* label : fenetre->findChildren<platform::Label*>())
+        if (label->sizePolicy().retainSizeWhenHidden()) {
+            noms.push_back(label->objectName().toUtf8());
+            passagers.push_back({noms.back().constData(), {}});
+        }
+    return passagers;
+}
+
+const Dialogue Dialogues[] = {
+    {"NewSiteDialog", [] { return static_cast<platform::Form*>(NouLieu); },
      {{"Label5", {}}, {"Label6", {}}, {"Label7", {}}}},
-    {"SiteChangeDialog", 0, [] { return static_cast<platform::Form*>(ChangeLieu); },
+    {"SiteChangeDialog", [] { return static_cast<platform::Form*>(ChangeLieu); },
      {{"Label1", {NomLong + QStringLiteral("/ +48:50, -002:20, +12"), QStringLiteral("Paris /+48:50, -002:20")}},
       {"Label4", {NomLong, QStringLiteral("Paris")}},
       {"ComboBox1", {NomLong, QStringLiteral("Paris")}}}},
-    {"ApparentDiameterDialog", 0, [] { return static_cast<platform::Form*>(FormDap); }, {{"Label4", {}}}},
+    {"ApparentDiameterDialog", [] { return static_cast<platform::Form*>(FormDap); }, {{"Label4", {}}}},
 };
 
 // Where each visible control of a window stands, relative to the window.
@@ -127,27 +146,39 @@ void Parcourir(QWidget* fenetre, const std::vector<Passager>& passagers)
     }
 }
 
-class Immobile : public ::testing::TestWithParam<Fenetre> {};
+class Immobile : public ::testing::TestWithParam<int> {};
 
 TEST_P(Immobile, NoControlMovesWhenATextComesOrGoes)
 {
-    const Fenetre& f = GetParam();
-    if (f.numero) {
-        QMdiSubWindow* cadre = Programme().Ouvrir(f.numero);
-        ASSERT_NE(cadre, nullptr);
-        Parcourir(cadre->widget(), f.passagers);
-        Programme().Fermer(cadre);
-    } else {
-        platform::Form* dialogue = f.dialogue();
-        dialogue->show();
-        Traiter();
-        Parcourir(dialogue, f.passagers);
-        dialogue->hide();
-    }
+    const DescriptionFenetre& description = *DescriptionDe(GetParam());
+    QMdiSubWindow* cadre = Programme().Ouvrir(description.numero);
+    ASSERT_NE(cadre, nullptr);
+    std::vector<Passager> passagers = LabelsPassagers(cadre->widget());
+    EXPECT_FALSE(passagers.empty()) << "every calculator window has its stale-result label";
+    const auto textes = TextesDesFenetres().find(description.classe.type);
+    if (textes != TextesDesFenetres().end())
+        passagers.insert(passagers.end(), textes->second.begin(), textes->second.end());
+    Parcourir(cadre->widget(), passagers);
+    Programme().Fermer(cadre);
     Programme().OublierMessages();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, Immobile, ::testing::ValuesIn(Fenetres),
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Immobile, ::testing::ValuesIn(NumerosFenetres()),
+                         [](const auto& info) { return DescriptionDe(info.param)->Classe(); });
+
+class DialogueImmobile : public ::testing::TestWithParam<Dialogue> {};
+
+TEST_P(DialogueImmobile, NoControlMovesWhenATextComesOrGoes)
+{
+    platform::Form* dialogue = GetParam().dialogue();
+    dialogue->show();
+    Traiter();
+    Parcourir(dialogue, GetParam().passagers);
+    dialogue->hide();
+    Programme().OublierMessages();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogueImmobile, ::testing::ValuesIn(Dialogues),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 } // namespace

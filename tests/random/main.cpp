@@ -1,18 +1,18 @@
-// Random inputs for every calculator window, opened from the main window
-// as the menu does, and for the apparent diameter dialog, opened from the
+// Random inputs for every calculator window of the menu (the table of the
+// windows), opened from the main window as the menu does, and for the apparent diameter dialog, opened from the
 // exposure window. Prints the figures of each window and every kind of
 // fault seen, with examples; fails when any fault was seen.
 #include "platform/Actions.h"
 #include "platform/Controles.h"
 #include "platform/Form.h"
 #include "platform/MessageDlg.h"
-#include "shell/Fabrique.h"
 #include "shell/Principale.h"
 #include "shell/Programme.h"
 #include "tests/random/SeanceAleatoire.h"
 #include "tools/session/Seance.h"
 
 #include "windows/FormDap.h"
+#include "windows/Registre.h"
 
 #include <QApplication>
 
@@ -27,7 +27,6 @@ namespace {
 constexpr unsigned Graine = 20261222;
 constexpr long CalculsParFenetre = 3000;
 constexpr long CalculsParOuvertureDuDialogue = 40;
-constexpr int Fenetres[] = {1, 12, 5, 6, 8, 3, 9, 10};
 
 std::optional<SeanceAleatoire> dialogue;
 
@@ -93,14 +92,14 @@ long Rapporter(const SeanceAleatoire& seance)
 // share.
 long Essayer(int n)
 {
-    const DescriptionFenetre* description = DescriptionDe(n);
+    const char* classe = DescriptionDe(n)->Classe();
     Principale->OuvrirFenetre(n);
     platform::Form* fenetre = Principale->EnfantActif();
-    if (!fenetre || fenetre->objectName() != QLatin1String(description->classe)) {
-        std::printf("FAULT window %d (%s) did not open\n", n, description->classe);
+    if (!fenetre || fenetre->objectName() != QLatin1String(classe)) {
+        std::printf("FAULT window %d (%s) did not open\n", n, classe);
         return 1;
     }
-    SeanceAleatoire seance(fenetre, QString::fromUtf8(description->classe), Graine + unsigned(n));
+    SeanceAleatoire seance(fenetre, QString::fromUtf8(classe), Graine + unsigned(n));
     seance.Calculer(CalculsParFenetre);
     // The dialog works from the window's last resulting focal length: one
     // more calculation of the window before each showing.
@@ -123,7 +122,7 @@ int main(int argc, char* argv[])
     Seance programme(ORVALIS_INI_DEFAUT, {}, ',');
     Preparer();
     long fautes = 0;
-    for (int n : Fenetres)
+    for (int n : NumerosFenetres())
         fautes += Essayer(n);
     if (dialogue) {
         fautes += Rapporter(*dialogue);

@@ -1,7 +1,7 @@
-// orvalis-screenshots FOLDER: saves one PNG per window into FOLDER. Exits
-// with 1 when a window is missing or the program showed a message box, so
-// that no picture of an error goes unnoticed.
-#include "windows/FormDap.h"
+// orvalis-screenshots FOLDER: saves one PNG per window into FOLDER, under the
+// picture name of its row in the table of the windows. Exits with 1 when a
+// window is missing or the program showed a message box, so that no picture
+// of an error goes unnoticed.
 #include "platform/Actions.h"
 #include "platform/Form.h"
 #include "shell/Principale.h"
@@ -9,6 +9,9 @@
 #include "tools/session/Seance.h"
 #include "windows/FormAzt.h"
 #include "windows/FormCourbe.h"
+#include "windows/FormDap.h"
+#include "windows/FormPho.h"
+#include "windows/Registre.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -17,15 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-struct Image {
-    int numero;
-    const char* fichier;
-};
-constexpr Image Images[] = {
-    {1, "precession"}, {12, "coordonnees-locales"}, {3, "distances"}, {5, "jour-julien"},
-    {6, "intervalle"}, {8, "separation"}, {9, "magnitude-limite"}, {10, "temps-de-pose"},
-};
 
 bool Enregistrer(QWidget* fenetre, const QString& dossier, const char* fichier)
 {
@@ -36,14 +30,14 @@ bool Enregistrer(QWidget* fenetre, const QString& dossier, const char* fichier)
     return false;
 }
 
-bool CapturerFenetre(Seance& seance, const Image& image, const QString& dossier)
+bool CapturerFenetre(Seance& seance, const DescriptionFenetre& fenetre, const QString& dossier)
 {
-    QMdiSubWindow* cadre = seance.Ouvrir(image.numero);
+    QMdiSubWindow* cadre = seance.Ouvrir(fenetre.numero);
     if (!cadre) {
-        std::fprintf(stderr, "window %d did not open\n", image.numero);
+        std::fprintf(stderr, "window %d did not open\n", fenetre.numero);
         return false;
     }
-    const bool ok = Enregistrer(cadre, dossier, image.fichier);
+    const bool ok = Enregistrer(cadre, dossier, fenetre.image);
     seance.Fermer(cadre);
     return ok;
 }
@@ -52,7 +46,7 @@ bool CapturerFenetre(Seance& seance, const Image& image, const QString& dossier)
 // window's first calculation; the picture is taken inside its modal wait.
 bool CapturerDiametre(Seance& seance, const QString& dossier)
 {
-    QMdiSubWindow* pose = seance.Ouvrir(10);
+    QMdiSubWindow* pose = seance.Ouvrir(NumeroDe<TFormPho>());
     bool ok = false;
     platform::DefinirBoucleModale([&](platform::Form* dialogue) {
         Traiter();
@@ -69,19 +63,20 @@ bool CapturerDiametre(Seance& seance, const QString& dossier)
 // button, with a minimum altitude its star reaches.
 bool CapturerCourbe(Seance& seance, const QString& dossier)
 {
-    QMdiSubWindow* azt = seance.Ouvrir(12);
+    QMdiSubWindow* azt = seance.Ouvrir(NumeroDe<TFormAzt>());
     if (!azt)
         return false;
     platform::CliquerSouris(static_cast<TFormAzt*>(azt->widget())->CourbeBtn);
     Traiter();
-    QMdiSubWindow* cadre = CadreDe(courbe::NumeroFenetre);
+    const DescriptionFenetre& fenetre = DescriptionDe<TFormCourbe>();
+    QMdiSubWindow* cadre = CadreDe(fenetre.numero);
     bool ok = false;
     if (cadre) {
         auto* courbe = static_cast<TFormCourbe*>(cadre->widget());
         courbe->MinimumEdit->setText(QStringLiteral("20"));
         platform::CliquerSouris(courbe->TracerBtn);
         Traiter();
-        ok = Enregistrer(cadre, dossier, "courbe-nuit");
+        ok = Enregistrer(cadre, dossier, fenetre.image);
         seance.Fermer(cadre);
     }
     seance.Fermer(azt);
@@ -102,8 +97,9 @@ int main(int argc, char* argv[])
     // A fixed program folder: the local coordinates window shows it.
     Seance seance(ORVALIS_INI_DEFAUT, "/tmp/orvalis-captures");
     bool ok = Enregistrer(Principale, dossier, "principale");
-    for (const Image& image : Images)
-        ok = CapturerFenetre(seance, image, dossier) && ok;
+    for (const DescriptionFenetre& fenetre : Fenetres())
+        if (fenetre.titreMenu)
+            ok = CapturerFenetre(seance, fenetre, dossier) && ok;
     ok = CapturerDiametre(seance, dossier) && ok;
     ok = CapturerCourbe(seance, dossier) && ok;
     for (const std::string& message : seance.Messages())

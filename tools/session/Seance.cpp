@@ -5,9 +5,9 @@
 #include "platform/MessageDlg.h"
 #include "platform/Module.h"
 #include "platform/Systeme.h"
-#include "shell/Fabrique.h"
 #include "shell/Principale.h"
 #include "shell/Programme.h"
+#include "windows/Registre.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,16 +33,6 @@ fs::path DossierNeuf(const fs::path& dossier)
         throw fs::filesystem_error("mkdtemp", std::make_error_code(std::errc(errno)));
     return modele;
 }
-
-// Menu order, with the object name of each command's action.
-struct Commande {
-    int numero;
-    const char* action;
-};
-constexpr Commande Commandes[] = {
-    {1, "precession"}, {12, "Local"}, {3, "distances"}, {5, "JulCal"},
-    {6, "InterTemps"}, {8, "separation"}, {9, "magnitude"}, {10, "poses"},
-};
 
 } // namespace
 
@@ -92,20 +82,16 @@ void Seance::Fermer(QMdiSubWindow* cadre)
 std::vector<int> NumerosFenetres()
 {
     std::vector<int> numeros;
-    for (const Commande& c : Commandes) {
-        const DescriptionFenetre* d = DescriptionDe(c.numero);
-        if (d && d->creer)
-            numeros.push_back(c.numero);
-    }
+    for (const DescriptionFenetre& d : Fenetres())
+        if (d.titreMenu)
+            numeros.push_back(d.numero);
     return numeros;
 }
 
 QAction* CommandeMenu(int n)
 {
-    for (const Commande& c : Commandes)
-        if (c.numero == n)
-            return Principale->findChild<QAction*>(QString::fromUtf8(c.action));
-    return nullptr;
+    const DescriptionFenetre* d = DescriptionDe(n);
+    return d && d->action ? Principale->findChild<QAction*>(QString::fromUtf8(d->action)) : nullptr;
 }
 
 QMdiSubWindow* CadreDe(int n)
@@ -114,7 +100,7 @@ QMdiSubWindow* CadreDe(int n)
     if (!d)
         return nullptr;
     for (QMdiSubWindow* cadre : Principale->Zone()->subWindowList())
-        if (cadre->widget() && cadre->widget()->objectName() == QLatin1String(d->classe))
+        if (cadre->widget() && cadre->widget()->objectName() == QLatin1String(d->Classe()))
             return cadre;
     return nullptr;
 }

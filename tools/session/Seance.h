@@ -41,7 +41,8 @@ private:
     std::vector<std::string> messages_;
 };
 
-// The numbers of the calculator windows the menu can open, in menu order.
+// The numbers of the calculator windows the menu can open, in menu order
+// (from the table of the windows, windows/Registre.h).
 std::vector<int> NumerosFenetres();
 
 // The menu command that opens window n.

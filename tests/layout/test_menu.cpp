@@ -1,0 +1,92 @@
+// The main window's menu bar as users and scenarios know it: captions,
+// object names, submenus and order. The menu is built from the table of
+// windows; this literal list is what that table must keep giving, and each
+// calculator command opens the window the table gives it.
+#include "tests/layout/Programme.h"
+
+#include "shell/Principale.h"
+#include "shell/Programme.h"
+#include "windows/Registre.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+QAction* Action(const char* nom)
+{
+    return Principale->menuBar()->findChild<QAction*>(QString::fromUtf8(nom));
+}
+
+TEST(Menu, BarHoldsItsCommandsInOrder)
+{
+    struct Attendu {
+        const char* nom;
+        const char* titre;
+        std::vector<std::pair<const char*, const char*>> sousCommandes; // checked for the calculators' submenus
+    };
+    const std::vector<Attendu> attendus = {
+        {"precession", "Précession", {}},
+        {"Local", "C. Locales", {}},
+        {"distances", "Distances", {}},
+        {"Calendrier", "Calendrier", {{"JulCal", "Julien > Cal > Julien "}, {"InterTemps", "Intervalle Temps"}}},
+        {"separation", "Séparation", {}},
+        {"astrophoto", "AstroPhoto", {{"magnitude", "Magnitude Limite"}, {"poses", "Objets Divers"}}},
+        {"blanc", "------------", {}},
+        {"edition", "Édition", {}},
+        {"fenetre", "Fenêtre", {}},
+        {"Aide", "Sommaire", {}},
+    };
+    const QList<QAction*> barre = Principale->menuBar()->actions();
+    ASSERT_EQ(barre.size(), qsizetype(attendus.size()));
+    for (std::size_t i = 0; i < attendus.size(); ++i) {
+        const Attendu& attendu = attendus[i];
+        const QAction* a = barre[qsizetype(i)];
+        EXPECT_EQ(a->objectName(), QString::fromUtf8(attendu.nom)) << i;
+        EXPECT_EQ(a->text(), QString::fromUtf8(attendu.titre)) << attendu.nom;
+        if (attendu.sousCommandes.empty())
+            continue;
+        ASSERT_NE(a->menu(), nullptr) << attendu.nom;
+        EXPECT_EQ(a->menu()->objectName(), QString::fromUtf8(attendu.nom));
+        const QList<QAction*> sous = a->menu()->actions();
+        ASSERT_EQ(sous.size(), qsizetype(attendu.sousCommandes.size())) << attendu.nom;
+        for (qsizetype j = 0; j < sous.size(); ++j) {
+            EXPECT_EQ(sous[j]->objectName(), QString::fromUtf8(attendu.sousCommandes[std::size_t(j)].first));
+            EXPECT_EQ(sous[j]->text(), QString::fromUtf8(attendu.sousCommandes[std::size_t(j)].second));
+        }
+    }
+    EXPECT_EQ(barre[6]->menu(), nullptr) << "the divider is a command that does nothing";
+}
+
+// Each row of the table that has a menu command opens its own window from
+// that command, and a second use only warns with the row's two lines.
+TEST(Menu, EachCommandOpensTheWindowOfItsRow)
+{
+    for (const DescriptionFenetre& fenetre : Fenetres()) {
+        if (!fenetre.titreMenu)
+            continue;
+        SCOPED_TRACE(fenetre.action);
+        QAction* commande = Action(fenetre.action);
+        ASSERT_NE(commande, nullptr);
+        EXPECT_EQ(commande->text(), QString::fromUtf8(fenetre.titreMenu));
+        commande->trigger();
+        Traiter();
+        QMdiSubWindow* cadre = CadreDe(fenetre.numero);
+        ASSERT_NE(cadre, nullptr);
+        EXPECT_EQ(cadre->widget()->objectName(), QLatin1String(fenetre.Classe()));
+        Programme().OublierMessages();
+        commande->trigger();
+        Traiter();
+        ASSERT_EQ(Programme().Messages().size(), 1u);
+        EXPECT_EQ(Programme().Messages()[0], std::string(fenetre.premiereLigne) + "\r\n" + fenetre.secondeLigne);
+        Programme().Fermer(cadre);
+        Programme().OublierMessages();
+    }
+}
+
+} // namespace
