@@ -130,4 +130,15 @@ TEST(Ecran, CtrlF4ClosesEveryChildWindow)
         Programme().Fermer(azt);
 }
 
+// The azimuth's origin is said where the azimuth is shown.
+TEST(Ecran, AzimuthFieldSaysItIsCountedFromTheSouth)
+{
+    QMdiSubWindow* azt = Programme().Ouvrir(12);
+    ASSERT_NE(azt, nullptr);
+    const auto* fenetre = static_cast<TFormAzt*>(azt->widget());
+    for (const QWidget* champ : {static_cast<const QWidget*>(fenetre->AzEdit), static_cast<const QWidget*>(fenetre->Label11)})
+        EXPECT_TRUE(champ->toolTip().contains(QStringLiteral("depuis le sud"))) << qPrintable(champ->objectName());
+    Programme().Fermer(azt);
+}
+
 } // namespace
