@@ -161,6 +161,13 @@ void Form::keyPressEvent(QKeyEvent* e)
             return;
         }
         break;
+    case Qt::Key_F4:
+        // The frames bind Ctrl+F4 only under some desktops' key bindings.
+        if (e->modifiers() == Qt::ControlModifier && Cadre() != this) {
+            Cadre()->close();
+            return;
+        }
+        break;
     default:
         break;
     }

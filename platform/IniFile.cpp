@@ -10,6 +10,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -97,12 +98,44 @@ std::optional<std::string> LireOctets(const fs::path& chemin)
     return octets;
 }
 
+// A section name holding "]" (a site name written by an earlier version)
+// would end at its first "]" in the parser, and its entries would go to
+// another section. Such a "]" stands in memory as this byte, one the code
+// page leaves undefined, and is written back as "]".
+constexpr char CrochetDansNom = '\x9D';
+
+std::string NomEnMemoire(std::string section)
+{
+    std::replace(section.begin(), section.end(), ']', CrochetDansNom);
+    return section;
+}
+
+// Applies `changer` to the inside of each section head, the bytes between
+// the line's first "[" (its first non-blank) and its last "]".
+template <typename Changer>
+void ChangerTetesDeSection(std::string& octets, Changer changer)
+{
+    for (std::size_t debut = 0; debut < octets.size();) {
+        std::size_t fin = octets.find_first_of("\r\n", debut);
+        if (fin == std::string::npos) fin = octets.size();
+        const std::size_t crochet = octets.find_first_not_of(" \t", debut);
+        if (crochet < fin && octets[crochet] == '[') {
+            const std::size_t dernier = octets.rfind(']', fin - 1);
+            if (dernier != std::string::npos && dernier > crochet)
+                std::for_each(octets.begin() + crochet + 1, octets.begin() + dernier, changer);
+        }
+        debut = fin + 1;
+    }
+}
+
 // The file parsed into `ini`; false when it cannot be read.
 bool Charger(const fs::path& chemin, Ini& ini)
 {
     ini.SetSpaces(false); // "key=value", no blanks around the sign
-    const std::optional<std::string> octets = LireOctets(chemin);
-    return octets && ini.LoadData(*octets) >= 0;
+    std::optional<std::string> octets = LireOctets(chemin);
+    if (!octets) return false;
+    ChangerTetesDeSection(*octets, [](char& c) { if (c == ']') c = CrochetDansNom; });
+    return ini.LoadData(*octets) >= 0;
 }
 
 bool EcrireEtSynchroniser(int descripteur, std::string_view octets)
@@ -211,7 +244,7 @@ const IniFile::Lecture& IniFile::Lu() const
 std::string IniFile::ReadString(const std::string& Section, const std::string& Ident,
                                 const std::string& Default) const
 {
-    const char* valeur = Lu().ini.GetValue(Section.c_str(), Ident.c_str(), nullptr);
+    const char* valeur = Lu().ini.GetValue(NomEnMemoire(Section).c_str(), Ident.c_str(), nullptr);
     if (!valeur) return Default;
     return std::string(valeur, strnlen(valeur, LongueurMaxValeur));
 }
@@ -229,10 +262,11 @@ bool IniFile::WriteString(const std::string& Section, const std::string& Ident, 
     Ini ini;
     std::string contenu;
     EcrivainCrLf ecrivain(contenu);
-    const bool ecrit = Charger(chemin, ini)
-                       && ini.SetValue(Section.c_str(), Ident.c_str(), Value.c_str()) >= 0
-                       && ini.Save(ecrivain) >= 0
-                       && RemplacerFichier(chemin, contenu);
+    const bool pret = Charger(chemin, ini)
+                       && ini.SetValue(NomEnMemoire(Section).c_str(), Ident.c_str(), Value.c_str()) >= 0
+                       && ini.Save(ecrivain) >= 0;
+    ChangerTetesDeSection(contenu, [](char& c) { if (c == CrochetDansNom) c = ']'; });
+    const bool ecrit = pret && RemplacerFichier(chemin, contenu);
     if (!ecrit) MessageDlg(TypeMessage::Erreur, "Ne peut écrire dans " + AnsiEnUtf8(fileName_));
     return ecrit;
 }

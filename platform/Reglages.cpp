@@ -1,5 +1,6 @@
 #include "platform/Reglages.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -43,13 +44,39 @@ void ReprendreAncienneCopie(const fs::path& fichier)
     fs::remove(ancien, erreur);
 }
 
+// Whether chemin, made absolute and free of links, lies below prefixe.
+bool Sous(const fs::path& chemin, const fs::path& prefixe)
+{
+    std::error_code erreur;
+    const fs::path reel = fs::weakly_canonical(prefixe, erreur);
+    if (erreur || reel.empty()) return false;
+    const auto [fin, reste] = std::mismatch(reel.begin(), reel.end(), chemin.begin(), chemin.end());
+    return fin == reel.end() && reste != chemin.end();
+}
+
 } // namespace
 
-std::string FichierReglages(const std::string& cheminProgramme)
+std::vector<std::string> PrefixesSysteme()
+{
+    return {"/usr", "/opt", ORVALIS_PREFIXE_INSTALLATION};
+}
+
+bool EstInstalle(const std::string& cheminProgramme, const std::vector<std::string>& prefixes)
+{
+    std::error_code erreur;
+    const fs::path dossier = fs::weakly_canonical(fs::absolute(cheminProgramme, erreur), erreur).parent_path();
+    if (erreur || !fs::is_regular_file(dossier / MarqueInstallation, erreur))
+        return false;
+    return std::any_of(prefixes.begin(), prefixes.end(),
+                       [&](const std::string& prefixe) { return !prefixe.empty() && Sous(dossier, prefixe); });
+}
+
+std::string FichierReglages(const std::string& cheminProgramme, const std::vector<std::string>& prefixes)
 {
     const std::string voisin = FichierIniDe(cheminProgramme);
     const fs::path dossierProgramme = fs::path(cheminProgramme).parent_path();
-    if (access(dossierProgramme.empty() ? "." : dossierProgramme.c_str(), W_OK) == 0)
+    if (!EstInstalle(cheminProgramme, prefixes)
+        && access(dossierProgramme.empty() ? "." : dossierProgramme.c_str(), W_OK) == 0)
         return voisin;
     const fs::path configuration = DossierXdg("XDG_CONFIG_HOME", ".config");
     std::error_code erreur;

@@ -4,6 +4,7 @@
 #include "astro/Lieu.h"
 #include "platform/Ansi.h"
 #include "platform/MessageDlg.h"
+#include "state/Parametres.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,6 +56,7 @@ TNouLieu::TNouLieu()
     BitBtn1->Image(QStyle::SP_DialogApplyButton);
     BitBtn2->Image(QStyle::SP_DialogCancelButton);
     BitBtn2->ResultatModal = platform::mrCancel;
+    BoutonDefaut = BitBtn1;
     BoutonAnnuler = BitBtn2;
     // The name box shows a name of the longest length allowed whole.
     Edit1->ReserverPlace(platform::TexteLePlusLarge(Edit1->font(), 20));
@@ -124,6 +126,11 @@ void TNouLieu::Edit3Change()
 
 void TNouLieu::BitBtn1Click()
 {
+    if (const std::string refus = RefusNomLieu(platform::VersAnsi(Edit1->text())); !refus.empty()) {
+        platform::MessageDlg(platform::TypeMessage::Erreur, refus);
+        FocusControl(Edit1);
+        return;
+    }
     if (!ZoneValable(platform::VersAnsi(Edit4->text()))) {
         platform::MessageDlg(platform::TypeMessage::Erreur,
                              "Données incorectes\n\rLa zone d'heure doit être\n\rentre - 12 et + 12 !!");

@@ -86,6 +86,20 @@ void LireLieu(const std::string& Nom)
     lieu.Zone = astro::ValeurEntiere(lieu.ZoneTexte);
 }
 
+std::string RefusNomLieu(const std::string& Nom)
+{
+    for (const char c : Nom) {
+        if (c == '[' || c == ']' || c == '=')
+            return std::string("Nom de lieu refusé : il ne peut pas contenir le caractère « ") + c + " ».";
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return "Nom de lieu refusé : il ne peut contenir ni saut de ligne, ni tabulation, "
+                   "ni autre caractère de contrôle.";
+    }
+    if (!Nom.empty() && (Nom.front() == ' ' || Nom.back() == ' '))
+        return "Nom de lieu refusé : il ne peut ni commencer ni finir par un espace.";
+    return "";
+}
+
 bool InscrireLieu(const std::string& Nom, const std::string& LatTexte, const std::string& LonTexte,
                   const std::string& ZoneTexte)
 {

@@ -49,6 +49,14 @@ OptionsLieux LireOptionsLieux();
 // not an integer).
 void LireLieu(const std::string& Nom);
 
+// Why a site name cannot be registered, "" when it can. The name is a
+// section head and a value of the file, which cannot hold "[", "]" or "="
+// in it, a line break or another control character, nor a blank at either
+// end (read back without it, the name would be another site's). Nom in
+// Windows-1252; the reason in UTF-8, for a message box. Length and emptiness
+// are not judged here.
+std::string RefusNomLieu(const std::string& Nom);
+
 // New site write: appends Nom to the site list (count + 1, then the entry)
 // and writes its three texts into its own section. No check for a name
 // already listed. Stops at the first refused write and returns false.

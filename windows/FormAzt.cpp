@@ -156,9 +156,15 @@ void TFormAzt::CreerResultats()
     CourbeBtn->OnClick = [this] { CourbeBtnClick(); };
     NotaBtn = new platform::Button(this, "NotaBtn", QStringLiteral("Nota"));
     NotaBtn->OnClick = [this] { NotaBtnClick(); };
+    // The azimuth is counted as the calculation counts it, not from the north.
+    const QString depuisLeSud = QStringLiteral("Azimut compté depuis le sud, vers l'ouest : 0° au sud, "
+                                               "90° à l'ouest, 180° au nord, 270° à l'est "
+                                               "(11° est à 191° du nord).");
     Label11 = new platform::Label(this, "Label11", QStringLiteral("Azimut : "));
+    Label11->setToolTip(depuisLeSud);
     AzEdit = new platform::Edit(this, "AzEdit", QStringLiteral("000 °"));
     EnSortie(AzEdit, false);
+    AzEdit->setToolTip(depuisLeSud);
     Label12 = new platform::Label(this, "Label12", QStringLiteral("Hauteur : "));
     HtEdit = new platform::Edit(this, "HtEdit", QStringLiteral("88 °"));
     EnSortie(HtEdit, false);

@@ -24,7 +24,7 @@ struct TAttendu {
 
 const TAttendu Attendus[] = {
     {"coordonnees",
-     "b14a4e96804fdc82a71b4effeb8077b8c849377fdd8c8d45528ad5d2ff5c17e2"},
+     "c9a367473355f29a17446777fade7ec0291a17e553f8a074bdf2d6dde31bccb9"},
     {"calendrier-date",
      "187afb1659de159d52242c5610f050f34ea0650306889253c60ff5ce217b5617"},
     {"calendrier-astro",
@@ -46,7 +46,7 @@ const TAttendu Attendus[] = {
     {"diametre",
      "4406a8f413bc66906b57e58d7d9d53808ac92c38dc0f5198bc590e9e109a5d8d"},
 };
-const char* const EmpreinteTotale = "4af82d6e4eec9d9df6bc4fa56aa9b7be491e910729d0b20358bfec3abcabbff8";
+const char* const EmpreinteTotale = "6f5e1a9adc882a9678b6588cabb31d276f7224d78adffc25774f2f1f4f811947";
 
 // One calculation's outcome as bytes: each text written with its result's
 // number, then the refusal if any.

@@ -250,6 +250,50 @@ TEST_F(Parametres, RegistrationStopsAtTheFirstRefusedWrite)
     EXPECT_EQ(Lire("Lyon", "latitude"), "<absent>");
 }
 
+// A file that an earlier version damaged with a name holding "]": the
+// site's own section head reads as that whole name, so the site is found
+// and no other site takes its entries.
+TEST_F(Parametres, SectionHeadsHoldingABracketStayTheirOwnSites)
+{
+    Ecrire(FichierParis);
+    ASSERT_TRUE(InscrireLieu("Paris]x", "+10:00", "+010:00", "+3"));
+    ASSERT_TRUE(InscrireLieu("Obs=Test]x", "+20:00", "+020:00", "-2"));
+    ASSERT_TRUE(InscrireLieu("Lyon", "+45:45", "-004:50", "+1"));
+    EXPECT_EQ(LireOptionsLieux().Lieux, (std::vector<std::string>{"Paris", "Paris]x", "Obs=Test]x", "Lyon"}));
+    const struct { const char* nom; const char* latitude; const char* longitude; int zone; } cas[] = {
+        {"Paris", "+48:50", "-002:20", 1},       {"Paris]x", "+10:00", "+010:00", 3},
+        {"Obs=Test]x", "+20:00", "+020:00", -2}, {"Lyon", "+45:45", "-004:50", 1},
+    };
+    for (const auto& c : cas) {
+        LireLieu(c.nom);
+        EXPECT_EQ(LieuCourant.LatTexte, c.latitude) << c.nom;
+        EXPECT_EQ(LieuCourant.LonTexte, c.longitude) << c.nom;
+        EXPECT_EQ(LieuCourant.Zone, c.zone) << c.nom;
+    }
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_NE(Contenu(chemin_).find("[Obs=Test]x]\r\nlatitude=+20:00\r\n"), std::string::npos);
+}
+
+// The names the file can hold: no section-head brackets, no "=", no line
+// break or other control character, no blank at either end.
+TEST_F(Parametres, SiteNamesTheFileCannotHoldAreRefused)
+{
+    const struct { const char* nom; bool accepte; } cas[] = {
+        {"Paris", true},          {"Pic du Midi", true},   {"Ch\xE2teau-d'Oex", true},
+        {"", true},               {"Nantes, un nom de plus de vingt", true},
+        {"Obs=Test", false},      {"Obs[1", false},        {"Obs]1", false},
+        {"[Paris]", false},       {" Paris", false},       {"Paris ", false},
+        {"Paris\t", false},       {"Pa\nris", false},      {"Pa\rris", false},
+        {"Pa\x7Fris", false},
+    };
+    for (const auto& c : cas) {
+        const std::string refus = RefusNomLieu(c.nom);
+        EXPECT_EQ(refus.empty(), c.accepte) << c.nom << ": " << refus;
+    }
+    EXPECT_NE(RefusNomLieu("Obs=Test").find("« = »"), std::string::npos);
+    EXPECT_NE(RefusNomLieu("Obs]1").find("« ] »"), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------
 // Exit write
 
