@@ -1,0 +1,302 @@
+#include "astro/Catalogue.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace astro {
+
+namespace {
+
+constexpr std::string_view EnTete = "genre\tnom\tdesignations\tautres_noms\tad\tdec\tmu_ad\tmu_dec\t"
+                                    "magnitude\tgrand_axe\tpetit_axe\tconstellation\thip";
+constexpr std::size_t NombreColonnes = 13;
+
+constexpr double Inconnu = std::numeric_limits<double>::quiet_NaN();
+
+struct TCorpsConnu {
+    TCorps Corps;
+    const char* Nom;
+    const char* AutresNoms;
+    float Rang;  // a typical bright magnitude, to order the bodies among equal matches
+};
+constexpr TCorpsConnu CorpsConnus[] = {
+    {TCorps::Soleil, "Soleil", "Sun", -26.7f},     {TCorps::Lune, "Lune", "Moon", -12.7f},
+    {TCorps::Mercure, "Mercure", "Mercury", -1.0f}, {TCorps::Venus, "Vénus", "Venus", -4.4f},
+    {TCorps::Mars, "Mars", "", -2.0f},             {TCorps::Jupiter, "Jupiter", "", -2.7f},
+    {TCorps::Saturne, "Saturne", "Saturn", 0.0f},  {TCorps::Uranus, "Uranus", "", 5.7f},
+    {TCorps::Neptune, "Neptune", "", 7.8f}};
+
+// The pieces of a '|' list.
+template <typename F>
+void ChaqueElement(std::string_view liste, F&& f)
+{
+    while (!liste.empty()) {
+        const auto barre = liste.find('|');
+        f(liste.substr(0, barre));
+        if (barre == std::string_view::npos)
+            break;
+        liste.remove_prefix(barre + 1);
+    }
+}
+
+// A number filling the whole field, finite, within [minimum, maximum]; an
+// empty field gives `vide` when allowed.
+bool LireNombre(std::string_view champ, bool obligatoire, double minimum, double maximum, double vide,
+                double& valeur)
+{
+    if (champ.empty()) {
+        valeur = vide;
+        return !obligatoire;
+    }
+    const auto [fin, erreur] = std::from_chars(champ.data(), champ.data() + champ.size(), valeur);
+    return erreur == std::errc() && fin == champ.data() + champ.size() && std::isfinite(valeur)
+           && valeur >= minimum && valeur <= maximum;
+}
+
+// A Bayer designation without its component number ("α1 Cen" gives
+// "α Cen"); empty for any other text.
+std::string SansComposante(std::string_view designation)
+{
+    const bool grec = designation.size() > 2 && (designation[0] == '\xCE' || designation[0] == '\xCF');
+    std::size_t chiffres = 2;
+    while (grec && chiffres < designation.size() && designation[chiffres] >= '0' && designation[chiffres] <= '9')
+        ++chiffres;
+    if (!grec || chiffres == 2 || chiffres == designation.size() || designation[chiffres] != ' ')
+        return {};
+    std::string sans(designation.substr(0, 2));
+    sans.append(designation.substr(chiffres));
+    return sans;
+}
+
+} // namespace
+
+std::string_view DesignationPrincipale(const TObjet& objet)
+{
+    return objet.Designations.substr(0, objet.Designations.find('|'));
+}
+
+TCatalogue::TCatalogue(std::string chemin) : chemin_(std::move(chemin)) {}
+
+const std::string& TCatalogue::Erreur() const
+{
+    Charger();
+    return erreur_;
+}
+
+const std::vector<TRefus>& TCatalogue::Refus() const
+{
+    Charger();
+    return refus_;
+}
+
+std::string TCatalogue::TexteRefus(const TRefus& refus) const
+{
+    return "Catalogue des objets, ligne " + std::to_string(refus.Ligne) + " : " + refus.Motif;
+}
+
+std::span<const TObjet> TCatalogue::Objets() const
+{
+    Charger();
+    return objets_;
+}
+
+void TCatalogue::Charger() const
+{
+    std::call_once(charge_, [this] {
+        for (const auto& c : CorpsConnus) {
+            objets_.push_back({"Système solaire", c.Nom, {}, c.AutresNoms, {}, Inconnu, Inconnu, 0, 0,
+                               Inconnu, Inconnu, Inconnu, 0, c.Corps});
+            rangs_.push_back(c.Rang);
+        }
+        LireFichier();
+        for (std::uint32_t i = 0; i < objets_.size(); ++i) {
+            const TObjet& o = objets_[i];
+            const std::size_t premier = noms_.size();
+            const auto indexer = [&](std::string_view nom) {
+                // A name already indexed for this object adds nothing.
+                std::vector<std::uint16_t> mots;
+                std::string cle = CleDeRecherche(nom, &mots);
+                if (cle.empty() || cle.size() > 0xFFFF || mots.size() > 0xFFFF)
+                    return;
+                for (std::size_t n = premier; n < noms_.size(); ++n)
+                    if (std::string_view(cles_).substr(noms_[n].Cle, noms_[n].Longueur) == cle)
+                        return;
+                noms_.push_back({static_cast<std::uint32_t>(cles_.size()), static_cast<std::uint32_t>(mots_.size()),
+                                 i, static_cast<std::uint16_t>(cle.size()), static_cast<std::uint16_t>(mots.size())});
+                cles_ += cle;
+                mots_.insert(mots_.end(), mots.begin(), mots.end());
+            };
+            indexer(o.Nom);
+            ChaqueElement(o.Designations, [&](std::string_view designation) {
+                indexer(designation);
+                // "α1 Cen" is found as "α Cen" too.
+                const auto composante = SansComposante(designation);
+                if (!composante.empty())
+                    indexer(composante);
+            });
+            ChaqueElement(o.AutresNoms, indexer);
+        }
+    });
+}
+
+void TCatalogue::LireFichier() const
+{
+    std::FILE* f = std::fopen(chemin_.c_str(), "rb");
+    bool lu = f != nullptr;
+    if (lu) {
+        char bloc[65536];
+        std::size_t n;
+        while ((n = std::fread(bloc, 1, sizeof bloc, f)) > 0)
+            texte_.append(bloc, n);
+        lu = !std::ferror(f);
+        std::fclose(f);
+    }
+    if (!lu) {
+        texte_.clear();
+        erreur_ = "Catalogue des objets introuvable : " + chemin_;
+        return;
+    }
+    texte_.shrink_to_fit();
+    const std::size_t lignes = static_cast<std::size_t>(std::count(texte_.begin(), texte_.end(), '\n'));
+    objets_.reserve(objets_.size() + lignes);
+    rangs_.reserve(objets_.size() + lignes);
+
+    std::string_view reste = texte_;
+    if (reste.empty())
+        refus_.push_back({1, "en-tête inattendu"});
+    for (std::size_t numero = 1; !reste.empty(); ++numero) {
+        const auto fin = reste.find('\n');
+        std::string_view ligne = reste.substr(0, fin);
+        reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.remove_suffix(1);
+        if (numero == 1) {
+            if (ligne != EnTete) {
+                // Columns of unknown meaning: nothing of the file is used.
+                refus_.push_back({1, "en-tête inattendu"});
+                return;
+            }
+            continue;
+        }
+        LireLigne(ligne, numero);
+    }
+}
+
+void TCatalogue::LireLigne(std::string_view ligne, std::size_t numero) const
+{
+    std::string_view champs[NombreColonnes];
+    std::size_t n = 0;
+    for (std::size_t debut = 0;;) {
+        const auto tab = ligne.find('\t', debut);
+        if (n == NombreColonnes) {
+            refus_.push_back({numero, "colonne en trop"});
+            return;
+        }
+        champs[n++] = ligne.substr(debut, tab == std::string_view::npos ? std::string_view::npos : tab - debut);
+        if (tab == std::string_view::npos)
+            break;
+        debut = tab + 1;
+    }
+    if (n < NombreColonnes) {
+        refus_.push_back({numero, "colonne manquante"});
+        return;
+    }
+    const auto refuser = [&](const char* motif, const char* colonne) {
+        refus_.push_back({numero, std::string(motif) + " (" + colonne + ")"});
+    };
+    if (champs[0].empty())
+        return refuser("texte manquant", "genre");
+    if (champs[1].empty())
+        return refuser("texte manquant", "nom");
+    if (champs[11].empty())
+        return refuser("texte manquant", "constellation");
+
+    TObjet o{champs[0], champs[1], champs[2], champs[3], champs[11], 0, 0, 0, 0, 0, 0, 0, 0, TCorps::Aucun};
+    struct TNombre {
+        double* Valeur;
+        std::size_t Colonne;
+        const char* Nom;
+        bool Obligatoire;
+        double Minimum, Maximum, Vide;
+    };
+    const TNombre nombres[] = {
+        {&o.AscDroite, 4, "ad", true, 0, std::nextafter(360.0, 0.0), 0},
+        {&o.Declinaison, 5, "dec", true, -90, 90, 0},
+        {&o.MuAscDroite, 6, "mu_ad", false, -1e5, 1e5, 0},
+        {&o.MuDeclinaison, 7, "mu_dec", false, -1e5, 1e5, 0},
+        {&o.Magnitude, 8, "magnitude", false, -30, 30, Inconnu},
+        {&o.GrandAxe, 9, "grand_axe", false, 0, 1e5, Inconnu},
+        {&o.PetitAxe, 10, "petit_axe", false, 0, 1e5, Inconnu}};
+    for (const auto& nombre : nombres)
+        if (!LireNombre(champs[nombre.Colonne], nombre.Obligatoire, nombre.Minimum, nombre.Maximum, nombre.Vide,
+                        *nombre.Valeur))
+            return refuser("nombre incorrect", nombre.Nom);
+    if (!champs[12].empty()) {
+        const auto [fin, erreur] = std::from_chars(champs[12].data(), champs[12].data() + champs[12].size(), o.Hip);
+        if (erreur != std::errc() || fin != champs[12].data() + champs[12].size() || o.Hip <= 0)
+            return refuser("nombre incorrect", "hip");
+    }
+    objets_.push_back(o);
+    rangs_.push_back(std::isnan(o.Magnitude) ? std::numeric_limits<float>::infinity()
+                                             : static_cast<float>(o.Magnitude));
+}
+
+std::vector<TTrouve> TCatalogue::Chercher(std::string_view requete, std::size_t maximum) const
+{
+    Charger();
+    const std::string cle = CleDeRecherche(requete);
+    std::string tapee = CleDeRecherche(requete, nullptr, false);
+    if (cle.empty() || maximum == 0)
+        return {};
+    if (tapee == cle)
+        tapee.clear();
+
+    // The best match of each object over its names.
+    constexpr std::uint8_t Aucun = 0xFF;
+    std::vector<std::uint8_t> accords(objets_.size(), Aucun);
+    const char* const cles = cles_.data();
+    const auto accorde = [&](const TNom& nom, std::string_view q) -> std::uint8_t {
+        const char* k = cles + nom.Cle;
+        if (nom.Longueur >= q.size() && k[0] == q[0] && std::memcmp(k, q.data(), q.size()) == 0)
+            return static_cast<std::uint8_t>(nom.Longueur == q.size() ? TAccord::NomEntier : TAccord::DebutDuNom);
+        const std::uint16_t* mots = mots_.data() + nom.Mots;
+        for (std::uint16_t m = 0; m < nom.NombreMots; ++m) {
+            const std::size_t debut = mots[m];
+            if (nom.Longueur - debut >= q.size() && k[debut] == q[0]
+                && std::memcmp(k + debut, q.data(), q.size()) == 0)
+                return static_cast<std::uint8_t>(TAccord::DebutDUnMot);
+        }
+        return Aucun;
+    };
+    for (const TNom& nom : noms_) {
+        std::uint8_t a = accorde(nom, cle);
+        if (!tapee.empty() && a != 0)
+            a = std::min(a, accorde(nom, tapee));
+        accords[nom.Objet] = std::min(accords[nom.Objet], a);
+    }
+
+    std::vector<std::uint32_t> trouves;
+    for (std::uint32_t i = 0; i < accords.size(); ++i)
+        if (accords[i] != Aucun)
+            trouves.push_back(i);
+    const auto avant = [&](std::uint32_t a, std::uint32_t b) {
+        if (accords[a] != accords[b])
+            return accords[a] < accords[b];
+        if (rangs_[a] != rangs_[b])
+            return rangs_[a] < rangs_[b];
+        return a < b;
+    };
+    const std::size_t gardes = std::min(maximum, trouves.size());
+    std::partial_sort(trouves.begin(), trouves.begin() + static_cast<std::ptrdiff_t>(gardes), trouves.end(), avant);
+    std::vector<TTrouve> resultat;
+    resultat.reserve(gardes);
+    for (std::size_t i = 0; i < gardes; ++i)
+        resultat.push_back({&objets_[trouves[i]], static_cast<TAccord>(accords[trouves[i]])});
+    return resultat;
+}
+
+} // namespace astro
