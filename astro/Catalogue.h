@@ -6,6 +6,8 @@
 // Greek letters that Windows-1252 lacks.
 #pragma once
 
+#include "astro/Corps.h"
+
 #include <cstdint>
 #include <mutex>
 #include <span>
@@ -14,9 +16,6 @@
 #include <vector>
 
 namespace astro {
-
-// The Solar System bodies the search finds; Aucun for a catalogue object.
-enum class TCorps : std::uint8_t { Aucun, Soleil, Lune, Mercure, Venus, Mars, Jupiter, Saturne, Uranus, Neptune };
 
 struct TObjet {
     std::string_view Genre;          // "Étoile", "Galaxie", …; "Système solaire" for a body

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the Debian package and checks that it holds the program, its curve
-# module (and depends on Qt Charts and Qt SVG for it), its
+# module (and depends on Qt Charts and Qt SVG for it), depends on ERFA, its
 # default settings file, the launcher, the desktop integration files and
 # its documentation, and that Debian's package checker finds no error and
 # no warning in it.
@@ -20,7 +20,7 @@ for f in ./usr/bin/orvalis ./usr/bin/orvalis-calcul ./usr/lib/orvalis/orvalis ./
          ./usr/share/orvalis/catalogue.tsv; do
     grep -q -E " $f( -> .*)?\$" "$WORK/contents" || { echo "missing from package: $f"; exit 1; }
 done
-for p in libqt6widgets6 libqt6charts6 libqt6svg6; do
+for p in libqt6widgets6 libqt6charts6 libqt6svg6 liberfa1; do
     dpkg-deb -f "$DEB" Depends | grep -q "$p" || { echo "package does not depend on $p"; exit 1; }
 done
 if ! lintian --fail-on error,warning --tag-display-limit 0 "$DEB" > "$WORK/lintian" 2>&1; then
