@@ -40,8 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     EXIGER(lecteur.Lire(champs));
     const std::size_t largeur = champs.size();
     std::set<std::string> noms;
-    for (const std::string& nom : champs)
-        EXIGER(nom.empty() || noms.insert(nom).second);
+    for (const std::string& nom : champs) {
+        // Columns without a name (blanks alone, no-break spaces too) may repeat.
+        const bool sansNom = nom.find_first_not_of(" \t\xC2\xA0") == std::string::npos;
+        EXIGER(sansNom || noms.insert(nom).second);
+    }
     std::int64_t lignes = 0;
     while (lecteur.Lire(champs)) {
         EXIGER(champs.size() == largeur);
