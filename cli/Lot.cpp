@@ -175,7 +175,7 @@ public:
             if (std::find(entete_.begin(), entete_.end(), noms[i]) == entete_.end())
                 copiees_.push_back(i);
             else
-                avis << "colonne « " << entete[i] << " » remplacée par le résultat du même nom\n";
+                avis << "colonne « " << entete[i] << " » remplacée par la nouvelle colonne du même nom\n";
         }
         std::vector<std::string> copie;
         for (std::size_t i : copiees_)

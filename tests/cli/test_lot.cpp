@@ -170,7 +170,7 @@ TEST(Lot, NomsDeSortieUniques)
         ASSERT_EQ(second.erreur, "") << calcul.nom;
         ASSERT_EQ(second.enregistrements.size(), 1u) << calcul.nom;
         EXPECT_EQ(second.enregistrements[0], noms) << calcul.nom;
-        EXPECT_EQ(Occurrences(second.avis, "remplacée par le résultat du même nom"), calcul.resultats.size() + 1)
+        EXPECT_EQ(Occurrences(second.avis, "remplacée par la nouvelle colonne du même nom"), calcul.resultats.size() + 1)
             << second.avis;
     }
     const TLot calendrier = Lot("calendrier", "jour_julien\r\n");
