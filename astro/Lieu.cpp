@@ -1,7 +1,8 @@
 #include "astro/Lieu.h"
 
 #include "astro/Lecture.h"
-#include "platform/MessageDlg.h"
+
+#include <cmath>
 
 namespace astro {
 
@@ -41,14 +42,23 @@ bool LireAngle(const std::string& texte, const FormatAngle& format, bool verifie
 
 } // namespace
 
-bool LireCoordLieu(const std::string& LatTexte, const std::string& LonTexte, bool Verifier,
-                   Reel& Latitude, Reel& Longitude)
+ChampLieu LireCoordLieu(const std::string& LatTexte, const std::string& LonTexte, bool Verifier,
+                        Reel& Latitude, Reel& Longitude)
 {
-    if (LireAngle(LatTexte, FormatLatitude, Verifier, Latitude)
-        && LireAngle(LonTexte, FormatLongitude, Verifier, Longitude))
-        return true;
-    platform::MessageDlg(platform::TypeMessage::Erreur, MessageCoordLieu);
-    return false;
+    if (!LireAngle(LatTexte, FormatLatitude, Verifier, Latitude))
+        return ChampLieu::Latitude;
+    if (!LireAngle(LonTexte, FormatLongitude, Verifier, Longitude))
+        return ChampLieu::Longitude;
+    return ChampLieu::Aucun;
+}
+
+bool LireZone(const std::string& texte, std::int16_t& zone)
+{
+    Etendu z = 0;
+    if (!LireReel(texte, z) || z < -12 || z > 12 || z != std::trunc(z))
+        return false;
+    zone = static_cast<std::int16_t>(z);
+    return true;
 }
 
 } // namespace astro

@@ -24,13 +24,22 @@ struct TLieu {
 // The refusal of a site's coordinate texts (UTF-8, as message boxes take it).
 inline constexpr const char* MessageCoordLieu = "Donn\xC3\xA9" "es incorectes";
 
+// The coordinate a site reader refuses.
+enum class ChampLieu { Aucun, Latitude, Longitude };
+
 // Reads LatTexte ("+DD:MM") and LonTexte ("+DDD:MM") into radians.
 // Verifier also refuses non-integer degree or minute fields and minutes
 // above 59; the sign and the range (|lat| <= 90, |lon| <= 180) are always
-// checked. On refusal shows the error box "Données incorectes" and returns
-// false; an output not yet written keeps its value (the latitude is written
-// before the longitude is looked at).
-bool LireCoordLieu(const std::string& LatTexte, const std::string& LonTexte, bool Verifier,
-                   Reel& Latitude, Reel& Longitude);
+// checked. Gives the refused coordinate, the latitude first, or Aucun; the
+// caller shows MessageCoordLieu where a window asked. An output not yet
+// written keeps its value (the latitude is written before the longitude is
+// looked at).
+ChampLieu LireCoordLieu(const std::string& LatTexte, const std::string& LonTexte, bool Verifier,
+                        Reel& Latitude, Reel& Longitude);
+
+// LireZone(texte, zone): a time zone, a whole number of hours from -12 to
+// +12 as LireReel reads it. False, zone unchanged, for anything else (a
+// fractional zone too: the site's zone is kept as an integer).
+bool LireZone(const std::string& texte, std::int16_t& zone);
 
 } // namespace astro

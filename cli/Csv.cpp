@@ -1,5 +1,7 @@
 #include "cli/Csv.h"
 
+#include "platform/Ansi.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -24,6 +26,49 @@ constexpr std::array<bool, 256> Speciaux = [] {
 bool BesoinGuillemets(const std::string& champ)
 {
     return std::any_of(champ.begin(), champ.end(), [](char c) { return Speciaux[static_cast<unsigned char>(c)]; });
+}
+
+bool Ascii(const std::string& champ)
+{
+    return std::all_of(champ.begin(), champ.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+bool Utf8Valide(const std::string& champ)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(champ.data());
+    const auto* fin = o + champ.size();
+    while (o != fin) {
+        const unsigned char c = *o++;
+        if (c < 0x80)
+            continue;
+        int suite;
+        unsigned char min = 0x80, max = 0xBF; // the range of the second byte
+        if (c >= 0xC2 && c <= 0xDF)
+            suite = 1;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            suite = 2;
+            if (c == 0xE0)
+                min = 0xA0;
+            else if (c == 0xED)
+                max = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            suite = 3;
+            if (c == 0xF0)
+                min = 0x90;
+            else if (c == 0xF4)
+                max = 0x8F;
+        } else
+            return false;
+        if (fin - o < suite || *o < min || *o > max)
+            return false;
+        for (int i = 1; i < suite; ++i)
+            if ((o[i] & 0xC0) != 0x80)
+                return false;
+        o += suite;
+    }
+    return true;
 }
 
 } // namespace
@@ -73,10 +118,11 @@ int LecteurCsv::Regarder()
 
 bool LecteurCsv::Lire(std::vector<std::string>& champs)
 {
-    if (Regarder() == Fin) {
+    if (!erreur_.empty() || Regarder() == Fin) {
         champs.clear();
         return false;
     }
+    debutEnregistrement_ = ligne_;
     std::size_t n = 0;
     auto nouveau = [&]() -> std::string& {
         if (n == champs.size())
@@ -88,44 +134,79 @@ bool LecteurCsv::Lire(std::vector<std::string>& champs)
     std::string* champ = &nouveau();
     bool entreGuillemets = false;
     bool guillemetsOuverts = false; // the field started with a quote
+    std::int64_t ligneGuillemet = 0;
+    // Inside quotes every CR, and every LF not after a CR, ends a line.
+    bool apresCr = false;
+    auto compter = [&](char c) {
+        if (c == '\r' || (c == '\n' && !apresCr))
+            ++ligne_;
+        apresCr = c == '\r';
+    };
     for (;;) {
         // A run of plain bytes at once: up to a quote inside quotes, up to
         // a separator, quote or line end outside.
         const char* debut = lu_;
         if (entreGuillemets)
-            lu_ = std::find(lu_, fin_, Guillemet);
+            for (; lu_ != fin_ && *lu_ != Guillemet; ++lu_)
+                compter(*lu_);
         else
             while (lu_ != fin_ && !Speciaux[static_cast<unsigned char>(*lu_)])
                 ++lu_;
         champ->append(debut, lu_);
         const int c = Suivant();
-        if (c == Fin)
-            break;
+        if (c == Fin) {
+            if (!entreGuillemets)
+                break;
+            erreur_ = "ligne " + std::to_string(ligneGuillemet) + " : guillemet ouvert jamais fermé";
+            champs.clear();
+            return false;
+        }
         if (entreGuillemets) {
-            if (c != Guillemet) // the run stopped at the end of the bytes read
+            if (c != Guillemet) { // the run stopped at the end of the bytes read
+                compter(char(c));
                 *champ += char(c);
-            else if (Regarder() == Guillemet)
+            } else if (Regarder() == Guillemet) {
                 *champ += char(Suivant());
-            else
+                apresCr = false;
+            } else
                 entreGuillemets = false;
             continue;
         }
         if (c == Guillemet && champ->empty() && !guillemetsOuverts) {
             entreGuillemets = guillemetsOuverts = true;
+            ligneGuillemet = ligne_;
+            apresCr = false;
         } else if (c == Separateur) {
             ++n;
             champ = &nouveau();
             guillemetsOuverts = false;
-        } else if (c == '\n' || (c == '\r' && Regarder() == '\n')) {
-            if (c == '\r')
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && Regarder() == '\n')
                 Suivant();
+            ++ligne_;
             break;
         } else {
             *champ += char(c);
         }
     }
     champs.resize(n + 1);
+    Decoder(champs);
     return true;
+}
+
+void LecteurCsv::Decoder(std::vector<std::string>& champs)
+{
+    if (ligneWindows1252_ == 0) {
+        if (std::all_of(champs.begin(), champs.end(), Utf8Valide))
+            return;
+        ligneWindows1252_ = debutEnregistrement_;
+    }
+    for (std::string& champ : champs) {
+        if (Ascii(champ))
+            continue;
+        platform::AnsiEnUtf8(champ, converti_);
+        champ.swap(converti_);
+    }
 }
 
 void EcrireCsv(std::ostream& sortie, const std::vector<std::string>& champs)

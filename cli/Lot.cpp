@@ -5,22 +5,69 @@
 #include "platform/Ansi.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 namespace cli {
 
 namespace {
 
-// The index of each named column in the header, or -1.
-std::vector<int> Indices(const std::vector<std::string>& entete, const std::vector<const char*>& noms)
+// Windows-1252 letters folded to lower case without accents, as header
+// names are matched.
+constexpr std::array<char, 256> Replies = [] {
+    std::array<char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const auto plier = [&](std::string_view octets, char lettre) {
+        for (char c : octets)
+            t[static_cast<unsigned char>(c)] = lettre;
+    };
+    plier("\xC0\xC1\xC2\xC3\xC4\xC5\xE0\xE1\xE2\xE3\xE4\xE5", 'a');
+    plier("\xC7\xE7", 'c');
+    plier("\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB", 'e');
+    plier("\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF", 'i');
+    plier("\xD1\xF1", 'n');
+    plier("\xD2\xD3\xD4\xD5\xD6\xD8\xF2\xF3\xF4\xF5\xF6\xF8", 'o');
+    plier("\x8A\x9A", 's');
+    plier("\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC", 'u');
+    plier("\xDD\xFD\xFF\x9F", 'y');
+    plier("\x8E\x9E", 'z');
+    return t;
+}();
+
+// A header name as it is matched: blanks around it removed (no-break
+// spaces too), lower case, no accents.
+std::string NomCompare(const std::string& nom)
+{
+    std::string ansi = platform::Utf8EnAnsi(nom);
+    const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\xA0'; };
+    const auto debut = std::find_if_not(ansi.begin(), ansi.end(), blanc);
+    const auto fin = std::find_if_not(ansi.rbegin(), std::make_reverse_iterator(debut), blanc).base();
+    std::string replie;
+    for (auto c = debut; c != fin; ++c)
+        replie += Replies[static_cast<unsigned char>(*c)];
+    return replie;
+}
+
+// The index of each named column among the matched names, or -1.
+std::vector<int> Indices(const std::vector<std::string>& noms, const std::vector<const char*>& cherches)
 {
     std::vector<int> indices;
-    for (const char* nom : noms) {
-        const auto i = std::find(entete.begin(), entete.end(), nom);
-        indices.push_back(i == entete.end() ? -1 : int(i - entete.begin()));
+    for (const char* nom : cherches) {
+        const auto i = std::find(noms.begin(), noms.end(), nom);
+        indices.push_back(i == noms.end() ? -1 : int(i - noms.begin()));
     }
     return indices;
+}
+
+std::string Liste(const std::vector<std::string>& noms)
+{
+    std::string texte;
+    for (const std::string& nom : noms)
+        texte += (texte.empty() ? "" : ", ") + nom;
+    return texte;
 }
 
 // One line of text: every run of line breaks becomes one blank.
@@ -37,13 +84,112 @@ std::string SurUneLigne(const std::string& texte)
     return ligne;
 }
 
+// What a spreadsheet does to a French file's texts, undone: a decimal
+// comma, and the "+" dropped before a positive angle.
+void Virgule(std::string& texte)
+{
+    std::replace(texte.begin(), texte.end(), ',', '.');
+}
+
+void Signe(std::string& texte)
+{
+    if (!texte.empty() && texte[0] >= '0' && texte[0] <= '9')
+        texte.insert(texte.begin(), '+');
+}
+
+bool EstTexte(std::string_view colonne)
+{
+    return colonne == "objet" || colonne == "mode";
+}
+
+bool EstSignee(std::string_view colonne)
+{
+    return colonne == "dec_d" || colonne == "dec1" || colonne == "dec2";
+}
+
+// The row error of a refused site text.
+std::string RefusLieu(astro::ChampLieu champ)
+{
+    return std::string(astro::MessageCoordLieu) + (champ == astro::ChampLieu::Latitude ? " (latitude)" : " (longitude)");
+}
+
+std::string RefusZone()
+{
+    return std::string(astro::MessageCoordLieu) + " (zone)";
+}
+
+// The site's texts read as the settings file's are, its zone as the site
+// dialog takes it; the row error of a refused one, else empty.
+std::string LireLieu(astro::TLieu& lieu)
+{
+    astro::Reel latitude, longitude;
+    const astro::ChampLieu refus = astro::LireCoordLieu(lieu.LatTexte, lieu.LonTexte, false, latitude, longitude);
+    if (refus != astro::ChampLieu::Aucun)
+        return RefusLieu(refus);
+    if (!astro::LireZone(lieu.ZoneTexte, lieu.Zone))
+        return RefusZone();
+    lieu.Latitude = latitude;
+    lieu.Longitude = longitude;
+    return {};
+}
+
 class Lot {
 public:
-    Lot(const calculs::TCalculateur& calcul, const calculs::TContexte& contexte, const std::vector<std::string>& entete)
-        : calcul_(calcul), contexte_(contexte), largeur_(entete.size()), entrees_(Indices(entete, calcul.entrees)),
-          lieu_(Indices(entete, {"latitude", "longitude", "zone"}))
+    Lot(const calculs::TCalculateur& calcul, const calculs::TContexte& contexte, const std::vector<std::string>& entete,
+        std::ostream& avis)
+        : calcul_(calcul), contexte_(contexte), largeur_(entete.size())
     {
+        std::vector<std::string> noms;
+        std::unordered_map<std::string, std::size_t> vus;
+        for (const std::string& nom : entete) {
+            noms.push_back(NomCompare(nom));
+            if (!noms.back().empty() && !vus.emplace(noms.back(), noms.size() - 1).second) {
+                erreur_ = "colonne « " + nom + " » donnée deux fois dans l'en-tête";
+                return;
+            }
+        }
+        entrees_ = Indices(noms, calcul.entrees);
+        lieu_ = calcul.lieu ? Indices(noms, {"latitude", "longitude", "zone"}) : std::vector<int>{-1, -1, -1};
+        std::vector<std::string> absentes, attendues;
+        for (std::size_t i = 0; i < entrees_.size(); ++i) {
+            attendues.push_back(calcul.entrees[i]);
+            if (entrees_[i] < 0)
+                absentes.push_back(calcul.entrees[i]);
+            numerique_.push_back(!EstTexte(calcul.entrees[i]));
+            signee_.push_back(EstSignee(calcul.entrees[i]));
+        }
+        if (calcul.lieu)
+            attendues.insert(attendues.end(), {"latitude", "longitude", "zone"});
+        if (absentes.size() == entrees_.size() && std::all_of(lieu_.begin(), lieu_.end(), [](int i) { return i < 0; })) {
+            erreur_ = "aucune colonne d'entrée du calcul " + std::string(calcul.nom) + " dans l'en-tête ; colonnes attendues : "
+                      + Liste(attendues);
+            return;
+        }
+        if (!absentes.empty())
+            avis << "colonnes absentes, valeur initiale de la fenêtre : " << Liste(absentes) << '\n';
+        // The output's own names, which a column of the file gives way to.
+        for (const calculs::TColonneResultat& colonne : calcul.resultats)
+            entete_.push_back(NomDeSortie(calcul, colonne));
+        entete_.push_back("erreur");
+        for (std::size_t i = 0; i < largeur_; ++i) {
+            if (std::find(entete_.begin(), entete_.end(), noms[i]) == entete_.end())
+                copiees_.push_back(i);
+            else
+                avis << "colonne « " << entete[i] << " » remplacée par la nouvelle colonne du même nom\n";
+        }
+        std::vector<std::string> copie;
+        for (std::size_t i : copiees_)
+            copie.push_back(entete[i]);
+        entete_.insert(entete_.begin(), copie.begin(), copie.end());
+        if (calcul.lieu) {
+            astro::TLieu lieu = contexte.lieu;
+            refusLieu_ = LireLieu(lieu);
+        }
     }
+
+    // Why the header is refused, else empty.
+    const std::string& Erreur() const { return erreur_; }
+    const std::vector<std::string>& Entete() const { return entete_; }
 
     // The output record of a row: the row as wide as the header, its
     // results and its error; true when computed. The record's strings are
@@ -55,23 +201,22 @@ public:
             erreur = "Ligne de " + std::to_string(lue.size()) + " champs pour " + std::to_string(largeur_)
                      + " colonnes";
         }
-        enregistrement_.resize(largeur_ + calcul_.resultats.size() + 1);
-        for (std::size_t i = 0; i < largeur_; ++i)
-            enregistrement_[i].assign(i < lue.size() ? std::string_view(lue[i]) : std::string_view());
-        const std::vector<std::string>& ligne = enregistrement_;
+        enregistrement_.resize(copiees_.size() + calcul_.resultats.size() + 1);
+        for (std::size_t k = 0; k < copiees_.size(); ++k)
+            enregistrement_[k].assign(Champ(lue, copiees_[k]));
         // The site is copied only for a row that gives its own.
         std::optional<calculs::TContexte> propre;
         if (erreur.empty())
-            erreur = LieuDeLaLigne(ligne, propre);
+            erreur = LieuDeLaLigne(lue, propre);
         std::optional<calculs::TResultat> r;
-        const calculs::TEntrees& entrees = Entrees(ligne);
+        const calculs::TEntrees& entrees = Entrees(lue);
         if (erreur.empty()) {
             r = calcul_.calculer(entrees, propre ? *propre : contexte_);
             if (r->refus)
                 erreur = platform::AnsiEnUtf8(SurUneLigne(r->refus->message)) + " ("
                          + calcul_.entrees[r->refus->champ] + ")";
         }
-        std::size_t k = largeur_;
+        std::size_t k = copiees_.size();
         for (const calculs::TColonneResultat& colonne : calcul_.resultats) {
             if (erreur.empty())
                 platform::AnsiEnUtf8(calculs::TexteResultat(*r, colonne, entrees), enregistrement_[k++]);
@@ -84,12 +229,18 @@ public:
     }
 
 private:
-    // A site column given a text in the row.
+    // A field of the row; a cut row's missing fields are empty.
+    static std::string_view Champ(const std::vector<std::string>& ligne, std::size_t indice)
+    {
+        return indice < ligne.size() ? std::string_view(ligne[indice]) : std::string_view();
+    }
+
+    // A site column given a text in the row, in Windows-1252.
     static std::optional<std::string> Donnee(const std::vector<std::string>& ligne, int indice)
     {
-        if (indice < 0 || ligne[indice].empty())
+        if (indice < 0 || Champ(ligne, indice).empty())
             return std::nullopt;
-        return ligne[indice];
+        return platform::Utf8EnAnsi(ligne[indice]);
     }
 
     // The row's inputs, in vectors kept from row to row.
@@ -98,77 +249,103 @@ private:
         donnees_.textes.resize(entrees_.size());
         donnees_.donnes.resize(entrees_.size());
         for (std::size_t i = 0; i < entrees_.size(); ++i) {
-            const std::string* texte = entrees_[i] < 0 ? nullptr : &ligne[entrees_[i]];
-            if (texte)
-                platform::Utf8EnAnsi(*texte, donnees_.textes[i]);
-            else
-                donnees_.textes[i] = calcul_.modele[i];
-            donnees_.donnes[i] = texte && !texte->empty();
+            std::string& texte = donnees_.textes[i];
+            if (entrees_[i] < 0) {
+                texte = calcul_.modele[i];
+                donnees_.donnes[i] = false;
+                continue;
+            }
+            const std::string_view lu = Champ(ligne, entrees_[i]);
+            platform::Utf8EnAnsi(lu, texte);
+            if (numerique_[i])
+                Virgule(texte);
+            if (signee_[i])
+                Signe(texte);
+            donnees_.donnes[i] = !lu.empty();
         }
         return donnees_;
     }
 
-    // The row's own site texts, read as the settings file's are; the error
-    // text of a refused one, else empty.
+    // The row's own site texts; the error text of a refused one, else
+    // empty.
     std::string LieuDeLaLigne(const std::vector<std::string>& ligne, std::optional<calculs::TContexte>& propre) const
     {
         if (!calcul_.lieu)
             return {};
-        const auto lat = Donnee(ligne, lieu_[0]), lon = Donnee(ligne, lieu_[1]), zone = Donnee(ligne, lieu_[2]);
+        auto lat = Donnee(ligne, lieu_[0]), lon = Donnee(ligne, lieu_[1]), zone = Donnee(ligne, lieu_[2]);
         if (!(lat || lon || zone))
-            return {};
+            return refusLieu_;
         propre = contexte_;
         astro::TLieu& lieu = propre->lieu;
-        if (lat)
-            lieu.LatTexte = platform::Utf8EnAnsi(*lat);
+        if (lat) {
+            Signe(*lat);
+            lieu.LatTexte = *lat;
+        }
         if (lon)
-            lieu.LonTexte = platform::Utf8EnAnsi(*lon);
+            lieu.LonTexte = *lon;
         if (zone) {
-            lieu.ZoneTexte = platform::Utf8EnAnsi(*zone);
-            lieu.Zone = astro::ValeurEntiere(lieu.ZoneTexte);
+            Virgule(*zone);
+            lieu.ZoneTexte = *zone;
         }
-        astro::Reel latitude, longitude;
-        if (astro::LireCoordLieu(lieu.LatTexte, lieu.LonTexte, false, latitude, longitude)) {
-            lieu.Latitude = latitude;
-            lieu.Longitude = longitude;
-            return {};
-        }
-        // The site reader checks the latitude first.
-        const bool latitudeRefusee = !astro::LireCoordLieu(lieu.LatTexte, "+000:00", false, latitude, longitude);
-        return std::string(astro::MessageCoordLieu) + (latitudeRefusee ? " (latitude)" : " (longitude)");
+        return LireLieu(lieu);
     }
 
     const calculs::TCalculateur& calcul_;
     const calculs::TContexte& contexte_;
     std::size_t largeur_;
+    std::string erreur_;
+    std::vector<std::string> entete_;
+    std::vector<std::size_t> copiees_; // the columns of the file written out
     std::vector<int> entrees_;
+    std::vector<bool> numerique_;
+    std::vector<bool> signee_;
     std::vector<int> lieu_;
+    std::string refusLieu_; // the row error of the site given, when refused
     calculs::TEntrees donnees_;
     std::vector<std::string> enregistrement_;
 };
 
 } // namespace
 
-bool CalculerLot(const calculs::TCalculateur& calcul, const calculs::TContexte& contexte, std::istream& entree,
-                 std::ostream& sortie, TBilan& bilan)
+std::string NomDeSortie(const calculs::TCalculateur& calcul, const calculs::TColonneResultat& colonne)
+{
+    const auto& e = calcul.entrees;
+    const bool entree = std::find_if(e.begin(), e.end(), [&](const char* nom) { return std::string_view(nom) == colonne.nom; })
+                        != e.end();
+    return std::string(colonne.nom) + (entree ? "_resultat" : "");
+}
+
+std::string CalculerLot(const calculs::TCalculateur& calcul, const calculs::TContexte& contexte, std::istream& entree,
+                        std::ostream& sortie, std::ostream& avis, TBilan& bilan)
 {
     LecteurCsv lecteur(entree);
     std::vector<std::string> ligne;
     if (!lecteur.Lire(ligne))
-        return false;
-    Lot lot(calcul, contexte, ligne);
-    for (const calculs::TColonneResultat& colonne : calcul.resultats)
-        ligne.push_back(colonne.nom);
-    ligne.push_back("erreur");
-    EcrireCsv(sortie, ligne);
-    while (lecteur.Lire(ligne)) {
+        return lecteur.Erreur().empty() ? "pas de ligne d'en-tête" : lecteur.Erreur();
+    std::int64_t ditWindows1252 = 0;
+    const auto direEncodage = [&] {
+        if (lecteur.LigneWindows1252() == 0 || ditWindows1252 != 0)
+            return;
+        ditWindows1252 = lecteur.LigneWindows1252();
+        avis << "le fichier n'est pas en UTF-8 (ligne " << ditWindows1252
+             << ") : lu comme Windows-1252 à partir de cette ligne\n";
+    };
+    direEncodage();
+    Lot lot(calcul, contexte, ligne, avis);
+    if (!lot.Erreur().empty())
+        return lot.Erreur();
+    EcrireCsv(sortie, lot.Entete());
+    while (sortie && lecteur.Lire(ligne)) {
+        direEncodage();
         if (ligne.size() == 1 && ligne[0].empty())
             continue; // a blank line
         bool calculee = false;
         EcrireCsv(sortie, lot.Calculer(ligne, calculee));
         ++(calculee ? bilan.calculees : bilan.refusees);
     }
-    return true;
+    if (!sortie)
+        return EcritureImpossible;
+    return lecteur.Erreur();
 }
 
 } // namespace cli

@@ -1,6 +1,7 @@
 #include "cli/Options.h"
 
-#include "astro/Lecture.h"
+#include "astro/Lieu.h"
+#include "cli/Lot.h"
 #include "platform/Ansi.h"
 #include "state/Parametres.h"
 
@@ -26,6 +27,20 @@ bool Valeur(const std::vector<std::string>& arguments, std::size_t& i, std::stri
     return true;
 }
 
+// Why a site's texts are refused, else empty: its coordinates read as the
+// settings file's are, its zone as the site dialog takes it.
+std::string RefusDuLieu(astro::TLieu& lieu)
+{
+    switch (astro::LireCoordLieu(lieu.LatTexte, lieu.LonTexte, false, lieu.Latitude, lieu.Longitude)) {
+    case astro::ChampLieu::Latitude: return "latitude incorrecte";
+    case astro::ChampLieu::Longitude: return "longitude incorrecte";
+    case astro::ChampLieu::Aucun: break;
+    }
+    if (!astro::LireZone(lieu.ZoneTexte, lieu.Zone))
+        return "zone incorrecte (un nombre entier d'heures de -12 à +12)";
+    return {};
+}
+
 std::string LieuEnLigne(const std::string& texte, astro::TLieu& lieu)
 {
     const auto barre1 = texte.find('/');
@@ -37,10 +52,8 @@ std::string LieuEnLigne(const std::string& texte, astro::TLieu& lieu)
     lieu.LatTexte = platform::Utf8EnAnsi(texte.substr(0, barre1));
     lieu.LonTexte = platform::Utf8EnAnsi(texte.substr(barre1 + 1, barre2 - barre1 - 1));
     lieu.ZoneTexte = platform::Utf8EnAnsi(texte.substr(barre2 + 1));
-    lieu.Zone = astro::ValeurEntiere(lieu.ZoneTexte);
-    if (!astro::LireCoordLieu(lieu.LatTexte, lieu.LonTexte, false, lieu.Latitude, lieu.Longitude))
-        return "lieu « " + texte + " » : latitude ou longitude incorrecte";
-    return {};
+    const std::string refus = RefusDuLieu(lieu);
+    return refus.empty() ? refus : "lieu « " + texte + " » : " + refus;
 }
 
 // A text cut into lines of at most Largeur characters at blanks, each word
@@ -73,11 +86,11 @@ std::string Couper(const std::string& texte, std::size_t dejaEcrits, const std::
     return lignes;
 }
 
-std::string Colonnes(const std::vector<const char*>& noms, const char* fin)
+std::string Colonnes(const std::vector<std::string>& noms, const char* fin)
 {
     std::string texte;
-    for (const char* nom : noms)
-        texte += std::string(texte.empty() ? "" : " ") + nom;
+    for (const std::string& nom : noms)
+        texte += (texte.empty() ? "" : " ") + nom;
     return texte + fin;
 }
 
@@ -119,7 +132,7 @@ TLecture LireOptions(const std::vector<std::string>& arguments)
     o.calcul = calculs::CalculateurNomme(positionnels[0]);
     if (!o.calcul)
         l.erreur = "calcul inconnu : " + positionnels[0];
-    if (positionnels.size() == 2)
+    if (positionnels.size() == 2 && positionnels[1] != "-")
         o.fichier = positionnels[1];
     return l;
 }
@@ -136,7 +149,8 @@ std::string ChoisirLieu(const std::optional<std::string>& lieu, astro::TLieu& ch
     if (LieuCourant.LatTexte.empty() && LieuCourant.LonTexte.empty())
         return "lieu inconnu dans " + platform::AnsiEnUtf8(NomFichierIni) + " : " + *lieu;
     choisi = LieuCourant;
-    return {};
+    const std::string refus = RefusDuLieu(choisi);
+    return refus.empty() ? refus : "lieu « " + *lieu + " » de " + platform::AnsiEnUtf8(NomFichierIni) + " : " + refus;
 }
 
 std::string Aide()
@@ -144,32 +158,47 @@ std::string Aide()
     std::string texte =
         "Utilisation : orvalis-calcul CALCUL [FICHIER] [-o SORTIE] [--lieu LIEU] [--heure-ete]\n"
         "\n"
-        "Lit un fichier CSV (séparateur « ; », UTF-8 avec ou sans BOM) depuis FICHIER ou l'entrée\n"
-        "standard ; la première ligne nomme les colonnes. Écrit chaque ligne lue suivie des colonnes\n"
-        "de résultat et de la colonne « erreur », sur la sortie standard ou dans SORTIE (remplacé\n"
-        "d'un coup, jamais à moitié écrit). Les colonnes d'entrée sont reconnues par leur nom, dans\n"
-        "n'importe quel ordre ; les autres colonnes sont recopiées telles quelles ; une colonne\n"
-        "d'entrée absente prend la valeur initiale de la fenêtre.\n"
+        "Lit un fichier CSV (séparateur « ; ») depuis FICHIER, ou l'entrée standard sans FICHIER ou\n"
+        "avec « - » ; la première ligne nomme les colonnes. Le fichier est en UTF-8, avec ou sans\n"
+        "BOM ; un fichier qui n'est pas en UTF-8 est lu comme Windows-1252, et la sortie d'erreur le\n"
+        "dit. Écrit chaque ligne lue suivie des colonnes de résultat et de la colonne « erreur », sur\n"
+        "la sortie standard ou dans SORTIE (remplacé d'un coup, jamais à moitié écrit).\n"
+        "\n"
+        "Les colonnes sont reconnues par leur nom, dans n'importe quel ordre, sans égard aux\n"
+        "majuscules, aux accents ni aux blancs qui l'entourent ; un nom donné deux fois, ou un\n"
+        "en-tête sans aucune colonne d'entrée du calcul, est refusé. Une colonne d'entrée absente\n"
+        "prend la valeur initiale de la fenêtre (la sortie d'erreur la nomme). Les autres colonnes\n"
+        "sont recopiées telles quelles, sauf celles qui portent le nom d'un résultat ou « erreur »\n"
+        "(la sortie d'un calcul précédent) : le nouveau résultat les remplace. Un résultat qui porte\n"
+        "le nom d'une entrée du calcul est écrit NOM_resultat.\n"
+        "\n"
+        "Dans les colonnes d'entrée, sauf objet et mode, une virgule décimale est lue comme un\n"
+        "point (45,0 pour 45.0) ; une déclinaison (dec_d, dec1, dec2) ou une latitude sans signe est\n"
+        "positive (07 pour +07).\n"
         "\n"
         "  --lieu NOM          un lieu du fichier de paramètres du programme\n"
-        "  --lieu LAT/LON/ZONE par exemple +48:50/-002:20/+1 ; sans --lieu : le lieu par défaut\n"
-        "                      (les colonnes latitude, longitude et zone le remplacent par ligne)\n"
+        "  --lieu LAT/LON/ZONE par exemple +48:50/-002:20/+1 (zone : heures entières de -12 à +12) ;\n"
+        "                      sans --lieu : le lieu par défaut (les colonnes latitude, longitude\n"
+        "                      et zone le remplacent par ligne)\n"
         "  --heure-ete         l'heure d'été, comme l'option de la fenêtre du lieu ; les heures\n"
         "                      des fichiers sont en TU : aucun calcul n'en dépend\n"
-        "  -o SORTIE           écrit le résultat dans SORTIE\n"
+        "  -o SORTIE           écrit le résultat dans SORTIE, qui garde ses droits d'accès ; SORTIE\n"
+        "                      ne peut être le fichier lu\n"
         "  --aide              affiche ce texte\n"
         "\n"
         "Code de sortie : 0 toutes les lignes calculées, 1 au moins une ligne refusée,\n"
-        "2 erreur d'utilisation (rien n'est écrit).\n"
+        "2 erreur d'utilisation, fichier refusé, lecture ou écriture impossible : le calcul\n"
+        "s'arrête ; avec -o, SORTIE n'est pas touché.\n"
         "\n"
         "Calculs :\n";
     for (const calculs::TCalculateur& c : calculs::Calculateurs()) {
         const std::string tete = "\n  " + std::string(c.nom) + " :";
         texte += tete + Couper(c.titre, tete.size() - 1, "    ") + "\n    entr\xC3\xA9" "es :";
-        texte += Couper(Colonnes(c.entrees, c.lieu ? " (latitude longitude zone)" : ""), 14, "      ");
-        std::vector<const char*> resultats;
+        texte += Couper(Colonnes({c.entrees.begin(), c.entrees.end()}, c.lieu ? " (latitude longitude zone)" : ""), 14,
+                        "      ");
+        std::vector<std::string> resultats;
         for (const calculs::TColonneResultat& r : c.resultats)
-            resultats.push_back(r.nom);
+            resultats.push_back(NomDeSortie(c, r));
         texte += "\n    r\xC3\xA9sultats :" + Couper(Colonnes(resultats, " erreur"), 16, "      ") + "\n";
     }
     return texte;

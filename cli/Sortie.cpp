@@ -1,6 +1,7 @@
 #include "cli/Sortie.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cli {
@@ -24,7 +25,12 @@ bool SortieAtomique::Remplacer()
     flux_.flush();
     const bool ecrit = flux_.good();
     flux_.close();
-    if (!ecrit || flux_.fail() || std::rename(temporaire_.c_str(), chemin_.c_str()) != 0)
+    if (!ecrit || flux_.fail())
+        return false;
+    struct stat ancien;
+    if (stat(chemin_.c_str(), &ancien) == 0 && chmod(temporaire_.c_str(), ancien.st_mode & 07777) != 0)
+        return false;
+    if (std::rename(temporaire_.c_str(), chemin_.c_str()) != 0)
         return false;
     remplace_ = true;
     return true;

@@ -1,5 +1,6 @@
 // The output file, written whole or not at all: the text goes to a new file
-// beside it, which replaces it only once complete.
+// beside it, which replaces it only once complete and takes the permissions
+// of the file it replaces.
 #pragma once
 
 #include <fstream>

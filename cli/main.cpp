@@ -6,6 +6,9 @@
 #include "state/Parametres.h"
 
 #include <clocale>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -44,9 +47,33 @@ int Bilan(const cli::TBilan& bilan)
     return bilan.refusees > 0 ? Refus : 0;
 }
 
+// Whether the output path names the file read (standard input included).
+bool MemeFichier(const std::string& sortie, int entree)
+{
+    struct stat lu, ecrit;
+    return fstat(entree, &lu) == 0 && stat(sortie.c_str(), &ecrit) == 0 && lu.st_dev == ecrit.st_dev
+           && lu.st_ino == ecrit.st_ino;
+}
+
+// The batch into sortie; the exit status, its messages said.
+int Calculer(const cli::TOptions& o, const calculs::TContexte& contexte, std::istream& entree, std::ostream& sortie,
+             const std::string& destination)
+{
+    cli::TBilan bilan;
+    const std::string erreur = cli::CalculerLot(*o.calcul, contexte, entree, sortie, std::cerr, bilan);
+    if (erreur == cli::EcritureImpossible || (erreur.empty() && !sortie.flush()))
+        return ErreurUsage("écriture impossible dans " + destination);
+    if (!erreur.empty())
+        return ErreurUsage(erreur);
+    if (entree.bad())
+        return ErreurUsage("lecture interrompue");
+    return Bilan(bilan);
+}
+
 int Executer(const cli::TOptions& o, const calculs::TContexte& contexte)
 {
     std::ifstream fichier;
+    int descripteur = STDIN_FILENO;
     if (!o.fichier.empty()) {
         std::error_code erreur;
         if (std::filesystem::is_directory(o.fichier, erreur))
@@ -54,25 +81,23 @@ int Executer(const cli::TOptions& o, const calculs::TContexte& contexte)
         fichier.open(o.fichier, std::ios::binary);
         if (!fichier)
             return ErreurUsage("impossible de lire " + o.fichier);
+        descripteur = open(o.fichier.c_str(), O_RDONLY);
     }
+    const bool meme = !o.sortie.empty() && MemeFichier(o.sortie, descripteur);
+    if (descripteur != STDIN_FILENO && descripteur >= 0)
+        close(descripteur);
+    if (meme)
+        return ErreurUsage("la sortie " + o.sortie + " est le fichier lu");
     std::istream& entree = o.fichier.empty() ? std::cin : fichier;
-    cli::TBilan bilan;
-    if (o.sortie.empty()) {
-        if (!cli::CalculerLot(*o.calcul, contexte, entree, std::cout, bilan))
-            return ErreurUsage("pas de ligne d'en-tête");
-        std::cout.flush();
-        return entree.bad() ? ErreurUsage("lecture interrompue") : Bilan(bilan);
-    }
+    if (o.sortie.empty())
+        return Calculer(o, contexte, entree, std::cout, "la sortie standard");
     cli::SortieAtomique sortie(o.sortie);
     if (!sortie.Ouverte())
         return ErreurUsage("impossible d'écrire " + o.sortie);
-    if (!cli::CalculerLot(*o.calcul, contexte, entree, sortie.Flux(), bilan))
-        return ErreurUsage("pas de ligne d'en-tête");
-    if (entree.bad())
-        return ErreurUsage("lecture interrompue");
-    if (!sortie.Remplacer())
+    const int statut = Calculer(o, contexte, entree, sortie.Flux(), o.sortie);
+    if (statut != Usage && !sortie.Remplacer())
         return ErreurUsage("impossible d'écrire " + o.sortie);
-    return Bilan(bilan);
+    return statut;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // captions ("Avertissement", "Erreur", "Information") and buttons
 // "&OK" / "&Annuler".
 //
-// Qt-free so that the numeric core can report its one message too. The
+// Qt-free so that the program state can report its messages too. The
 // shown box is a replaceable function: the program installs the real Qt
 // box at start-up, the scenario runner and unit tests install a recorder.
 // Texts are UTF-8 and shown with their line breaks exactly as given.

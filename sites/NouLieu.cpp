@@ -137,8 +137,11 @@ void TNouLieu::BitBtn1Click()
         return;
     }
     astro::Reel latitude, longitude;
-    if (!astro::LireCoordLieu(platform::VersAnsi(Edit2->text()), platform::VersAnsi(Edit3->text()), true,
-                              latitude, longitude))
+    if (astro::LireCoordLieu(platform::VersAnsi(Edit2->text()), platform::VersAnsi(Edit3->text()), true, latitude,
+                             longitude)
+        != astro::ChampLieu::Aucun) {
+        platform::MessageDlg(platform::TypeMessage::Erreur, astro::MessageCoordLieu);
         return;
+    }
     SetModalResult(mrValide);
 }

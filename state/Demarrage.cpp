@@ -2,6 +2,7 @@
 
 #include "astro/Lecture.h"
 #include "astro/Lieu.h"
+#include "platform/MessageDlg.h"
 #include "platform/Reglages.h"
 #include "state/Parametres.h"
 #include "state/TableFenetres.h"
@@ -13,8 +14,10 @@ void DemarrerEtat(const std::string& FichierIni)
     NomFichierIni = FichierIni;
     LireParametresDemarrage();
     LieuCourant.Zone = astro::ValeurEntiere(LieuCourant.ZoneTexte);
-    astro::LireCoordLieu(LieuCourant.LatTexte, LieuCourant.LonTexte, false, LieuCourant.Latitude,
-                         LieuCourant.Longitude);
+    if (astro::LireCoordLieu(LieuCourant.LatTexte, LieuCourant.LonTexte, false, LieuCourant.Latitude,
+                             LieuCourant.Longitude)
+        != astro::ChampLieu::Aucun)
+        platform::MessageDlg(platform::TypeMessage::Erreur, astro::MessageCoordLieu);
     InitialiserTableFenetres();
 }
 

@@ -2,6 +2,7 @@
 
 #include "astro/Lecture.h"
 #include "platform/IniFile.h"
+#include "platform/MessageDlg.h"
 
 #include <algorithm>
 
@@ -82,7 +83,9 @@ void LireLieu(const std::string& Nom)
     lieu.Nom = Nom;
     LireTextesLieu(FichierIni, lieu);
     // Texts read back from the file are only checked for sign and range.
-    astro::LireCoordLieu(lieu.LatTexte, lieu.LonTexte, false, lieu.Latitude, lieu.Longitude);
+    if (astro::LireCoordLieu(lieu.LatTexte, lieu.LonTexte, false, lieu.Latitude, lieu.Longitude)
+        != astro::ChampLieu::Aucun)
+        platform::MessageDlg(platform::TypeMessage::Erreur, astro::MessageCoordLieu);
     lieu.Zone = astro::ValeurEntiere(lieu.ZoneTexte);
 }
 

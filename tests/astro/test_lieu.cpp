@@ -101,12 +101,17 @@ TEST(Lieu, LireCoordLieuTable)
         Enregistreur enregistreur;
         Reel latitude = Ancien;
         Reel longitude = Ancien;
-        const bool accepte = LireCoordLieu(c.lat, c.lon, c.verifier, latitude, longitude);
+        const ChampLieu refus = LireCoordLieu(c.lat, c.lon, c.verifier, latitude, longitude);
         const std::string cas = '"' + c.lat + "\" \"" + c.lon + (c.verifier ? "\" verifier" : "\"");
-        EXPECT_EQ(accepte, c.accepte) << cas;
+        // The refused coordinate is the first one left unwritten.
+        const ChampLieu attendu = c.accepte ? ChampLieu::Aucun
+                                  : c.latitude ? ChampLieu::Longitude
+                                               : ChampLieu::Latitude;
+        EXPECT_EQ(refus, attendu) << cas;
         EXPECT_EQ(static_cast<Etendu>(latitude), c.latitude.value_or(Ancien)) << cas;
         EXPECT_EQ(static_cast<Etendu>(longitude), c.longitude.value_or(Ancien)) << cas;
-        EXPECT_EQ(enregistreur.messages.size(), c.accepte ? 0u : 1u) << cas;
+        // The numeric core shows no box: the dialog that asked does.
+        EXPECT_TRUE(enregistreur.messages.empty()) << cas;
     }
 }
 
@@ -114,25 +119,33 @@ TEST(Lieu, ValeursEnRadians)
 {
     Enregistreur enregistreur;
     Reel latitude, longitude;
-    ASSERT_TRUE(LireCoordLieu("+48:50", "+002:20", false, latitude, longitude));
+    ASSERT_EQ(LireCoordLieu("+48:50", "+002:20", false, latitude, longitude), ChampLieu::Aucun);
     EXPECT_NEAR(latitude, 0.852302, 5e-7);
     EXPECT_NEAR(longitude, 0.0407243, 5e-8);
-    ASSERT_TRUE(LireCoordLieu("-33:52", "-000:30", false, latitude, longitude));
+    ASSERT_EQ(LireCoordLieu("-33:52", "-000:30", false, latitude, longitude), ChampLieu::Aucun);
     EXPECT_NEAR(latitude * 180 / Pi, -33.866667, 5e-7);
     EXPECT_NEAR(longitude * 180 / Pi, -0.5, 1e-11);
     // Both are stored as reals.
     EXPECT_EQ(static_cast<Etendu>(latitude), ArrondiReel(latitude));
 }
 
-TEST(Lieu, MessageDeRefus)
+// A zone is a whole number of hours from -12 to +12; the zone is left as it
+// was when the text is refused.
+TEST(Lieu, LireZone)
 {
-    Enregistreur enregistreur;
-    Reel latitude, longitude;
-    EXPECT_FALSE(LireCoordLieu("+48:50", "+200:00", true, latitude, longitude));
-    ASSERT_EQ(enregistreur.messages.size(), 1u);
-    EXPECT_EQ(enregistreur.messages[0].type, platform::TypeMessage::Erreur);
-    EXPECT_EQ(enregistreur.messages[0].texte, "Données incorectes");
-    EXPECT_EQ(enregistreur.messages[0].boutons, platform::Boutons::OK);
+    const struct {
+        const char* texte;
+        std::optional<std::int16_t> zone;
+    } cas[] = {
+        {"+1", 1}, {"-12", -12}, {"12", 12}, {" 3", 3}, {"0", 0}, {"+2.0", 2},
+        {"13", std::nullopt}, {"-13", std::nullopt}, {"5.5", std::nullopt}, {"zz", std::nullopt},
+        {"", std::nullopt}, {"1h", std::nullopt}, {"+", std::nullopt},
+    };
+    for (const auto& c : cas) {
+        std::int16_t zone = 99;
+        EXPECT_EQ(LireZone(c.texte, zone), c.zone.has_value()) << c.texte;
+        EXPECT_EQ(zone, c.zone.value_or(99)) << c.texte;
+    }
 }
 
 } // namespace

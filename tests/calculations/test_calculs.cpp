@@ -68,7 +68,7 @@ TEST(Calculs, Coordonnees)
 {
     namespace c = calculs::coordonnees;
     astro::TLieu paris;
-    ASSERT_TRUE(astro::LireCoordLieu("+48:50", "-002:20", true, paris.Latitude, paris.Longitude));
+    ASSERT_EQ(astro::LireCoordLieu("+48:50", "-002:20", true, paris.Latitude, paris.Longitude), astro::ChampLieu::Aucun);
     const auto calcul = [paris](TTextes e) { return [paris, e] { return c::Calculer(e, paris); }; };
     Verifier({
         {"Sirius from Paris, 1 January 1998 at 0 h", calcul(c::Modele),

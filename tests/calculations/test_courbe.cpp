@@ -29,7 +29,7 @@ struct Site {
 astro::TLieu Lieu(const Site& s)
 {
     astro::TLieu lieu;
-    EXPECT_TRUE(astro::LireCoordLieu(s.latitude, s.longitude, true, lieu.Latitude, lieu.Longitude));
+    EXPECT_EQ(astro::LireCoordLieu(s.latitude, s.longitude, true, lieu.Latitude, lieu.Longitude), astro::ChampLieu::Aucun);
     lieu.Zone = s.zone;
     return lieu;
 }

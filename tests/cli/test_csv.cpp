@@ -1,6 +1,6 @@
 // The CSV reader and writer on the shapes spreadsheets and hand-made files
-// give: quoting, line ends, byte order mark, and what comes back of a
-// record written then read.
+// give: quoting, line ends, byte order mark, encodings, a quote left open,
+// and what comes back of a record written then read.
 #include "cli/Csv.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +13,20 @@ namespace {
 
 using Enregistrements = std::vector<std::vector<std::string>>;
 
-Enregistrements LireFlux(std::istream& entree)
+Enregistrements LireFlux(cli::LecteurCsv& lecteur)
 {
-    cli::LecteurCsv lecteur(entree);
     Enregistrements lus;
     std::vector<std::string> champs;
     while (lecteur.Lire(champs))
         lus.push_back(champs);
+    return lus;
+}
+
+Enregistrements LireFlux(std::istream& entree)
+{
+    cli::LecteurCsv lecteur(entree);
+    Enregistrements lus = LireFlux(lecteur);
+    EXPECT_EQ(lecteur.Erreur(), "");
     return lus;
 }
 
@@ -69,17 +76,25 @@ const std::vector<TCas>& Cas()
         {"plain fields, LF", "a;b\nc;d\n", {{"a", "b"}, {"c", "d"}}},
         {"CR LF and no final line end", "a;b\r\nc;d", {{"a", "b"}, {"c", "d"}}},
         {"byte order mark dropped", "\xEF\xBB\xBF" "a;b\n", {{"a", "b"}}},
-        {"a partial mark is data", "\xEF\xBB" "a\n", {{"\xEF\xBB" "a"}}},
+        {"a partial mark is data, not UTF-8", "\xEF\xBB" "a\n", {{"\xC3\xAF\xC2\xBB" "a"}}},
         {"quoted separator, line break and doubled quote", "\"a;b\";\"c\r\nd\";\"e\"\"f\"\n",
          {{"a;b", "c\r\nd", "e\"f"}}},
         {"empty fields", ";;\n", {{"", "", ""}}},
         {"quoted field right after the mark", "\xEF\xBB\xBF\"a;b\"\n", {{"a;b"}}},
         {"a quote inside an unquoted field is a character", "a\"b;c\n", {{"a\"b", "c"}}},
-        {"an open quote runs to the end", "\"a;b\nc", {{"a;b\nc"}}},
-        {"a lone CR stays in the field", "a\rb\n", {{"a\rb"}}},
+        {"a lone CR ends the line", "a;b\rc\r\rd\r\ne\r", {{"a", "b"}, {"c"}, {""}, {"d"}, {"e"}}},
+        {"a quoted CR stays in the field", "\"a\rb\"\rc\n", {{"a\rb"}, {"c"}}},
         {"NUL bytes are data", std::string("a\0b;c\n", 6), {{std::string("a\0b", 3), "c"}}},
         {"empty input", "", {}},
         {"rows of different widths", "a;b;c\nd\ne;f\n", {{"a", "b", "c"}, {"d"}, {"e", "f"}}},
+        // A French spreadsheet's default export: Windows-1252, from the
+        // first record that is not UTF-8 on.
+        {"Windows-1252", "B\xE9telgeuse;\x80\n", {{"B\xC3\xA9telgeuse", "\xE2\x82\xAC"}}},
+        {"UTF-8 kept, then Windows-1252", "B\xC3\xA9ta\n\xC3\xA9;\xE9\n\xC3\xA9\n",
+         {{"B\xC3\xA9ta"}, {"\xC3\x83\xC2\xA9", "\xC3\xA9"}, {"\xC3\x83\xC2\xA9"}}},
+        {"overlong, surrogate and beyond U+10FFFF are not UTF-8", "\xC0\xAF;\xED\xA0\x80;\xF4\x90\x80\x80\n",
+         {{"\xC3\x80\xC2\xAF", "\xC3\xAD\xC2\xA0\xE2\x82\xAC", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"}}},
+        {"four-byte UTF-8 kept", "\xF0\x9F\x94\xAD\n", {{"\xF0\x9F\x94\xAD"}}},
         {"a quoted field longer than the reader's buffer",
          "\"" + std::string(100000, 'x') + "\"\"" + std::string(100000, 'y') + "\";z\n",
          {{std::string(100000, 'x') + "\"" + std::string(100000, 'y'), "z"}}},
@@ -99,6 +114,53 @@ TEST(Csv, LectureOctetParOctet)
 {
     for (const TCas& c : Cas())
         EXPECT_EQ(LireOctetParOctet(c.texte), c.attendus) << c.nom;
+}
+
+// The line each record starts on and the line where a file turns out not
+// to be UTF-8, whatever the line ends and the quoted line breaks.
+TEST(Csv, Lignes)
+{
+    for (const bool octetParOctet : {false, true}) {
+        const std::string texte = "a\r\n\"b\r\nc\rd\ne\";f\rg\n\xE9\n";
+        OctetParOctet tampon(texte);
+        std::istringstream entier(texte);
+        std::istream octets(&tampon);
+        cli::LecteurCsv lecteur(octetParOctet ? octets : entier);
+        std::vector<std::string> champs;
+        std::vector<std::int64_t> debuts;
+        while (lecteur.Lire(champs))
+            debuts.push_back(lecteur.Ligne());
+        EXPECT_EQ(debuts, (std::vector<std::int64_t>{1, 2, 6, 7})) << octetParOctet;
+        EXPECT_EQ(lecteur.LigneWindows1252(), 7) << octetParOctet;
+        EXPECT_EQ(lecteur.Erreur(), "") << octetParOctet;
+    }
+}
+
+// A quote left open is an error that names the line it opens on; the
+// records before it are read.
+TEST(Csv, GuillemetOuvert)
+{
+    const struct {
+        std::string texte;
+        Enregistrements avant;
+        const char* erreur;
+    } cas[] = {
+        {"\"a;b\nc", {}, "ligne 1 : guillemet ouvert jamais fermé"},
+        {"a\nb;\"c\nd\n", {{"a"}}, "ligne 2 : guillemet ouvert jamais fermé"},
+        {"\"x\r\ny\";1\rz;\"\"\"\n", {{"x\r\ny", "1"}}, "ligne 3 : guillemet ouvert jamais fermé"},
+    };
+    for (const auto& c : cas) {
+        for (const bool octetParOctet : {false, true}) {
+            OctetParOctet tampon(c.texte);
+            std::istringstream entier(c.texte);
+            std::istream octets(&tampon);
+            cli::LecteurCsv lecteur(octetParOctet ? octets : entier);
+            EXPECT_EQ(LireFlux(lecteur), c.avant) << c.texte;
+            EXPECT_EQ(lecteur.Erreur(), c.erreur) << c.texte;
+            std::vector<std::string> champs;
+            EXPECT_FALSE(lecteur.Lire(champs)) << "no record after the error";
+        }
+    }
 }
 
 TEST(Csv, EcritureRelue)

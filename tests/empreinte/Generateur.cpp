@@ -100,7 +100,7 @@ astro::TLieu Lieu(TAlea& a)
     const std::int64_t lonMin = lon == 180 || lon == -180 ? 0 : a.Entre(0, 59);
     const string latTexte = Signe(a, lat) + D2(lat < 0 ? -lat : lat) + ':' + D2(latMin);
     const string lonTexte = Signe(a, lon) + Zeros(lon < 0 ? -lon : lon, 3) + ':' + D2(lonMin);
-    if (!astro::LireCoordLieu(latTexte, lonTexte, true, lieu.Latitude, lieu.Longitude))
+    if (astro::LireCoordLieu(latTexte, lonTexte, true, lieu.Latitude, lieu.Longitude) != astro::ChampLieu::Aucun)
         throw std::logic_error("site refused: " + latTexte + " " + lonTexte);
     return lieu;
 }

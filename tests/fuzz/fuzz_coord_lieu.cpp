@@ -4,8 +4,9 @@
 // characters. A field is an integer when it is blanks, a sign and digits.
 // With checking, both fields must be integers and the minutes at most 59;
 // always, the signed value s * (D + M / 60), stored as a real, lies within
-// the limit. One refusal shows one "Données incorectes"; an angle is written
-// only when its text is accepted, latitude before longitude.
+// the limit. The refused coordinate is given, latitude first, and no box is
+// shown; an angle is written only when its text is accepted, latitude before
+// longitude.
 #include "Exiger.h"
 #include "Messages.h"
 #include "astro/Lieu.h"
@@ -63,14 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
 
     const auto latitude = AngleAttendu(latTexte, FormeLatitude, 90, verifier);
     const auto longitude = latitude ? AngleAttendu(lonTexte, FormeLongitude, 180, verifier) : std::nullopt;
-    const bool accepte = latitude && longitude;
+    const astro::ChampLieu refus = !latitude    ? astro::ChampLieu::Latitude
+                                   : !longitude ? astro::ChampLieu::Longitude
+                                                : astro::ChampLieu::Aucun;
 
     MessagesVus messages;
     astro::Reel lat = AvantLatitude;
     astro::Reel lon = AvantLongitude;
-    EXIGER(astro::LireCoordLieu(latTexte, lonTexte, verifier, lat, lon) == accepte);
-    EXIGER(messages.textes.size() == (accepte ? 0u : 1u));
-    EXIGER(accepte || messages.textes[0] == "Données incorectes");
+    EXIGER(astro::LireCoordLieu(latTexte, lonTexte, verifier, lat, lon) == refus);
+    EXIGER(messages.textes.empty());
     EXIGER(lat == latitude.value_or(AvantLatitude));
     EXIGER(lon == longitude.value_or(AvantLongitude));
     return 0;

@@ -1,12 +1,14 @@
 // A whole batch of orvalis-calcul on any bytes: the first byte picks the
-// calculator, the rest is the CSV input. Either the input has no header
-// (false, nothing written) or every output record, read back, has the
-// width of the output header, and there is one per counted row.
+// calculator, the rest is the CSV input. Whatever the input, the output
+// read back is UTF-8, its header names no column twice, every record has
+// the header's width, and there is one per counted row; a refused header
+// writes nothing.
 #include "Exiger.h"
 #include "cli/Csv.h"
 #include "cli/Lot.h"
 
 #include <cstdint>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,12 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const auto calculateurs = calculs::Calculateurs();
     const calculs::TCalculateur& calcul = calculateurs[donnees[0] % calculateurs.size()];
     std::istringstream entree(std::string(reinterpret_cast<const char*>(donnees) + 1, taille - 1));
-    std::ostringstream sortie;
+    std::ostringstream sortie, avis;
     calculs::TContexte contexte;
-    EXIGER(astro::LireCoordLieu("+48:50", "-002:20", false, contexte.lieu.Latitude, contexte.lieu.Longitude));
+    contexte.lieu.LatTexte = "+48:50";
+    contexte.lieu.LonTexte = "-002:20";
+    contexte.lieu.ZoneTexte = "+1";
+    EXIGER(astro::LireCoordLieu("+48:50", "-002:20", false, contexte.lieu.Latitude, contexte.lieu.Longitude)
+           == astro::ChampLieu::Aucun);
     cli::TBilan bilan;
-    if (!cli::CalculerLot(calcul, contexte, entree, sortie, bilan)) {
-        EXIGER(sortie.str().empty());
+    const std::string erreur = cli::CalculerLot(calcul, contexte, entree, sortie, avis, bilan);
+    EXIGER(erreur != cli::EcritureImpossible);
+    if (sortie.str().empty()) {
+        EXIGER(!erreur.empty() && bilan.calculees + bilan.refusees == 0);
         return 0;
     }
     std::istringstream relu(sortie.str());
@@ -31,11 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     std::vector<std::string> champs;
     EXIGER(lecteur.Lire(champs));
     const std::size_t largeur = champs.size();
+    std::set<std::string> noms;
+    for (const std::string& nom : champs) {
+        // Columns without a name (blanks alone, no-break spaces too) may repeat.
+        const bool sansNom = nom.find_first_not_of(" \t\xC2\xA0") == std::string::npos;
+        EXIGER(sansNom || noms.insert(nom).second);
+    }
     std::int64_t lignes = 0;
     while (lecteur.Lire(champs)) {
         EXIGER(champs.size() == largeur);
         ++lignes;
     }
+    EXIGER(lecteur.Erreur().empty());
+    EXIGER(lecteur.LigneWindows1252() == 0);
     EXIGER(lignes == bilan.calculees + bilan.refusees);
     return 0;
 }

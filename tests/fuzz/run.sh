@@ -11,12 +11,12 @@ cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 # Edit-field texts are at most 255 characters; the settings file may be any
-# size, but 64 KB keeps each execution short; a batch gets room for a 1 MB
-# field.
+# size, but 64 KB keeps each execution short; a batch is explored on small
+# files, many a second (its 1 MB field is a test of its own, in tests/cli/).
 max_len() {
     case $1 in
     parametres) echo 65536 ;;
-    lot) echo 1100000 ;; # a field of 1 MB
+    lot) echo 4096 ;;
     *) echo 512 ;;
     esac
 }
@@ -28,19 +28,26 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # Seeds of the batch target, the shapes a mutation is slow to reach: the
 # first byte picks the calculator (0: local coordinates), then a header
-# alone, a cut row, a field of 1 MB, NUL bytes, invalid UTF-8, a byte order
-# mark with a quoted line break.
+# alone, a cut row, NUL bytes, invalid UTF-8, a byte order mark with a
+# quoted line break, header names as spreadsheets write them, a Windows-1252
+# file with CR line ends and decimal commas, an unterminated quote, a
+# column given twice, a row's own site, an earlier output read back.
 graines_lot() {
     d=$1
     rm -rf "$d"; mkdir -p "$d"
     entete='etoile;date;heure;ad_h;ad_m;dec_d;dec_m'
     printf '\000%s\n' "$entete" > "$d/entete"
     printf '\000%s\nSirius;01-01-1998;00:00;06;45.0;-16;43\nBet;01-01' "$entete" > "$d/coupee"
-    { printf '\000%s\nS;' "$entete"; head -c 1000000 /dev/zero | tr '\0' 7; printf ';00:00;06;45.0;-16;43\n'; } > "$d/champ-1mo"
     printf '\000date;heure\n01-01\000-1998;00:00\n' > "$d/nul"
     printf '\000etoile;ad_h\n\377\376\303;06\n' > "$d/utf8-invalide"
     printf '\000\357\273\277etoile;ad_h\n"a;\nb";06\n' > "$d/bom-guillemets"
     printf '\001equinoxe;ad_h;ad_m;ad_s\n2000;02;31;50.4\n' > "$d/precession"
+    printf '\000 Date ;HEURE;AD_H;ad_m ;D\303\251c_D;dec_m\r\n01-01-1998;00:00;06;45,0;07;24\r\n' > "$d/noms"
+    printf '\000\351toile;date;ad_m;dec_d\rB\351telgeuse;01-01-1998;55,2;07\r' > "$d/windows-1252"
+    printf '\000etoile;date\nSirius;01-01-1998\n"Rigel;01-01-1998\n' > "$d/guillemet-ouvert"
+    printf '\003ad1;AD1;dec1\n07:34:32.2;07:34:32.2;+31:53:27\n' > "$d/colonne-double"
+    printf '\000date;latitude;longitude;zone\n01-01-1998;48:50;-002:20;zz\n01-01-1998;+95:00;;\n' > "$d/lieu"
+    printf '\002jour_julien;jour_julien_resultat;erreur\n2450375,8868;x;y\n' > "$d/sortie-relue"
 }
 
 targets="lecture_entier lecture_reel tranches coord_lieu parametres

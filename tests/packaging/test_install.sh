@@ -67,14 +67,14 @@ fi
 
 # The command line reads the settings file the program uses: the sites of
 # the user of the former launcher, and for a new user the default ones.
-printf 'nom\nSirius\n' > "$WORK/etoiles.csv"
+printf 'nom;date\nSirius;01-01-1998\n' > "$WORK/etoiles.csv"
 for cas in "ancien Pic" "autre Paris"; do
     set -- $cas
     maison "$WORK/$1"
     env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$WORK/$1" LC_ALL=C $RUN "$WORK/root/usr/bin/orvalis-calcul" \
         coordonnees --lieu "$2" "$WORK/etoiles.csv" > "$WORK/calcul.csv" 2>/dev/null \
         || { echo "orvalis-calcul failed for the site $2"; exit 1; }
-    grep -q '^Sirius;2450814.5000;' "$WORK/calcul.csv" || { echo "orvalis-calcul: unexpected output"; exit 1; }
+    grep -q '^Sirius;01-01-1998;2450814.5000;' "$WORK/calcul.csv" || { echo "orvalis-calcul: unexpected output"; exit 1; }
 done
 
 # A settings file already in place is never overwritten by an install.

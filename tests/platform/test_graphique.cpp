@@ -36,7 +36,7 @@ struct TSirius {
     {
         PreparerModule();
         astro::TLieu paris;
-        EXPECT_TRUE(astro::LireCoordLieu("+48:50", "-002:20", true, paris.Latitude, paris.Longitude));
+        EXPECT_EQ(astro::LireCoordLieu("+48:50", "-002:20", true, paris.Latitude, paris.Longitude), astro::ChampLieu::Aucun);
         paris.Zone = 1;
         r = calculs::courbe::Calculer({"01-01-1998", "00:00", "06", "45.0", "-16", "43", minimum}, paris, 0);
         EXPECT_FALSE(r.refus);
