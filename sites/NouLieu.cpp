@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
-#include <cmath>
 
 TNouLieu* NouLieu = nullptr;
 
@@ -22,15 +21,6 @@ platform::Label* Avertissement(QWidget* parent, const char* nom, const QString& 
     label->Passager();
     label->hide();
     return label;
-}
-
-// A zone is a whole number of hours from -12 to +12. A fractional zone is
-// refused here: the current site's zone is read back as an integer, so 5.5
-// would silently become zone 0.
-bool ZoneValable(const std::string& texte)
-{
-    astro::Etendu z = 0;
-    return astro::LireReel(texte, z) && z >= -12 && z <= 12 && z == std::trunc(z);
 }
 
 } // namespace
@@ -131,7 +121,10 @@ void TNouLieu::BitBtn1Click()
         FocusControl(Edit1);
         return;
     }
-    if (!ZoneValable(platform::VersAnsi(Edit4->text()))) {
+    // A fractional zone is refused: the current site's zone is read back as
+    // an integer, so 5.5 would silently become zone 0.
+    std::int16_t zone = 0;
+    if (!astro::LireZone(platform::VersAnsi(Edit4->text()), zone)) {
         platform::MessageDlg(platform::TypeMessage::Erreur,
                              "Données incorectes\n\rLa zone d'heure doit être\n\rentre - 12 et + 12 !!");
         return;
