@@ -29,6 +29,11 @@ public:
     void CopierResultats() const;
     bool Copiable() const { return calcul_ != nullptr; }
 
+    // "Édition › Calculer": the window's "Calcul" button, clicked as the
+    // mouse clicks it.
+    bool Calculable() const { return boutonCalcul_ != nullptr; }
+    void Calculer();
+
     // The fixed-pitch font of the number fields ("Courier New").
     static QFont PoliceFixe(bool gras = false);
 
@@ -50,8 +55,12 @@ protected:
     // The window's calculation, named as orvalis-calcul names it (nullptr:
     // none, the window copies no results), the controls of its inputs and
     // those of its results, each numbered like them (nullptr: a result the
-    // window shows itself).
+    // window shows itself). An edit that is a result and no input is read
+    // only.
     void DeclarerChamps(const char* calcul, std::vector<QWidget*> entrees, std::vector<QWidget*> sorties);
+    // The button that runs the calculation, for "Édition › Calculer"; its
+    // tooltip gives the command's shortcuts.
+    void DeclarerBoutonCalcul(platform::Button* bouton);
     // Writes a calculation's texts into the edits or labels of its results,
     // then shows its refusal on the controls of its inputs. True when
     // nothing was refused.
@@ -71,6 +80,7 @@ protected:
 private:
     int numero_;
     platform::Label* perime_ = nullptr;
+    platform::Button* boutonCalcul_ = nullptr;
     const calculs::TCalculateur* calcul_ = nullptr;
     std::vector<QWidget*> entrees_;
     std::vector<QWidget*> sorties_;

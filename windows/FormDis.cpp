@@ -47,6 +47,7 @@ TFormDis::TFormDis() : FenetreCalcul(3, "TFormDis", "Distances en Astronomie")
     Disposer();
     DeclarerChamps("distances", {EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm},
                    {EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm});
+    DeclarerBoutonCalcul(CalculBtn);
     platform::NommerPourLecteur({
         {EditAL, QStringLiteral("Années-lumière")},
         {EditJL, QStringLiteral("Jours-lumière")},

@@ -24,6 +24,7 @@ TFormJulCal::TFormJulCal()
     Disposer();
     DeclarerChamps("calendrier", {EditDC, EditHeure, EditDA, EditDJ},
                    {EditDC, EditHeure, EditDA, EditDJ});
+    DeclarerBoutonCalcul(BtnCalcul);
     platform::NommerPourLecteur({
         {EditDC, QStringLiteral("Date calendaire (JJ-MM-AAAA)")},
         {EditHeure, QStringLiteral("Heure TU (HH:MM)")},

@@ -81,6 +81,7 @@ TFormPhEto::TFormPhEto()
     Disposer();
     DeclarerChamps("magnitude", {EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag},
                    {EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag, Label5});
+    DeclarerBoutonCalcul(CalculBtn);
     platform::NommerPourLecteur({
         {EditFoc, QStringLiteral("Focale en mm")},
         {EditOuv, QStringLiteral("Ouverture (F/D)")},

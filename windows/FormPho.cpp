@@ -71,7 +71,7 @@ TFormPho::TFormPho()
     for (const calculs::poses::TObjet& objet : calculs::poses::Objets())
         CombObj->addItem(platform::DepuisAnsi(objet.nom));
     PreparerSensibilites(CombASA);
-    for (QWidget* sortie : std::initializer_list<QWidget*>{EditFRes, CombObj, CombASA, EditPose})
+    for (QWidget* sortie : std::initializer_list<QWidget*>{EditFRes, EditPose})
         sortie->setFocusPolicy(Qt::ClickFocus);
     RBtnFoc->setChecked(true);
     EditPose->ReserverPlace(platform::DepuisAnsi(calculs::poses::TextePoseLePlusLarge()));
@@ -80,6 +80,7 @@ TFormPho::TFormPho()
     Disposer();
     DeclarerChamps("poses", {EditFoc, EditOuv, EditBar, EditOcu, EditDis, CombASA, CombObj},
                    {EditFRes, Label7, EditPose, Label5});
+    DeclarerBoutonCalcul(CalculBtn);
     platform::NommerPourLecteur({
         {EditFoc, QStringLiteral("Focale en mm")},
         {EditOuv, QStringLiteral("Ouverture en mm")},

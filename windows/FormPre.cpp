@@ -20,6 +20,7 @@ TFormPre::TFormPre()
     Disposer();
     DeclarerChamps("precession", {ComboEqRef, EditADHR, EditADMR, EditADSR, EditDEDR, EditDEMR, EditDESR, EditADMU, EditDEMU, DateEdit},
                    {EditADC, EditDEC});
+    DeclarerBoutonCalcul(CalculBtn);
     platform::NommerPourLecteur({
         {ComboEqRef, QStringLiteral("Équinoxe de référence")},
         {EditADHR, QStringLiteral("Ascension droite, heures")},
@@ -41,7 +42,6 @@ void TFormPre::CreerControles()
 {
     Label1 = new platform::Label(this, "Label1", QStringLiteral("Equinoxe de référence :"));
     ComboEqRef = new platform::ComboBox(this, "ComboEqRef", true, true);
-    ComboEqRef->setFocusPolicy(Qt::ClickFocus);
     ComboEqRef->setMaxVisibleItems(2);
     ComboEqRef->AjouterElement(QStringLiteral("1950"));
     ComboEqRef->AjouterElement(QStringLiteral("2000"));
