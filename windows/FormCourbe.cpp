@@ -140,8 +140,8 @@ bool TFormCourbe::Tracer()
     if (Courbe) {
         // The drawing in words: its title, then the sky, the star's times
         // and the sentence, as the labels under it give them.
-        Courbe->setAccessibleName(titre);
-        Courbe->setAccessibleDescription(QStringList{DescriptionDuCiel(r.courbe), EvenementsLabel->text(), PlanLabel->text()}.join(QLatin1Char(' ')));
+        Courbe->Decrire(titre, QStringList{DescriptionDuCiel(r.courbe), EvenementsLabel->text(), PlanLabel->text()}
+                                   .join(QLatin1Char(' ')));
     }
     return true;
 }
