@@ -28,6 +28,9 @@ done
 [ -s "$DOSSIER/ecran" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$DOSSIER/ecran")"
 # No accessibility settings of the user's desktop.
+# In a sanitized build: libxkbcommon-x11 copies the X server's counted
+# strings with strndup, which strict string checks take for an overflow.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 mkdir -m 700 "$DOSSIER/run"
 export XDG_CONFIG_HOME="$DOSSIER" HOME="$DOSSIER" XDG_RUNTIME_DIR="$DOSSIER/run"
 dbus-run-session -- /usr/bin/python3 "$ICI/lecteur.py" "$DOSSIER/orvalis"
