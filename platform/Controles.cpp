@@ -1,11 +1,15 @@
 #include "platform/Controles.h"
 
+#include "platform/Accessibilite.h"
 #include "platform/Actions.h"
 #include "platform/Form.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
@@ -45,6 +49,15 @@ void NommerPourLecteur(std::initializer_list<std::pair<QWidget*, QString>> noms)
         const auto* bouton = qobject_cast<QPushButton*>(controle);
         if (bouton && bouton->text().isEmpty())
             controle->setToolTip(nom);
+        if (auto* combo = qobject_cast<QComboBox*>(controle)) {
+            auto* legende = new QLabel(nom, combo->parentWidget());
+            legende->setObjectName(combo->objectName() + QStringLiteral("Legende"));
+            legende->hide();
+            legende->setBuddy(combo);
+            if (combo->lineEdit())
+                combo->lineEdit()->setAccessibleName(nom);
+            combo->view()->setAccessibleName(nom);
+        }
     }
 }
 
@@ -149,6 +162,47 @@ void Label::mouseReleaseEvent(QMouseEvent* e)
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && OnClick)
         OnClick();
+}
+
+LabelActif::LabelActif(QWidget* parent, const char* nom, const QString& texte) : Label(parent, nom, texte)
+{
+    PreparerAccessibilite();
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void LabelActif::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+            CliquerSouris(this);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    Label::keyPressEvent(e);
+}
+
+void LabelActif::focusInEvent(QFocusEvent* e)
+{
+    Label::focusInEvent(e);
+    NoterFocus(this, e);
+}
+
+void LabelActif::paintEvent(QPaintEvent* e)
+{
+    Label::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QStylePainter peintre(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect().adjusted(2, 2, -2, -2);
+    peintre.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 Button::Button(QWidget* parent, const char* nom, const QString& texte, bool tabStop)

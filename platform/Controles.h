@@ -38,7 +38,9 @@ public:
 void Nommer(QWidget* w, const char* nom, bool tabStop = true);
 // The names a screen reader speaks for controls that no caption names
 // alone (a field between unit labels, a button with only a picture); a
-// button's picture also gets its name as a tooltip.
+// button's picture also gets its name as a tooltip. A combo box is spoken
+// by its label on Linux, not by its name: it gets a hidden label of that
+// name (its buddy), and its edit part and list the name too.
 void NommerPourLecteur(std::initializer_list<std::pair<QWidget*, QString>> noms);
 
 // n times the widest letter or digit of the font: room for any name of n
@@ -80,6 +82,19 @@ protected:
 private:
     QSize AvecPlaceReservee(QSize taille) const;
     QStringList textesReserves_;
+};
+
+// A clickable label that the keyboard reaches too: a Tab stop that Space
+// or Enter presses as a click does, with a focus frame, and a button to a
+// screen reader.
+class LabelActif : public Label {
+    Q_OBJECT
+public:
+    LabelActif(QWidget* parent, const char* nom, const QString& texte);
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class Button : public QPushButton, public Controle {

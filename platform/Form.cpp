@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 
+#include "platform/Accessibilite.h"
 #include "platform/Actions.h"
 #include "platform/Controles.h"
 #include "platform/Placement.h"
@@ -31,6 +32,7 @@ void DefinirBoucleModale(BoucleModale boucle)
 
 Form::Form(QWidget* parent) : QWidget(parent)
 {
+    PreparerAccessibilite();
     setAttribute(Qt::WA_StyledBackground);
 }
 
@@ -122,7 +124,7 @@ QWidget* Form::SuivantDansTab() const
 {
     QWidget* depart = actif_ ? actif_.data() : const_cast<Form*>(this);
     for (QWidget* w = depart->nextInFocusChain(); w && w != depart; w = w->nextInFocusChain()) {
-        if (FormDe(w) != this || !dynamic_cast<Controle*>(w))
+        if (FormDe(w) != this || (!dynamic_cast<Controle*>(w) && !qobject_cast<LabelActif*>(w)))
             continue;
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden())
             return w;

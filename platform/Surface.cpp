@@ -1,5 +1,6 @@
 #include "platform/Surface.h"
 
+#include "platform/Accessibilite.h"
 #include "platform/Controles.h"
 
 #include <QPainter>
@@ -8,6 +9,7 @@ namespace platform {
 
 Surface::Surface(QWidget* parent, const char* nom) : QWidget(parent)
 {
+    PreparerAccessibilite();
     Nommer(this, nom);
 }
 
@@ -35,6 +37,7 @@ void Surface::Effacer()
         image_.fill(Qt::white);
     textes_.clear();
     update();
+    SignalerTexteChange(this);
 }
 
 void Surface::Rectangle(int x1, int y1, int x2, int y2)
@@ -61,6 +64,24 @@ void Surface::TextOut(int x, int y, const QString& texte)
     p.drawText(zone, Qt::AlignLeft | Qt::AlignTop, texte);
     textes_[{x, y}] = texte;
     update();
+    SignalerTexteChange(this);
+}
+
+QString Surface::TexteLisible() const
+{
+    std::map<int, std::map<int, QString>> lignes;
+    for (const auto& [coin, texte] : textes_)
+        lignes[coin.second][coin.first] = texte.trimmed();
+    QStringList texte;
+    for (const auto& [y, morceaux] : lignes) {
+        QStringList ligne;
+        for (const auto& [x, morceau] : morceaux)
+            if (!morceau.isEmpty())
+                ligne << morceau;
+        if (!ligne.isEmpty())
+            texte << ligne.join(QLatin1Char(' '));
+    }
+    return texte.join(QLatin1Char('\n'));
 }
 
 void Surface::paintEvent(QPaintEvent*)

@@ -4,7 +4,8 @@
 // was last cleared (top-left corner -> latest text) for the scenario checks.
 // The bitmap is allocated at the first drawing: until then the surface shows
 // white, as a cleared one does, and a window created hidden at start-up
-// costs no picture memory before it is shown.
+// costs no picture memory before it is shown. A screen reader reads the
+// record as text (platform/Accessibilite.h).
 #pragma once
 
 #include <QColor>
@@ -43,6 +44,9 @@ public:
 
     using Releve = std::map<std::pair<int, int>, QString>;
     const Releve& Textes() const { return textes_; }
+    // What a screen reader reads: the texts of the record, one line per
+    // height from the top, those of one line from left to right.
+    QString TexteLisible() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

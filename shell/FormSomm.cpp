@@ -40,6 +40,7 @@ TFormSomm::TFormSomm() : Image1(new platform::Surface(this, "Image1"))
 {
     setObjectName(QStringLiteral("FormSomm"));
     setWindowTitle(QStringLiteral("Sommaire"));
+    Image1->setAccessibleName(QStringLiteral("Sommaire"));
     // A palette, not a style sheet: a style sheet would bring Qt's style
     // sheet engine into the start-up for one colour.
     QPalette blanc = palette();

@@ -10,6 +10,7 @@
 #include "state/TableFenetres.h"
 #include "sites/ChangeLieu.h"
 #include "state/Parametres.h"
+#include "windows/CommandeCalcul.h"
 #include "windows/Copie.h"
 #include "windows/FenetreCalcul.h"
 #include "windows/FormCourbe.h"
@@ -99,6 +100,7 @@ void TPrincipale::CreerMenu()
     }
     commande(nullptr, "blanc", QStringLiteral("------------"), nullptr);
     QMenu* edition = sousMenu("edition", QStringLiteral("Édition"));
+    edition->addAction(CreerCommandeCalculer(zone_));
     copier_ = CreerCommandeCopier(this);
     copier_->setEnabled(false);
     connect(copier_, &QAction::triggered, this, &TPrincipale::copierResultatsClick);

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 TChangeLieu* ChangeLieu = nullptr;
 
 using platform::DepuisAnsi;
@@ -20,17 +22,17 @@ TChangeLieu::TChangeLieu()
     , Label5(new platform::Label(this, "Label5", QStringLiteral("Changer à :")))
     , ComboBox1(new platform::ComboBox(this, "ComboBox1", true, true))
     , Label6(new platform::Label(this, "Label6", QStringLiteral("?")))
-    , OuiBtn(new platform::Button(this, "OuiBtn", QStringLiteral("Oui"), false))
+    , OuiBtn(new platform::Button(this, "OuiBtn", QStringLiteral("Oui")))
     , Label3(new platform::Label(this, "Label3", QStringLiteral("Lieu Défault :")))
     , Label4(new platform::Label(this, "Label4", QString()))
-    , RetDefBtn(new platform::Button(this, "RetDefBtn", QStringLiteral("Retour au Lieu Défault"), false))
-    , DefaultBtn(new platform::Button(this, "DefaultBtn", QStringLiteral("Lieu actuel comme lieu par défault"), false))
-    , NlieuBtn(new platform::Button(this, "NlieuBtn", QStringLiteral("Inscription d'un nouveau lieu dans la liste"), false))
-    , BitBtn1(new platform::Button(this, "BitBtn1", QStringLiteral("OK"), false))
-    , BitBtn2(new platform::Button(this, "BitBtn2", QStringLiteral("Annuler"), false))
+    , RetDefBtn(new platform::Button(this, "RetDefBtn", QStringLiteral("Retour au Lieu Défault")))
+    , DefaultBtn(new platform::Button(this, "DefaultBtn", QStringLiteral("Lieu actuel comme lieu par défault")))
+    , NlieuBtn(new platform::Button(this, "NlieuBtn", QStringLiteral("Inscription d'un nouveau lieu dans la liste")))
+    , BitBtn1(new platform::Button(this, "BitBtn1", QStringLiteral("OK")))
+    , BitBtn2(new platform::Button(this, "BitBtn2", QStringLiteral("Annuler")))
     , Panel1(new platform::Panel(this, "Panel1"))
-    , HEteCheckBox(new platform::CheckBox(Panel1, "HEteCheckBox", QStringLiteral("Heure d'Eté"), false))
-    , OSCheckBox(new platform::CheckBox(Panel1, "OSCheckBox", QStringLiteral("Enregistrer les Options en quittant"), false))
+    , HEteCheckBox(new platform::CheckBox(Panel1, "HEteCheckBox", QStringLiteral("Heure d'Eté")))
+    , OSCheckBox(new platform::CheckBox(Panel1, "OSCheckBox", QStringLiteral("Enregistrer les Options en quittant")))
 {
     setObjectName(QStringLiteral("ChangeLieu"));
     setWindowTitle(QStringLiteral("Changement de lieu d'observation / Options"));
@@ -91,6 +93,11 @@ void TChangeLieu::Disposer()
     boutons->addWidget(BitBtn1);
     boutons->addWidget(BitBtn2);
     grille->addLayout(boutons, 6, 0, 1, 4);
+    // Every button and box is a Tab stop, top to bottom: the two options
+    // before OK and Annuler.
+    QWidget* ordre[] = {ComboBox1, OuiBtn, RetDefBtn, DefaultBtn, NlieuBtn, HEteCheckBox, OSCheckBox, BitBtn1, BitBtn2};
+    for (std::size_t i = 1; i < std::size(ordre); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
 }
 
 void TChangeLieu::FormCreate()

@@ -37,8 +37,8 @@ TNouLieu::TNouLieu()
     , Label7(Avertissement(this, "Label7", QStringLiteral("Format non valable")))
     , Label4(new platform::Label(this, "Label4", QStringLiteral("Zone Heure  (  +/- 0..12)  : ")))
     , Edit4(new platform::Edit(this, "Edit4"))
-    , BitBtn1(new platform::Button(this, "BitBtn1", QStringLiteral("Valider"), false))
-    , BitBtn2(new platform::Button(this, "BitBtn2", QStringLiteral("Annuler"), false))
+    , BitBtn1(new platform::Button(this, "BitBtn1", QStringLiteral("Valider")))
+    , BitBtn2(new platform::Button(this, "BitBtn2", QStringLiteral("Annuler")))
 {
     setObjectName(QStringLiteral("NouLieu"));
     setWindowTitle(QStringLiteral("Nouveau Lieu d'Observation"));
@@ -60,8 +60,10 @@ TNouLieu::TNouLieu()
 
     const std::pair<platform::Label*, platform::Edit*> libelles[] = {
         {Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4}};
-    for (auto [label, edit] : libelles)
+    for (auto [label, edit] : libelles) {
         label->OnClick = [this, edit = edit] { FocusControl(edit); }; // selects the whole text too
+        label->setBuddy(edit);
+    }
     Edit1->OnChange = [this] { Edit1Change(); };
     Edit2->OnChange = [this] { Edit2Change(); };
     Edit3->OnChange = [this] { Edit3Change(); };

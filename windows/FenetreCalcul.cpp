@@ -1,9 +1,11 @@
 #include "windows/FenetreCalcul.h"
 
+#include "platform/Actions.h"
 #include "platform/Ansi.h"
 #include "platform/MessageDlg.h"
 #include "state/Parametres.h"
 #include "state/TableFenetres.h"
+#include "windows/CommandeCalcul.h"
 #include "windows/Copie.h"
 #include "windows/FormCons.h"
 
@@ -86,6 +88,21 @@ void FenetreCalcul::DeclarerChamps(std::vector<QWidget*> entrees, std::vector<QW
     calcul_ = fenetre_.calcul ? calculs::CalculateurNomme(fenetre_.calcul) : nullptr;
     entrees_ = std::move(entrees);
     sorties_ = std::move(sorties);
+    for (QWidget* sortie : sorties_)
+        if (auto* edit = qobject_cast<QLineEdit*>(sortie);
+            edit && std::find(entrees_.begin(), entrees_.end(), sortie) == entrees_.end())
+            edit->setReadOnly(true);
+}
+
+void FenetreCalcul::DeclarerBoutonCalcul(platform::Button* bouton)
+{
+    boutonCalcul_ = bouton;
+    bouton->setToolTip(QStringLiteral("Calculer : %1").arg(RaccourcisCalculer()));
+}
+
+void FenetreCalcul::Calculer()
+{
+    platform::CliquerSouris(boutonCalcul_);
 }
 
 bool FenetreCalcul::Montrer(const calculs::TResultat& resultat)

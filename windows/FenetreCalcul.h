@@ -31,6 +31,11 @@ public:
     void CopierResultats() const;
     bool Copiable() const { return calcul_ != nullptr; }
 
+    // "Édition › Calculer": the window's "Calcul" button, clicked as the
+    // mouse clicks it.
+    bool Calculable() const { return boutonCalcul_ != nullptr; }
+    void Calculer();
+
     // The fixed-pitch font of the number fields ("Courier New").
     static QFont PoliceFixe(bool gras = false);
 
@@ -54,7 +59,11 @@ protected:
     // The controls of the inputs of the row's calculation and those of its
     // results, each numbered like them (nullptr: a result the window shows
     // itself). A window whose row names no calculation copies no results.
+    // An edit that is a result and no input is read only.
     void DeclarerChamps(std::vector<QWidget*> entrees, std::vector<QWidget*> sorties);
+    // The button that runs the calculation, for "Édition › Calculer"; its
+    // tooltip gives the command's shortcuts.
+    void DeclarerBoutonCalcul(platform::Button* bouton);
     // Writes a calculation's texts into the edits or labels of its results,
     // then shows its refusal on the controls of its inputs. True when
     // nothing was refused.
@@ -74,6 +83,7 @@ protected:
 private:
     const DescriptionFenetre& fenetre_;
     platform::Label* perime_ = nullptr;
+    platform::Button* boutonCalcul_ = nullptr;
     const calculs::TCalculateur* calcul_ = nullptr;
     std::vector<QWidget*> entrees_;
     std::vector<QWidget*> sorties_;

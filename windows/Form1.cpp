@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QStyle>
 
+#include <iterator>
+
 std::uint8_t ChampSaisieIntervalle = 1;
 
 namespace {
@@ -25,6 +27,7 @@ TForm1::TForm1(const DescriptionFenetre& fenetre) : FenetreCalcul(fenetre, "Inte
     Disposer();
     DeclarerChamps({EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3},
                    {EditDate1, EditHeure1, EditDate2, EditHeure2, EditJour1, EditHe3, EditMi3, EditSec3, EditAn2, EditMois2, EditJour2, EditHe2, EditMi2, EditAn3, EditMois3, EditJour3});
+    DeclarerBoutonCalcul(BtnCalcul);
     platform::NommerPourLecteur({
         {RBtnDate1, QStringLiteral("Date 1, date (JJ-MM-AAAA)")},
         {RBtnHeure1, QStringLiteral("Date 1, heure (HH:MM)")},
@@ -163,6 +166,11 @@ void TForm1::Disposer()
     g->addWidget(Panel4, 17, 0, 1, 10);
     for (platform::Panel* p : {Panel1, Panel2, Panel3, Panel4})
         p->setFixedHeight(3);
+    // Row by row, each selector before its field, the advice button last.
+    QWidget* ordre[] = {RBtnDate1, EditDate1, RBtnHeure1, EditHeure1, RbtnJour1, EditJour1, RBtnHe3, EditHe3,
+                        RBtnMi3, EditMi3, RBtnSec3, EditSec3, RBtnDate2, EditDate2, RBtnHeure2, EditHeure2, Button1};
+    for (std::size_t i = 1; i < std::size(ordre); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
 }
 
 void TForm1::Relier()

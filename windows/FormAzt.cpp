@@ -15,6 +15,7 @@
 #include <QStyle>
 
 #include <cstdint>
+#include <iterator>
 
 using astro::Etendu;
 using astro::Reel;
@@ -58,6 +59,7 @@ TFormAzt::TFormAzt(const DescriptionFenetre& fenetre)
     Disposer();
     DeclarerChamps({DateEdit, HeureEdit, AdhEdit, AdmEdit, DedEdit, DemEdit},
                    {JDEdit, TSEdit, AzEdit, HtEdit, nullptr, nullptr});
+    DeclarerBoutonCalcul(CalculBtn);
     platform::NommerPourLecteur({
         {DateEdit, QStringLiteral("Date (JJ-MM-AAAA)")},
         {HeureEdit, QStringLiteral("Heure TU (HH.MM)")},
@@ -85,8 +87,8 @@ void TFormAzt::CreerControles()
     Label25 = new platform::Label(this, "Label25", QStringLiteral("Nom/Latitude/Longitude/Zône H"));
     LieuDefBtn = new platform::Button(this, "LieuDefBtn", QStringLiteral("Lieu Défaut"));
     LieuDefBtn->OnClick = [this] { LieuDefBtnClick(); };
-    // A raised panel that answers clicks.
-    Panel1 = new platform::Label(this, "Panel1", QStringLiteral("Autre Lieu / Options diverses"));
+    // A raised panel that answers clicks, and Space or Enter once Tab reaches it.
+    Panel1 = new platform::LabelActif(this, "Panel1", QStringLiteral("Autre Lieu / Options diverses"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->OnClick = [this] { Panel1Click(); };
@@ -172,6 +174,7 @@ void TFormAzt::CreerResultats()
     MettreEnGras(Label13);
     Image1 = new platform::Surface(this, "Image1");
     Image1->Dimensionner(300, 50);
+    Image1->setAccessibleName(QStringLiteral("Lever, passage au méridien et coucher (heure TU)"));
 }
 
 void TFormAzt::Disposer()
@@ -203,6 +206,11 @@ void TFormAzt::Disposer()
     ligne(13, {Label11, AzEdit, Label12, HtEdit});
     grille->addWidget(Label13, 14, 0, 1, 6);
     grille->addWidget(Image1, 15, 0, 1, 6);
+    // The star's inputs first, as the window opens on the date; the site's
+    // controls after them.
+    QWidget* ordre[] = {DateEdit, HeureEdit, AdhEdit, AdmEdit, DedEdit, DemEdit, CourbeBtn, NotaBtn, LieuDefBtn, Panel1};
+    for (std::size_t i = 1; i < std::size(ordre); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
 }
 
 // The site line: name, latitude, longitude and zone texts.

@@ -85,7 +85,8 @@ TFormCons::TFormCons()
     , surface_(new platform::Surface(this, "Surface"))
 {
     setObjectName(QStringLiteral("FormCons"));
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Conseils"));
+    surface_->setAccessibleName(QStringLiteral("Conseils"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Largeur, Hauteur);
     surface_->Dimensionner(Largeur, Hauteur);

@@ -5,6 +5,7 @@
 #include "platform/Ansi.h"
 #include "platform/Module.h"
 #include "state/Parametres.h"
+#include "windows/DescriptionCourbe.h"
 #include "windows/Graphique.h"
 
 #include <QFileDialog>
@@ -131,11 +132,17 @@ bool TFormCourbe::Tracer()
         return false;
     }
     Tracees = Entrees;
+    const QString titre = platform::DepuisAnsi(r.courbe.titre + " \x96 " + Entrees.lieu.Nom);
     if (Courbe)
-        Courbe->Tracer(r.courbe, platform::DepuisAnsi(r.courbe.titre + " \x96 " + Entrees.lieu.Nom),
-                       platform::DepuisAnsi(r.courbe.axe));
+        Courbe->Tracer(r.courbe, titre, platform::DepuisAnsi(r.courbe.axe));
     EvenementsLabel->setText(TexteEvenements(r.courbe));
     PlanLabel->setText(platform::DepuisAnsi(r.courbe.plan));
+    if (Courbe) {
+        // The drawing in words: its title, then the sky, the star's times
+        // and the sentence, as the labels under it give them.
+        Courbe->Decrire(titre, QStringList{DescriptionDuCiel(r.courbe), EvenementsLabel->text(), PlanLabel->text()}
+                                   .join(QLatin1Char(' ')));
+    }
     return true;
 }
 

@@ -39,6 +39,9 @@ TFormDap::TFormDap()
     Label4->Passager();
     Fermer->Image(QStyle::SP_DialogCloseButton);
     Fermer->ResultatModal = platform::mrCancel;
+    BoutonAnnuler = Fermer;
+    DFilmEdit->setReadOnly(true);
+    DAgrEdit->setReadOnly(true);
     DapEdit->OnChange = [this] { DapEditChange(); };
     CalculBtn->OnClick = [this] { CalculBtnClick(); };
     QAction* copier = CreerCommandeCopier(this);

@@ -47,6 +47,7 @@ TFormDis::TFormDis(const DescriptionFenetre& fenetre) : FenetreCalcul(fenetre, "
     Disposer();
     DeclarerChamps({EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm},
                    {EditAL, EditJL, EditHL, EditML, EditSL, EditUA, EditMkm});
+    DeclarerBoutonCalcul(CalculBtn);
     platform::NommerPourLecteur({
         {EditAL, QStringLiteral("Années-lumière")},
         {EditJL, QStringLiteral("Jours-lumière")},

@@ -22,6 +22,7 @@ TFormJulCal::TFormJulCal(const DescriptionFenetre& fenetre)
     Disposer();
     DeclarerChamps({EditDC, EditHeure, EditDA, EditDJ},
                    {EditDC, EditHeure, EditDA, EditDJ});
+    DeclarerBoutonCalcul(BtnCalcul);
     platform::NommerPourLecteur({
         {EditDC, QStringLiteral("Date calendaire (JJ-MM-AAAA)")},
         {EditHeure, QStringLiteral("Heure TU (HH:MM)")},

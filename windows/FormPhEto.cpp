@@ -79,6 +79,7 @@ TFormPhEto::TFormPhEto(const DescriptionFenetre& fenetre)
     Disposer();
     DeclarerChamps({EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag},
                    {EditFoc, EditOuv, EditDiam, CombASA, EditMin, EditSec1, EditSec2, EditMag, Label5});
+    DeclarerBoutonCalcul(CalculBtn);
     platform::NommerPourLecteur({
         {EditFoc, QStringLiteral("Focale en mm")},
         {EditOuv, QStringLiteral("Ouverture (F/D)")},

@@ -69,7 +69,7 @@ TFormPho::TFormPho(const DescriptionFenetre& fenetre)
     for (const calculs::poses::TObjet& objet : calculs::poses::Objets())
         CombObj->addItem(platform::DepuisAnsi(objet.nom));
     PreparerSensibilites(CombASA);
-    for (QWidget* sortie : std::initializer_list<QWidget*>{EditFRes, CombObj, CombASA, EditPose})
+    for (QWidget* sortie : std::initializer_list<QWidget*>{EditFRes, EditPose})
         sortie->setFocusPolicy(Qt::ClickFocus);
     RBtnFoc->setChecked(true);
     EditPose->ReserverPlace(platform::DepuisAnsi(calculs::poses::TextePoseLePlusLarge()));
@@ -78,6 +78,7 @@ TFormPho::TFormPho(const DescriptionFenetre& fenetre)
     Disposer();
     DeclarerChamps({EditFoc, EditOuv, EditBar, EditOcu, EditDis, CombASA, CombObj},
                    {EditFRes, Label7, EditPose, Label5});
+    DeclarerBoutonCalcul(CalculBtn);
     platform::NommerPourLecteur({
         {EditFoc, QStringLiteral("Focale en mm")},
         {EditOuv, QStringLiteral("Ouverture en mm")},

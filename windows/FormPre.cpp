@@ -14,6 +14,7 @@ TFormPre::TFormPre(const DescriptionFenetre& fenetre)
     Disposer();
     DeclarerChamps({ComboEqRef, EditADHR, EditADMR, EditADSR, EditDEDR, EditDEMR, EditDESR, EditADMU, EditDEMU, DateEdit},
                    {EditADC, EditDEC});
+    DeclarerBoutonCalcul(CalculBtn);
     platform::NommerPourLecteur({
         {ComboEqRef, QStringLiteral("Équinoxe de référence")},
         {EditADHR, QStringLiteral("Ascension droite, heures")},
@@ -35,7 +36,6 @@ void TFormPre::CreerControles()
 {
     Label1 = new platform::Label(this, "Label1", QStringLiteral("Equinoxe de référence :"));
     ComboEqRef = new platform::ComboBox(this, "ComboEqRef", true, true);
-    ComboEqRef->setFocusPolicy(Qt::ClickFocus);
     ComboEqRef->setMaxVisibleItems(2);
     ComboEqRef->AjouterElement(QStringLiteral("1950"));
     ComboEqRef->AjouterElement(QStringLiteral("2000"));

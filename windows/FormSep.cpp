@@ -38,6 +38,7 @@ TFormSep::TFormSep(const DescriptionFenetre& fenetre) : FenetreCalcul(fenetre, "
     Disposer();
     DeclarerChamps({EditAD1, EditDE1, EditAD2, EditDE2},
                    {EditSep, EditDeg, EditMin, EditSec});
+    DeclarerBoutonCalcul(CalculBtn);
     platform::NommerPourLecteur({
         {EditAD1, QStringLiteral("Astre 1, ascension droite (HH:MM:SS.S)")},
         {EditDE1, QStringLiteral("Astre 1, déclinaison (+/- DD:MM:SS)")},

@@ -12,6 +12,9 @@ public:
     using QWidget::QWidget;
     // Draws the curve; titre above it, axe under the time axis.
     virtual void Tracer(const calculs::courbe::TCourbe& courbe, const QString& titre, const QString& axe) = 0;
+    // What a screen reader says of the drawing that takes the focus: its
+    // name and its text alternative.
+    virtual void Decrire(const QString& titre, const QString& texte) = 0;
     // The picture in PNG, or in SVG when the name ends in ".svg"; false when
     // the file cannot be written.
     virtual bool Enregistrer(const QString& fichier) = 0;

@@ -1,6 +1,8 @@
 // Every input of every window, open calculator or dialog, has a name a
 // screen reader can speak, and no two inputs of one window and of one kind (edit, radio button…) share
-// a name.
+// a name. A combo box is spoken by its label: on Linux the bridge gives its
+// value as its name, so the name checked is that of the label it has.
+// What the bridge itself sends is read by tests/accessibility/.
 #include "shell/Principale.h"
 #include "shell/Programme.h"
 #include "tests/layout/Programme.h"
@@ -59,7 +61,11 @@ TEST(Accessible, EveryInputHasAName)
         ++entrees;
         QAccessibleInterface* ia = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(ia, nullptr) << qPrintable(Chemin(w));
-        const QString nom = ia->text(QAccessible::Name).trimmed();
+        QString nom = ia->text(QAccessible::Name).trimmed();
+        if (qobject_cast<QComboBox*>(w)) {
+            const auto libelles = ia->relations(QAccessible::Label);
+            nom = libelles.isEmpty() ? QString() : libelles.front().first->text(QAccessible::Name).trimmed();
+        }
         EXPECT_FALSE(nom.isEmpty()) << qPrintable(Chemin(w));
         const QString chemin = Chemin(w);
         const QString cle = chemin.section('.', 0, 0) + ": " + QString::number(ia->role()) + " " + nom;

@@ -92,6 +92,9 @@ public:
     {
         setMouseTracking(true);
         setRenderHint(QPainter::Antialiasing);
+        // Tab stops at the view, which a screen reader reads; its drawing
+        // area is no second stop.
+        viewport()->setFocusPolicy(Qt::NoFocus);
     }
 
     std::vector<c::TPoint> points;
@@ -165,6 +168,12 @@ public:
         vue_->setChart(chart);
         delete ancien;
         vue_->points = courbe.points;
+    }
+
+    void Decrire(const QString& titre, const QString& texte) override
+    {
+        vue_->setAccessibleName(titre);
+        vue_->setAccessibleDescription(texte);
     }
 
     bool Enregistrer(const QString& fichier) override

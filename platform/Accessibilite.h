@@ -1,0 +1,21 @@
+// What a screen reader is told about the platform's own kinds of control,
+// beyond what Qt's widgets tell it by themselves: a form shown as a dialog
+// has the dialog role, a clickable label that takes the focus is a button
+// that can be pressed, a drawing surface is a static text holding the texts
+// drawn on it, one line each, top to bottom, and a menu item made of
+// hyphens is a separator without a name.
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+// Installs the descriptions above once; every form, clickable label and
+// surface calls it when it is created.
+void PreparerAccessibilite();
+
+// Tells a screen reader that the texts a widget exposes changed (its
+// description, its text), when one listens.
+void SignalerTexteChange(QWidget* w);
+
+} // namespace platform

@@ -1,0 +1,439 @@
+#!/usr/bin/python3
+"""Reads the running program as a screen reader does, through AT-SPI.
+
+Run by run.sh inside its own X server and D-Bus session: starts the AT-SPI
+bus and the program (QT_LINUX_ACCESSIBILITY_ALWAYS_ON, xcb), opens every
+window from the menu, reads each window's tree and drives the keyboard
+with xdotool. It fails on a focusable control without a name, a combo box
+spoken by its value, a result that is not read-only text or cannot be read,
+a dialog without the dialog role or a title, a dialog that Escape does not
+close, a control of the site dialogs that Tab never reaches, and a window
+whose "Calcul" the keyboard cannot run.
+
+    lecteur.py PROGRAM
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+FAUTES = []
+DELAI = 10.0
+
+
+def faute(ou, texte):
+    FAUTES.append(f"{ou}: {texte}")
+    print(f"FAUTE {ou}: {texte}", flush=True)
+
+
+def attendre(condition, delai=DELAI):
+    fin = time.monotonic() + delai
+    while True:
+        try:
+            valeur = condition()
+        except Exception:  # an object gone while it was read
+            valeur = None
+        if valeur or time.monotonic() > fin:
+            return valeur
+        time.sleep(0.05)
+
+
+def etat(objet, s):
+    return objet.getState().contains(s)
+
+
+def descendants(objet, visibles=True):
+    """The object and every descendant, those not on screen left out."""
+    pile = [objet]
+    while pile:
+        o = pile.pop()
+        if o is None or (visibles and not etat(o, pyatspi.STATE_SHOWING)):
+            continue
+        yield o
+        pile.extend(reversed(list(o)))
+
+
+def texte(objet):
+    try:
+        t = objet.queryText()
+    except NotImplementedError:
+        return None
+    return t.getText(0, -1)
+
+
+def libelles(objet):
+    noms = []
+    for r in objet.getRelationSet():
+        if r.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            noms += [r.getTarget(i).name for i in range(r.getNTargets())]
+    return [n for n in noms if n.strip()]
+
+
+def touches(*noms):
+    subprocess.run(["xdotool", "key", "--delay", "30", *noms], check=True)
+
+
+def taper(chaine):
+    subprocess.run(["xdotool", "type", "--delay", "30", chaine], check=True)
+
+
+def bus_pret():
+    reponse = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                              "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                             capture_output=True, text=True)
+    return "boolean true" in reponse.stdout
+
+
+def activer(titre):
+    """Gives the keyboard to the program's window of that caption."""
+    fenetres = attendre(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{titre}$"],
+                                               capture_output=True, text=True).stdout.split())
+    if fenetres:
+        subprocess.run(["xdotool", "windowfocus", "--sync", fenetres[-1]], check=True)
+
+
+def fenetre_de(objet):
+    """The top-level window that holds an object."""
+    while objet.parent is not None and objet.parent.getRoleName() != "application":
+        objet = objet.parent
+    return objet
+
+
+def focalise(racine):
+    """The focused control: the innermost of the focused objects (its window
+    and frame say they have the focus too)."""
+    dernier = None
+    for o in descendants(racine):
+        if etat(o, pyatspi.STATE_FOCUSED):
+            dernier = o
+    return dernier
+
+
+class Programme:
+    def __init__(self, chemin):
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                   QT_ACCESSIBILITY="1")
+        self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not attendre(bus_pret):
+            raise SystemExit("the AT-SPI bus did not start")
+        self.processus = subprocess.Popen([chemin], env=env)
+        etape(f"program started, pid {self.processus.pid}")
+        self.app = attendre(self.trouver_application, 30)
+        if not self.app:
+            raise SystemExit("the program never appeared on the accessibility bus")
+        self.cadre = attendre(lambda: next(c for c in self.app if c and c.getRoleName() == "frame"))
+        self.zone = attendre(lambda: next(c for c in self.cadre if c.getRoleName() == "layered pane"))
+        self.barre = attendre(lambda: next(c for c in self.cadre if c.getRoleName() == "menu bar"))
+        # No window manager: the keyboard goes to the window given the focus.
+        activer(self.cadre.name)
+
+    def trouver_application(self):
+        for a in pyatspi.Registry.getDesktop(0):
+            if a is not None and a.get_process_id() == self.processus.pid:
+                return a
+        return None
+
+    def finir(self):
+        for p in (self.processus, self.bus):
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+    def commande(self, *chemin):
+        menu = self.barre
+        for nom in chemin:
+            menu = next(o for o in descendants(menu, visibles=False)
+                        if o.getRoleName() == "menu item" and o.name == nom)
+        menu.queryAction().doAction(0)
+
+    def fenetre(self, titre):
+        """A child window of the frame, by its caption."""
+        return attendre(lambda: next(c for c in self.zone
+                                     if c.name == titre and etat(c, pyatspi.STATE_SHOWING)))
+
+    def dialogue(self, titre):
+        """A top-level window of the program, shown, by its caption."""
+        return attendre(lambda: next(c for c in self.app
+                                     if c.name == titre and etat(c, pyatspi.STATE_SHOWING)))
+
+    def ferme(self, titre):
+        return attendre(lambda: not any(c.name == titre and etat(c, pyatspi.STATE_SHOWING) for c in self.app))
+
+
+def nomme(racine, nom, role=None):
+    """The first object shown of that name (and role: a selector and its
+    field may share a name)."""
+    return next((o for o in descendants(racine) if o.name == nom and (role is None or o.getRoleName() == role)),
+                None)
+
+
+def verifier_arbre(ou, racine):
+    """What every window must give a screen reader."""
+    for o in descendants(racine):
+        role = o.getRoleName()
+        dans_liste = o.parent is not None and o.parent.getRoleName() in ("combo box", "list")
+        if etat(o, pyatspi.STATE_FOCUSABLE) and not o.name.strip() and not dans_liste:
+            faute(ou, f"a focusable {role} has no name")
+        if role == "combo box":
+            noms = [n for n in libelles(o) if n != o.name]
+            if not noms:
+                faute(ou, f"the combo box showing {o.name!r} is spoken by its value: no label")
+        if role in ("text", "password text") and texte(o) is None:
+            faute(ou, f"the field {o.name!r} gives no text")
+
+
+def resultat(racine, nom):
+    return next((o for o in descendants(racine) if o.name == nom and o.getRoleName() in ("text", "label")), None)
+
+
+def verifier_resultats(ou, racine, noms):
+    for nom in noms:
+        o = resultat(racine, nom)
+        if o is None:
+            faute(ou, f"no result named {nom!r}")
+            continue
+        if not etat(o, pyatspi.STATE_READ_ONLY):
+            faute(ou, f"the result {nom!r} is not read-only")
+        if not (texte(o) or "").strip():
+            faute(ou, f"the result {nom!r} cannot be read as text")
+
+
+def lire(racine, noms):
+    return {nom: texte(o) if (o := resultat(racine, nom)) else None for nom in noms}
+
+
+def verifier_calcul(ou, programme, titre, entree, valeur, resultats, touche):
+    """A changed input, then the shortcut alone: the results follow."""
+    fenetre = programme.fenetre(titre)
+    champ = nomme(fenetre, entree, "text")
+    if champ is None:
+        faute(ou, f"no input named {entree!r}")
+        return
+    activer(fenetre_de(champ).name)
+    champ.queryComponent().grabFocus()
+    if not attendre(lambda: etat(champ, pyatspi.STATE_FOCUSED)):
+        faute(ou, f"the input {entree!r} does not take the focus")
+        return
+    touches("ctrl+a")
+    taper(valeur)
+    if not attendre(lambda: texte(champ) == valeur):
+        faute(ou, f"typing into {entree!r} gave {texte(champ)!r}")
+        return
+    avant = lire(fenetre, resultats)
+    touches(touche)
+    if not attendre(lambda: lire(fenetre, resultats) != avant):
+        faute(ou, f"{touche} after a change left the results as they were: {avant}")
+    calcul = next((o for o in descendants(fenetre) if o.getRoleName() == "push button" and o.name == "Calcul"),
+                  None)
+    if calcul is None or "F9" not in calcul.description:
+        faute(ou, "the Calcul button's tooltip does not give its shortcuts")
+
+
+def verifier_dialogue(ou, dialogue):
+    if dialogue.getRoleName() != "dialog":
+        faute(ou, f"shown as a {dialogue.getRoleName()}, not a dialog")
+    if not dialogue.name.strip():
+        faute(ou, "the dialog has no title")
+    verifier_arbre(ou, dialogue)
+
+
+def tab_jusqua(racine, nom, essais=25):
+    """Tab until the control named nom has the focus; the names met on the way."""
+    vus = []
+    for _ in range(essais):
+        o = attendre(lambda: focalise(racine), 1)
+        if o is not None:
+            vus.append(o.name)
+            if o.name == nom:
+                return True, vus
+        touches("Tab")
+        time.sleep(0.05)
+    return False, vus
+
+
+def ouvrir_au_clavier(ou, programme, racine, depart, bouton, titre):
+    """From the control named depart, Tab to the button, Space: the dialog."""
+    debut = nomme(racine, depart, "text")
+    activer(fenetre_de(debut).name)
+    debut.queryComponent().grabFocus()
+    atteint, vus = tab_jusqua(racine, bouton)
+    if not atteint:
+        faute(ou, f"Tab never reaches {bouton!r} (met {vus})")
+        return None
+    touches("space")
+    dialogue = programme.dialogue(titre)
+    if not dialogue:
+        faute(ou, f"Space on {bouton!r} opens no {titre!r}")
+    return dialogue
+
+
+def verifier_tab(ou, dialogue, noms):
+    """Tab from the first control goes round every one of them."""
+    atteints = set()
+    for _ in range(3 * len(noms)):
+        o = attendre(lambda: focalise(dialogue), 1)
+        if o is not None:
+            atteints.add(o.name)
+        touches("Tab")
+        time.sleep(0.05)
+    for nom in noms:
+        if nom not in atteints:
+            faute(ou, f"Tab never reaches {nom!r}")
+
+
+def echap(ou, programme, titre):
+    touches("Escape")
+    if not programme.ferme(titre):
+        faute(ou, "Escape does not close it")
+
+
+# Each calculator: its menu path, its caption, the results a screen reader
+# must read as read-only text, and an input to change before the shortcut
+# (the results named last must follow it).
+CALCULATEURS = [
+    (("Précession",), "Calcul  de Précession",
+     ["Ascension droite courante (HH:MM:SS.S)", "Déclinaison courante (+/- DD:MM:SS)"],
+     "Ascension droite, heures", "7", ["Ascension droite courante (HH:MM:SS.S)"]),
+    (("C. Locales",), "Azimut et Hauteur d'un Astre / Lever - Passage - Coucher",
+     ["Date julienne", "Temps sidéral", "Azimut", "Hauteur",
+      "Lever, passage au méridien et coucher (heure TU)"],
+     "Ascension droite, heures", "09", ["Azimut", "Lever, passage au méridien et coucher (heure TU)"]),
+    (("Distances",), "Distances en Astronomie", [],
+     "Années-lumière", "2", ["Jours-lumière", "Unités astronomiques"]),
+    (("Calendrier", "Julien > Cal > Julien "), "Conversion Dates  /  Julienne > < Calendaire", [],
+     "Date calendaire (JJ-MM-AAAA)", "01-01-2000", ["Date julienne"]),
+    (("Calendrier", "Intervalle Temps"), "Intervalle de temps entre deux dates",
+     ["Intervalle, soit ans", "Intervalle en ans", "Intervalle total en jours"],
+     "Date 1, date (JJ-MM-AAAA)", "01-01-2010", ["Intervalle total en jours"]),
+    (("Séparation",), "Séparation de deux astres",
+     ["Séparation", "Séparation en degrés", "Séparation en minutes d'arc"],
+     "Astre 2, déclinaison (+/- DD:MM:SS)", "+20:01:43", ["Séparation en degrés"]),
+    (("AstroPhoto", "Magnitude Limite"), "Magnitude limite des étoiles (Photo au Foyer) ", [],
+     "Focale en mm", "300", ["Diamètre en mm"]),
+    (("AstroPhoto", "Objets Divers"), "Photo Astronomique / Objets divers",
+     ["Focale résultante en mm", "Pose"],
+     "Focale en mm", "1200", ["Pose"]),
+]
+
+SITES = ["Changer à", "Oui", "Retour au Lieu Défault", "Lieu actuel comme lieu par défault",
+         "Inscription d'un nouveau lieu dans la liste", "Heure d'Eté", "Enregistrer les Options en quittant",
+         "OK", "Annuler"]
+NOUVEAU_LIEU = ["Nom du lieu (20 caractères au plus)", "Latitude (+/- DD:MM)", "Longitude (+/- DDD:MM)",
+                "Zone horaire (-12 à +12)", "Valider", "Annuler"]
+
+
+def etape(texte):
+    print(f"-- {texte}", flush=True)
+
+
+def principale(p):
+    ou = "main window"
+    etape(ou)
+    for o in p.barre:
+        if o.name and not o.name.strip("-"):
+            faute(ou, f"the divider is read out as {o.name!r}")
+    sommaire = p.fenetre("Sommaire")
+    page = next((o for o in descendants(sommaire) if "Précession" in (texte(o) or "")), None)
+    if page is None:
+        faute("Sommaire", "the summary page cannot be read as text")
+
+
+def calculateurs(p):
+    for i, (menu, titre, resultats, entree, valeur, suivis) in enumerate(CALCULATEURS):
+        etape(titre)
+        p.commande(*menu)
+        fenetre = p.fenetre(titre)
+        if not fenetre:
+            faute(titre, "not opened by its menu command")
+            continue
+        verifier_arbre(titre, fenetre)
+        verifier_resultats(titre, fenetre, resultats)
+        # Both shortcuts, one window each in turn.
+        verifier_calcul(titre, p, titre, entree, valeur, suivis, "ctrl+Return" if i % 2 == 0 else "F9")
+
+
+def coordonnees(p):
+    ou = "C. Locales"
+    etape("site, advice and curve from the local coordinates")
+    azt = p.fenetre("Azimut et Hauteur d'un Astre / Lever - Passage - Coucher")
+    panneau = nomme(azt, "Autre Lieu / Options diverses")
+    if panneau is None or panneau.getRoleName() != "push button":
+        faute(ou, "the site panel is not a button")
+
+    site = ouvrir_au_clavier(ou, p, azt, "Date (JJ-MM-AAAA)", "Autre Lieu / Options diverses",
+                             "Changement de lieu d'observation / Options")
+    if site:
+        verifier_dialogue("Changement de lieu", site)
+        verifier_tab("Changement de lieu", site, SITES)
+        nouveau = ouvrir_au_clavier("Changement de lieu", p, site, "Changer à",
+                                    "Inscription d'un nouveau lieu dans la liste", "Nouveau Lieu d'Observation")
+        if nouveau:
+            verifier_dialogue("Nouveau lieu", nouveau)
+            verifier_tab("Nouveau lieu", nouveau, NOUVEAU_LIEU)
+            echap("Nouveau lieu", p, "Nouveau Lieu d'Observation")
+        echap("Changement de lieu", p, "Changement de lieu d'observation / Options")
+
+    nota = ouvrir_au_clavier(ou, p, azt, "Date (JJ-MM-AAAA)", "Nota", "Conseils")
+    if nota:
+        verifier_dialogue("Conseils", nota)
+        if not any("Coord. Locales" in (texte(o) or "") for o in descendants(nota)):
+            faute("Conseils", "the note cannot be read as text")
+        echap("Conseils", p, "Conseils")
+
+    date = nomme(azt, "Date (JJ-MM-AAAA)", "text")
+    activer(fenetre_de(date).name)
+    date.queryComponent().grabFocus()
+    atteint, vus = tab_jusqua(azt, "Courbe…")
+    if not atteint:
+        faute(ou, f"Tab never reaches 'Courbe…' (met {vus})")
+        return
+    touches("space")
+    courbe = p.fenetre("Hauteur au cours de la nuit")
+    if not courbe:
+        faute(ou, "Space on 'Courbe…' opens no curve")
+        return
+    verifier_arbre("Hauteur au cours de la nuit", courbe)
+    dessin = next((o for o in descendants(courbe) if o.name.startswith("Nuit du")), None)
+    if dessin is None:
+        faute("Hauteur au cours de la nuit", "the drawing has no title a reader gives")
+    else:
+        for attendu in ("Ciel :", "nuit noire de", ":"):
+            if attendu not in dessin.description:
+                faute("Hauteur au cours de la nuit", f"the drawing's text lacks {attendu!r}: {dessin.description!r}")
+
+
+def poses(p):
+    etape("apparent diameter from the exposures")
+    pho = p.fenetre("Photo Astronomique / Objets divers")
+    dap = ouvrir_au_clavier("Objets divers", p, pho, "Focale en mm", "Diamètre Apparent", "Diamètre Apparent")
+    if dap:
+        verifier_dialogue("Diamètre Apparent", dap)
+        verifier_resultats("Diamètre Apparent", dap,
+                           ["Diamètre sur le négatif 24x36", "Diamètre sur un agrandissement 10x15 cm"])
+        echap("Diamètre Apparent", p, "Diamètre Apparent")
+
+
+def main():
+    p = Programme(sys.argv[1])
+    try:
+        principale(p)
+        calculateurs(p)
+        coordonnees(p)
+        poses(p)
+    finally:
+        p.finir()
+    if FAUTES:
+        print(f"{len(FAUTES)} fault(s) a screen reader or a keyboard user meets", flush=True)
+        return 1
+    print("every window read and computed from the keyboard", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
