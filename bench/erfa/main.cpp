@@ -43,7 +43,7 @@ struct TDonnees {
     std::array<Reel, Jours> TS{};         // the core's sidereal times
     std::array<double, Jours> jd1Soir{};  // ERFA's second part of the JD at 21:30 UT
     std::array<double, Jours> tsErfa{};
-    std::array<double, Jours> TPrec{}, tPrec{};  // the precession's two intervals
+    std::array<double, Jours> TPrec{}, tPrec{};  // J2000.0 to the equinox, equinox to the date
     std::array<double, Jours> jd1Prec{};
     double jd0 = 0;  // ERFA's first part of every JD (the MJD zero point)
 
@@ -60,9 +60,9 @@ struct TDonnees {
             tsErfa[k] = erfa_cote::TempsSideral(jd0, jd1Soir[k], Longitude()).ts;
 
             Reel jjPrec, jj0;
-            double t0;
-            astro::JourJulien(AnneePrecession, MoisPrecession, jour, 0, jjPrec, TPrec[k]);
-            astro::JourJulien(2000, 1, 1, 0.5, jj0, t0);
+            double TDate;
+            astro::JourJulien(AnneePrecession, MoisPrecession, jour, 0, jjPrec, TDate);
+            astro::JourJulien(2000, 1, 1, 0.5, jj0, TPrec[k]);
             tPrec[k] = static_cast<double>((astro::Etendu(jjPrec) - jj0) / 36525);
             eraCal2jd(AnneePrecession, MoisPrecession, jour, &jd0, &jd1Prec[k]);
         }
