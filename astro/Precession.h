@@ -10,9 +10,10 @@ struct TAnglesPrecession {
     double zeta, z, theta;
 };
 
-// Takes T, the Julian centuries from J2000.0 to the date, and t, those from
-// the equinox to the date. Gives zeta, z and theta (radians) of the IAU 1976
-// polynomials, each evaluated with extended precision and stored as a double.
+// Takes T, the Julian centuries from J2000.0 to the starting equinox, and t,
+// those from that equinox to the date. Gives zeta, z and theta (radians) of
+// the IAU 1976 polynomials in Lieske's (1977) form, each evaluated with
+// extended precision and stored as a double; t = 0 gives three zeros.
 TAnglesPrecession AnglesPrecession(double T, double t);
 
 // A right ascension and a declination, radians.

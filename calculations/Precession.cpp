@@ -89,18 +89,21 @@ TResultat Calculer(const TTextes& e)
     if (const astro::ChampDate refus = astro::LireDateExistante(e[Date], date); refus != astro::ChampDate::Aucun)
         return r.Refuser(RefusDate(Date, refus, DonneesNonValables));
     Reel JJ;
-    double T;
-    astro::JourJulien(date.annee, date.mois, date.jour, 0, JJ, T);
+    double TDate;  // not used: the angles' century terms count from the equinox
+    astro::JourJulien(date.annee, date.mois, date.jour, 0, JJ, TDate);
 
     std::int16_t equinoxe;
     if (!astro::LireEntier(e[Equinoxe], equinoxe))
         return r.Refuser(RefusEquinoxe(e[Equinoxe], PasEntier));
+    // The angles take T, the centuries from J2000.0 to the starting equinox,
+    // and t, those from the equinox to the date (Lieske 1977): counting T to
+    // the date would be right only from J2000.0 itself.
     Reel JJ0;
     double T0;
     astro::JourJulien(equinoxe, 1, 1, 0.5, JJ0, T0);
     const Etendu jours = Etendu(JJ) - JJ0;
     const double t = jours / 36525;
-    const astro::TAnglesPrecession angles = astro::AnglesPrecession(T, t);
+    const astro::TAnglesPrecession angles = astro::AnglesPrecession(T0, t);
 
     Etoile etoile;
     if (const std::optional<TRefus> refus = LireEtoile(e, etoile))

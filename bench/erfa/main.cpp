@@ -1,7 +1,7 @@
 // The core's routines side by side with ERFA doing the same work, in one
-// run: each pair is timed, then a table gives both figures and their ratio
-// (medians when the run has repetitions). Run pinned to one core, as
-// scripts/bench-erfa.sh does.
+// run: each pair is timed, then a table gives both figures and their ratio,
+// each as the median and the range over the repetitions. Run pinned to one
+// core and interleaved, as scripts/bench-erfa.sh does.
 #include "../Travaux.h"
 #include "CoteErfa.h"
 
@@ -11,12 +11,16 @@
 #include <benchmark/benchmark.h>
 #include <erfa.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <math.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,7 +47,7 @@ struct TDonnees {
     std::array<Reel, Jours> TS{};         // the core's sidereal times
     std::array<double, Jours> jd1Soir{};  // ERFA's second part of the JD at 21:30 UT
     std::array<double, Jours> tsErfa{};
-    std::array<double, Jours> TPrec{}, tPrec{};  // the precession's two intervals
+    std::array<double, Jours> TPrec{}, tPrec{};  // J2000.0 to the equinox, equinox to the date
     std::array<double, Jours> jd1Prec{};
     double jd0 = 0;  // ERFA's first part of every JD (the MJD zero point)
 
@@ -60,9 +64,9 @@ struct TDonnees {
             tsErfa[k] = erfa_cote::TempsSideral(jd0, jd1Soir[k], Longitude()).ts;
 
             Reel jjPrec, jj0;
-            double t0;
-            astro::JourJulien(AnneePrecession, MoisPrecession, jour, 0, jjPrec, TPrec[k]);
-            astro::JourJulien(2000, 1, 1, 0.5, jj0, t0);
+            double TDate;
+            astro::JourJulien(AnneePrecession, MoisPrecession, jour, 0, jjPrec, TDate);
+            astro::JourJulien(2000, 1, 1, 0.5, jj0, TPrec[k]);
             tPrec[k] = static_cast<double>((astro::Etendu(jjPrec) - jj0) / 36525);
             eraCal2jd(AnneePrecession, MoisPrecession, jour, &jd0, &jd1Prec[k]);
         }
@@ -88,6 +92,27 @@ void Boucle(benchmark::State& state, Travail travail)
         auto r = travail(jour);
         benchmark::DoNotOptimize(r);
         jour = travaux::JourSuivant(jour);
+    }
+}
+
+// One iteration per step of a chain: the value spilled as 80 bits, its
+// exponent word read (two bytes, or eight from the same place), made the
+// exponent of a double that is loaded back for the next step.
+template <bool HuitOctets>
+void ChaineExposant(benchmark::State& state)
+{
+    alignas(16) unsigned char etendu[16] = {}, double_[8] = {};
+    const double depart = 1.5;
+    std::memcpy(double_, &depart, sizeof depart);
+    for (auto _ : state) {
+        if constexpr (HuitOctets)
+            asm volatile("fldl (%1)\n\tfstpt (%0)\n\tmovq 8(%0), %%rax\n\tmovzwl %%ax, %%eax\n\t"
+                         "shlq $40, %%rax\n\tbtsq $62, %%rax\n\tmovq %%rax, (%1)"
+                         : : "r"(etendu), "r"(double_) : "rax", "memory", "st");
+        else
+            asm volatile("fldl (%1)\n\tfstpt (%0)\n\tmovzwl 8(%0), %%eax\n\t"
+                         "shlq $40, %%rax\n\tbtsq $62, %%rax\n\tmovq %%rax, (%1)"
+                         : : "r"(etendu), "r"(double_) : "rax", "memory", "st");
     }
 }
 
@@ -178,7 +203,8 @@ const TPaire Paires[] = {
 
 // Parts of the work that the model fixes, timed alone on the same inputs:
 // the long-double library calls of the horizontal coordinates (with the
-// latitude's and the declination's remembered), and one store of a real.
+// latitude's and the declination's remembered), one store of a real, and
+// the read of the exponent that each store makes.
 struct TSeuil {
     const char* nom;
     const char* travail;
@@ -202,38 +228,67 @@ const TSeuil Seuils[] = {
          const TDonnees& d = Donnees();
          Boucle(s, [&d](std::int16_t jour) { return Reel(d.TS[Indice(jour)] * 1.1L); });
      }},
+    // The sign-and-exponent read that follows a store's 80-bit spill, in a
+    // chain (each read waits for the one before): as two bytes, which a
+    // store can forward, and as the eight-byte load the compiler makes of
+    // it in ArrondiReel, which takes six bytes from older memory and so
+    // waits for the store to reach the cache. The gap is the stall.
+    {"seuil/exposant_2_octets", "80-bit spill, exponent read as 2 bytes (chain)",
+     [](benchmark::State& s) { ChaineExposant<false>(s); }},
+    {"seuil/exposant_8_octets", "80-bit spill, exponent read as 8 bytes (chain)",
+     [](benchmark::State& s) { ChaineExposant<true>(s); }},
 };
 
-// The console output as usual, and each benchmark's time per iteration
-// (CPU, nanoseconds) kept: the median of repetitions, else the single run.
+// A benchmark's times per iteration (CPU, nanoseconds) over its
+// repetitions: the median and the range.
+struct TTemps {
+    double mediane = 0, min = 0, max = 0;
+};
+
+TTemps Etendue(std::vector<double> v)
+{
+    if (v.empty())
+        return {};
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    const double mediane = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return {mediane, v.front(), v.back()};
+}
+
+// The console output (the aggregates only, when there are repetitions), and
+// each repetition's time kept by its index, so that the two sides of a pair
+// can be compared repetition by repetition: with random interleaving the
+// repetitions of every benchmark run in rounds, each round in a new order.
 class TRapport : public benchmark::ConsoleReporter {
 public:
     TRapport() : ConsoleReporter(OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        ConsoleReporter::ReportRuns(runs);
+        std::vector<Run> affiches;
         for (const Run& r : runs) {
-            if (r.error_occurred)
-                continue;
-            if (r.run_type == Run::RT_Iteration)
-                uniques_[r.run_name.function_name] = r.GetAdjustedCPUTime();
-            else if (r.aggregate_name == "median")
-                medianes_[r.run_name.function_name] = r.GetAdjustedCPUTime();
+            if (r.run_type == Run::RT_Aggregate || r.repetitions <= 1)
+                affiches.push_back(r);
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
+                const auto indice = static_cast<std::size_t>(std::max<std::int64_t>(r.repetition_index, 0));
+                std::vector<double>& temps = repetitions_[r.run_name.function_name];
+                temps.resize(std::max(temps.size(), indice + 1), 0);
+                temps[indice] = r.GetAdjustedCPUTime();
+            }
         }
+        if (!affiches.empty())
+            ConsoleReporter::ReportRuns(affiches);
     }
 
-    // The time of benchmark `nom`, or 0 when it did not run.
-    double Temps(const std::string& nom) const
+    // The times of benchmark `nom` by repetition, empty when it did not run.
+    std::vector<double> Temps(const std::string& nom) const
     {
-        for (const auto* m : {&medianes_, &uniques_})
-            if (const auto t = m->find(nom); t != m->end())
-                return t->second;
-        return 0;
+        const auto t = repetitions_.find(nom);
+        return t == repetitions_.end() ? std::vector<double>() : t->second;
     }
 
 private:
-    std::map<std::string, double> uniques_, medianes_;
+    std::map<std::string, std::vector<double>> repetitions_;
 };
 
 } // namespace
@@ -253,20 +308,28 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
 
-    std::printf("\n%-48s %10s %13s %6s %8s\n", "work", "Orvalis", "ERFA + std", "ratio", "target");
+    // Medians, and the range over the repetitions; the ratio is taken in
+    // each repetition, then its median and range given.
+    std::printf("\n%-48s %21s %21s %17s %8s\n", "work", "Orvalis (ns)", "ERFA + std (ns)", "ratio", "target");
     for (const TPaire& p : Paires) {
-        const double o = rapport.Temps(std::string("orvalis/") + p.nom);
-        const double e = rapport.Temps(std::string("erfa/") + p.nom);
-        if (o == 0 || e == 0)
+        const std::vector<double> o = rapport.Temps(std::string("orvalis/") + p.nom);
+        const std::vector<double> e = rapport.Temps(std::string("erfa/") + p.nom);
+        if (o.empty() || o.size() != e.size())
             continue;
-        std::printf("%-48s %7.0f ns %10.0f ns %6.2f", p.travail, o, e, o / e);
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < o.size(); ++i)
+            if (o[i] > 0 && e[i] > 0)
+                ratios.push_back(o[i] / e[i]);
+        const TTemps to = Etendue(o), te = Etendue(e), r = Etendue(ratios);
+        std::printf("%-48s %5.0f (%5.0f-%5.0f) %7.0f (%5.0f-%5.0f) %4.2f (%4.2f-%4.2f)", p.travail, to.mediane,
+                    to.min, to.max, te.mediane, te.min, te.max, r.mediane, r.min, r.max);
         if (p.cible > 0)
-            std::printf("  <= %.1f %s", p.cible, o / e <= p.cible ? "met" : "MISSED");
+            std::printf("  <= %.1f %s", p.cible, r.mediane <= p.cible ? "met" : "MISSED");
         std::printf("\n");
     }
-    std::printf("\nmeasured alone, what the model requires:\n");
+    std::printf("\nmeasured alone, what the model requires (ns):\n");
     for (const TSeuil& seuil : Seuils)
-        if (const double t = rapport.Temps(seuil.nom); t > 0)
-            std::printf("%-48s %7.0f ns\n", seuil.travail, t);
+        if (const TTemps t = Etendue(rapport.Temps(seuil.nom)); t.mediane > 0)
+            std::printf("%-48s %5.0f (%5.0f-%5.0f)\n", seuil.travail, t.mediane, t.min, t.max);
     return 0;
 }

@@ -126,7 +126,7 @@ TEST(Calculs, Precession)
     namespace c = calculs::precession;
     const auto calcul = [](TTextes e) { return [e] { return c::Calculer(e); }; };
     Verifier({
-        {"the Pole Star to 13 November 2028", calcul(c::Modele), {{c::Ad, "03:10:26.5"}, {c::Dec, "+89:22:57"}},
+        {"the Pole Star to 13 November 2028", calcul(c::Modele), {{c::Ad, "03:10:26.8"}, {c::Dec, "+89:22:57"}},
          std::nullopt},
         {"from 1950 to 2000 with proper motion",
          calcul({"1950", "6", "42", "57.0", "-16", "38", "46", "-0.0379", "-1.21", "01-01-2000"}),

@@ -1,6 +1,7 @@
 // The identity digest: every text written and every refusal of every
 // calculation over the fixed draw of Generateur.cpp, hashed with SHA-256,
-// against the digests the code gave before the numeric core was made faster.
+// against the digests the code gave before the numeric core was made faster
+// (the precession's since its century terms count from the starting equinox).
 // A digit, a blank or a message changed anywhere in the draw changes the
 // digest of its calculation and the whole digest.
 #include "Generateur.h"
@@ -32,7 +33,7 @@ const TAttendu Attendus[] = {
     {"calendrier-jour-julien",
      "60ac1e24be02bae16c202027069be71edbee97381b6bd47b6abe22eb91eca017"},
     {"precession",
-     "e35e3ca2653003af361e334030eeca7fdc1595bb58aa41a41d23be32b8f6632c"},
+     "885235fb120dcc8bdc6693b711d2d88343e8ea00bd3eecc93f4ff737253535f0"},
     {"separation",
      "ca4de74c5e1d49131904247be647d4532364d72c96d3f95d0682fee838ac9f9e"},
     {"distances",
@@ -46,7 +47,7 @@ const TAttendu Attendus[] = {
     {"diametre",
      "4406a8f413bc66906b57e58d7d9d53808ac92c38dc0f5198bc590e9e109a5d8d"},
 };
-const char* const EmpreinteTotale = "6f5e1a9adc882a9678b6588cabb31d276f7224d78adffc25774f2f1f4f811947";
+const char* const EmpreinteTotale = "7f7e15b9ed1f86918fae0a375ad15d250f9be0ddff29e030b9250ef62ff377cc";
 
 // One calculation's outcome as bytes: each text written with its result's
 // number, then the refusal if any.

@@ -12,7 +12,9 @@
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -28,7 +30,18 @@ TEST(Polices, EachNamedFontResolvesToItsTwin)
         EXPECT_EQ(QFontInfo(QFont(nom)).family(), jumelle) << qPrintable(nom);
 }
 
-// The font a drawing surface names, resolved as the surface draws with it.
+// The drawing surfaces of a window, by name: what the checks below must
+// find, so that a surface renamed or gone cannot make them pass on nothing.
+QStringList NomsSurfaces(const QWidget* fenetre)
+{
+    QStringList noms;
+    for (const platform::Surface* surface : fenetre->findChildren<platform::Surface*>())
+        noms << surface->objectName();
+    noms.sort();
+    return noms;
+}
+
+// The font each drawing surface names, resolved as the surface draws with it.
 void VerifierDessins(const QWidget* fenetre)
 {
     for (const platform::Surface* surface : fenetre->findChildren<platform::Surface*>()) {
@@ -44,15 +57,25 @@ void VerifierDessins(const QWidget* fenetre)
 
 TEST(Polices, DrawingsOfTheLongLivedWindowsUseTwins)
 {
+    EXPECT_EQ(NomsSurfaces(FormSomm), QStringList{QStringLiteral("Image1")});
+    EXPECT_EQ(NomsSurfaces(FormCons), QStringList{QStringLiteral("Surface")});
     VerifierDessins(FormSomm);
     VerifierDessins(FormCons);
 }
 
 TEST(Polices, DrawingsOfTheCalculatorWindowsUseTwins)
 {
-    for (int n : NumerosFenetres()) {
+    // Only the local coordinates window draws (its day's events).
+    const std::map<int, QStringList> surfaces = {{12, {QStringLiteral("Image1")}}};
+    const std::vector<int> numeros = NumerosFenetres();
+    for (const auto& [n, noms] : surfaces)
+        ASSERT_NE(std::find(numeros.begin(), numeros.end(), n), numeros.end()) << n << " is not opened";
+    for (int n : numeros) {
         QMdiSubWindow* cadre = Programme().Ouvrir(n);
         ASSERT_NE(cadre, nullptr) << n;
+        const auto attendues = surfaces.find(n);
+        EXPECT_EQ(NomsSurfaces(cadre->widget()), attendues == surfaces.end() ? QStringList() : attendues->second)
+            << n;
         VerifierDessins(cadre->widget());
         Programme().Fermer(cadre);
     }

@@ -147,6 +147,18 @@ protected:
     }
 
     IniFile Fichier() const { return IniFile(chemin_.string()); }
+    // Whether this process writes through permissions (root, or a process
+    // that holds the capability): a file created in a folder made read-only.
+    bool PermissionsIgnorees() const
+    {
+        const fs::path essai = dossier_ / "essai";
+        fs::create_directory(essai);
+        fs::permissions(essai, fs::perms::owner_read | fs::perms::owner_exec);
+        const bool ecrit = std::ofstream(essai / "f").is_open();
+        fs::permissions(essai, fs::perms::owner_all);
+        fs::remove_all(essai);
+        return ecrit;
+    }
     std::vector<fs::path> FichiersDuDossier() const
     {
         return {fs::directory_iterator(dossier_), fs::directory_iterator()};
@@ -335,10 +347,11 @@ TEST_F(FichierIni, FullDiskCreatesNoFile)
     VerifierRefus(ini.WriteInteger("Liste Lieux", "Nombre", 1), "", false);
 }
 
-// Root ignores permissions, so these two can only run for an ordinary user.
+// Root ignores permissions, so these two can only run for an ordinary user:
+// the test command runs them as one (tests/platform/utilisateur-ordinaire.sh).
 TEST_F(FichierIni, ReadOnlyFolderIsRefused)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    if (PermissionsIgnorees()) GTEST_SKIP() << "this process writes into read-only folders";
     const std::string avant = "[A]\r\nx=1\r\n";
     Ecrire(chemin_, avant);
     fs::permissions(dossier_, fs::perms::owner_read | fs::perms::owner_exec);
@@ -348,7 +361,7 @@ TEST_F(FichierIni, ReadOnlyFolderIsRefused)
 
 TEST_F(FichierIni, ReadOnlyFileIsRefused)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only files";
+    if (PermissionsIgnorees()) GTEST_SKIP() << "this process writes into read-only files";
     const std::string avant = "[A]\r\nx=1\r\n";
     Ecrire(chemin_, avant);
     fs::permissions(chemin_, fs::perms::owner_read);
