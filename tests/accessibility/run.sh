@@ -19,7 +19,7 @@ cp "$1" "$DOSSIER/orvalis"
 cp -r "$2" "$DOSSIER/modules"
 cp "$3" "$DOSSIER/orvalis.ini"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$DOSSIER/ecran" 2>/tmp/xvfb-a11y.err &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$DOSSIER/ecran" 2>"$DOSSIER/xvfb.err" &
 XVFB=$!
 for _ in $(seq 100); do
     [ -s "$DOSSIER/ecran" ] && break
@@ -27,6 +27,12 @@ for _ in $(seq 100); do
 done
 [ -s "$DOSSIER/ecran" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$DOSSIER/ecran")"
+# The display named is the one that answers, or the run says why not.
+for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "Xvfb does not answer on $DISPLAY"; cat "$DOSSIER/xvfb.err"; exit 1; }
 # No accessibility settings of the user's desktop.
 # In a sanitized build: libxkbcommon-x11 copies the X server's counted
 # strings with strndup, which strict string checks take for an overflow.
