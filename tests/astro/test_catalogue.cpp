@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TCas{"NGC 224", "M 31"}, TCas{"ngc224", "M 31"}, TCas{"andromede", "M 31"},
                     TCas{"galaxie d'andromede", "M 31"}, TCas{"Galaxie d’Andromède", "M 31"},
                     TCas{"galaxie-d-andromede", "M 31"}, TCas{"pleiades", "M 45"},
-                    TCas{"Étoile polaire", "α UMi"}, TCas{"etoilepolaire", "α UMi"}, TCas{"jupiter", "Jupiter"},
+                    TCas{"Étoile polaire", "α UMi"}, TCas{"polaris", "α UMi"}, TCas{"andromeda galaxy", "M 31"}, TCas{"etoilepolaire", "α UMi"}, TCas{"jupiter", "Jupiter"},
                     TCas{"lune", "Lune"}, TCas{"soleil", "Soleil"}, TCas{"venus", "Vénus"},
                     TCas{"saturne", "Saturne"}, TCas{"M 3", "M 3"}, TCas{"M 102", "M 102"},
                     TCas{"NGC 5866", "M 102"}, TCas{"C 41", "C 41"}, TCas{"hyades", "C 41"},

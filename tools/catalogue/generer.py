@@ -177,7 +177,10 @@ def etoiles(sources, traducteur):
             designations.sort(key=lambda d: (d != principale, d[0].isdigit(), ))
             if hip is not None:
                 designations.append(f"HIP {hip}")
-            noms = sans_doublons([traducteur.etoile(n) for n in noms_anglais if n])
+            # The French names first, then the original ones, which are
+            # searched too ("Polaris" finds the Pole Star).
+            noms_anglais = [n for n in noms_anglais if n]
+            noms = sans_doublons([traducteur.etoile(n) for n in noms_anglais] + noms_anglais)
             nom = noms[0] if noms else designations[0]
             lignes.append({"genre": "Étoile", "nom": nom, "designations": designations,
                            "autres_noms": noms[1:], "ad": ad, "dec": dec, "mu_ad": mu_ad,
@@ -316,8 +319,11 @@ def objet_nebuleux(genre, designations, numeros, noms, traducteur, ra, dec, mag,
     cles += [(c, str(n)) for c, n in sorted(numeros.items()) if c in NUMEROS_NOMS]
     anglais = sans_doublons([n for cle in cles for n in noms.get(cle, [])])
     francais = sans_doublons([traducteur.nebuleuse(n) for n in anglais])
-    return {"genre": genre, "nom": francais[0] if francais else designations[0],
-            "designations": designations, "autres_noms": francais[1:], "ad": ra, "dec": dec,
+    # Shown by its French name or else its designation; the original names
+    # are searched too.
+    nom = francais[0] if francais else designations[0]
+    return {"genre": genre, "nom": nom, "designations": designations,
+            "autres_noms": [n for n in sans_doublons(francais + anglais) if n != nom], "ad": ra, "dec": dec,
             "mu_ad": None, "mu_dec": None, "magnitude": mag, "grand_axe": grand,
             "petit_axe": petit, "hip": None}
 
