@@ -70,7 +70,7 @@ TResultat Calculer(const TTextes& e, const astro::TLieu& lieu)
     if (const astro::ChampDate refus = astro::LireDateExistante(e[Date], date); refus != astro::ChampDate::Aucun)
         return r.Refuser(RefusDate(Date, refus, DonneesIncorrectes));
     if (astro::PlusLongQue(e[Date], 10))
-        return r.Refuser(RefusDate(Date, astro::ChampDate::Annee, DonneesIncorrectes));
+        return r.Refuser(RefusDateTropLongue(Date, e[Date], DonneesIncorrectes));
     if (astro::PlusLongQue(e[Heure], 5))
         return r.Refuser(Refus(Heure, 3, 2));
     astro::HeureSaisie heure;

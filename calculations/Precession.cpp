@@ -91,7 +91,7 @@ TResultat Calculer(const TTextes& e)
     // A fifth digit of the year, or the "<" of a year before Christ, which
     // this date does not read.
     if (astro::PlusLongQue(e[Date], 10))
-        return r.Refuser(RefusDate(Date, astro::ChampDate::Annee, DonneesNonValables));
+        return r.Refuser(RefusDateTropLongue(Date, e[Date], DonneesNonValables));
     Reel JJ;
     double T;
     astro::JourJulien(date.annee, date.mois, date.jour, 0, JJ, T);
