@@ -63,6 +63,16 @@ bool OterPremier(std::string& texte, const char* signes)
 
 } // namespace
 
+bool PlusLongQue(const std::string& texte, std::size_t longueur)
+{
+    return texte.find_first_not_of(' ', longueur) != std::string::npos;
+}
+
+bool ChiffreApres(const std::string& texte, std::size_t longueur)
+{
+    return texte.size() > longueur && texte[longueur] >= '0' && texte[longueur] <= '9';
+}
+
 SuiteAnnee LireSuiteAnnee(const std::string& texte)
 {
     const std::string onzieme = Copie(texte, 11, 1);

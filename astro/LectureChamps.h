@@ -41,6 +41,18 @@ enum class SuiteAnnee { Rien, AvantJC, Autre };
 // LireSuiteAnnee(texte): character 11 of texte, classified.
 SuiteAnnee LireSuiteAnnee(const std::string& texte);
 
+// PlusLongQue(texte, longueur): whether texte holds more than blanks past
+// its first longueur characters. The readers stop at their form's last
+// character: a fifth digit of a year or a third of the minutes would be
+// computed as another value than the one shown, so the calculations that
+// take a date or a time as typed refuse such a text.
+bool PlusLongQue(const std::string& texte, std::size_t longueur);
+
+// ChiffreApres(texte, longueur): whether character longueur + 1 of texte is
+// a digit, one more of the form's last field, where other characters behind
+// the form are let be.
+bool ChiffreApres(const std::string& texte, std::size_t longueur);
+
 // LireDateCalendaire(texte, bornes, date): "JJ-MM-AAAA", a "<" behind a year
 // before Christ.
 //   reads   day 1-2, month 4-5, year 7-10, all integers; character 11

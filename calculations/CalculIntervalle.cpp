@@ -26,7 +26,10 @@ enum class Motif { Aucun, Date, Heure, Avant, Apres };
 // The checks that a mode applies to a moment.
 struct Verifications {
     bool plages;  // day <= 31, month <= 12, hour <= 23, minute <= 59
-    bool siecle;  // an 11th character other than "<" or a blank: after 9999
+    // Nothing but blanks past the texts' forms: an 11th character other than
+    // "<" or a blank is a year after 9999; more characters behind the date,
+    // or a third digit of the minutes, are refused.
+    bool format;
     bool limites; // the Julian Day between 0 and JJMax
 };
 
@@ -34,14 +37,16 @@ struct Verifications {
 // fixed positions; its Julian Day in JJ.
 Motif LireMoment(const std::string& texteDate, const std::string& texteHeure, Verifications v, Reel& JJ)
 {
-    if (v.siecle && astro::LireSuiteAnnee(texteDate) == astro::SuiteAnnee::Autre)
+    if (v.format && astro::LireSuiteAnnee(texteDate) == astro::SuiteAnnee::Autre)
         return Motif::Apres;
     const astro::Bornes bornes = v.plages ? astro::Bornes::Verifiees : astro::Bornes::Ignorees;
     astro::DateSaisie date;
-    if (astro::LireDateCalendaire(texteDate, bornes, date) != astro::ChampDate::Aucun)
+    if (astro::LireDateCalendaire(texteDate, bornes, date) != astro::ChampDate::Aucun
+        || (v.format && astro::PlusLongQue(texteDate, 11)))
         return Motif::Date;
     astro::HeureSaisie heure;
-    if (astro::LireHeureMinute(texteHeure, bornes, heure) != astro::ChampHeure::Aucun)
+    if (astro::LireHeureMinute(texteHeure, bornes, heure) != astro::ChampHeure::Aucun
+        || (v.format && astro::PlusLongQue(texteHeure, 5)))
         return Motif::Heure;
     const Etendu fraction = (heure.heures + heure.minutes / Etendu(60)) / 24;
     double T = 0;

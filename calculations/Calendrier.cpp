@@ -3,6 +3,7 @@
 #include "astro/Calendrier.h"
 #include "astro/Champ.h"
 #include "astro/Lecture.h"
+#include "astro/LectureChamps.h"
 #include "calculations/Messages.h"
 
 #include <cstdint>
@@ -53,6 +54,17 @@ std::string TexteJourAstro(Reel jour)
     return astro::BlancEnZero(astro::Champ(jour, 7, 4));
 }
 
+// An astronomical date without the signs its reader drops (a leading "-",
+// then one "+" or blank): the 15 characters of its form, then the rest.
+std::string SansSigne(std::string texte)
+{
+    if (texte.starts_with('-'))
+        texte.erase(0, 1);
+    if (texte.starts_with('+') || texte.starts_with(' '))
+        texte.erase(0, 1);
+    return texte;
+}
+
 // The Julian Day field: 4 decimals, right-aligned in 12 characters.
 std::string TexteJJ(Reel JJ)
 {
@@ -63,12 +75,17 @@ TResultat DepuisDate(const TTextes& e)
 {
     TResultat r;
     astro::DateSaisie date;
+    // Characters behind the fixed slices are not read, but a digit there
+    // would be computed as another value than the one shown: a fifth digit
+    // of the year (a year after 9999), a third of the minutes, a fifth
+    // decimal of the astronomical day.
     if (astro::LireDateCalendaire(e[Date], astro::Bornes::Verifiees, date) != astro::ChampDate::Aucun)
         return r.Refuser(Refus(Date, DonneesIncorrectes));
-    if (date.annee < AnneeMinimum || date.annee > AnneeMaximum)
+    if (date.annee < AnneeMinimum || date.annee > AnneeMaximum || astro::ChiffreApres(e[Date], 10))
         return r.Refuser(Refus(Date, HorsIntervalleCalendaire));
     astro::HeureSaisie heure;
-    if (astro::LireHeureMinute(e[Heure], astro::Bornes::Verifiees, heure) != astro::ChampHeure::Aucun)
+    if (astro::LireHeureMinute(e[Heure], astro::Bornes::Verifiees, heure) != astro::ChampHeure::Aucun
+        || astro::ChiffreApres(e[Heure], 5))
         return r.Refuser(Refus(Heure, DonneesIncorrectes));
 
     const Reel fraction = (Etendu(heure.heures) + Etendu(heure.minutes) / 60) / 24;
@@ -92,7 +109,7 @@ TResultat DepuisDateAstro(const TTextes& e)
     const astro::ChampDate refus = astro::LireDateAstro(e[DateAstro], saisie);
     if (refus != astro::ChampDate::Annee && (saisie.annee < AnneeMinimum || saisie.annee > AnneeMaximum))
         return r.Refuser(Refus(DateAstro, HorsIntervalleAstro));
-    if (refus != astro::ChampDate::Aucun)
+    if (refus != astro::ChampDate::Aucun || astro::ChiffreApres(SansSigne(e[DateAstro]), 15))
         return r.Refuser(Refus(DateAstro, DonneesIncorrectes));
     Reel JJ;
     double T = 0;

@@ -63,16 +63,6 @@ Reel FractionDuJour(std::int16_t heures, std::int16_t minutes)
     return (heures + Etendu(minutes) / 60) / 24;
 }
 
-namespace {
-
-// Whether texte holds more than blanks past its first longueur characters.
-bool PlusLongQue(const std::string& texte, std::size_t longueur)
-{
-    return texte.find_first_not_of(' ', longueur) != std::string::npos;
-}
-
-} // namespace
-
 std::optional<TRefus> LireDateHeure(const TTextes& e, astro::DateSaisie& date, astro::HeureSaisie& heure)
 {
     if (const astro::ChampDate refus = astro::LireDateExistante(e[Date], date); refus != astro::ChampDate::Aucun)
@@ -80,9 +70,9 @@ std::optional<TRefus> LireDateHeure(const TTextes& e, astro::DateSaisie& date, a
     // The readers stop at the form's last character: a fifth digit of the
     // year or a third of the minutes would be computed as another value
     // than the one shown.
-    if (PlusLongQue(e[Date], 10))
-        return RefusDate(Date, astro::ChampDate::Annee, DonneesIncorrectes);
-    if (PlusLongQue(e[Heure], 5))
+    if (astro::PlusLongQue(e[Date], 10))
+        return RefusDateTropLongue(Date, e[Date], DonneesIncorrectes);
+    if (astro::PlusLongQue(e[Heure], 5))
         return Refus(Heure, 3, 2);
     switch (astro::LireHeureMinute(e[Heure], astro::Bornes::Plages, heure)) {
     case astro::ChampHeure::Heures:

@@ -88,6 +88,10 @@ TResultat Calculer(const TTextes& e)
     astro::DateSaisie date;
     if (const astro::ChampDate refus = astro::LireDateExistante(e[Date], date); refus != astro::ChampDate::Aucun)
         return r.Refuser(RefusDate(Date, refus, DonneesNonValables));
+    // A fifth digit of the year, or the "<" of a year before Christ, which
+    // this date does not read.
+    if (astro::PlusLongQue(e[Date], 10))
+        return r.Refuser(RefusDateTropLongue(Date, e[Date], DonneesNonValables));
     Reel JJ;
     double TDate;  // not used: the angles' century terms count from the equinox
     astro::JourJulien(date.annee, date.mois, date.jour, 0, JJ, TDate);

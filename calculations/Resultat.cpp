@@ -26,4 +26,9 @@ TRefus RefusDate(int champ, astro::ChampDate refuse, const char* message)
     return {champ, Marque::Focus, 0, 0, message};
 }
 
+TRefus RefusDateTropLongue(int champ, const std::string& texte, const char* message)
+{
+    return {champ, Marque::Partie, 6, static_cast<int>(texte.size()) - 6, message};
+}
+
 } // namespace calculs

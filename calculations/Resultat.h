@@ -51,6 +51,9 @@ struct TResultat {
 
 // The refusal of a "JJ-MM-AAAA" date input: its refused field selected.
 TRefus RefusDate(int champ, astro::ChampDate refuse, const char* message);
+// The refusal of a "JJ-MM-AAAA" date text longer than its form: its year and
+// all that follows selected, so that typing replaces both.
+TRefus RefusDateTropLongue(int champ, const std::string& texte, const char* message);
 
 // The inputs of a calculation, as texts numbered like its inputs.
 using TTextes = std::vector<std::string>;

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -174,7 +175,25 @@ int Defilement(int debut, int fin, int visible)
     return pas;
 }
 
+// The start of a length placed at debut inside [0, visible) as far as it
+// fits, its start first when it is longer.
+int DansLaZone(int debut, int longueur, int visible)
+{
+    return std::max(0, std::min(debut, visible - longueur));
+}
+
 } // namespace
+
+// A child that fits is moved rather than the frame scrolled to it: the
+// scroll bar its overhang would bring up narrows the window area after the
+// scroll and hides its edge, the close box first.
+void TPrincipale::RamenerDansLaZone(QMdiSubWindow* sous)
+{
+    const QSize visible = zone_->viewport()->size();
+    const QRect cadre = sous->geometry();
+    sous->move(DansLaZone(cadre.left(), cadre.width(), visible.width()),
+               DansLaZone(cadre.top(), cadre.height(), visible.height()));
+}
 
 void TPrincipale::MontrerEntier(QMdiSubWindow* sous)
 {
@@ -216,6 +235,7 @@ void TPrincipale::OuvrirFenetre(int n)
     if (!FenPremiere[n])
         sous->move(FenLeft[n], FenTop[n]);
     sous->show();
+    RamenerDansLaZone(sous);
     FenOuverte[n] = true;
     ActiverEnfant(enfant);
 }

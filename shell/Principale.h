@@ -50,6 +50,9 @@ private:
     void NoterActivation(QMdiSubWindow* sous);
     // Scrolls the frame until the child window lies whole in its visible part.
     void MontrerEntier(QMdiSubWindow* sous);
+    // Brings a child just shown back inside the visible part of the window
+    // area, as far as it fits there.
+    void RamenerDansLaZone(QMdiSubWindow* sous);
 
     QMdiArea* zone_;
     QMenu* fenetre_ = nullptr;

@@ -63,6 +63,7 @@ void Verifier(const std::vector<Cas>& table)
 
 const std::string Incorrectes = "Donn\xE9" "es incorrectes";
 const std::string NonValables = "Donn\xE9" "es non valables";
+const std::string HorsIntervalle = "Ann\xE9" "e ext\xE9rieure \xE0 l'intervalle\n\r-4713-01-01 / 12:00 .. 9999";
 
 TEST(Calculs, Coordonnees)
 {
@@ -85,7 +86,7 @@ TEST(Calculs, Coordonnees)
         {"minutes 60", calcul(Avec(c::Modele, {{c::Heure, "12:60"}})), {},
          TRefus{c::Heure, Marque::Partie, 3, 2, Incorrectes}},
         {"a five-digit year is not year 1000", calcul(Avec(c::Modele, {{c::Date, "01-01-10000"}})),
-         {{c::JourJulien, ""}}, TRefus{c::Date, Marque::Partie, 6, 4, Incorrectes}},
+         {{c::JourJulien, ""}}, TRefus{c::Date, Marque::Partie, 6, 5, Incorrectes}},
         {"three digits of minutes are not two", calcul(Avec(c::Modele, {{c::Heure, "12:305"}})), {},
          TRefus{c::Heure, Marque::Partie, 3, 2, Incorrectes}},
         {"blanks behind the date and time are no digits",
@@ -142,6 +143,12 @@ TEST(Calculs, Precession)
          TRefus{c::DecD, Marque::Focus, 0, 0, NonValables}},
         {"proper motion beyond the range of reals", calcul(Avec(c::Modele, {{c::MuDec, "1e4000"}})), {},
          TRefus{c::MuDec, Marque::Focus, 0, 0, NonValables}},
+        {"a five-digit year is not year 2028", calcul(Avec(c::Modele, {{c::Date, "13-11-20280"}})), {{c::Ad, ""}},
+         TRefus{c::Date, Marque::Partie, 6, 5, NonValables}},
+        {"a year before Christ is not read as one after", calcul(Avec(c::Modele, {{c::Date, "13-11-1000< "}})), {},
+         TRefus{c::Date, Marque::Partie, 6, 6, NonValables}},
+        {"blanks behind the date are no digits", calcul(Avec(c::Modele, {{c::Date, "13-11-2028  "}})),
+         {{c::Ad, "03:10:26.8"}, {c::Dec, "+89:22:57"}}, std::nullopt},
     });
 }
 
@@ -162,6 +169,25 @@ TEST(Calculs, Calendrier)
          TRefus{c::Heure, Marque::Focus, 0, 0, Incorrectes}},
         {"astronomical date beyond 9999", calcul(S::DateAstro, {"", "", "+9999-12-31.9999", ""}), {},
          TRefus{c::DateAstro, Marque::Focus, 0, 0, "Pour l'ann\xE9" "e +9999, la date ne doit\n\rpas \xEAtre >12-31.9993"}},
+        // A digit behind a field would be computed as another value than the
+        // one shown; other characters there are not read.
+        {"a five-digit year is after 9999", calcul(S::Date, Avec(jour, {{c::Date, "19-10-19960"}})),
+         {{c::JourJulien, ""}}, TRefus{c::Date, Marque::Focus, 0, 0, HorsIntervalle}},
+        {"three digits of minutes are not two", calcul(S::Date, Avec(jour, {{c::Heure, "09:175"}})),
+         {{c::JourJulien, ""}}, TRefus{c::Heure, Marque::Focus, 0, 0, Incorrectes}},
+        {"minus one minute is not minute 0", calcul(S::Date, Avec(jour, {{c::Heure, "09:-01"}})), {},
+         TRefus{c::Heure, Marque::Focus, 0, 0, Incorrectes}},
+        {"a fifth decimal of the astronomical day",
+         calcul(S::DateAstro, {"", "", "+1996-10-19.38681", ""}), {{c::JourJulien, ""}},
+         TRefus{c::DateAstro, Marque::Focus, 0, 0, Incorrectes}},
+        {"the same behind an astronomical year before Christ",
+         calcul(S::DateAstro, {"", "", "-0043-03-15.50001", ""}), {},
+         TRefus{c::DateAstro, Marque::Focus, 0, 0, Incorrectes}},
+        {"letters and blanks behind the fields are not read",
+         calcul(S::Date, Avec(jour, {{c::Date, "19-10-1996 x"}, {c::Heure, "09:17x"}})),
+         {{c::JourJulien, "2450375.8868"}}, std::nullopt},
+        {"nor behind the astronomical date", calcul(S::DateAstro, {"", "", "+1996-10-19.3868 x", ""}),
+         {{c::JourJulien, "2450375.8868"}}, std::nullopt},
     });
 }
 
@@ -202,6 +228,23 @@ TEST(Calculs, Intervalle)
                 "Cette valeur doit\n\r\xEAtre inf\xE9rieure\n\ren valeur absolue\n\r100 000 000 !!"}},
         {"a bad second date", calcul(c::Date1, Avec(c::Modele, {{c::Date2, "01-13-2000"}})), {},
          TRefus{c::Date2, Marque::Focus, 0, 0, Incorrectes}},
+        // With two dates nothing but blanks may follow the texts' forms:
+        // the rest would go uncomputed.
+        {"more behind a year before Christ", calcul(c::Date1, Avec(c::Modele, {{c::Date1, "01-01-4000<0"}})), {},
+         TRefus{c::Date1, Marque::Focus, 0, 0, Incorrectes}},
+        {"more behind a blank", calcul(c::Heure2, Avec(c::Modele, {{c::Date2, "01-01-2000 5"}})), {},
+         TRefus{c::Date2, Marque::Focus, 0, 0, Incorrectes}},
+        {"three digits of minutes", calcul(c::Date2, Avec(c::Modele, {{c::Heure1, "12:005"}})), {},
+         TRefus{c::Heure1, Marque::Focus, 0, 0, Incorrectes}},
+        {"minus one minute of Date 2 is not minute 0", calcul(c::Date1, Avec(c::Modele, {{c::Heure2, "00:-01"}})), {},
+         TRefus{c::Heure2, Marque::Focus, 0, 0, Incorrectes}},
+        {"blanks behind both", calcul(c::Date1, Avec(c::Modele, {{c::Date1, "21-10-1996  "}, {c::Heure2, "00:00 "}})),
+         {{c::Jour1, "      1 166.5000"}}, std::nullopt},
+        // From a day count Date 1 is read with reduced checks, its 11th
+        // character and the rest ignored.
+        {"a day count from a five-digit year",
+         calcul(c::Jour1, Avec(c::Modele, {{c::Date1, "01-01-10000"}, {c::Heure1, "00:00"}, {c::Jour1, "0"}})),
+         {{c::Date2, "01-01-1000"}}, std::nullopt},
     });
 }
 

@@ -27,7 +27,7 @@ const TAttendu Attendus[] = {
     {"coordonnees",
      "c9a367473355f29a17446777fade7ec0291a17e553f8a074bdf2d6dde31bccb9"},
     {"calendrier-date",
-     "187afb1659de159d52242c5610f050f34ea0650306889253c60ff5ce217b5617"},
+     "59d88093b1ed66089790dd2205b53d3245ff5990a9adfa47b3353d1ca5de93eb"},
     {"calendrier-astro",
      "b13b645090844f1363fbe38c9d8f902506c021964727bd02bca62b546d4388c3"},
     {"calendrier-jour-julien",
@@ -39,7 +39,7 @@ const TAttendu Attendus[] = {
     {"distances",
      "cb39f3435bedc5265f273396283262781b4c9f487506a9a4e7c8c3b650437074"},
     {"intervalle",
-     "3c4e51a350b6f0cf3de6bbf0071068bdd143bc04af264ff70922b9bf9e2800ec"},
+     "0f65d9ed68ecab5a9a6e361726ca4a9d63b54e9dec90115e63ba935a537dd40e"},
     {"magnitude",
      "ffe17e1fc93062a9388c1f1e96b39ec8526d4fa2174464cddd9295096735cb7f"},
     {"poses",
@@ -47,7 +47,7 @@ const TAttendu Attendus[] = {
     {"diametre",
      "4406a8f413bc66906b57e58d7d9d53808ac92c38dc0f5198bc590e9e109a5d8d"},
 };
-const char* const EmpreinteTotale = "7f7e15b9ed1f86918fae0a375ad15d250f9be0ddff29e030b9250ef62ff377cc";
+const char* const EmpreinteTotale = "c58ee1c3902ccb79a8395f8cb95463761385ab9ef9c125be0cf0490be8274f78";
 
 // One calculation's outcome as bytes: each text written with its result's
 // number, then the refusal if any.

@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -85,6 +86,57 @@ TEST(Ecran, NightCurveOpensInsideTheFrame)
     VerifierEnfantVisible(cadre);
     Programme().Fermer(cadre);
     Programme().Fermer(azt);
+    EXPECT_TRUE(Programme().Messages().empty()) << Programme().Messages().front();
+}
+
+// The curve reopens where the user left it, brought back inside the frame's
+// visible part where it would run past it, the local coordinates window
+// where it was: a frame scrolled to it would hide its close box under the
+// scroll bar that its overhang brings up.
+TEST(Ecran, NightCurveReopensInsideTheFrameWhereverItWasLeft)
+{
+    struct TCas {
+        QPoint deplacement;   // how far the user moved the curve before closing it
+        QPoint coordonnees;   // where the local coordinates window stands
+    };
+    const TCas cas[] = {
+        {{0, 20}, {0, 0}},    // a little lower than it opened: past the bottom
+        {{40, 0}, {0, 0}},    // further right: past the right edge
+        {{60, 40}, {0, 0}},
+        {{0, 20}, {520, 0}},  // the local coordinates window moved right
+        {{-600, 20}, {520, 300}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("moved by %1,%2").arg(c.deplacement.x()).arg(c.deplacement.y())));
+        QMdiSubWindow* azt = Programme().Ouvrir(NumeroDe<TFormAzt>());
+        ASSERT_NE(azt, nullptr);
+        azt->move(c.coordonnees);
+        Traiter();
+        QPushButton* courbe = static_cast<TFormAzt*>(azt->widget())->CourbeBtn;
+        platform::CliquerSouris(courbe);
+        Traiter();
+        QMdiSubWindow* cadre = CadreDe(NumeroDe<TFormCourbe>());
+        ASSERT_NE(cadre, nullptr);
+        cadre->move(cadre->pos() + c.deplacement);
+        Traiter();
+        const QPoint laissee = cadre->mapTo(Principale->Zone()->viewport(), QPoint(0, 0));
+        Programme().Fermer(cadre);
+        const QRect avant = azt->geometry();
+        platform::CliquerSouris(courbe);
+        Traiter();
+        cadre = CadreDe(NumeroDe<TFormCourbe>());
+        ASSERT_NE(cadre, nullptr);
+        VerifierEnfantVisible(cadre);
+        EXPECT_EQ(Decrire(azt->geometry()), Decrire(avant)) << "the other windows stay where they are";
+        const QSize visible = Principale->Zone()->viewport()->size();
+        const QPoint place = cadre->pos();
+        EXPECT_TRUE(place.x() == laissee.x() || place.x() == visible.width() - cadre->width())
+            << "moved no further than it must: " << place.x() << " left at " << laissee.x();
+        EXPECT_TRUE(place.y() == laissee.y() || place.y() == visible.height() - cadre->height())
+            << "moved no further than it must: " << place.y() << " left at " << laissee.y();
+        Programme().Fermer(cadre);
+        Programme().Fermer(azt);
+    }
     EXPECT_TRUE(Programme().Messages().empty()) << Programme().Messages().front();
 }
 
