@@ -218,8 +218,9 @@ std::vector<std::pair<std::string, std::string>> TNuit::Resume() const
 
     std::string lune;
     for (const astro::TEvenementNuit& e : ciel_.EvenementsLune)
-        lune += (lune.empty() ? "" : ", ") + std::string(e.Evenement == astro::TEvenementLune::Lever ? "lever " : "coucher ")
-                + Heure(e.JJ);
+        lune.append(lune.empty() ? "" : ", ")
+            .append(e.Evenement == astro::TEvenementLune::Lever ? "lever " : "coucher ")
+            .append(Heure(e.JJ));
     if (lune.empty())
         lune = ciel_.LuneLevee.empty() ? "couch\xC3\xA9" "e toute la nuit" : "lev\xC3\xA9" "e toute la nuit";
     lune += ", \xC3\xA9" "clair\xC3\xA9" "e \xC3\xA0 " + std::to_string(int(std::lround(ciel_.FractionEclairee * 100))) + " %";
@@ -227,7 +228,7 @@ std::vector<std::pair<std::string, std::string>> TNuit::Resume() const
 
     std::string noire;
     for (const astro::TIntervalle& i : ciel_.ObscuriteSansLune)
-        noire += (noire.empty() ? "de " : " et de ") + Heure(i.Debut) + " \xC3\xA0 " + Heure(i.Fin);
+        noire.append(noire.empty() ? "de " : " et de ").append(Heure(i.Debut)).append(" \xC3\xA0 ").append(Heure(i.Fin));
     r.emplace_back("Nuit noire sans Lune", noire.empty() ? "aucune" : noire);
     return r;
 }
