@@ -49,11 +49,22 @@ std::string SansBlancs(std::string_view s)
     return std::string(s);
 }
 
-bool EstObjet(std::string_view champ)
+// Whether a header field names the column `nom` (lower-case ASCII).
+bool Nomme(std::string_view champ, std::string_view nom)
 {
     const std::string s = SansBlancs(champ);
-    return s.size() == 5 && std::equal(s.begin(), s.end(), "objet",
-                                       [](char a, char b) { return std::tolower((unsigned char)a) == b; });
+    return s.size() == nom.size()
+           && std::equal(s.begin(), s.end(), nom.begin(), [](char a, char b) { return std::tolower((unsigned char)a) == b; });
+}
+
+std::string Champ(const std::string& texte)
+{
+    if (texte.find_first_of(";\"\r\n") == std::string::npos)
+        return texte;
+    std::string champ = "\"";
+    for (const char c : texte)
+        champ += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return champ + '"';
 }
 
 TListeLue Refus(std::size_t ligne, const std::string& motif)
@@ -85,7 +96,7 @@ TListeLue LireListe(std::string_view texte)
     std::vector<std::string> champs;
     std::string champ;
     bool entete = true;
-    std::size_t colonne = 0;
+    std::size_t colonne = 0, colonneDesignation = std::string::npos;
     std::size_t i = 0;
     ligne = 1;
     while (i < texte.size()) {
@@ -126,45 +137,51 @@ TListeLue LireListe(std::string_view texte)
         champs.push_back(champ);
         if (entete) {
             entete = false;
-            const auto trouve = std::find_if(champs.begin(), champs.end(), EstObjet);
+            const auto trouve = std::find_if(champs.begin(), champs.end(), [](auto& c) { return Nomme(c, "objet"); });
             if (trouve != champs.end()) {
                 colonne = std::size_t(trouve - champs.begin());
+                const auto designation =
+                    std::find_if(champs.begin(), champs.end(), [](auto& c) { return Nomme(c, "designation"); });
+                if (designation != champs.end())
+                    colonneDesignation = std::size_t(designation - champs.begin());
                 continue;
             }
         }
         if (colonne < champs.size())
             if (std::string nom = SansBlancs(champs[colonne]); !nom.empty())
-                l.noms.push_back(std::move(nom));
+                l.entrees.push_back({std::move(nom), colonneDesignation < champs.size()
+                                                         ? SansBlancs(champs[colonneDesignation])
+                                                         : std::string()});
     }
     return l;
 }
 
-std::string EcrireListe(const std::vector<std::string>& noms)
+std::string EcrireListe(const std::vector<TEntreeListe>& entrees)
 {
-    std::string texte = "\xEF\xBB\xBFobjet\r\n";
-    for (const std::string& nom : noms) {
-        if (nom.find_first_of(";\"\r\n") == std::string::npos)
-            texte += nom;
-        else {
-            texte += '"';
-            for (const char c : nom)
-                texte += c == '"' ? std::string("\"\"") : std::string(1, c);
-            texte += '"';
-        }
-        texte += "\r\n";
-    }
+    std::string texte = "\xEF\xBB\xBFobjet;designation\r\n";
+    for (const TEntreeListe& e : entrees)
+        texte.append(Champ(e.nom)).append(";").append(Champ(e.designation)).append("\r\n");
     return texte;
 }
 
-TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<std::string>& noms)
+TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<TEntreeListe>& entrees)
 {
-    TListeResolue r;
-    for (const std::string& nom : noms) {
+    const auto chercher = [&](const std::string& nom) -> const astro::TObjet* {
+        if (nom.empty())
+            return nullptr;
         const std::vector<astro::TTrouve> trouves = catalogue.Chercher(nom, 1);
-        if (!trouves.empty() && trouves.front().Accord == astro::TAccord::NomEntier)
-            r.objets.push_back(trouves.front().Objet);
+        return !trouves.empty() && trouves.front().Accord == astro::TAccord::NomEntier ? trouves.front().Objet
+                                                                                       : nullptr;
+    };
+    TListeResolue r;
+    for (const TEntreeListe& e : entrees) {
+        const astro::TObjet* objet = chercher(e.designation);
+        if (!objet)
+            objet = chercher(e.nom);
+        if (objet)
+            r.objets.push_back(objet);
         else
-            r.inconnus.push_back(nom);
+            r.inconnus.push_back(e.nom);
     }
     return r;
 }

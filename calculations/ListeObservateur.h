@@ -1,8 +1,10 @@
 // The observer's list: a CSV file of object names (";" between fields,
 // quotes as spreadsheets write them, UTF-8 with or without a byte order
 // mark), the names under a header column "objet", or one a line in the
-// first column of a file without that header. The planner's exported table
-// is such a file. A name the catalogue does not know stays in the list.
+// first column of a file without that header; a column "designation"
+// beside it tells apart objects that share a name. The planner's exported
+// table is such a file. A name the catalogue does not know stays in the
+// list.
 #pragma once
 
 #include "astro/Catalogue.h"
@@ -14,8 +16,14 @@
 
 namespace calculs::nuit {
 
+struct TEntreeListe {
+    std::string nom;
+    std::string designation;  // empty when the file has none
+    bool operator==(const TEntreeListe&) const = default;
+};
+
 struct TListeLue {
-    std::vector<std::string> noms;  // in the file's order, blanks around removed, empty ones left out
+    std::vector<TEntreeListe> entrees;  // in the file's order, blanks around removed, empty names left out
     std::size_t ligne = 0;          // the damaged line, from 1; 0 when the whole file was read
     std::string erreur;             // "Liste, ligne N : MOTIF"; empty when read
 };
@@ -25,16 +33,17 @@ struct TListeLue {
 TListeLue LireListe(std::string_view texte);
 
 // The list as LireListe reads it back: a byte order mark, the header
-// "objet", a name a line, CR LF.
-std::string EcrireListe(const std::vector<std::string>& noms);
+// "objet;designation", an object a line, CR LF.
+std::string EcrireListe(const std::vector<TEntreeListe>& entrees);
 
 struct TListeResolue {
     std::vector<const astro::TObjet*> objets;  // the names found, in order
     std::vector<std::string> inconnus;         // the names the catalogue does not know, in order
 };
 
-// Each name looked up as a whole name of an object (a name, a designation
-// or another name), as the catalogue's search reads it.
-TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<std::string>& noms);
+// Each entry looked up by its designation, else by its name, as a whole
+// name of an object (a name, a designation or another name) as the
+// catalogue's search reads it.
+TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<TEntreeListe>& entrees);
 
 } // namespace calculs::nuit

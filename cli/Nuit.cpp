@@ -282,7 +282,7 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
         const TListeLue lue = LireListe(texte.str());
         if (!lue.erreur.empty())
             return ErreurUsage(o.liste + " : " + lue.erreur);
-        TListeResolue resolue = Resoudre(catalogue, lue.noms);
+        TListeResolue resolue = Resoudre(catalogue, lue.entrees);
         criteres.seulementListe = true;
         criteres.liste = std::move(resolue.objets);
         inconnus = std::move(resolue.inconnus);
