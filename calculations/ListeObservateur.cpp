@@ -1,6 +1,7 @@
 #include "calculations/ListeObservateur.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace calculs::nuit {
 
@@ -173,9 +174,14 @@ TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<TEn
         return !trouves.empty() && trouves.front().Accord == astro::TAccord::NomEntier ? trouves.front().Objet
                                                                                        : nullptr;
     };
+    // The planner's rows by their exact name and main designation first.
+    std::unordered_map<std::string, const astro::TObjet*> exacts;
+    for (const astro::TObjet& o : catalogue.Objets())
+        exacts.emplace(std::string(o.Nom) + '\t' + std::string(astro::DesignationPrincipale(o)), &o);
     TListeResolue r;
     for (const TEntreeListe& e : entrees) {
-        const astro::TObjet* objet = chercher(e.designation);
+        const auto exact = exacts.find(e.nom + '\t' + e.designation);
+        const astro::TObjet* objet = exact != exacts.end() ? exact->second : chercher(e.designation);
         if (!objet)
             objet = chercher(e.nom);
         if (objet)

@@ -41,7 +41,8 @@ struct TListeResolue {
     std::vector<std::string> inconnus;         // the names the catalogue does not know, in order
 };
 
-// Each entry looked up by its designation, else by its name, as a whole
+// Each entry looked up by its exact name and main designation (a row of the
+// planner's table), else by its designation, else by its name, as a whole
 // name of an object (a name, a designation or another name) as the
 // catalogue's search reads it.
 TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<TEntreeListe>& entrees);

@@ -185,7 +185,9 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
             return ma;
         if (ma && a.magnitude != b.magnitude)
             return a.magnitude < b.magnitude;
-        return a.objet->Nom < b.objet->Nom;
+        if (a.objet->Nom != b.objet->Nom)
+            return a.objet->Nom < b.objet->Nom;
+        return a.objet < b.objet;  // the catalogue's order
     });
     return lignes;
 }
