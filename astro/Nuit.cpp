@@ -315,15 +315,16 @@ double TCielNuit::HauteurLeverLune(double JJUtc) const
 
 double TCielNuit::SeparationLune(const double Vers[3], double Debut, double Fin) const
 {
-    double lune[3];
-    Topocentrique(lune_, Debut, lune);
-    double meilleur = ProduitScalaire(Vers, lune);
-    Topocentrique(lune_, Fin, lune);
-    meilleur = std::max(meilleur, ProduitScalaire(Vers, lune));
     const int points = int(grilleLune_.size() / 3);
     const int premier = std::max(0, int(std::ceil((Debut - debut_) / PasGrille)));
     const int dernier = std::min(points - 1, int(std::floor((Fin - debut_) / PasGrille)));
     const auto point = [&](int i) { return ProduitScalaire(Vers, &grilleLune_[3 * std::size_t(i)]); };
+    const auto entre = [&](double t) {
+        const double x = std::clamp((t - debut_) / PasGrille, 0.0, double(points - 1));
+        const int i = std::min(int(x), points - 2);
+        return point(i) + (x - i) * (point(i + 1) - point(i));
+    };
+    double meilleur = std::max(entre(Debut), entre(Fin));
     int plusProche = -1;
     double grille = -2;
     for (int i = premier; i <= dernier; ++i)
@@ -345,19 +346,33 @@ double TCielNuit::SeparationLune(const double Vers[3], double Debut, double Fin)
     return std::acos(std::clamp(meilleur, -1.0, 1.0)) / Degre;
 }
 
-TPassage PassageFixe(const TCielNuit& Ciel, const double Vers[3], double Minimum, const TIntervalles& Permis)
+TPlaceFixe PlaceFixe(const double Vers[3])
 {
-    const double declinaison = std::asin(std::clamp(Vers[2], -1.0, 1.0));
-    const double ascDroite = std::atan2(Vers[1], Vers[0]);
+    TPlaceFixe p{{Vers[0], Vers[1], Vers[2]}, std::atan2(Vers[1], Vers[0]), std::asin(std::clamp(Vers[2], -1.0, 1.0)), 0, 0};
+    p.SinDec = std::sin(p.Declinaison);
+    p.CosDec = std::cos(p.Declinaison);
+    return p;
+}
+
+double Chevauchement(double Debut, double Fin, const TIntervalles& Intervalles)
+{
+    double d = 0;
+    for (const TIntervalle& i : Intervalles)
+        d += std::max(0.0, std::min(Fin, i.Fin) - std::max(Debut, i.Debut));
+    return d;
+}
+
+TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Minimum, const TIntervalles& Permis)
+{
+    const double declinaison = Place.Declinaison;
     const double latitude = Ciel.Site().Latitude;
     const double debut = Ciel.Debut(), fin = Ciel.Fin();
     // The first upper transit of the night.
-    const double transit = debut + std::fmod(std::fmod(ascDroite - Ciel.TempsSideralLocal(debut), 2 * Pi) + 2 * Pi,
+    const double transit = debut + std::fmod(std::fmod(Place.AscDroite - Ciel.TempsSideralLocal(debut), 2 * Pi) + 2 * Pi,
                                              2 * Pi) / Rotation;
-    const double diviseur = std::cos(latitude) * std::cos(declinaison);
-    const double cosH = diviseur > 1e-12 ? (std::sin(Minimum * Degre) - std::sin(latitude) * std::sin(declinaison))
-                                               / diviseur
-                                         : (Vers[2] * std::sin(latitude) >= std::sin(Minimum * Degre) ? -2 : 2);
+    const double diviseur = std::cos(latitude) * Place.CosDec;
+    const double cosH = diviseur > 1e-12 ? (std::sin(Minimum * Degre) - std::sin(latitude) * Place.SinDec) / diviseur
+                                         : (Place.SinDec * std::sin(latitude) >= std::sin(Minimum * Degre) ? -2 : 2);
     TIntervalles dessus;
     if (cosH <= -1)
         dessus.push_back({debut, fin});

@@ -126,7 +126,8 @@ public:
 
     // The smallest angle from the Moon's centre to a fixed direction (unit
     // vector, true equator of date) over [Debut, Fin], degrees: a 10-minute
-    // table of the Moon's direction, the least one refined by a parabola.
+    // table of the Moon's direction, the least angle refined by a parabola,
+    // the ends interpolated between their neighbours in the table.
     double SeparationLune(const double Vers[3], double Debut, double Fin) const;
 
     double CoucherSoleil = NAN, FinCrepuscule = NAN, DebutCrepuscule = NAN, LeverSoleil = NAN;
@@ -153,8 +154,19 @@ struct TPassage {
     bool CulminationDeNuit = false;  // within the darkness
 };
 
-// PassageFixe(ciel, vers, minimum, permis): an object of fixed place.
-//   takes   its unit vector on the true equator of date; the minimum
+// A fixed place on the true equator of date, with what the closed form
+// needs of it.
+struct TPlaceFixe {
+    double Vers[3];  // unit vector
+    double AscDroite, Declinaison, SinDec, CosDec;
+};
+TPlaceFixe PlaceFixe(const double Vers[3]);
+
+// The overlap of [Debut, Fin] with the intervals, days.
+double Chevauchement(double Debut, double Fin, const TIntervalles& Intervalles);
+
+// PassageFixe(ciel, place, minimum, permis): an object of fixed place.
+//   takes   its place on the true equator of date; the minimum
 //           altitude, degrees; the permitted intervals (the darkness, or
 //           the darkness without the Moon)
 //   gives   closed form: one arc-cosine gives the hour angle at the
@@ -164,7 +176,7 @@ struct TPassage {
 //           night), at 90° - |latitude - declination|
 //   edge    an object that never sets above the minimum stands there the
 //           whole night; one that never reaches it has no stretch
-TPassage PassageFixe(const TCielNuit& Ciel, const double Vers[3], double Minimum, const TIntervalles& Permis);
+TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Minimum, const TIntervalles& Permis);
 
 // PassageMobile(ciel, trajectoire, minimum, permis): the same for a body,
 // found on a 10-minute scan of its altitude, edges halved to 0.1 s, the

@@ -102,10 +102,12 @@ TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
     // Places of the middle of the night: a star's proper motion and the
     // precession move it by well under an arcsecond in half a day.
     const astro::TPrecessionEtoiles precession(ciel_.Debut() + 0.5, true);
-    directions_.resize(3 * objets.size());
+    places_.resize(objets.size());
     corps_.resize(objets.size());
+    genres_.resize(objets.size());
     for (std::size_t i = 0; i < objets.size(); ++i) {
         const astro::TObjet& o = objets[i];
+        genres_[i] = GenreDe(o);
         if (o.Corps == astro::TCorps::Lune)
             corps_[i] = ciel_.Lune();
         else if (o.Corps != astro::TCorps::Aucun && o.Corps != astro::TCorps::Soleil)
@@ -113,7 +115,9 @@ TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
         if (o.Corps != astro::TCorps::Aucun)
             continue;
         const astro::TEtoile etoile{o.AscDroite * Degre, o.Declinaison * Degre, o.MuAscDroite, o.MuDeclinaison};
-        precession.Direction(etoile, &directions_[3 * i]);
+        double vers[3];
+        precession.Direction(etoile, vers);
+        places_[i] = astro::PlaceFixe(vers);
     }
 }
 
@@ -136,7 +140,7 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
         const astro::TObjet& o = objets[i];
         if (o.Corps == astro::TCorps::Soleil)
             continue;  // never in the dark
-        const TGenre genre = GenreDe(o);
+        const TGenre genre = genres_[i];
         if (!(c.genres & Bit(genre)) || (genre == TGenre::Autre && !tousLesGenres))
             continue;
         const bool corps = o.Corps != astro::TCorps::Aucun;
@@ -154,16 +158,15 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
         if (c.seulementListe && !std::binary_search(liste.begin(), liste.end(), &o))
             continue;
 
-        TLigne ligne{&o, {}, 0, magnitude, NAN, 0};
+        TLigne ligne{&o, {}, 0, 0, magnitude, NAN, 0};
         ligne.passage = corps ? astro::PassageMobile(ciel_, corps_[i], c.hauteurMinimale, permis)
-                              : astro::PassageFixe(ciel_, &directions_[3 * i], c.hauteurMinimale, permis);
+                              : astro::PassageFixe(ciel_, places_[i], c.hauteurMinimale, permis);
         if (std::isnan(ligne.passage.Debut))
             continue;
         ligne.duree = (ligne.passage.Fin - ligne.passage.Debut) * 1440;
         if (ligne.duree <= 0 || ligne.duree < c.dureeMinimale)
             continue;
-        const astro::TIntervalles etirement{{ligne.passage.Debut, ligne.passage.Fin}};
-        ligne.minutesLune = astro::Duree(astro::Intersection(etirement, ciel_.LuneLevee)) * 1440;
+        ligne.minutesLune = astro::Chevauchement(ligne.passage.Debut, ligne.passage.Fin, ciel_.LuneLevee) * 1440;
         if (corps) {
             double vers[3];
             ciel_.Topocentrique(corps_[i], (ligne.passage.Debut + ligne.passage.Fin) / 2, vers);
@@ -171,15 +174,17 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
                                        ? 0
                                        : ciel_.SeparationLune(vers, ligne.passage.Debut, ligne.passage.Fin);
         } else
-            ligne.separationLune = ciel_.SeparationLune(&directions_[3 * i], ligne.passage.Debut, ligne.passage.Fin);
+            ligne.separationLune = ciel_.SeparationLune(places_[i].Vers, ligne.passage.Debut, ligne.passage.Fin);
         if (ligne.minutesLune > 0 && ligne.separationLune < c.distanceLune)
             continue;
         lignes.push_back(ligne);
     }
+    // Whole minutes, as shown, then the magnitude.
+    for (TLigne& l : lignes)
+        l.minutes = std::lround(l.duree);
     std::sort(lignes.begin(), lignes.end(), [](const TLigne& a, const TLigne& b) {
-        const double da = std::round(a.duree), db = std::round(b.duree);
-        if (da != db)
-            return da > db;
+        if (a.minutes != b.minutes)
+            return a.minutes > b.minutes;
         const bool ma = !std::isnan(a.magnitude), mb = !std::isnan(b.magnitude);
         if (ma != mb)
             return ma;
@@ -264,7 +269,7 @@ std::vector<std::string> Textes(const TNuit& nuit, const TLigne& l, char separat
             taille,
             HeureMinute(astro::EnHeureLegale(l.passage.Debut, heure)),
             HeureMinute(astro::EnHeureLegale(l.passage.Fin, heure)),
-            std::to_string(std::lround(l.duree)),
+            std::to_string(l.minutes),
             passage ? HeureMinute(astro::EnHeureLegale(l.passage.Culmination, heure)) : "",
             passage ? Decimal(l.passage.HauteurCulmination, 1, separateur) : "",
             passage ? (l.passage.CulminationDeNuit ? "oui" : "non") : "",

@@ -65,6 +65,7 @@ struct TLigne {
     const astro::TObjet* objet;
     astro::TPassage passage;
     double duree;           // minutes
+    long minutes;           // the same, rounded as shown
     double magnitude;       // the catalogue's, or a body's of the night; NaN when unknown
     double separationLune;  // the smallest during the stretch, degrees
     double minutesLune;     // of the stretch with the Moon up
@@ -96,8 +97,9 @@ private:
     const astro::TCatalogue& catalogue_;
     TDemande demande_;
     astro::TCielNuit ciel_;
-    std::vector<double> directions_;  // x, y, z of each object, true equator of date
+    std::vector<astro::TPlaceFixe> places_;   // each object's that is no body
     std::vector<astro::TTrajectoire> corps_;  // each object's that is a body
+    std::vector<TGenre> genres_;
 };
 
 // When nothing meets the criteria.

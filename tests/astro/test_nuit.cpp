@@ -171,7 +171,7 @@ TEST(Nuit, PassagesCommeUnBalayage)
             for (const bool avecLune : {false, true}) {
                 const std::vector<char>& masque = avecLune ? sansLune : noir;
                 const TPassage p =
-                    PassageFixe(ciel, vers, Minimum, avecLune ? ciel.ObscuriteSansLune : ciel.Obscurite);
+                    PassageFixe(ciel, PlaceFixe(vers), Minimum, avecLune ? ciel.ObscuriteSansLune : ciel.Obscurite);
                 const TBrut brut = PlusLongueSuite(ciel, [&](double t) {
                     const std::size_t i = std::size_t(std::lround((t - ciel.Debut()) / Pas));
                     return i < masque.size() && masque[i] && hauteur(t) >= Minimum;
