@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <numbers>
 
 namespace calculs::nuit {
@@ -28,11 +27,11 @@ constexpr std::array<const char*, 15> NomsDesColonnes{
     "objet", "designation", "type", "constellation", "magnitude", "taille", "debut", "fin", "duree", "passage",
     "hauteur_passage", "passage_de_nuit", "separation_lune", "lune_levee", "date_debut"};
 
+// Two digits (n from 0 to 99); written by hand, a table of thousands of
+// rows being mostly these.
 std::string Deux(int n)
 {
-    char texte[8];
-    std::snprintf(texte, sizeof texte, "%02d", n);
-    return texte;
+    return {char('0' + n / 10), char('0' + n % 10)};
 }
 
 std::string Date(const astro::TInstantLegal& i)
@@ -45,17 +44,23 @@ std::string HeureMinute(const astro::TInstantLegal& i)
     return Deux(i.Heure) + ":" + Deux(i.Minute);
 }
 
-// A decimal with at most `decimales` digits after the separator, at least
-// one.
+// A decimal rounded to `decimales` digits after the separator, trailing
+// zeros dropped but one.
 std::string Decimal(double x, int decimales, char separateur)
 {
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "%.*f", decimales, x);
-    std::string s = texte;
-    while (s.size() > 1 && s.back() == '0' && s[s.size() - 2] != '.')
+    long long echelle = 1;
+    for (int i = 0; i < decimales; ++i)
+        echelle *= 10;
+    const long long n = std::llround(x * double(echelle));
+    std::string s = n < 0 ? "-" : "";
+    const unsigned long long a = n < 0 ? 0ull - (unsigned long long)n : (unsigned long long)n;
+    s += std::to_string(a / (unsigned long long)echelle);
+    s += separateur;
+    std::string fraction = std::to_string(a % (unsigned long long)echelle);
+    s.append(std::size_t(decimales) - fraction.size(), '0').append(fraction);
+    while (s.back() == '0' && s[s.size() - 2] != separateur)
         s.pop_back();
-    std::replace(s.begin(), s.end(), '.', separateur);
-    return s == "-0" + std::string(1, separateur) + "0" ? s.substr(1) : s;
+    return s;
 }
 
 bool MemeTexteAscii(std::string_view a, std::string_view b)
