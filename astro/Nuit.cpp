@@ -430,3 +430,68 @@ TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, d
 }
 
 } // namespace astro
+
+namespace astro {
+
+namespace {
+
+// The Sun's apparent unit vector on the equator of date at a UTC Julian
+// Day (Astronomical Almanac, low-precision formulas).
+void SoleilApproche(double jj, double vers[3])
+{
+    const double n = jj - 2451545.0;
+    const double l = (280.460 + 0.9856474 * n) * Degre;
+    const double g = (357.528 + 0.9856003 * n) * Degre;
+    const double lambda = l + (1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * Degre;
+    const double epsilon = (23.439 - 0.0000004 * n) * Degre;
+    vers[0] = std::cos(lambda);
+    vers[1] = std::cos(epsilon) * std::sin(lambda);
+    vers[2] = std::sin(epsilon) * std::sin(lambda);
+}
+
+} // namespace
+
+std::vector<double> VisibiliteDansLAnnee(const TSiteNuit& Site, const THeureLegale& Heure, int Annee,
+                                         const TPlaceFixe& Place, double Minimum)
+{
+    const double sinLat = std::sin(Site.Latitude), cosLat = std::cos(Site.Latitude);
+    // The local mean sidereal time, radians.
+    const auto sideral = [&](double jj) {
+        return (280.46061837 + 360.98564736629 * (jj - 2451545.0)) * Degre - Site.Longitude;
+    };
+    const auto hauteurSoleil = [&](double jj) {
+        double s[3];
+        SoleilApproche(jj, s);
+        const double theta = sideral(jj);
+        return AsinDegres(cosLat * (std::cos(theta) * s[0] + std::sin(theta) * s[1]) + sinLat * s[2]);
+    };
+    const double cosH = (std::sin(Minimum * Degre) - sinLat * Place.SinDec) / std::max(cosLat * Place.CosDec, 1e-12);
+    const double premier = DebutDeNuit(Annee, 1, 1, Heure);
+    const int nuits = int(std::lround(DebutDeNuit(Annee + 1, 1, 1, Heure) - premier));
+    std::vector<double> minutes(std::size_t(nuits), 0.0);
+    for (int k = 0; k < nuits; ++k) {
+        const double debut = premier + k, fin = debut + 1;
+        const TIntervalles noir = OuPositif(
+            [&](double t) { return HauteurNuitAstronomique - hauteurSoleil(t); }, debut, fin, PasMobile);
+        if (noir.empty())
+            continue;
+        TIntervalles dessus;
+        if (cosH <= -1)
+            dessus.push_back({debut, fin});
+        else if (cosH <= 1) {
+            const double demi = std::acos(cosH) / Rotation;
+            const double transit =
+                debut + std::fmod(std::fmod(Place.AscDroite - sideral(debut), 2 * Pi) + 2 * Pi, 2 * Pi) / Rotation;
+            for (int j = -1; j <= 1; ++j) {
+                const double t = transit + j * JourSideral;
+                const double a = std::max(debut, t - demi), b = std::min(fin, t + demi);
+                if (a < b)
+                    dessus.push_back({a, b});
+            }
+        }
+        minutes[std::size_t(k)] = Duree(Intersection(dessus, noir)) * 1440;
+    }
+    return minutes;
+}
+
+} // namespace astro

@@ -67,3 +67,18 @@ void BM_NuitChangementDeFiltre(benchmark::State& state)
 BENCHMARK(BM_NuitChangementDeFiltre)->Args({30, 0})->Args({20, 0})->Args({30, 10})->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The year's picture of one object: each night's dark time above 30°.
+void BM_NuitVisibiliteDansLAnnee(benchmark::State& state)
+{
+    const double vers[3] = {0.08, 0.99, -0.09};
+    const astro::TPlaceFixe place = astro::PlaceFixe(vers);
+    const TDemande paris = Paris();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(astro::VisibiliteDansLAnnee(paris.site, paris.heure, 2026, place, 30).data());
+}
+BENCHMARK(BM_NuitVisibiliteDansLAnnee)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -278,6 +279,47 @@ TEST(Nuit, HeureLegale)
         EXPECT_EQ(i.Heure, c.h) << c.jj;
         EXPECT_EQ(i.Minute, c.min) << c.jj;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The year's picture against the night's own model on a few nights of the
+// year, at sites north and south; the months without darkness at Paris.
+TEST(Nuit, VisibiliteDansLAnnee)
+{
+    struct TCas {
+        double latitude, longitude, decalage;  // degrees, west positive
+        double ad, dec;
+    } cas[] = {{48.8333, -2.3333, 1, 83.8, -5.4}, {-33.87, -151.21, 10, 201.4, -43.0}, {64.15, 21.95, 0, 10.7, 41.3}};
+    for (const TCas& c : cas) {
+        const TSiteNuit site{c.latitude * Degre, c.longitude * Degre};
+        const double vers[3] = {std::cos(c.dec * Degre) * std::cos(c.ad * Degre),
+                                std::cos(c.dec * Degre) * std::sin(c.ad * Degre), std::sin(c.dec * Degre)};
+        const TPlaceFixe place = PlaceFixe(vers);
+        const std::vector<double> annee = VisibiliteDansLAnnee(site, {c.decalage}, 2026, place, 30);
+        ASSERT_EQ(annee.size(), 365u);
+        for (const int jour : {0, 45, 100, 170, 200, 260, 300, 354}) {
+            const TCielNuit ciel(site, DebutDeNuit(2026, 1, 1, {c.decalage}) + jour);
+            // Every stretch of the night: the longest, and what else there is.
+            double attendu = 0;
+            TIntervalles reste = ciel.Obscurite;
+            while (!reste.empty()) {
+                const TPassage p = PassageFixe(ciel, place, 30, reste);
+                if (std::isnan(p.Debut))
+                    break;
+                attendu += (p.Fin - p.Debut) * 1440;
+                reste = Intersection(reste, Complement({{p.Debut, p.Fin}}, ciel.Debut(), ciel.Fin()));
+            }
+            EXPECT_NEAR(annee[std::size_t(jour)], attendu, 1.5) << c.latitude << " night " << jour;
+        }
+    }
+    // Paris in June: no darkness at all.
+    const std::vector<double> paris =
+        VisibiliteDansLAnnee({48.8333 * Degre, -2.3333 * Degre}, {2}, 2026, PlaceFixe(std::array{1.0, 0.0, 0.0}.data()), 0);
+    EXPECT_EQ(paris[171], 0);
+    EXPECT_GT(paris[0], 0);
 }
 
 } // namespace
