@@ -62,7 +62,7 @@ const TIntervalle* PlusLong(const TIntervalles& A);
 // at evenly spaced nodes and interpolated between them by cubic Lagrange
 // pieces (a single quadratic with three nodes). The vector, in Earth
 // equatorial radii, is on the true equator and equinox of date. With the
-// Moon's nodes every 3 hours the interpolation stays within 0.1" of ERFA.
+// Moon's nodes every 3 hours the interpolation stays within 1" of ERFA.
 class TTrajectoire {
 public:
     TTrajectoire() = default;

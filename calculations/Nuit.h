@@ -73,7 +73,7 @@ struct TLigne {
 
 class TNuit {
 public:
-    // Computes the night: about 5 ms for the whole catalogue.
+    // Computes the night: about 4 ms for the whole catalogue.
     TNuit(const astro::TCatalogue& catalogue, const TDemande& demande);
 
     const TDemande& Demande() const { return demande_; }
@@ -81,7 +81,7 @@ public:
     const astro::TCatalogue& Catalogue() const { return catalogue_; }
 
     // The rows that meet the criteria, longest time first, then brightest,
-    // then by name; about 2 ms for the whole catalogue.
+    // then by name; about 4 ms for the whole catalogue.
     std::vector<TLigne> Tableau(const TCriteres& criteres) const;
 
     // The night's summary, caption and text: sunset, end of twilight,
