@@ -326,28 +326,51 @@ TPositionCorps PositionCorps(TCorps Corps, double JJUtc, const TObservateur* Lie
     return PositionCorpsTT(Corps, JJUtc + TTMoinsUTC(JJUtc) / ERFA_DAYSEC, JJUtc, Lieu);
 }
 
-TCoordEquatoriales PositionEtoile(const TEtoile& Etoile, double JJ)
+TPrecessionEtoiles::TPrecessionEtoiles(double JJ, bool Vraie) : annees_((JJ - ERFA_DJ00) / ERFA_DJY)
 {
-    const double annees = (JJ - ERFA_DJ00) / ERFA_DJY;
+    if (Vraie)
+        eraPnm06a(ERFA_DJ00, JJ - ERFA_DJ00, matrice_);
+    else
+        eraPmat06(ERFA_DJ00, JJ - ERFA_DJ00, matrice_);
+}
+
+void TPrecessionEtoiles::Direction(const TEtoile& Etoile, double Vers[3]) const
+{
     const double sa = std::sin(Etoile.AscDroite), ca = std::cos(Etoile.AscDroite);
     const double sd = std::sin(Etoile.Declinaison), cd = std::cos(Etoile.Declinaison);
     // Unit vectors towards the star, east and north on the sky.
     const double vers[3] = {cd * ca, cd * sa, sd};
     const double est[3] = {-sa, ca, 0};
     const double nord[3] = {-sd * ca, -sd * sa, cd};
-    const double mouvementAD = Etoile.MouvementAD / 1000 / RadiansEnSecondes * annees;
-    const double mouvementDec = Etoile.MouvementDec / 1000 / RadiansEnSecondes * annees;
+    const double mouvementAD = Etoile.MouvementAD / 1000 / RadiansEnSecondes * annees_;
+    const double mouvementDec = Etoile.MouvementDec / 1000 / RadiansEnSecondes * annees_;
     double j2000[3];
     for (int k = 0; k < 3; ++k)
         j2000[k] = vers[k] + mouvementAD * est[k] + mouvementDec * nord[k];
-    double rbp[3][3], dudate[3];
-    eraPmat06(ERFA_DJ00, JJ - ERFA_DJ00, rbp);
-    eraRxp(rbp, j2000, dudate);
+    // ERFA's prototype takes the matrix as non-const.
+    eraRxp(const_cast<double(*)[3]>(matrice_), j2000, Vers);
+}
+
+TCoordEquatoriales TPrecessionEtoiles::operator()(const TEtoile& Etoile) const
+{
+    double dudate[3];
+    Direction(Etoile, dudate);
     TCoordEquatoriales r;
     double ad;
     eraC2s(dudate, &ad, &r.Declinaison);
     r.AscDroite = eraAnp(ad);
     return r;
+}
+
+TCoordEquatoriales PositionEtoile(const TEtoile& Etoile, double JJ)
+{
+    return TPrecessionEtoiles(JJ)(Etoile);
+}
+
+double TempsSideral(double JJUtc, bool Apparent)
+{
+    const double tt = JJUtc + TTMoinsUTC(JJUtc) / ERFA_DAYSEC;
+    return Apparent ? eraGst06a(JJUtc, 0, tt, 0) : eraGmst06(JJUtc, 0, tt, 0);
 }
 
 } // namespace astro

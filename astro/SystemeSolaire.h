@@ -104,4 +104,25 @@ struct TCoordEquatoriales {
 //           divided by cos(dec))
 TCoordEquatoriales PositionEtoile(const TEtoile& Etoile, double JJ);
 
+// The same for many stars at one date: the matrix is made once (a planner
+// places the whole catalogue for a night). Vraie adds the nutation
+// (eraPnm06a): the true equator and equinox of date, the frame of the
+// bodies' apparent places and of the apparent sidereal time.
+class TPrecessionEtoiles {
+public:
+    explicit TPrecessionEtoiles(double JJ, bool Vraie = false);
+    TCoordEquatoriales operator()(const TEtoile& Etoile) const;
+    // The star's unit vector, mean equator and equinox of date.
+    void Direction(const TEtoile& Etoile, double Vers[3]) const;
+
+private:
+    double annees_;
+    double matrice_[3][3];
+};
+
+// TempsSideral(JJUtc): Greenwich sidereal time at a UTC instant, radians in
+// [0, 2 pi), UT1 = UTC; mean (eraGmst06, for places on the mean equinox)
+// or apparent (eraGst06a, for the bodies' apparent places).
+double TempsSideral(double JJUtc, bool Apparent);
+
 } // namespace astro

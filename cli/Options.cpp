@@ -157,6 +157,8 @@ std::string Aide()
 {
     std::string texte =
         "Utilisation : orvalis-calcul CALCUL [FICHIER] [-o SORTIE] [--lieu LIEU] [--heure-ete]\n"
+        "              orvalis-calcul nuit [OPTIONS] : ce qu'on peut observer une nuit\n"
+        "              (orvalis-calcul nuit --aide)\n"
         "\n"
         "Lit un fichier CSV (séparateur « ; ») depuis FICHIER, ou l'entrée standard sans FICHIER ou\n"
         "avec « - » ; la première ligne nomme les colonnes. Le fichier est en UTF-8, avec ou sans\n"

@@ -1,5 +1,6 @@
 // orvalis-calcul: the calculators of Orvalis over CSV files.
 #include "cli/Lot.h"
+#include "cli/Nuit.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
 #include "platform/Donnees.h"
@@ -125,6 +126,9 @@ int Executer(const cli::TOptions& o, const calculs::TContexte& contexte)
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
+    if (argc > 1 && std::string(argv[1]) == "nuit")
+        return cli::CommandeNuit(std::vector<std::string>(argv + 2, argv + argc), DossierDuProgramme(),
+                                 SeparateurRegional());
     const cli::TLecture lecture = cli::LireOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!lecture.erreur.empty())
         return ErreurUsage(lecture.erreur);

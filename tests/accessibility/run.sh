@@ -19,7 +19,7 @@ cp "$1" "$DOSSIER/orvalis"
 cp -r "$2" "$DOSSIER/modules"
 cp "$3" "$DOSSIER/orvalis.ini"
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$DOSSIER/ecran" 2>"$DOSSIER/xvfb.err" &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$DOSSIER/ecran" 2>"$DOSSIER/xvfb.err" &
 XVFB=$!
 for _ in $(seq 100); do
     [ -s "$DOSSIER/ecran" ] && break
@@ -27,7 +27,9 @@ for _ in $(seq 100); do
 done
 [ -s "$DOSSIER/ecran" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$DOSSIER/ecran")"
-# The display named is the one that answers, or the run says why not.
+# The display named is the one that answers, or the run says why not;
+# -noreset: the server would otherwise reset whenever its last client
+# leaves, refusing the connections that come meanwhile.
 for _ in $(seq 100); do
     xdotool getdisplaygeometry >/dev/null 2>&1 && break
     sleep 0.1

@@ -17,6 +17,7 @@ max_len() {
     case $1 in
     parametres) echo 65536 ;;
     lot) echo 4096 ;;
+    liste) echo 4096 ;;
     *) echo 512 ;;
     esac
 }
@@ -56,8 +57,20 @@ graines_lot() {
     printf '\011objet;date;heure;latitude\n\316\261 Lyr;01-01-2025;22:00;\nsoleil;21-06-2025;12:00;+69:39\nngc224;;;\n' > "$d/objet"
 }
 
+# Seeds of the observer's list: an exported table with a byte order mark and
+# CR LF, names without a header, quoted fields across lines, a quote left
+# open.
+graines_liste() {
+    d=$1
+    rm -rf "$d"; mkdir -p "$d"
+    printf '\357\273\277objet;designation;type\r\nMarfak;\316\261 Per;\303\211toile\r\n' > "$d/exporte"
+    printf 'M 31\nSirius\n\n' > "$d/noms"
+    printf 'type;objet\nx;"a;b"\n;"deux\nlignes ""x"""\n' > "$d/guillemets"
+    printf 'objet\n"ouvert\n' > "$d/ouvert"
+}
+
 targets="lecture_entier lecture_reel tranches coord_lieu parametres
-         date_calendaire date_existante heure ascension_droite declinaison date_astro quantite lot"
+         date_calendaire date_existante heure ascension_droite declinaison date_astro quantite lot liste"
 pids=""
 for target in $targets; do
     mkdir -p "$build/corpus/$target"
@@ -65,6 +78,9 @@ for target in $targets; do
     if [ "$target" = lot ]; then
         graines_lot "$build/graines/lot"
         graines="$build/graines/lot"
+    elif [ "$target" = liste ]; then
+        graines_liste "$build/graines/liste"
+        graines="$build/graines/liste"
     fi
     (cd "$build/corpus" &&
         "$build/fuzz_$target" -max_total_time="$seconds" -max_len="$(max_len $target)" \

@@ -1,0 +1,205 @@
+// One night at a site, in numbers: the Sun's and the Moon's motion through
+// it, astronomical darkness, and when an object stands above a minimum
+// altitude in that darkness. Instants are UTC Julian Days (UT1 = UTC),
+// altitudes degrees without refraction, the site's latitude geodetic and
+// its longitude positive west (as in TLieu), radians. Everything in double.
+#pragma once
+
+#include "astro/Corps.h"
+
+#include <cmath>
+#include <vector>
+
+namespace astro {
+
+// The Sun's centre at sunset and sunrise (upper limb on the horizon,
+// with the horizon's refraction), and in astronomical darkness.
+inline constexpr double HauteurCoucherSoleil = -50.0 / 60;
+inline constexpr double HauteurNuitAstronomique = -18;
+// The refraction at the horizon, for the Moon's rise and set.
+inline constexpr double RefractionHorizon = 34.0 / 60;
+
+// The site's civil time: UT plus one offset for the whole night (the zone
+// and the summer hour in force today). A time-zone rule would replace the
+// offset here, behind the same call.
+struct THeureLegale {
+    double DecalageHeures = 0;
+    double Decalage(double /*JJUtc*/) const { return DecalageHeures; }
+};
+
+// A civil date and time to the minute.
+struct TInstantLegal {
+    int Annee = 0, Mois = 0, Jour = 0, Heure = 0, Minute = 0;
+};
+
+// DebutDeNuit(annee, mois, jour, heure): the UTC Julian Day of 12:00 civil
+// time on that date; the night runs from there for one day. Proleptic
+// Gregorian calendar, any year.
+double DebutDeNuit(int Annee, int Mois, int Jour, const THeureLegale& Heure);
+
+// EnHeureLegale(JJ, heure): the civil date and time of an instant, to the
+// nearest minute.
+TInstantLegal EnHeureLegale(double JJUtc, const THeureLegale& Heure);
+
+struct TSiteNuit {
+    double Latitude = 0;   // geodetic, radians
+    double Longitude = 0;  // radians, positive west
+};
+
+struct TIntervalle {
+    double Debut, Fin;  // Debut <= Fin
+};
+using TIntervalles = std::vector<TIntervalle>;  // in time order, apart
+
+double Duree(const TIntervalles& Intervalles);  // days
+TIntervalles Intersection(const TIntervalles& A, const TIntervalles& B);
+// What [Debut, Fin] holds outside the intervals.
+TIntervalles Complement(const TIntervalles& A, double Debut, double Fin);
+// The longest interval, or null when there is none.
+const TIntervalle* PlusLong(const TIntervalles& A);
+
+// A body's geocentric place over a span, computed by ERFA (PositionCorps)
+// at evenly spaced nodes and interpolated between them by cubic Lagrange
+// pieces (a single quadratic with three nodes). The vector, in Earth
+// equatorial radii, is on the true equator and equinox of date. With the
+// Moon's nodes every 3 hours the interpolation stays within 1" of ERFA.
+class TTrajectoire {
+public:
+    TTrajectoire() = default;
+    TTrajectoire(TCorps Corps, double Debut, double Fin, int Noeuds);
+    void Vecteur(double JJUtc, double Vers[3]) const;
+    TCorps Corps() const { return corps_; }
+    // The illuminated fraction at the middle node.
+    double FractionEclairee() const { return fraction_; }
+    // The magnitude at the middle node.
+    double Magnitude() const { return magnitude_; }
+
+private:
+    TCorps corps_ = TCorps::Aucun;
+    double debut_ = 0, pas_ = 1;
+    std::vector<double> noeuds_;  // x, y, z for each node
+    double fraction_ = 1;
+    double magnitude_ = NAN;
+};
+
+enum class TEvenementLune { Lever, Coucher };
+
+struct TEvenementNuit {
+    double JJ;
+    TEvenementLune Evenement;
+};
+
+// TCielNuit(site, debut): the night from debut (a UTC Julian Day, 12:00
+// civil time as DebutDeNuit gives it) for one day.
+//   gives   the sidereal time, linear over the night from the apparent
+//           sidereal time at its start; the Sun and the Moon topocentric
+//           (the site on the WGS84 ellipsoid at sea level); sunset and
+//           sunrise (the Sun's centre at HauteurCoucherSoleil), the end and
+//           start of astronomical twilight (-18°), the Moon's rises and
+//           sets (its upper limb on the horizon, with RefractionHorizon),
+//           the intervals of darkness, of the Moon up and of darkness
+//           without the Moon. Edges found on a 5-minute scan, halved to
+//           0.1 s: a Moon that stays up less than 5 minutes may be missed.
+//   edge    an event that does not happen in the night is NaN (the Sun
+//           that never sets, or never reaches -18°: no darkness at all)
+class TCielNuit {
+public:
+    TCielNuit(const TSiteNuit& Site, double Debut);
+
+    const TSiteNuit& Site() const { return site_; }
+    double Debut() const { return debut_; }
+    double Fin() const { return debut_ + 1; }
+
+    // The local apparent sidereal time, radians, not reduced.
+    double TempsSideralLocal(double JJUtc) const;
+    // The zenith's unit vector on the true equator and equinox of date.
+    void Zenith(double JJUtc, double Z[3]) const;
+    // A body's topocentric unit vector and distance (Earth radii).
+    double Topocentrique(const TTrajectoire& Trajectoire, double JJUtc, double Vers[3]) const;
+    double Hauteur(const TTrajectoire& Trajectoire, double JJUtc) const;
+    double HauteurSoleil(double JJUtc) const { return Hauteur(soleil_, JJUtc); }
+    double HauteurLune(double JJUtc) const { return Hauteur(lune_, JJUtc); }
+    // The Moon's centre when its upper limb is on the horizon, refraction
+    // included: -(RefractionHorizon + its topocentric semi-diameter).
+    double HauteurLeverLune(double JJUtc) const;
+    const TTrajectoire& Lune() const { return lune_; }
+
+    // The smallest angle from the Moon's centre to a fixed direction (unit
+    // vector, true equator of date) over [Debut, Fin], degrees: a 10-minute
+    // table of the Moon's direction, the least angle refined by a parabola,
+    // the ends interpolated between their neighbours in the table.
+    double SeparationLune(const double Vers[3], double Debut, double Fin) const;
+
+    double CoucherSoleil = NAN, FinCrepuscule = NAN, DebutCrepuscule = NAN, LeverSoleil = NAN;
+    TIntervalles Obscurite, LuneLevee, ObscuriteSansLune;
+    std::vector<TEvenementNuit> EvenementsLune;  // in time order
+    double FractionEclairee = 0;                 // the Moon's, at the middle of the night
+
+private:
+    TSiteNuit site_;
+    double debut_;
+    double sideral_;  // local apparent sidereal time at debut_
+    double sinLat_, cosLat_;
+    double rhoCos_, rhoSin_;  // the site's geocentric place, Earth radii
+    TTrajectoire soleil_, lune_;
+    std::vector<double> grilleLune_;  // the Moon's topocentric direction every PasGrille
+};
+
+// Where a fixed or moving object stands above a minimum altitude in the
+// permitted intervals of the night.
+struct TPassage {
+    double Debut = NAN, Fin = NAN;  // the longest stretch; NaN when none
+    double Culmination = NAN;       // upper culmination; NaN when none in the night
+    double HauteurCulmination = NAN;
+    bool CulminationDeNuit = false;  // within the darkness
+};
+
+// A fixed place on the true equator of date, with what the closed form
+// needs of it.
+struct TPlaceFixe {
+    double Vers[3];  // unit vector
+    double AscDroite, Declinaison, SinDec, CosDec;
+};
+TPlaceFixe PlaceFixe(const double Vers[3]);
+
+// The overlap of [Debut, Fin] with the intervals, days.
+double Chevauchement(double Debut, double Fin, const TIntervalles& Intervalles);
+
+// PassageFixe(ciel, place, minimum, permis): an object of fixed place.
+//   takes   its place on the true equator of date; the minimum
+//           altitude, degrees; the permitted intervals (the darkness, or
+//           the darkness without the Moon)
+//   gives   closed form: one arc-cosine gives the hour angle at the
+//           minimum altitude, the intervals around each upper transit of
+//           the night intersected with the permitted ones; the
+//           culmination nearest the middle of the darkness (else of the
+//           night), at 90° - |latitude - declination|
+//   edge    an object that never sets above the minimum stands there the
+//           whole night; one that never reaches it has no stretch
+TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Minimum, const TIntervalles& Permis);
+
+// PassageMobile(ciel, trajectoire, minimum, permis): the same for a body,
+// found on a 10-minute scan of its altitude, edges halved to 0.1 s, the
+// culmination by a golden-section search.
+TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, double Minimum,
+                       const TIntervalles& Permis);
+
+} // namespace astro
+
+namespace astro {
+
+// VisibiliteDansLAnnee(site, heure, annee, place, minimum): for each night
+// of a year (the one beginning on each date, 1 January first), the minutes
+// of astronomical darkness with the fixed place above the minimum altitude
+// (degrees), all stretches counted.
+//   takes   the place on the true equator of mid-year (its motion over half
+//           a year, under 30", is left out)
+//   gives   the Sun from the Astronomical Almanac's low-precision formulas
+//           (within 0.01° from 1950 to 2050) and the mean sidereal time,
+//           both closed forms, so that a year costs a few milliseconds;
+//           the darkness's edges found on a 10-minute scan halved to 1 s.
+//           Within about a minute of PassageFixe over TCielNuit's darkness.
+std::vector<double> VisibiliteDansLAnnee(const TSiteNuit& Site, const THeureLegale& Heure, int Annee,
+                                         const TPlaceFixe& Place, double Minimum);
+
+} // namespace astro

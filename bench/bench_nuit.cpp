@@ -1,0 +1,84 @@
+// The night planner over the whole catalogue: the night computed once (the
+// Sun, the Moon, darkness, every object's place of date), then a table for
+// a set of criteria, which a change of filter redoes without the night.
+#include "calculations/Nuit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <numbers>
+
+namespace {
+
+using namespace calculs::nuit;
+
+const astro::TCatalogue& Catalogue()
+{
+    static const astro::TCatalogue catalogue(ORVALIS_CATALOGUE);
+    catalogue.Objets();
+    return catalogue;
+}
+
+// Paris, the night of 25-12-2026.
+TDemande Paris()
+{
+    TDemande d;
+    d.annee = 2026;
+    d.mois = 12;
+    d.jour = 25;
+    d.site = {(48 + 50.0 / 60) * std::numbers::pi / 180, (2 + 20.0 / 60) * std::numbers::pi / 180 * -1};
+    d.heure.DecalageHeures = 1;
+    return d;
+}
+
+void BM_NuitCatalogueEntier(benchmark::State& state)
+{
+    const astro::TCatalogue& catalogue = Catalogue();
+    std::size_t lignes = 0;
+    for (auto _ : state) {
+        const TNuit nuit(catalogue, Paris());
+        lignes = nuit.Tableau({}).size();
+        benchmark::DoNotOptimize(lignes);
+    }
+    state.counters["objets"] = double(catalogue.Objets().size());
+    state.counters["lignes"] = double(lignes);
+}
+BENCHMARK(BM_NuitCatalogueEntier)->Unit(benchmark::kMillisecond);
+
+void BM_NuitSeule(benchmark::State& state)
+{
+    const astro::TCatalogue& catalogue = Catalogue();
+    for (auto _ : state) {
+        const TNuit nuit(catalogue, Paris());
+        benchmark::DoNotOptimize(&nuit);
+    }
+}
+BENCHMARK(BM_NuitSeule)->Unit(benchmark::kMillisecond);
+
+// A change of filter: the table again from the night already computed.
+void BM_NuitChangementDeFiltre(benchmark::State& state)
+{
+    const TNuit nuit(Catalogue(), Paris());
+    TCriteres criteres;
+    criteres.hauteurMinimale = double(state.range(0));
+    criteres.magnitudeMaximale = state.range(1) ? double(state.range(1)) : NAN;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nuit.Tableau(criteres).size());
+}
+BENCHMARK(BM_NuitChangementDeFiltre)->Args({30, 0})->Args({20, 0})->Args({30, 10})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The year's picture of one object: each night's dark time above 30°.
+void BM_NuitVisibiliteDansLAnnee(benchmark::State& state)
+{
+    const double vers[3] = {0.08, 0.99, -0.09};
+    const astro::TPlaceFixe place = astro::PlaceFixe(vers);
+    const TDemande paris = Paris();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(astro::VisibiliteDansLAnnee(paris.site, paris.heure, 2026, place, 30).data());
+}
+BENCHMARK(BM_NuitVisibiliteDansLAnnee)->Unit(benchmark::kMillisecond);
+
+} // namespace

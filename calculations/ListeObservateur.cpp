@@ -1,0 +1,195 @@
+#include "calculations/ListeObservateur.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace calculs::nuit {
+
+namespace {
+
+// The length of the valid UTF-8 sequence at s[i], or 0.
+std::size_t Sequence(std::string_view s, std::size_t i)
+{
+    const auto octet = [&](std::size_t k) { return (unsigned char)s[k]; };
+    const unsigned char c = octet(i);
+    if (c < 0x80)
+        return 1;
+    std::size_t n;
+    unsigned min;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+        min = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        min = 0x10000;
+    } else
+        return 0;
+    if (i + n > s.size())
+        return 0;
+    unsigned code = c & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((octet(i + k) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (octet(i + k) & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return n;
+}
+
+std::string SansBlancs(std::string_view s)
+{
+    const auto blanc = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blanc(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blanc(s.back()))
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
+// Whether a header field names the column `nom` (lower-case ASCII).
+bool Nomme(std::string_view champ, std::string_view nom)
+{
+    const std::string s = SansBlancs(champ);
+    return s.size() == nom.size()
+           && std::equal(s.begin(), s.end(), nom.begin(), [](char a, char b) { return std::tolower((unsigned char)a) == b; });
+}
+
+std::string Champ(const std::string& texte)
+{
+    if (texte.find_first_of(";\"\r\n") == std::string::npos)
+        return texte;
+    std::string champ = "\"";
+    for (const char c : texte)
+        champ += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return champ + '"';
+}
+
+TListeLue Refus(std::size_t ligne, const std::string& motif)
+{
+    TListeLue l;
+    l.ligne = ligne;
+    l.erreur = "Liste, ligne " + std::to_string(ligne) + " : " + motif;
+    return l;
+}
+
+} // namespace
+
+TListeLue LireListe(std::string_view texte)
+{
+    if (texte.starts_with("\xEF\xBB\xBF"))
+        texte.remove_prefix(3);
+    std::size_t ligne = 1;
+    for (std::size_t i = 0; i < texte.size();) {
+        if (texte[i] == '\0')
+            return Refus(ligne, "caract\xC3\xA8re nul");
+        const std::size_t n = Sequence(texte, i);
+        if (n == 0)
+            return Refus(ligne, "texte qui n'est pas en UTF-8");
+        ligne += texte[i] == '\n' || (texte[i] == '\r' && (i + 1 == texte.size() || texte[i + 1] != '\n'));
+        i += n;
+    }
+
+    TListeLue l;
+    std::vector<std::string> champs;
+    std::string champ;
+    bool entete = true;
+    std::size_t colonne = 0, colonneDesignation = std::string::npos;
+    std::size_t i = 0;
+    ligne = 1;
+    while (i < texte.size()) {
+        // One record: its fields, a quoted one across line ends.
+        const std::size_t debut = ligne;
+        champs.clear();
+        champ.clear();
+        bool guillemets = false, finEnregistrement = false;
+        while (i < texte.size() && !finEnregistrement) {
+            const char c = texte[i++];
+            if (guillemets) {
+                if (c == '"' && i < texte.size() && texte[i] == '"') {
+                    champ += '"';
+                    ++i;
+                } else if (c == '"')
+                    guillemets = false;
+                else {
+                    if (c == '\n' || (c == '\r' && (i == texte.size() || texte[i] != '\n')))
+                        ++ligne;
+                    champ += c;
+                }
+            } else if (c == '"' && SansBlancs(champ).empty()) {
+                champ.clear();
+                guillemets = true;
+            } else if (c == ';') {
+                champs.push_back(champ);
+                champ.clear();
+            } else if (c == '\r' || c == '\n') {
+                if (c == '\r' && i < texte.size() && texte[i] == '\n')
+                    ++i;
+                ++ligne;
+                finEnregistrement = true;
+            } else
+                champ += c;
+        }
+        if (guillemets)
+            return Refus(debut, "guillemet non ferm\xC3\xA9");
+        champs.push_back(champ);
+        if (entete) {
+            entete = false;
+            const auto trouve = std::find_if(champs.begin(), champs.end(), [](auto& c) { return Nomme(c, "objet"); });
+            if (trouve != champs.end()) {
+                colonne = std::size_t(trouve - champs.begin());
+                const auto designation =
+                    std::find_if(champs.begin(), champs.end(), [](auto& c) { return Nomme(c, "designation"); });
+                if (designation != champs.end())
+                    colonneDesignation = std::size_t(designation - champs.begin());
+                continue;
+            }
+        }
+        if (colonne < champs.size())
+            if (std::string nom = SansBlancs(champs[colonne]); !nom.empty())
+                l.entrees.push_back({std::move(nom), colonneDesignation < champs.size()
+                                                         ? SansBlancs(champs[colonneDesignation])
+                                                         : std::string()});
+    }
+    return l;
+}
+
+std::string EcrireListe(const std::vector<TEntreeListe>& entrees)
+{
+    std::string texte = "\xEF\xBB\xBFobjet;designation\r\n";
+    for (const TEntreeListe& e : entrees)
+        texte.append(Champ(e.nom)).append(";").append(Champ(e.designation)).append("\r\n");
+    return texte;
+}
+
+TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<TEntreeListe>& entrees)
+{
+    const auto chercher = [&](const std::string& nom) -> const astro::TObjet* {
+        if (nom.empty())
+            return nullptr;
+        const std::vector<astro::TTrouve> trouves = catalogue.Chercher(nom, 1);
+        return !trouves.empty() && trouves.front().Accord == astro::TAccord::NomEntier ? trouves.front().Objet
+                                                                                       : nullptr;
+    };
+    // The planner's rows by their exact name and main designation first.
+    std::unordered_map<std::string, const astro::TObjet*> exacts;
+    for (const astro::TObjet& o : catalogue.Objets())
+        exacts.emplace(std::string(o.Nom) + '\t' + std::string(astro::DesignationPrincipale(o)), &o);
+    TListeResolue r;
+    for (const TEntreeListe& e : entrees) {
+        const auto exact = exacts.find(e.nom + '\t' + e.designation);
+        const astro::TObjet* objet = exact != exacts.end() ? exact->second : chercher(e.designation);
+        if (!objet)
+            objet = chercher(e.nom);
+        if (objet)
+            r.objets.push_back(objet);
+        else
+            r.inconnus.push_back(e.nom);
+    }
+    return r;
+}
+
+} // namespace calculs::nuit

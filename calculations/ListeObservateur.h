@@ -1,0 +1,50 @@
+// The observer's list: a CSV file of object names (";" between fields,
+// quotes as spreadsheets write them, UTF-8 with or without a byte order
+// mark), the names under a header column "objet", or one a line in the
+// first column of a file without that header; a column "designation"
+// beside it tells apart objects that share a name. The planner's exported
+// table is such a file. A name the catalogue does not know stays in the
+// list.
+#pragma once
+
+#include "astro/Catalogue.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calculs::nuit {
+
+struct TEntreeListe {
+    std::string nom;
+    std::string designation;  // empty when the file has none
+    bool operator==(const TEntreeListe&) const = default;
+};
+
+struct TListeLue {
+    std::vector<TEntreeListe> entrees;  // in the file's order, blanks around removed, empty names left out
+    std::size_t ligne = 0;          // the damaged line, from 1; 0 when the whole file was read
+    std::string erreur;             // "Liste, ligne N : MOTIF"; empty when read
+};
+
+// The whole file's text: a damaged line (a byte that is not UTF-8, a NUL
+// byte, a quote left open) refuses the file, with its line: no name read.
+TListeLue LireListe(std::string_view texte);
+
+// The list as LireListe reads it back: a byte order mark, the header
+// "objet;designation", an object a line, CR LF.
+std::string EcrireListe(const std::vector<TEntreeListe>& entrees);
+
+struct TListeResolue {
+    std::vector<const astro::TObjet*> objets;  // the names found, in order
+    std::vector<std::string> inconnus;         // the names the catalogue does not know, in order
+};
+
+// Each entry looked up by its exact name and main designation (a row of the
+// planner's table), else by its designation, else by its name, as a whole
+// name of an object (a name, a designation or another name) as the
+// catalogue's search reads it.
+TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<TEntreeListe>& entrees);
+
+} // namespace calculs::nuit

@@ -1,0 +1,286 @@
+#include "calculations/Nuit.h"
+
+#include "astro/SystemeSolaire.h"
+
+#include <algorithm>
+#include <array>
+#include <numbers>
+
+namespace calculs::nuit {
+
+namespace {
+
+constexpr double Degre = std::numbers::pi / 180;
+
+constexpr std::array<TNomDeGenre, 8> Genres{{
+    {TGenre::Etoile, "etoiles", "\xC3\x89toiles"},
+    {TGenre::EtoileMultiple, "doubles", "\xC3\x89toiles doubles et multiples"},
+    {TGenre::AmasOuvert, "amas-ouverts", "Amas ouverts"},
+    {TGenre::AmasGlobulaire, "amas-globulaires", "Amas globulaires"},
+    {TGenre::Nebuleuse, "nebuleuses", "N\xC3\xA9" "buleuses"},
+    {TGenre::NebuleusePlanetaire, "nebuleuses-planetaires", "N\xC3\xA9" "buleuses plan\xC3\xA9taires"},
+    {TGenre::Galaxie, "galaxies", "Galaxies"},
+    {TGenre::SystemeSolaire, "systeme-solaire", "Syst\xC3\xA8me solaire"},
+}};
+
+constexpr std::array<const char*, 15> NomsDesColonnes{
+    "objet", "designation", "type", "constellation", "magnitude", "taille", "debut", "fin", "duree", "passage",
+    "hauteur_passage", "passage_de_nuit", "separation_lune", "lune_levee", "date_debut"};
+
+// Two digits (n from 0 to 99); written by hand, a table of thousands of
+// rows being mostly these.
+std::string Deux(int n)
+{
+    return {char('0' + n / 10), char('0' + n % 10)};
+}
+
+std::string Date(const astro::TInstantLegal& i)
+{
+    return Deux(i.Jour) + "-" + Deux(i.Mois) + "-" + std::to_string(i.Annee);
+}
+
+std::string HeureMinute(const astro::TInstantLegal& i)
+{
+    return Deux(i.Heure) + ":" + Deux(i.Minute);
+}
+
+// A decimal rounded to `decimales` digits after the separator, trailing
+// zeros dropped but one.
+std::string Decimal(double x, int decimales, char separateur)
+{
+    long long echelle = 1;
+    for (int i = 0; i < decimales; ++i)
+        echelle *= 10;
+    const long long n = std::llround(x * double(echelle));
+    std::string s = n < 0 ? "-" : "";
+    const unsigned long long a = n < 0 ? 0ull - (unsigned long long)n : (unsigned long long)n;
+    s += std::to_string(a / (unsigned long long)echelle);
+    s += separateur;
+    std::string fraction = std::to_string(a % (unsigned long long)echelle);
+    s.append(std::size_t(decimales) - fraction.size(), '0').append(fraction);
+    while (s.back() == '0' && s[s.size() - 2] != separateur)
+        s.pop_back();
+    return s;
+}
+
+bool MemeTexteAscii(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+           });
+}
+
+} // namespace
+
+std::span<const TNomDeGenre> NomsDesGenres()
+{
+    return Genres;
+}
+
+TGenre GenreDe(const astro::TObjet& objet)
+{
+    if (objet.Corps != astro::TCorps::Aucun)
+        return TGenre::SystemeSolaire;
+    const std::string_view g = objet.Genre;
+    if (g == "\xC3\x89toile")
+        return TGenre::Etoile;
+    if (g == "\xC3\x89toile multiple")
+        return TGenre::EtoileMultiple;
+    if (g == "Amas ouvert" || g == "Ast\xC3\xA9risme")
+        return TGenre::AmasOuvert;
+    if (g == "Amas globulaire")
+        return TGenre::AmasGlobulaire;
+    if (g == "N\xC3\xA9" "buleuse plan\xC3\xA9taire")
+        return TGenre::NebuleusePlanetaire;
+    if (g.starts_with("N\xC3\xA9" "buleuse") || g == "R\xC3\xA9manent de supernova")
+        return TGenre::Nebuleuse;
+    if (g == "Galaxie" || g == "Amas de galaxies")
+        return TGenre::Galaxie;
+    return TGenre::Autre;
+}
+
+TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
+    : catalogue_(catalogue), demande_(demande),
+      ciel_(demande.site, astro::DebutDeNuit(demande.annee, demande.mois, demande.jour, demande.heure))
+{
+    const std::span<const astro::TObjet> objets = catalogue_.Objets();
+    // Places of the middle of the night: a star's proper motion and the
+    // precession move it by well under an arcsecond in half a day.
+    const astro::TPrecessionEtoiles precession(ciel_.Debut() + 0.5, true);
+    places_.resize(objets.size());
+    corps_.resize(objets.size());
+    genres_.resize(objets.size());
+    for (std::size_t i = 0; i < objets.size(); ++i) {
+        const astro::TObjet& o = objets[i];
+        genres_[i] = GenreDe(o);
+        if (o.Corps == astro::TCorps::Lune)
+            corps_[i] = ciel_.Lune();
+        else if (o.Corps != astro::TCorps::Aucun && o.Corps != astro::TCorps::Soleil)
+            corps_[i] = astro::TTrajectoire(o.Corps, ciel_.Debut(), ciel_.Fin(), 3);
+        if (o.Corps != astro::TCorps::Aucun)
+            continue;
+        const astro::TEtoile etoile{o.AscDroite * Degre, o.Declinaison * Degre, o.MuAscDroite, o.MuDeclinaison};
+        double vers[3];
+        precession.Direction(etoile, vers);
+        places_[i] = astro::PlaceFixe(vers);
+    }
+}
+
+std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
+{
+    const std::span<const astro::TObjet> objets = catalogue_.Objets();
+    std::vector<const astro::TObjet*> trouves;
+    if (!c.texte.empty()) {
+        for (const astro::TTrouve& t : catalogue_.Chercher(c.texte, objets.size()))
+            trouves.push_back(t.Objet);
+        std::sort(trouves.begin(), trouves.end());
+    }
+    std::vector<const astro::TObjet*> liste = c.liste;
+    std::sort(liste.begin(), liste.end());
+    const astro::TIntervalles& permis = c.luneCouchee ? ciel_.ObscuriteSansLune : ciel_.Obscurite;
+    const bool tousLesGenres = (c.genres & TousLesGenres) == TousLesGenres;
+
+    std::vector<TLigne> lignes;
+    for (std::size_t i = 0; i < objets.size(); ++i) {
+        const astro::TObjet& o = objets[i];
+        if (o.Corps == astro::TCorps::Soleil)
+            continue;  // never in the dark
+        const TGenre genre = genres_[i];
+        if (!(c.genres & Bit(genre)) || (genre == TGenre::Autre && !tousLesGenres))
+            continue;
+        const bool corps = o.Corps != astro::TCorps::Aucun;
+        const double magnitude = corps ? corps_[i].Magnitude() : o.Magnitude;
+        if (!std::isnan(c.magnitudeMaximale) && magnitude > c.magnitudeMaximale)
+            continue;
+        if (!std::isnan(c.tailleMinimale) && !(o.GrandAxe >= c.tailleMinimale))
+            continue;
+        if (!std::isnan(c.tailleMaximale) && !(o.GrandAxe <= c.tailleMaximale))
+            continue;
+        if (!c.constellation.empty() && !MemeTexteAscii(o.Constellation, c.constellation))
+            continue;
+        if (!c.texte.empty() && !std::binary_search(trouves.begin(), trouves.end(), &o))
+            continue;
+        if (c.seulementListe && !std::binary_search(liste.begin(), liste.end(), &o))
+            continue;
+
+        TLigne ligne{&o, {}, 0, 0, magnitude, NAN, 0};
+        ligne.passage = corps ? astro::PassageMobile(ciel_, corps_[i], c.hauteurMinimale, permis)
+                              : astro::PassageFixe(ciel_, places_[i], c.hauteurMinimale, permis);
+        if (std::isnan(ligne.passage.Debut))
+            continue;
+        ligne.duree = (ligne.passage.Fin - ligne.passage.Debut) * 1440;
+        if (ligne.duree <= 0 || ligne.duree < c.dureeMinimale)
+            continue;
+        ligne.minutesLune = astro::Chevauchement(ligne.passage.Debut, ligne.passage.Fin, ciel_.LuneLevee) * 1440;
+        if (corps) {
+            double vers[3];
+            ciel_.Topocentrique(corps_[i], (ligne.passage.Debut + ligne.passage.Fin) / 2, vers);
+            ligne.separationLune = o.Corps == astro::TCorps::Lune
+                                       ? 0
+                                       : ciel_.SeparationLune(vers, ligne.passage.Debut, ligne.passage.Fin);
+        } else
+            ligne.separationLune = ciel_.SeparationLune(places_[i].Vers, ligne.passage.Debut, ligne.passage.Fin);
+        if (ligne.minutesLune > 0 && ligne.separationLune < c.distanceLune)
+            continue;
+        lignes.push_back(ligne);
+    }
+    // Whole minutes, as shown, then the magnitude.
+    for (TLigne& l : lignes)
+        l.minutes = std::lround(l.duree);
+    std::sort(lignes.begin(), lignes.end(), [](const TLigne& a, const TLigne& b) {
+        if (a.minutes != b.minutes)
+            return a.minutes > b.minutes;
+        const bool ma = !std::isnan(a.magnitude), mb = !std::isnan(b.magnitude);
+        if (ma != mb)
+            return ma;
+        if (ma && a.magnitude != b.magnitude)
+            return a.magnitude < b.magnitude;
+        if (a.objet->Nom != b.objet->Nom)
+            return a.objet->Nom < b.objet->Nom;
+        return a.objet < b.objet;  // the catalogue's order
+    });
+    return lignes;
+}
+
+std::string TNuit::Titre() const
+{
+    const astro::TInstantLegal soir = astro::EnHeureLegale(ciel_.Debut(), demande_.heure);
+    const astro::TInstantLegal matin = astro::EnHeureLegale(ciel_.Fin(), demande_.heure);
+    return "Nuit du " + Date(soir) + " au " + Date(matin);
+}
+
+std::string TNuit::Heure(double jj) const
+{
+    const astro::TInstantLegal soir = astro::EnHeureLegale(ciel_.Debut(), demande_.heure);
+    const astro::TInstantLegal i = astro::EnHeureLegale(jj, demande_.heure);
+    const bool memeDate = i.Jour == soir.Jour && i.Mois == soir.Mois && i.Annee == soir.Annee;
+    return HeureMinute(i) + (memeDate ? "" : " (" + Date(i) + ")");
+}
+
+std::vector<std::pair<std::string, std::string>> TNuit::Resume() const
+{
+    const auto heureOu = [this](double jj, const char* sinon) { return std::isnan(jj) ? std::string(sinon) : Heure(jj); };
+    std::vector<std::pair<std::string, std::string>> r;
+    r.emplace_back("Coucher du Soleil", heureOu(ciel_.CoucherSoleil, "le Soleil ne se couche pas"));
+    r.emplace_back("Fin du cr\xC3\xA9puscule astronomique",
+                   heureOu(ciel_.FinCrepuscule, "le Soleil ne descend pas \xC3\xA0 -18\xC2\xB0"));
+    r.emplace_back("D\xC3\xA9" "but du cr\xC3\xA9puscule astronomique",
+                   heureOu(ciel_.DebutCrepuscule, "le Soleil ne remonte pas \xC3\xA0 -18\xC2\xB0"));
+    r.emplace_back("Lever du Soleil", heureOu(ciel_.LeverSoleil, "le Soleil ne se l\xC3\xA8ve pas"));
+
+    std::string lune;
+    for (const astro::TEvenementNuit& e : ciel_.EvenementsLune)
+        lune.append(lune.empty() ? "" : ", ")
+            .append(e.Evenement == astro::TEvenementLune::Lever ? "lever " : "coucher ")
+            .append(Heure(e.JJ));
+    if (lune.empty())
+        lune = ciel_.LuneLevee.empty() ? "couch\xC3\xA9" "e toute la nuit" : "lev\xC3\xA9" "e toute la nuit";
+    lune += ", \xC3\xA9" "clair\xC3\xA9" "e \xC3\xA0 " + std::to_string(int(std::lround(ciel_.FractionEclairee * 100))) + " %";
+    r.emplace_back("Lune", lune);
+
+    std::string noire;
+    for (const astro::TIntervalle& i : ciel_.ObscuriteSansLune)
+        noire.append(noire.empty() ? "de " : " et de ").append(Heure(i.Debut)).append(" \xC3\xA0 ").append(Heure(i.Fin));
+    r.emplace_back("Nuit noire sans Lune", noire.empty() ? "aucune" : noire);
+    return r;
+}
+
+std::span<const char* const> Colonnes()
+{
+    return NomsDesColonnes;
+}
+
+std::vector<std::string> Textes(const TNuit& nuit, const TLigne& l, char separateur)
+{
+    const astro::TObjet& o = *l.objet;
+    const astro::THeureLegale& heure = nuit.Demande().heure;
+    std::string taille;
+    if (!std::isnan(o.GrandAxe)) {
+        taille = Decimal(o.GrandAxe, 1, separateur);
+        if (!std::isnan(o.PetitAxe) && o.PetitAxe != o.GrandAxe) {
+            taille += 'x';
+            taille += Decimal(o.PetitAxe, 1, separateur);
+        }
+    }
+    const bool passage = !std::isnan(l.passage.Culmination);
+    const std::string lune = l.minutesLune <= 0                      ? "non"
+                             : l.minutesLune >= l.duree - 1e-9 ? "oui"
+                                                                     : "en partie";
+    return {std::string(o.Nom),
+            std::string(astro::DesignationPrincipale(o)),
+            std::string(o.Genre),
+            std::string(o.Constellation),
+            std::isnan(l.magnitude) ? "" : Decimal(l.magnitude, 2, separateur),
+            taille,
+            HeureMinute(astro::EnHeureLegale(l.passage.Debut, heure)),
+            HeureMinute(astro::EnHeureLegale(l.passage.Fin, heure)),
+            std::to_string(l.minutes),
+            passage ? HeureMinute(astro::EnHeureLegale(l.passage.Culmination, heure)) : "",
+            passage ? Decimal(l.passage.HauteurCulmination, 1, separateur) : "",
+            passage ? (l.passage.CulminationDeNuit ? "oui" : "non") : "",
+            Decimal(l.separationLune, 1, separateur),
+            lune,
+            Date(astro::EnHeureLegale(l.passage.Debut, heure))};
+}
+
+} // namespace calculs::nuit

@@ -1,0 +1,114 @@
+// What to observe in a night: the night computed once for a date and a site
+// (the Sun, the Moon, darkness, every catalogue object's place of date), then
+// as many tables as the criteria ask, each without recomputing the night.
+// Texts are UTF-8, as the catalogue's.
+#pragma once
+
+#include "astro/Catalogue.h"
+#include "astro/Nuit.h"
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace calculs::nuit {
+
+// The object types the planner filters on; Autre gathers the catalogue's
+// types that fit none (and passes only when every type is asked).
+enum class TGenre : std::uint8_t {
+    Etoile, EtoileMultiple, AmasOuvert, AmasGlobulaire, Nebuleuse, NebuleusePlanetaire, Galaxie, SystemeSolaire,
+    Autre
+};
+using TGenres = std::uint16_t;  // one bit per TGenre
+constexpr TGenres Bit(TGenre genre) { return TGenres(1u << unsigned(genre)); }
+inline constexpr TGenres TousLesGenres = 0x1FF;
+
+struct TNomDeGenre {
+    TGenre genre;
+    const char* nom;      // the command line's name: "amas-ouverts"
+    const char* libelle;  // the caption: "Amas ouverts"
+};
+// The eight named types, in the order of the check boxes.
+std::span<const TNomDeGenre> NomsDesGenres();
+// The catalogue's type in the planner's: a cluster of galaxies is counted
+// with the galaxies, an asterism with the open clusters, a dark nebula and
+// a supernova remnant with the nebulae.
+TGenre GenreDe(const astro::TObjet& objet);
+
+// What the night depends on.
+struct TDemande {
+    int annee = 2000, mois = 1, jour = 1;  // the evening's date
+    astro::TSiteNuit site;
+    astro::THeureLegale heure;
+};
+
+// The filters: changing them recomputes no night.
+struct TCriteres {
+    double hauteurMinimale = 30;         // degrees, no refraction
+    double dureeMinimale = 30;           // minutes; 0 lists any time above the minimum
+    double magnitudeMaximale = NAN;      // NaN: no limit; an object without magnitude passes
+    TGenres genres = TousLesGenres;
+    double tailleMinimale = NAN;         // arcminutes on the major axis; NaN: no bound;
+    double tailleMaximale = NAN;         // with a bound, an object without size fails
+    std::string constellation;           // IAU abbreviation, any case; empty: all
+    std::string texte;                   // a search over the names, as the catalogue's; empty: all
+    double distanceLune = 0;             // degrees, while the Moon is up during the stretch
+    bool luneCouchee = false;            // count only the darkness without the Moon
+    bool seulementListe = false;         // only the objects of liste
+    std::vector<const astro::TObjet*> liste;
+};
+
+struct TLigne {
+    const astro::TObjet* objet;
+    astro::TPassage passage;
+    double duree;           // minutes
+    long minutes;           // the same, rounded as shown
+    double magnitude;       // the catalogue's, or a body's of the night; NaN when unknown
+    double separationLune;  // the smallest during the stretch, degrees
+    double minutesLune;     // of the stretch with the Moon up
+};
+
+class TNuit {
+public:
+    // Computes the night: about 4 ms for the whole catalogue.
+    TNuit(const astro::TCatalogue& catalogue, const TDemande& demande);
+
+    const TDemande& Demande() const { return demande_; }
+    const astro::TCielNuit& Ciel() const { return ciel_; }
+    const astro::TCatalogue& Catalogue() const { return catalogue_; }
+
+    // The rows that meet the criteria, longest time first, then brightest,
+    // then by name; about 4 ms for the whole catalogue.
+    std::vector<TLigne> Tableau(const TCriteres& criteres) const;
+
+    // The night's summary, caption and text: sunset, end of twilight,
+    // start of twilight, sunrise, the Moon, the darkness without the Moon.
+    std::vector<std::pair<std::string, std::string>> Resume() const;
+    // "Nuit du 25-12-2026 au 26-12-2026"
+    std::string Titre() const;
+    // "HH:MM" civil time, followed by " (JJ-MM-AAAA)" when not the
+    // evening's date.
+    std::string Heure(double jj) const;
+
+private:
+    const astro::TCatalogue& catalogue_;
+    TDemande demande_;
+    astro::TCielNuit ciel_;
+    std::vector<astro::TPlaceFixe> places_;   // each object's that is no body
+    std::vector<astro::TTrajectoire> corps_;  // each object's that is a body
+    std::vector<TGenre> genres_;
+};
+
+// When nothing meets the criteria.
+inline constexpr const char* AucunObjet = "Aucun objet ne r\xC3\xA9pond \xC3\xA0 ces crit\xC3\xA8res";
+
+// The table's columns as the command line names them, and a row's texts:
+// times "HH:MM" civil, the stretch's date "JJ-MM-AAAA", decimals with the
+// given separator.
+std::span<const char* const> Colonnes();
+std::vector<std::string> Textes(const TNuit& nuit, const TLigne& ligne, char separateur);
+
+} // namespace calculs::nuit

@@ -1,0 +1,319 @@
+#include "cli/Nuit.h"
+
+#include "calculations/ListeObservateur.h"
+#include "cli/Csv.h"
+#include "cli/Options.h"
+#include "cli/Sortie.h"
+#include "platform/Ansi.h"
+#include "platform/Donnees.h"
+#include "platform/Horloge.h"
+#include "state/Demarrage.h"
+#include "state/Parametres.h"
+
+#include <sys/stat.h>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace cli {
+
+namespace {
+
+using namespace calculs::nuit;
+
+constexpr int Usage = 2;
+
+int ErreurUsage(const std::string& message)
+{
+    std::cerr << "orvalis-calcul : " << message << "\n(orvalis-calcul nuit --aide affiche l'utilisation)\n";
+    return Usage;
+}
+
+// A decimal number, a comma read as a point, within [min, max].
+bool LireNombre(std::string texte, double min, double max, double& valeur)
+{
+    for (char& c : texte)
+        if (c == ',')
+            c = '.';
+    if (texte.empty() || texte.find_first_of(" \t") != std::string::npos)
+        return false;
+    char* fin = nullptr;
+    errno = 0;
+    const double x = std::strtod(texte.c_str(), &fin);
+    if (errno || *fin || !std::isfinite(x) || x < min || x > max)
+        return false;
+    valeur = x;
+    return true;
+}
+
+std::string NomsDesTypes()
+{
+    std::string noms;
+    for (const TNomDeGenre& g : NomsDesGenres())
+        noms.append(noms.empty() ? "" : ", ").append(g.nom);
+    return noms;
+}
+
+std::string LireTypes(const std::string& texte, TGenres& genres)
+{
+    genres = 0;
+    std::stringstream flux(texte);
+    std::string nom;
+    while (std::getline(flux, nom, ',')) {
+        bool trouve = false;
+        for (const TNomDeGenre& g : NomsDesGenres())
+            if (nom == g.nom) {
+                genres |= Bit(g.genre);
+                trouve = true;
+            }
+        if (!trouve)
+            return "type inconnu (--type) : " + nom + " ; types : " + NomsDesTypes();
+    }
+    return genres ? std::string() : "type inconnu (--type) : " + texte + " ; types : " + NomsDesTypes();
+}
+
+bool MemeFichier(const std::string& a, const std::string& b)
+{
+    struct stat sa, sb;
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Tonight, or last night before 12:00 on the computer's clock.
+void CetteNuit(int& annee, int& mois, int& jour)
+{
+    const platform::Instant maintenant = platform::Maintenant();
+    annee = maintenant.annee;
+    mois = maintenant.mois;
+    jour = maintenant.jour;
+    if (maintenant.heure < 12) {
+        const astro::TInstantLegal veille = astro::EnHeureLegale(astro::DebutDeNuit(annee, mois, jour, {}) - 1, {});
+        annee = veille.Annee;
+        mois = veille.Mois;
+        jour = veille.Jour;
+    }
+}
+
+// The table into sortie; false when a write failed.
+bool Ecrire(std::ostream& sortie, const TNuit& nuit, const std::vector<TLigne>& lignes, char separateur)
+{
+    const std::span<const char* const> colonnes = Colonnes();
+    EcrireCsv(sortie, {colonnes.begin(), colonnes.end()});
+    for (const TLigne& ligne : lignes) {
+        EcrireCsv(sortie, Textes(nuit, ligne, separateur));
+        if (!sortie)
+            return false;
+    }
+    return bool(sortie.flush());
+}
+
+} // namespace
+
+bool LireDateNuit(const std::string& texte, int& annee, int& mois, int& jour)
+{
+    if (texte.size() != 10 || texte[2] != '-' || texte[5] != '-')
+        return false;
+    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (texte[i] < '0' || texte[i] > '9')
+            return false;
+    jour = std::stoi(texte.substr(0, 2));
+    mois = std::stoi(texte.substr(3, 2));
+    annee = std::stoi(texte.substr(6, 4));
+    if (annee < 1000 || annee > 3000 || mois < 1 || mois > 12 || jour < 1)
+        return false;
+    const bool bissextile = (annee % 4 == 0 && annee % 100 != 0) || annee % 400 == 0;
+    constexpr int Jours[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return jour <= Jours[mois - 1] + (mois == 2 && bissextile);
+}
+
+TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
+{
+    TLectureNuit l;
+    TOptionsNuit& o = l.options;
+    TCriteres& c = o.criteres;
+    for (std::size_t i = 0; i < arguments.size() && l.erreur.empty(); ++i) {
+        const std::string& a = arguments[i];
+        const auto valeur = [&]() -> std::optional<std::string> {
+            if (i + 1 < arguments.size())
+                return arguments[++i];
+            l.erreur = "l'option " + a + " attend une valeur";
+            return std::nullopt;
+        };
+        const auto nombre = [&](const char* nom, double min, double max, double& x) {
+            if (const auto v = valeur(); v && !LireNombre(*v, min, max, x))
+                l.erreur.append("Nombre incorrect (").append(nom).append(") : ").append(*v);
+        };
+        if (a == "--aide" || a == "-h" || a == "--help")
+            o.aide = true;
+        else if (a == "--heure-ete")
+            o.heureEte = true;
+        else if (a == "--sans-lune")
+            c.luneCouchee = true;
+        else if (a == "--lieu" || a == "--date" || a == "--liste" || a == "-o" || a == "--constellation"
+                 || a == "--texte" || a == "--type") {
+            const auto v = valeur();
+            if (!v)
+                break;
+            if (a == "--lieu")
+                o.lieu = *v;
+            else if (a == "--date")
+                o.date = *v;
+            else if (a == "--liste")
+                o.liste = *v;
+            else if (a == "-o")
+                o.sortie = *v;
+            else if (a == "--constellation")
+                c.constellation = *v;
+            else if (a == "--texte")
+                c.texte = *v;
+            else
+                l.erreur = LireTypes(*v, c.genres);
+        } else if (a == "--hauteur")
+            nombre("--hauteur", 0, 90, c.hauteurMinimale);
+        else if (a == "--duree")
+            nombre("--duree", 0, 1440, c.dureeMinimale);
+        else if (a == "--magnitude")
+            nombre("--magnitude", -30, 30, c.magnitudeMaximale);
+        else if (a == "--lune")
+            nombre("--lune", 0, 180, c.distanceLune);
+        else if (a == "--taille-min")
+            nombre("--taille-min", 0, 1e4, c.tailleMinimale);
+        else if (a == "--taille-max")
+            nombre("--taille-max", 0, 1e4, c.tailleMaximale);
+        else if (a.size() > 1 && a[0] == '-')
+            l.erreur = "option inconnue : " + a;
+        else
+            l.erreur = "trop d'arguments : " + a;
+    }
+    if (l.erreur.empty() && o.date) {
+        int annee, mois, jour;
+        if (!LireDateNuit(*o.date, annee, mois, jour))
+            l.erreur = "Date incorrecte (--date) : " + *o.date;
+    }
+    return l;
+}
+
+std::string AideNuit()
+{
+    std::string texte =
+        "Utilisation : orvalis-calcul nuit [--lieu LIEU] [--date JJ-MM-AAAA] [--hauteur 30] [--duree 30]\n"
+        "              [--magnitude M] [--type T,T...] [--lune DEGRES] [--sans-lune] [--constellation C]\n"
+        "              [--texte TEXTE] [--taille-min M] [--taille-max M] [--liste FICHIER] [--heure-ete]\n"
+        "              [-o SORTIE]\n"
+        "\n"
+        "Écrit en CSV (séparateur « ; ») les objets du catalogue qui passent au-dessus de la hauteur\n"
+        "minimale pendant la nuit noire (Soleil à plus de 18° sous l'horizon), une ligne par objet :\n"
+        "le plus long moment d'abord, puis le plus brillant. La nuit est celle qui commence le soir\n"
+        "de la date ; sans --date, celle de ce soir, ou de la veille avant midi. Les heures sont\n"
+        "l'heure légale du lieu (zone et heure d'été), HH:MM. Le résumé de la nuit (Soleil, crépuscules,\n"
+        "Lune) va sur la sortie d'erreur.\n"
+        "\n"
+        "  --lieu NOM|LAT/LON/ZONE  le lieu, comme pour les autres calculs\n"
+        "  --date JJ-MM-AAAA   le soir de la nuit\n"
+        "  --hauteur DEGRES    hauteur minimale, sans réfraction (30 ; de 0 à 90)\n"
+        "  --duree MINUTES     durée minimale au-dessus (30 ; 0 : toute durée)\n"
+        "  --magnitude M       magnitude la plus faible ; un objet sans magnitude connue passe\n"
+        "  --type T,T...       types listés (sans --type : tous)\n"
+        "  --lune DEGRES       distance minimale à la Lune quand elle est levée\n"
+        "  --sans-lune         ne compte que la nuit noire sans Lune\n"
+        "  --constellation C   abréviation de l'UAI (Ori, UMa...)\n"
+        "  --texte TEXTE       recherche dans les noms, comme la recherche du catalogue\n"
+        "  --taille-min M, --taille-max M  grand axe en minutes d'arc ; un objet sans taille ne passe pas\n"
+        "  --liste FICHIER     seulement les objets de la liste (CSV, colonne « objet »)\n"
+        "  --heure-ete         l'heure d'été\n"
+        "  -o SORTIE           écrit le tableau dans SORTIE, remplacé d'un coup\n"
+        "\n"
+        "Code de sortie : 0, 1 si la liste nomme des objets inconnus du catalogue, 2 erreur\n"
+        "d'utilisation ou écriture impossible (avec -o, SORTIE n'est pas touché).\n"
+        "\n";
+    texte += "    types :";
+    for (const TNomDeGenre& g : NomsDesGenres())
+        texte.append(" ").append(g.nom);
+    texte += "\n    colonnes :";
+    for (const char* colonne : Colonnes())
+        texte.append(" ").append(colonne);
+    return texte + "\n";
+}
+
+int CommandeNuit(const std::vector<std::string>& arguments, const std::string& dossier, char separateur)
+{
+    const TLectureNuit lecture = LireOptionsNuit(arguments);
+    if (!lecture.erreur.empty())
+        return ErreurUsage(lecture.erreur);
+    const TOptionsNuit& o = lecture.options;
+    if (o.aide) {
+        std::cout << AideNuit();
+        return 0;
+    }
+    DemarrerEtat(FichierParametresCommande(dossier));
+    if (o.heureEte)
+        HeureEte = 1;
+    astro::TLieu lieu;
+    if (const std::string erreur = ChoisirLieu(o.lieu, lieu); !erreur.empty())
+        return ErreurUsage(erreur);
+
+    TDemande demande;
+    if (o.date)
+        LireDateNuit(*o.date, demande.annee, demande.mois, demande.jour);
+    else
+        CetteNuit(demande.annee, demande.mois, demande.jour);
+    demande.site = {double(lieu.Latitude), double(lieu.Longitude)};
+    demande.heure.DecalageHeures = lieu.Zone + HeureEte;
+
+    const astro::TCatalogue catalogue(platform::FichierDonnees(dossier + "/orvalis-calcul", "catalogue.tsv"));
+    if (!catalogue.Erreur().empty())
+        return ErreurUsage(catalogue.Erreur());
+    for (const astro::TRefus& refus : catalogue.Refus())
+        std::cerr << catalogue.TexteRefus(refus) << "\n";
+
+    TCriteres criteres = o.criteres;
+    std::vector<std::string> inconnus;
+    if (!o.liste.empty()) {
+        std::error_code e;
+        if (std::filesystem::is_directory(o.liste, e))
+            return ErreurUsage(o.liste + " est un dossier");
+        std::ifstream fichier(o.liste, std::ios::binary);
+        std::stringstream texte;
+        if (!fichier || !(texte << fichier.rdbuf()) || fichier.bad())
+            return ErreurUsage("impossible de lire " + o.liste);
+        const TListeLue lue = LireListe(texte.str());
+        if (!lue.erreur.empty())
+            return ErreurUsage(o.liste + " : " + lue.erreur);
+        TListeResolue resolue = Resoudre(catalogue, lue.entrees);
+        criteres.seulementListe = true;
+        criteres.liste = std::move(resolue.objets);
+        inconnus = std::move(resolue.inconnus);
+        if (!o.sortie.empty() && MemeFichier(o.sortie, o.liste))
+            return ErreurUsage("la sortie " + o.sortie + " est le fichier de la liste");
+    }
+
+    const TNuit nuit(catalogue, demande);
+    const std::vector<TLigne> lignes = nuit.Tableau(criteres);
+
+    if (o.sortie.empty()) {
+        if (!Ecrire(std::cout, nuit, lignes, separateur))
+            return ErreurUsage("écriture impossible dans la sortie standard");
+    } else {
+        SortieAtomique sortie(o.sortie);
+        if (!sortie.Ouverte())
+            return ErreurUsage("impossible d'écrire " + o.sortie);
+        if (!Ecrire(sortie.Flux(), nuit, lignes, separateur) || !sortie.Remplacer())
+            return ErreurUsage("écriture impossible dans " + o.sortie);
+    }
+
+    std::cerr << nuit.Titre() << ", " << platform::AnsiEnUtf8(lieu.Nom) << "\n";
+    for (const auto& [legende, texte] : nuit.Resume())
+        std::cerr << legende << " : " << texte << "\n";
+    for (const std::string& nom : inconnus)
+        std::cerr << "Objet inconnu du catalogue (liste) : " << nom << "\n";
+    if (lignes.empty())
+        std::cerr << AucunObjet << "\n";
+    else
+        std::cerr << lignes.size() << (lignes.size() == 1 ? " objet\n" : " objets\n");
+    return inconnus.empty() ? 0 : 1;
+}
+
+} // namespace cli

@@ -1,0 +1,44 @@
+// orvalis-calcul nuit: what of the whole catalogue stands above a minimum
+// altitude in the darkness of one night at a site, as a CSV table.
+#pragma once
+
+#include "calculations/Nuit.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+struct TOptionsNuit {
+    bool aide = false;
+    std::optional<std::string> lieu;
+    bool heureEte = false;
+    std::optional<std::string> date;  // "JJ-MM-AAAA"; none: tonight, or last night before 12:00
+    std::string liste;                // empty: none
+    std::string sortie;               // empty: standard output
+    calculs::nuit::TCriteres criteres;
+};
+
+struct TLectureNuit {
+    TOptionsNuit options;
+    std::string erreur;  // the French message of a usage error
+};
+
+// The arguments after "nuit". Refused here: an unknown option, a number
+// that does not read or is out of range, an unknown type.
+TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments);
+
+// Reads "JJ-MM-AAAA" (a date of the years 1000 to 3000 that exists);
+// false otherwise.
+bool LireDateNuit(const std::string& texte, int& annee, int& mois, int& jour);
+
+std::string AideNuit();
+
+// The whole command: the settings file of the program in `dossier`, the
+// catalogue beside it; the exit status (0, 1 when the list holds names the
+// catalogue does not know, 2 for a usage error or a refused write, with no
+// output file written).
+int CommandeNuit(const std::vector<std::string>& arguments, const std::string& dossier, char separateur);
+
+} // namespace cli

@@ -1,0 +1,285 @@
+// The planner's table over the whole catalogue: each filter keeps exactly
+// the rows it should, a change of criteria recomputes no night, the row
+// texts; the observer's list file.
+#include "calculations/ListeObservateur.h"
+#include "calculations/Nuit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numbers>
+#include <regex>
+
+namespace {
+
+using namespace calculs::nuit;
+using namespace std::literals;
+
+constexpr double Degre = std::numbers::pi / 180;
+
+const astro::TCatalogue& Catalogue()
+{
+    static const astro::TCatalogue catalogue(ORVALIS_CATALOGUE);
+    return catalogue;
+}
+
+// Paris, the night of 25-12-2026 (a full Moon up all the dark hours), or
+// another.
+const TNuit& Nuit(int jour = 25, int mois = 12, int annee = 2026)
+{
+    static std::vector<std::unique_ptr<TNuit>> nuits;
+    for (const auto& n : nuits)
+        if (n->Demande().jour == jour && n->Demande().mois == mois && n->Demande().annee == annee)
+            return *n;
+    TDemande d;
+    d.annee = annee;
+    d.mois = mois;
+    d.jour = jour;
+    d.site = {(48 + 50.0 / 60) * Degre, (2 + 20.0 / 60) * Degre * -1};
+    d.heure.DecalageHeures = 1;
+    nuits.push_back(std::make_unique<TNuit>(Catalogue(), d));
+    return *nuits.back();
+}
+
+const astro::TObjet& Objet(const char* nom)
+{
+    const auto trouves = Catalogue().Chercher(nom, 1);
+    EXPECT_FALSE(trouves.empty()) << nom;
+    return *trouves.front().Objet;
+}
+
+bool Contient(const std::vector<TLigne>& lignes, const astro::TObjet& o)
+{
+    return std::any_of(lignes.begin(), lignes.end(), [&](const TLigne& l) { return l.objet == &o; });
+}
+
+TEST(NuitTableau, ChaqueFiltreGardeSesLignes)
+{
+    const TNuit& nuit = Nuit();
+    const std::vector<TLigne> tous = nuit.Tableau({});
+    ASSERT_GT(tous.size(), 1000u);
+    struct TCas {
+        const char* nom;
+        TCriteres criteres;
+        bool (*garde)(const TLigne&);
+    };
+    const auto criteres = [](auto modifier) {
+        TCriteres c;
+        modifier(c);
+        return c;
+    };
+    const std::vector<TCas> cas = {
+        {"defaut", {}, [](const TLigne& l) { return l.duree >= 30; }},
+        {"magnitude", criteres([](TCriteres& c) { c.magnitudeMaximale = 6; }),
+         [](const TLigne& l) { return std::isnan(l.magnitude) || l.magnitude <= 6; }},
+        {"galaxies", criteres([](TCriteres& c) { c.genres = Bit(TGenre::Galaxie); }),
+         [](const TLigne& l) { return GenreDe(*l.objet) == TGenre::Galaxie; }},
+        {"hauteur", criteres([](TCriteres& c) { c.hauteurMinimale = 60; }),
+         [](const TLigne& l) {
+             return l.passage.HauteurCulmination >= 60 - 1e-9;
+         }},
+        {"constellation", criteres([](TCriteres& c) { c.constellation = "ori"; }),
+         [](const TLigne& l) { return l.objet->Constellation == "Ori"; }},
+        {"taille", criteres([](TCriteres& c) {
+             c.tailleMinimale = 10;
+             c.tailleMaximale = 30;
+         }),
+         [](const TLigne& l) { return l.objet->GrandAxe >= 10 && l.objet->GrandAxe <= 30; }},
+        {"lune", criteres([](TCriteres& c) { c.distanceLune = 60; }),
+         [](const TLigne& l) { return l.minutesLune == 0 || l.separationLune >= 60; }},
+        {"duree", criteres([](TCriteres& c) { c.dureeMinimale = 300; }),
+         [](const TLigne& l) { return l.duree >= 300; }},
+    };
+    for (const TCas& c : cas) {
+        const std::vector<TLigne> lignes = nuit.Tableau(c.criteres);
+        EXPECT_FALSE(lignes.empty()) << c.nom;
+        EXPECT_LT(lignes.size(), c.nom == std::string("defaut") ? tous.size() + 1 : tous.size()) << c.nom;
+        for (const TLigne& l : lignes)
+            ASSERT_TRUE(c.garde(l)) << c.nom << ": " << l.objet->Nom;
+        // Every row of the whole table that meets the filter is kept.
+        if (c.nom != std::string("hauteur") && c.nom != std::string("lune"))
+            for (const TLigne& l : tous) {
+                if (c.garde(l)) {
+                    ASSERT_TRUE(Contient(lignes, *l.objet)) << c.nom << ": " << l.objet->Nom;
+                }
+            }
+    }
+}
+
+TEST(NuitTableau, SansMagnitudeConnueEtTousLesGenres)
+{
+    TCriteres c;
+    c.magnitudeMaximale = 3;
+    const std::vector<TLigne> lignes = Nuit().Tableau(c);
+    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [](const TLigne& l) { return std::isnan(l.magnitude); }));
+    // An object of a type none of the check boxes names shows only with
+    // every type.
+    const std::vector<TLigne> tous = Nuit().Tableau({});
+    EXPECT_TRUE(std::any_of(tous.begin(), tous.end(), [](const TLigne& l) { return GenreDe(*l.objet) == TGenre::Autre; }));
+    c = {};
+    c.genres = TousLesGenres & ~Bit(TGenre::Autre);
+    for (const TLigne& l : Nuit().Tableau(c))
+        ASSERT_NE(GenreDe(*l.objet), TGenre::Autre) << l.objet->Nom;
+}
+
+TEST(NuitTableau, TriEtDureeNulle)
+{
+    const std::vector<TLigne> lignes = Nuit().Tableau({});
+    for (std::size_t i = 1; i < lignes.size(); ++i) {
+        const TLigne &a = lignes[i - 1], &b = lignes[i];
+        ASSERT_GE(std::round(a.duree), std::round(b.duree));
+        if (std::round(a.duree) == std::round(b.duree) && !std::isnan(b.magnitude)) {
+            ASSERT_LE(a.magnitude, b.magnitude) << a.objet->Nom << " " << b.objet->Nom;
+        }
+    }
+    TCriteres zero;
+    zero.dureeMinimale = 0;
+    const std::vector<TLigne> tous = Nuit().Tableau(zero);
+    EXPECT_GT(tous.size(), lignes.size());
+    EXPECT_TRUE(std::any_of(tous.begin(), tous.end(), [](const TLigne& l) { return l.duree < 30; }));
+    for (const TLigne& l : tous)
+        ASSERT_GT(l.duree, 0);
+    TCriteres zenith;
+    zenith.hauteurMinimale = 90;
+    EXPECT_TRUE(Nuit().Tableau(zenith).empty());
+}
+
+// A full Moon up through the whole darkness: no darkness without it.
+TEST(NuitTableau, SeulementSansLune)
+{
+    TCriteres c;
+    c.luneCouchee = true;
+    EXPECT_TRUE(Nuit().Tableau(c).empty());
+    const auto resume = Nuit().Resume();
+    ASSERT_EQ(resume.size(), 6u);
+    EXPECT_EQ(resume[5].second, "aucune");
+    // On 25-02-2025 a thin crescent rises at dawn.
+    const TNuit& nouvelle = Nuit(25, 2, 2025);
+    const std::vector<TLigne> sansLune = nouvelle.Tableau(c);
+    ASSERT_FALSE(sansLune.empty());
+    for (const TLigne& l : sansLune)
+        ASSERT_EQ(l.minutesLune, 0) << l.objet->Nom;
+    EXPECT_NE(nouvelle.Resume()[5].second, "aucune");
+}
+
+TEST(NuitTableau, TexteEtListe)
+{
+    TCriteres c;
+    c.texte = "M 42";
+    const std::vector<TLigne> m42 = Nuit().Tableau(c);
+    ASSERT_FALSE(m42.empty());
+    EXPECT_EQ(m42.front().objet, &Objet("M 42"));
+    c = {};
+    c.seulementListe = true;
+    c.liste = {&Objet("M 31"), &Objet("Capella"), &Objet("Jupiter")};
+    const std::vector<TLigne> liste = Nuit().Tableau(c);
+    EXPECT_EQ(liste.size(), 3u);
+    for (const astro::TObjet* o : c.liste)
+        EXPECT_TRUE(Contient(liste, *o)) << o->Nom;
+}
+
+TEST(NuitTableau, TextesDesLignes)
+{
+    const TNuit& nuit = Nuit();
+    const std::vector<TLigne> lignes = nuit.Tableau({});
+    const std::regex heure("[0-2][0-9]:[0-5][0-9]"), date("[0-3][0-9]-[01][0-9]-2026");
+    for (const TLigne& l : lignes) {
+        const std::vector<std::string> t = Textes(nuit, l, ',');
+        ASSERT_EQ(t.size(), Colonnes().size());
+        ASSERT_EQ(t[0], l.objet->Nom);
+        ASSERT_TRUE(std::regex_match(t[6], heure) && std::regex_match(t[7], heure)) << t[6] << " " << t[7];
+        ASSERT_TRUE(std::regex_match(t[14], date)) << t[14];
+        ASSERT_EQ(t[8], std::to_string(std::lround(l.duree)));
+        ASSERT_EQ(t[4].find('.'), std::string::npos) << t[4];
+    }
+    EXPECT_EQ(nuit.Titre(), "Nuit du 25-12-2026 au 26-12-2026");
+    const auto resume = nuit.Resume();
+    EXPECT_EQ(resume[0].second, "16:59");
+    EXPECT_EQ(resume[3].second, "08:43 (26-12-2026)");
+}
+
+TEST(NuitGenres, TypesDuCatalogue)
+{
+    const std::pair<const char*, TGenre> cas[] = {
+        {"Sirius", TGenre::Etoile},      {"M 31", TGenre::Galaxie},           {"M 13", TGenre::AmasGlobulaire},
+        {"M 45", TGenre::AmasOuvert},    {"M 57", TGenre::NebuleusePlanetaire}, {"M 42", TGenre::Nebuleuse},
+        {"M 1", TGenre::Nebuleuse},      {"Saturne", TGenre::SystemeSolaire}, {"Lune", TGenre::SystemeSolaire},
+    };
+    for (const auto& [nom, genre] : cas)
+        EXPECT_EQ(int(GenreDe(Objet(nom))), int(genre)) << nom;
+    EXPECT_EQ(NomsDesGenres().size(), 8u);
+}
+
+TEST(ListeObservateur, Lecture)
+{
+    struct TCas {
+        std::string_view texte;
+        std::vector<std::string> noms;
+        std::size_t ligne;
+    };
+    const TCas cas[] = {
+        {"objet\nM 31\nSirius\n", {"M 31", "Sirius"}, 0},
+        {"\xEF\xBB\xBFtype;Objet;duree\r\nGalaxie;M 31;600\r\n\r\n;;\r\nx; Véga ;1\r\n", {"M 31", "Véga"}, 0},
+        {"M 31\nSirius", {"M 31", "Sirius"}, 0},
+        {"objet\n\"a;b\"\n\"dit \"\"x\"\"\"\n\"deux\nlignes\"\n", {"a;b", "dit \"x\"", "deux\nlignes"}, 0},
+        {"objet\nM 31\n\xC3(\n", {}, 3},
+        {"objet\nM\0 31\n"sv, {}, 2},
+        {"objet\nM 31\r\rM 13\n\"ouvert\nx\n", {}, 5},
+        {"objet\n\xED\xA0\x80\n", {}, 2},
+        {"", {}, 0},
+    };
+    for (const TCas& c : cas) {
+        const TListeLue l = LireListe(c.texte);
+        EXPECT_EQ(l.ligne, c.ligne) << c.texte;
+        std::vector<std::string> noms;
+        for (const TEntreeListe& e : l.entrees)
+            noms.push_back(e.nom);
+        EXPECT_EQ(noms, c.noms) << c.texte;
+        if (c.ligne) {
+            EXPECT_EQ(l.erreur.rfind("Liste, ligne " + std::to_string(c.ligne) + " : ", 0), 0u) << l.erreur;
+        }
+    }
+}
+
+TEST(ListeObservateur, AllerRetourEtInconnus)
+{
+    const std::vector<TEntreeListe> noms = {{"M 31", ""}, {"Marfak", "α Per"}, {"a;b", "x\ny"}, {"\"cité\"", ""},
+                                            {"Objet de nulle part", ""}, {"objet", "designation"}};
+    const TListeLue relue = LireListe(EcrireListe(noms));
+    EXPECT_TRUE(relue.erreur.empty());
+    EXPECT_EQ(relue.entrees, noms);
+    const TListeResolue r = Resoudre(Catalogue(), noms);
+    ASSERT_FALSE(r.objets.empty());
+    EXPECT_EQ(r.objets.front(), &Objet("M 31"));
+    // A name two stars share, told apart by the designation.
+    ASSERT_GE(r.objets.size(), 2u);
+    EXPECT_EQ(r.objets[1], &Objet("α Per"));
+    EXPECT_NE(std::find(r.inconnus.begin(), r.inconnus.end(), "Objet de nulle part"), r.inconnus.end());
+    EXPECT_EQ(r.objets.size() + r.inconnus.size(), noms.size());
+}
+
+// The exported table imports back as the same objects.
+TEST(ListeObservateur, TableauExporteRelu)
+{
+    const TNuit& nuit = Nuit();
+    TCriteres c;
+    c.constellation = "Cas";
+    const std::vector<TLigne> lignes = nuit.Tableau(c);
+    ASSERT_FALSE(lignes.empty());
+    std::string csv = "\xEF\xBB\xBF";
+    for (const char* colonne : Colonnes())
+        csv += std::string(colonne) + ";";
+    csv += "\r\n";
+    for (const TLigne& l : lignes) {
+        for (const std::string& t : Textes(nuit, l, ','))
+            csv += (t.find(';') == std::string::npos ? t : "\"" + t + "\"") + ";";
+        csv += "\r\n";
+    }
+    const TListeResolue r = Resoudre(Catalogue(), LireListe(csv).entrees);
+    EXPECT_TRUE(r.inconnus.empty());
+    ASSERT_EQ(r.objets.size(), lignes.size());
+    for (std::size_t i = 0; i < lignes.size(); ++i)
+        EXPECT_EQ(r.objets[i], lignes[i].objet) << lignes[i].objet->Nom;
+}
+
+} // namespace

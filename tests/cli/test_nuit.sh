@@ -1,0 +1,73 @@
+#!/bin/sh
+# orvalis-calcul nuit: the table's header and rows, the filters seen from
+# the command line, the observer's list (a damaged line, unknown names),
+# the empty result, and the usage errors that leave the output file as it
+# was.
+set -eu
+PROGRAMME=$1
+DIR=$(mktemp -d)
+trap 'rm -rf "$DIR"' EXIT
+export LC_ALL=C
+nuit() { "$PROGRAMME" nuit --lieu Paris --date 25-12-2026 "$@"; }
+echec() { echo "$*"; exit 1; }
+
+nuit -o "$DIR/tout.csv" 2>"$DIR/avis"
+entete='objet;designation;type;constellation;magnitude;taille;debut;fin;duree;passage;hauteur_passage;passage_de_nuit;separation_lune;lune_levee;date_debut'
+[ "$(head -1 "$DIR/tout.csv" | tr -d '\r')" = "$entete" ] || echec "header: $(head -1 "$DIR/tout.csv")"
+grep -q '^Coucher du Soleil : 16:59$' "$DIR/avis" || echec "summary: $(cat "$DIR/avis")"
+tout=$(wc -l < "$DIR/tout.csv")
+[ "$tout" -gt 1000 ] || echec "rows: $tout"
+# Every row: HH:MM times, a duration of at least 30 minutes, the evening's
+# or the next date.
+tr -d '\r' < "$DIR/tout.csv" | tail -n +2 | awk -F';' '
+    $7 !~ /^[0-2][0-9]:[0-5][0-9]$/ || $8 !~ /^[0-2][0-9]:[0-5][0-9]$/ || $9 < 30 ||
+    $15 !~ /^2[56]-12-2026$/ { print "row: " $0; bad = 1 } END { exit bad }'
+
+# Types, magnitude (an unknown one passes), duration 0, the Moon.
+nuit --type galaxies,amas-globulaires --magnitude 9 > "$DIR/g.csv" 2>/dev/null
+tr -d '\r' < "$DIR/g.csv" | tail -n +2 | awk -F';' '
+    ($3 != "Galaxie" && $3 != "Amas globulaire" && $3 != "Amas de galaxies") || ($5 != "" && $5 > 9) { print "row: " $0; bad = 1 }
+    END { exit bad }'
+[ "$(wc -l < "$DIR/g.csv")" -gt 10 ] || echec "galaxies: $(wc -l < "$DIR/g.csv")"
+[ "$(nuit --duree 0 2>/dev/null | wc -l)" -gt "$tout" ] || echec "--duree 0 lists no more rows"
+nuit --lune 90 2>/dev/null | tr -d '\r' | tail -n +2 | awk -F';' '$13 < 90 && $14 != "non" { print "row: " $0; bad = 1 } END { exit bad }'
+
+# The empty result says why, and writes the header alone.
+nuit --hauteur 90 -o "$DIR/vide.csv" 2>"$DIR/avis"
+grep -q 'Aucun objet ne répond à ces critères' "$DIR/avis" || echec "empty result: $(cat "$DIR/avis")"
+[ "$(wc -l < "$DIR/vide.csv")" -eq 1 ] || echec "empty table: $(cat "$DIR/vide.csv")"
+
+# The observer's list: the exported table reads back as the same rows;
+# unknown names are named and make the status 1; a damaged line is refused.
+nuit --liste "$DIR/tout.csv" -o "$DIR/relu.csv" 2>/dev/null
+cmp "$DIR/tout.csv" "$DIR/relu.csv" || echec "the exported table read back gives other rows"
+printf 'objet\nM 42\nPlanète X\n' > "$DIR/liste.csv"
+statut=0; nuit --liste "$DIR/liste.csv" > "$DIR/l.csv" 2>"$DIR/avis" || statut=$?
+[ "$statut" -eq 1 ] || echec "unknown name: status $statut"
+grep -q 'Planète X' "$DIR/avis" || echec "unknown name not said: $(cat "$DIR/avis")"
+[ "$(tail -n +2 "$DIR/l.csv" | cut -d';' -f1)" = "Grande Nébuleuse d'Orion" ] || echec "list rows: $(cat "$DIR/l.csv")"
+printf 'objet\nM 42\n"M 31\n' > "$DIR/abimee.csv"
+
+# Usage errors: status 2, a French message, the output file untouched.
+echo ancien > "$DIR/sortie.csv"
+for cas in "--date 31-02-2026:Date incorrecte (--date)" "--date 2026-12-25:Date incorrecte (--date)" \
+           "--type cometes:type inconnu (--type) : cometes" "--lieu Atlantide:lieu inconnu" \
+           "--hauteur 95:Nombre incorrect (--hauteur)" "--duree x:Nombre incorrect (--duree)" \
+           "--liste $DIR/abimee.csv:Liste, ligne 3 : guillemet non fermé" "--liste $DIR/absente.csv:impossible de lire" \
+           "--vite:option inconnue : --vite"; do
+    options=${cas%%:*}
+    message=${cas#*:}
+    statut=0
+    # shellcheck disable=SC2086
+    "$PROGRAMME" nuit --lieu Paris $options -o "$DIR/sortie.csv" 2>"$DIR/avis" || statut=$?
+    [ "$statut" -eq 2 ] || echec "$options: status $statut"
+    grep -qF -- "$message" "$DIR/avis" || echec "$options: $(cat "$DIR/avis")"
+    [ "$(cat "$DIR/sortie.csv")" = ancien ] || echec "$options: output file changed"
+done
+[ "$(ls "$DIR" | grep -c tmp)" -eq 0 ] || echec "temporary file left"
+
+# The help names every type.
+for type in etoiles doubles amas-ouverts amas-globulaires nebuleuses nebuleuses-planetaires galaxies systeme-solaire; do
+    "$PROGRAMME" nuit --aide | grep -q "types :.* $type" || echec "help: $type"
+done
+echo "orvalis-calcul nuit: table, filters, list, errors"
