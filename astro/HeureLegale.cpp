@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace astro {
@@ -82,11 +83,13 @@ std::string ZoneOrdinateur(const TLieu& lieu, int heureEte)
 {
     if (FuseauConnu(lieu.Fuseau))
         return lieu.Fuseau;
-    // POSIX counts the offset west of UTC: "<+02>-2" is two hours east.
+    // POSIX counts the offset west of UTC: "<+02>-2" is two hours east;
+    // the quoted name needs three characters at least.
     const int heures = lieu.Zone + heureEte;
-    const std::string signe = heures < 0 ? "-" : "+";
-    return "<" + signe + std::to_string(std::abs(heures)) + ">" + (heures > 0 ? "-" : "+")
-           + std::to_string(std::abs(heures));
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "<%c%02d>%c%d", heures < 0 ? '-' : '+', std::abs(heures),
+                  heures > 0 ? '-' : '+', std::abs(heures));
+    return texte;
 }
 
 } // namespace astro
