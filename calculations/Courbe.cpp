@@ -73,7 +73,8 @@ void Decalages(const astro::TLieu& lieu, int heureEte, Reel JJ0, TCourbe& c)
     c.decalages = {{Debut, debut, astro::TexteDecalage(debut)}};
     astro::TTempsCivil t = temps(Debut - debut / 60.0);
     for (;;) {
-        const double changement = (t.changement - jj0) * 24;
+        // Zones change on a whole second, which the Julian Day blurs.
+        const double changement = std::round((t.changement - jj0) * 86400) / 3600;
         if (!(changement < Fin - t.decalage / 60.0))
             break;
         t = temps(changement);
