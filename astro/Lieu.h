@@ -17,6 +17,7 @@ struct TLieu {
     std::string LonTexte;   // "+DDD:MM"
     std::string ZoneTexte;  // whole hours, optional sign
     std::int16_t Zone = 0;  // value of ZoneTexte, 0 when not an integer
+    std::string Fuseau;     // IANA time zone ("Europe/Paris"), "" for the fixed zone
     Reel Latitude;          // radians, positive north
     Reel Longitude;         // radians, positive west of Greenwich
 };

@@ -1,6 +1,7 @@
 #include "calculations/Courbe.h"
 
 #include "astro/Calendrier.h"
+#include "astro/HeureLegale.h"
 #include "astro/Lecture.h"
 #include "astro/Sideral.h"
 #include "astro/Soleil.h"
@@ -21,11 +22,11 @@ constexpr double Degres = 180 / astro::Pi;
 // The star's altitude at its rise and set in the window's events.
 constexpr double HorizonAstre = -0.01 * Degres;
 
-// The star's and the Sun's altitudes at a civil time, from the Julian Day
-// at 0 h UT of the date.
+// The star's and the Sun's altitudes at a curve time, from the Julian Day
+// at 0 h UT of the date; decalage is the curve's start offset in hours.
 struct TCiel {
     Reel JJ0;
-    int decalage;
+    double decalage;
     coordonnees::Etoile etoile;
     astro::TLieu lieu;
 
@@ -44,15 +45,42 @@ struct TCiel {
     }
 };
 
-// "heure légale (TU+1)"; "(TU)" when civil time is UT.
-std::string Axe(int decalage)
+// "heure légale (TU+1)"; "(TU)" when civil time is UT. A change of offset
+// in the night names both offsets and the civil time the first one ends:
+// "heure légale (TU+1 jusqu'à 02:00, puis TU+2)".
+std::string Axe(const TCourbe& c)
 {
-    std::string axe = "heure l\xE9gale (TU";
-    if (decalage > 0)
-        axe += '+';
-    if (decalage != 0)
-        axe += std::to_string(decalage);
+    std::string axe = "heure l\xE9gale (" + c.decalages.front().texte;
+    for (std::size_t k = 1; k < c.decalages.size(); ++k) {
+        const TDecalage& avant = c.decalages[k - 1];
+        // The change's curve time, counted in the offset it ends.
+        const int fin = int(std::lround(c.decalages[k].debut * 60)) + avant.minutes - c.decalages.front().minutes;
+        axe += " jusqu'\xE0 " + detail::HeureCivile(fin) + ", puis " + c.decalages[k].texte;
+    }
     return axe + ')';
+}
+
+// The offsets in force from 12:00 civil time of the date to 12:00 the next
+// day, and that end (c.decalages, c.fin); JJ0 is 0 h UT of the date.
+void Decalages(const astro::TLieu& lieu, int heureEte, Reel JJ0, TCourbe& c)
+{
+    const double jj0 = double(JJ0);
+    const auto temps = [&](double heuresTU) { return astro::TempsCivil(lieu, heureEte, jj0 + heuresTU / 24); };
+    // 12:00 civil time in UT: no zone changes its offset near midday.
+    int debut = (lieu.Zone + heureEte) * 60;
+    for (int k = 0; k < 2; ++k)
+        debut = temps(Debut - debut / 60.0).decalage;
+    c.decalages = {{Debut, debut, astro::TexteDecalage(debut)}};
+    astro::TTempsCivil t = temps(Debut - debut / 60.0);
+    for (;;) {
+        // Zones change on a whole second, which the Julian Day blurs.
+        const double changement = std::round((t.changement - jj0) * 86400) / 3600;
+        if (!(changement < Fin - t.decalage / 60.0))
+            break;
+        t = temps(changement);
+        c.decalages.push_back({changement + debut / 60.0, t.decalage, astro::TexteDecalage(t.decalage)});
+    }
+    c.fin = Fin + (debut - t.decalage) / 60.0;
 }
 
 std::string Titre(Reel JJ0, const std::string& texteDate)
@@ -95,27 +123,33 @@ TResultatCourbe Calculer(const TTextes& e, const astro::TLieu& lieu, int heureEt
     coordonnees::Etoile etoile;
     coordonnees::LireEtoile(entreesCoordonnees, etoile);
 
-    TCiel ciel{{}, lieu.Zone + heureEte, etoile, lieu};
+    TCiel ciel{{}, 0, etoile, lieu};
     double T;
     astro::JourJulien(date.annee, date.mois, date.jour, 0, ciel.JJ0, T);
+    TCourbe& c = r.courbe;
+    Decalages(lieu, heureEte, ciel.JJ0, c);
+    ciel.decalage = c.decalages.front().minutes / 60.0;
     const detail::Altitudes altitudes = ciel;
 
-    TCourbe& c = r.courbe;
     c.minimum = minimum;
-    const int nombre = int(std::lround((Fin - Debut) / Pas));
+    const int nombre = int(std::lround((c.fin - Debut) / Pas));
     c.points.reserve(nombre + 1);
     for (int i = 0; i <= nombre; ++i)
         c.points.push_back(ciel(Debut + i * Pas));
-    c.marques = detail::Marques(date, coordonnees::FractionDuJour(heure.heures, heure.minutes), etoile, lieu,
-                                ciel.decalage);
+    c.marques = detail::Marques(date, coordonnees::FractionDuJour(heure.heures, heure.minutes), etoile, lieu, c);
     for (TMarque& m : c.marques)
         m.hauteur = ciel(m.heure).astre;
     c.bandes = detail::Bandes(c.points, altitudes);
     c.titre = Titre(ciel.JJ0, e[Date]);
-    c.axe = Axe(ciel.decalage);
+    c.axe = Axe(c);
     c.remarque = Remarque(c);
-    c.plan = detail::Plan(c.points, altitudes, minimum);
+    c.plan = detail::Plan(c, altitudes, minimum);
     return r;
+}
+
+std::string TexteHeureCivile(const TCourbe& courbe, double heure)
+{
+    return detail::HeureCivile(int(std::lround(HeureCivile(courbe, heure) * 60)));
 }
 
 } // namespace calculs::courbe

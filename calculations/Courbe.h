@@ -19,8 +19,10 @@ enum Entree { Date, Heure, AdH, AdM, DecD, DecM, Minimum };
 
 inline constexpr const char* MinimumModele = "30";
 
-// Civil time is counted in hours from 0 h of the window's date: the curve
-// runs from 12 to 36.
+// The curve's time is counted in hours from 0 h of the window's date in
+// the UTC offset in force at its start, and runs from 12 (12:00 civil time)
+// to 12:00 civil time the next day: 36, or 35 in a night when summer time
+// begins, 37 when it ends.
 inline constexpr double Debut = 12;
 inline constexpr double Fin = 36;
 
@@ -46,13 +48,22 @@ struct TBande {
     Ciel ciel;
 };
 
+// From the curve time debut on, civil time is UT + minutes.
+struct TDecalage {
+    double debut;
+    int minutes;
+    std::string texte;  // "TU+2", "TU-3", "TU+5:30", "TU"
+};
+
 struct TCourbe {
+    double fin = Fin;              // the curve's end, 12:00 civil time the next day
+    std::vector<TDecalage> decalages;  // in time order, the first at Debut
     std::vector<TPoint> points;    // every Pas hours, both ends included
     std::vector<TMarque> marques;  // in time order
     std::vector<TBande> bandes;    // in time order, covering the whole curve
     double minimum = 30;
     std::string titre;     // "Nuit du 01-01-1998 au 02-01-1998"
-    std::string axe;       // "heure légale (TU+1)"
+    std::string axe;       // "heure légale (TU+1)"; "heure légale (TU+1 jusqu'à 02:00, puis TU+2)"
     std::string remarque;  // a star that never rises or never sets; else empty
     std::string plan;      // when the star stands above the minimum in the night
 };
@@ -66,8 +77,24 @@ struct TResultatCourbe {
 
 // The inputs are read and refused as the local coordinates calculation
 // does, with the same message and selection; then the minimum altitude.
-// heureEte is 1 while summer time is in force: civil time is UT + zone +
-// heureEte hours.
+// Civil time follows the site's time zone rules when it names a zone, else
+// it is UT + zone + heureEte hours (heureEte is 1 while the program's
+// summer time is in force); see astro/HeureLegale.h.
 TResultatCourbe Calculer(const TTextes& entrees, const astro::TLieu& lieu, int heureEte);
+
+// The civil time at a curve time, in hours from 0 h of the date (past 24
+// the next day). Inline: the chart module, which links no calculation,
+// labels its axis with it.
+inline double HeureCivile(const TCourbe& courbe, double heure)
+{
+    int minutes = courbe.decalages.front().minutes;
+    for (const TDecalage& d : courbe.decalages)
+        if (d.debut <= heure)
+            minutes = d.minutes;
+    return heure + (minutes - courbe.decalages.front().minutes) / 60.0;
+}
+
+// The same as "HH:MM", to the nearest minute.
+std::string TexteHeureCivile(const TCourbe& courbe, double heure);
 
 } // namespace calculs::courbe

@@ -37,7 +37,7 @@ bool NuitNoire(const TPoint& p)
 }
 
 struct TIntervalle {
-    int debut, fin;  // civil minutes from 0 h of the date
+    int debut, fin;  // minutes of the curve's time from 0 h of the date
 };
 
 // The stretches of the curve where condition holds, their ends rounded to
@@ -99,8 +99,9 @@ std::vector<TBande> Bandes(const std::vector<TPoint>& points, const Altitudes& a
     return bandes;
 }
 
-std::string Plan(const std::vector<TPoint>& points, const Altitudes& altitudes, int minimum)
+std::string Plan(const TCourbe& courbe, const Altitudes& altitudes, int minimum)
 {
+    const std::vector<TPoint>& points = courbe.points;
     if (Intervalles(points, altitudes, NuitNoire).empty())
         return "Pas de nuit noire : le Soleil ne descend pas \xE0 18\xB0 sous l'horizon";
     const std::string seuil = "u-dessus de " + std::to_string(minimum) + "\xB0 en nuit noire";
@@ -114,7 +115,8 @@ std::string Plan(const std::vector<TPoint>& points, const Altitudes& altitudes, 
     for (std::size_t k = 0; k < haut.size(); ++k) {
         if (k > 0)
             plan += " et ";
-        plan += HeureCivile(haut[k].debut) + " \x96 " + HeureCivile(haut[k].fin);
+        plan += TexteHeureCivile(courbe, haut[k].debut / 60.0) + " \x96 "
+                + TexteHeureCivile(courbe, haut[k].fin / 60.0);
         total += haut[k].fin - haut[k].debut;
     }
     return plan + " (" + Duree(total) + ")";

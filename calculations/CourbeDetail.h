@@ -16,10 +16,12 @@ std::string HeureCivile(int minutes);
 
 // The rise, transit and set times the local coordinates window gives for
 // the star on the UT day of the date and the days before and after, each
-// moved to civil time (decalage hours after UT), those on the curve; their
-// altitudes are left to the caller.
+// moved to the curve's time and to civil time by the curve's offsets, those
+// on the curve (courbe.fin and courbe.decalages set); their altitudes are
+// left to the caller.
 std::vector<TMarque> Marques(const astro::DateSaisie& date, astro::Reel FractionJour,
-                             const coordonnees::Etoile& etoile, const astro::TLieu& lieu, int decalage);
+                             const coordonnees::Etoile& etoile, const astro::TLieu& lieu,
+                             const TCourbe& courbe);
 
 using Altitudes = std::function<TPoint(double heure)>;
 
@@ -32,7 +34,7 @@ double Bascule(double a, double b, const std::function<bool(const TPoint&)>& con
 std::vector<TBande> Bandes(const std::vector<TPoint>& points, const Altitudes& altitudes);
 
 // The sentence that says when the star stands at or above minimum degrees
-// while the Sun is 18 degrees or more below the horizon.
-std::string Plan(const std::vector<TPoint>& points, const Altitudes& altitudes, int minimum);
+// while the Sun is 18 degrees or more below the horizon, in civil time.
+std::string Plan(const TCourbe& courbe, const Altitudes& altitudes, int minimum);
 
 } // namespace calculs::courbe::detail

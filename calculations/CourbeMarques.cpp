@@ -33,7 +33,7 @@ bool Libelle(std::string_view libelle, Evenement& evenement)
 // The events of one UT day as the window writes them, in UT minutes from
 // 0 h of that day. The slots run in time order: a time below the one before
 // it is "00:00" rounded up from the day's last minute.
-void AjouterJour(const astro::TLeverPassageCoucher& jour, int minutesDebut, int decalage,
+void AjouterJour(const astro::TLeverPassageCoucher& jour, int minutesDebut, const TCourbe& courbe,
                  std::vector<TMarque>& marques)
 {
     int precedent = 0;
@@ -49,10 +49,10 @@ void AjouterJour(const astro::TLeverPassageCoucher& jour, int minutesDebut, int 
         if (minutes < precedent)
             minutes += MinutesParJour;
         precedent = minutes;
-        const int civiles = minutesDebut + minutes + decalage * 60;
-        const double heure = civiles / 60.0;
-        if (heure >= Debut && heure <= Fin)
-            marques.push_back({evenement, heure, HeureCivile(civiles), 0});
+        const int surLaCourbe = minutesDebut + minutes + courbe.decalages.front().minutes;
+        const double heure = surLaCourbe / 60.0;
+        if (heure >= Debut && heure <= courbe.fin)
+            marques.push_back({evenement, heure, TexteHeureCivile(courbe, heure), 0});
     }
 }
 
@@ -65,7 +65,8 @@ std::string HeureCivile(int minutes)
 }
 
 std::vector<TMarque> Marques(const astro::DateSaisie& date, astro::Reel FractionJour,
-                             const coordonnees::Etoile& etoile, const astro::TLieu& lieu, int decalage)
+                             const coordonnees::Etoile& etoile, const astro::TLieu& lieu,
+                             const TCourbe& courbe)
 {
     std::vector<TMarque> marques;
     for (int jour = -1; jour <= 1; ++jour) {
@@ -74,7 +75,7 @@ std::vector<TMarque> Marques(const astro::DateSaisie& date, astro::Reel Fraction
         astro::JourJulien(date.annee, date.mois, std::int16_t(date.jour + jour), FractionJour, JJ, T);
         AjouterJour(astro::LeverPassageCoucher(T, etoile.AscDroite, etoile.Declinaison, FractionJour,
                                                lieu.Latitude, lieu.Longitude),
-                    jour * MinutesParJour, decalage, marques);
+                    jour * MinutesParJour, courbe, marques);
     }
     return marques;
 }

@@ -15,6 +15,15 @@ struct Instant {
 // The local date and time now (or the frozen instant).
 Instant Maintenant();
 
+// The UT date and time now: the system clock's, or the frozen instant read
+// as the computer's local time in its time zone (TZ).
+Instant MaintenantTU();
+
+// Sets the computer's time zone (TZ: an IANA name or a POSIX rule) for this
+// process, as the scenario runner and the screenshots do for their frozen
+// clock.
+void DefinirZoneOrdinateur(const std::string& zone);
+
 // Freezes the clock at an instant; nullopt lets it run again.
 void FigerHorloge(std::optional<Instant> instant);
 

@@ -18,6 +18,7 @@ void DemarrerEtat(const std::string& FichierIni)
                              LieuCourant.Longitude)
         != astro::ChampLieu::Aucun)
         platform::MessageDlg(platform::TypeMessage::Erreur, astro::MessageCoordLieu);
+    VerifierFuseau(LieuCourant);
     InitialiserTableFenetres();
 }
 

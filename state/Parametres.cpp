@@ -1,10 +1,14 @@
 #include "state/Parametres.h"
 
+#include "astro/HeureLegale.h"
 #include "astro/Lecture.h"
+#include "platform/Ansi.h"
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 std::string NomFichierIni;
 std::string LieuDefaut;
@@ -28,6 +32,9 @@ constexpr const char* CleNombre = "Nombre";
 constexpr const char* CleLatitude = "latitude";
 constexpr const char* CleLongitude = "longitude";
 constexpr const char* CleZone = "zone heure";
+// Written only for a site that names its zone: the older program reads the
+// keys above and never this one.
+constexpr const char* CleFuseau = "fuseau";
 
 bool EstOui(const std::string& valeur) { return valeur == "oui"; }
 const char* OuiNon(bool oui) { return oui ? "oui" : "non"; }
@@ -44,6 +51,7 @@ void LireTextesLieu(const platform::IniFile& FichierIni, astro::TLieu& lieu)
     lieu.LatTexte = FichierIni.ReadString(lieu.Nom, CleLatitude, "");
     lieu.LonTexte = FichierIni.ReadString(lieu.Nom, CleLongitude, "");
     lieu.ZoneTexte = FichierIni.ReadString(lieu.Nom, CleZone, "");
+    lieu.Fuseau = FichierIni.ReadString(lieu.Nom, CleFuseau, "");
 }
 
 // The count of the list plus one; a corrupt count at the 32-bit limit wraps
@@ -54,6 +62,20 @@ std::int32_t NombreSuivant(std::int32_t nombre)
 }
 
 } // namespace
+
+void VerifierFuseau(astro::TLieu& lieu)
+{
+    if (lieu.Fuseau.empty() || astro::FuseauConnu(lieu.Fuseau))
+        return;
+    // Each site and name once a run: the site is read again at each choice.
+    static std::set<std::pair<std::string, std::string>> signales;
+    if (signales.insert({lieu.Nom, lieu.Fuseau}).second)
+        platform::MessageDlg(platform::TypeMessage::Erreur,
+                             "Fuseau horaire inconnu pour le lieu " + platform::AnsiEnUtf8(lieu.Nom) + " : "
+                                 + platform::AnsiEnUtf8(lieu.Fuseau)
+                                 + ". Les heures de ce lieu suivent sa zone fixe et l'heure d'été du programme.");
+    lieu.Fuseau.clear();
+}
 
 void LireParametresDemarrage()
 {
@@ -87,6 +109,7 @@ void LireLieu(const std::string& Nom)
         != astro::ChampLieu::Aucun)
         platform::MessageDlg(platform::TypeMessage::Erreur, astro::MessageCoordLieu);
     lieu.Zone = astro::ValeurEntiere(lieu.ZoneTexte);
+    VerifierFuseau(lieu);
 }
 
 std::string RefusNomLieu(const std::string& Nom)
@@ -104,7 +127,7 @@ std::string RefusNomLieu(const std::string& Nom)
 }
 
 bool InscrireLieu(const std::string& Nom, const std::string& LatTexte, const std::string& LonTexte,
-                  const std::string& ZoneTexte)
+                  const std::string& ZoneTexte, const std::string& Fuseau)
 {
     platform::IniFile FichierIni(NomFichierIni);
     const std::int32_t nombre = NombreSuivant(FichierIni.ReadInteger(SectionListeLue, CleNombre, 0));
@@ -112,7 +135,8 @@ bool InscrireLieu(const std::string& Nom, const std::string& LatTexte, const std
            && FichierIni.WriteString(SectionListeEcrite, std::to_string(nombre), Nom)
            && FichierIni.WriteString(Nom, CleLatitude, LatTexte)
            && FichierIni.WriteString(Nom, CleLongitude, LonTexte)
-           && FichierIni.WriteString(Nom, CleZone, ZoneTexte);
+           && FichierIni.WriteString(Nom, CleZone, ZoneTexte)
+           && (Fuseau.empty() || FichierIni.WriteString(Nom, CleFuseau, Fuseau));
 }
 
 bool EcrireOptionsSortie(bool Sauver, bool HeureEteCochee)

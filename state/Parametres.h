@@ -31,8 +31,9 @@ struct OptionsLieux {
 };
 
 // Start-up read: LieuDefaut (default "xxx"), then LieuCourant's name
-// (= LieuDefaut) and its latitude, longitude and zone texts (default empty),
-// then HeureEte. The zone value and the angles are left to the caller.
+// (= LieuDefaut) and its latitude, longitude and zone texts and its time
+// zone name (default empty), then HeureEte. The zone value, the angles and
+// the zone name's check are left to the caller.
 void LireParametresDemarrage();
 
 // Dialog read: the two option flags and the names under the keys 1 to
@@ -46,8 +47,13 @@ OptionsLieux LireOptionsLieux();
 // the file lacks them), its angles through LireCoordLieu without the
 // detailed checks (which may show "Données incorectes"; the name is taken
 // over all the same), its zone as the integer value of its zone text (0 when
-// not an integer).
+// not an integer), its time zone name checked by VerifierFuseau.
 void LireLieu(const std::string& Nom);
+
+// A site's time zone name (key "fuseau") that the tz database lacks is
+// cleared, so that the site keeps its fixed zone, and reported in an error
+// box the first time this run that the site gives that name.
+void VerifierFuseau(astro::TLieu& lieu);
 
 // Why a site name cannot be registered, "" when it can. The name is a
 // section head and a value of the file, which cannot hold "[", "]" or "="
@@ -58,10 +64,11 @@ void LireLieu(const std::string& Nom);
 std::string RefusNomLieu(const std::string& Nom);
 
 // New site write: appends Nom to the site list (count + 1, then the entry)
-// and writes its three texts into its own section. No check for a name
+// and writes its three texts into its own section, then its time zone name
+// when it has one (the older keys stay as they were). No check for a name
 // already listed. Stops at the first refused write and returns false.
 bool InscrireLieu(const std::string& Nom, const std::string& LatTexte, const std::string& LonTexte,
-                  const std::string& ZoneTexte);
+                  const std::string& ZoneTexte, const std::string& Fuseau = "");
 
 // Exit write: with Sauver, the save flag "oui", LieuDefaut and the summer-time
 // choice ("oui"/"non"), in that order; without it only the save flag "non".

@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <iterator>
 
-using astro::Etendu;
 using astro::Reel;
 
 namespace {
@@ -237,23 +236,19 @@ void TFormAzt::FormActivate()
     CalculBtnClick();
 }
 
-// The computer's clock as a UT date and time in the two fields, with the
-// site's zone and the summer-time hour. A clock it cannot read changes
-// nothing, silently.
+// The computer's clock as a UT date and time in the two fields, whatever
+// the computer's zone and the site's. A local date outside 1800 to 2199
+// changes nothing, silently.
 bool TFormAzt::HorlogeEnTU()
 {
-    astro::DateSaisie date;
-    if (astro::LireDateExistante(platform::DateDuJour(), date) != astro::ChampDate::Aucun || date.annee < 1800
-        || date.annee > 2199)
+    const int annee = platform::Maintenant().annee;
+    if (annee < 1800 || annee > 2199)
         return false;
-    astro::HeureSaisie heure;
-    if (astro::LireHeureMinute(platform::HeureDuJour(), astro::Bornes::Plages, heure) != astro::ChampHeure::Aucun)
-        return false;
+    const platform::Instant tu = platform::MaintenantTU();
     Reel JJ;
     double T;
-    astro::JourJulien(date.annee, date.mois, date.jour,
-                      calculs::coordonnees::FractionDuJour(heure.heures, heure.minutes), JJ, T);
-    JJ = Etendu(JJ) - Etendu(LieuCourant.Zone) / 24 - Etendu(HeureEte) / 24;
+    astro::JourJulien(std::int16_t(tu.annee), std::int16_t(tu.mois), std::int16_t(tu.jour),
+                      calculs::coordonnees::FractionDuJour(std::int16_t(tu.heure), std::int16_t(tu.minute)), JJ, T);
     const astro::TDateCalendaire civile = astro::DateCalendaire(JJ);
     Ecrire(DateEdit, civile.TexteDate);
     Ecrire(HeureEdit, civile.TexteHeure);

@@ -32,7 +32,7 @@ struct TEntreesCourbe {
     bool operator==(const TEntreesCourbe& e) const
     {
         return coordonnees == e.coordonnees && lieu.Latitude == e.lieu.Latitude
-               && lieu.Longitude == e.lieu.Longitude && lieu.Zone == e.lieu.Zone && heureEte == e.heureEte
+               && lieu.Longitude == e.lieu.Longitude && lieu.Zone == e.lieu.Zone && lieu.Fuseau == e.lieu.Fuseau && heureEte == e.heureEte
                && minimum == e.minimum;
     }
 };

@@ -20,7 +20,7 @@ for f in ./usr/bin/orvalis ./usr/bin/orvalis-calcul ./usr/lib/orvalis/orvalis ./
          ./usr/share/orvalis/catalogue.tsv; do
     grep -q -E " $f( -> .*)?\$" "$WORK/contents" || { echo "missing from package: $f"; exit 1; }
 done
-for p in libqt6widgets6 libqt6charts6 libqt6svg6 liberfa1; do
+for p in libqt6widgets6 libqt6charts6 libqt6svg6 liberfa1 libdate-tz3 tzdata; do
     dpkg-deb -f "$DEB" Depends | grep -q "$p" || { echo "package does not depend on $p"; exit 1; }
 done
 if ! lintian --fail-on error,warning --tag-display-limit 0 "$DEB" > "$WORK/lintian" 2>&1; then

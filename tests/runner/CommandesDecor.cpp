@@ -1,10 +1,12 @@
 // Setting the stage: the settings file, the clock, the decimal separator,
 // then the program's start-up.
+#include "astro/HeureLegale.h"
 #include "platform/Ansi.h"
 #include "platform/Horloge.h"
 #include "platform/IniFile.h"
 #include "platform/Systeme.h"
 #include "shell/Programme.h"
+#include "state/Parametres.h"
 #include "tests/runner/Appel.h"
 #include "tests/runner/Fichiers.h"
 #include "tests/runner/Grammaire.h"
@@ -43,6 +45,14 @@ void Horloge(const Appel& appel)
     platform::FigerHorloge(instant);
 }
 
+void ZoneOrdinateur(const Appel& appel)
+{
+    const std::string zone = appel.Texte(0).toStdString();
+    if (!astro::FuseauConnu(zone))
+        appel.Echouer(QStringLiteral("a time zone of the system's database"), appel.Texte(0));
+    appel.scene.zoneOrdinateur = zone;
+}
+
 void Decimale(const Appel& appel)
 {
     platform::DefinirSeparateurDecimal(appel.Texte(0).front().toLatin1());
@@ -72,6 +82,10 @@ void Demarrage(const Appel& appel)
         InterdireEcriture(scene.Dossier(), scene.FichierIni());
     scene.demarre = true;
     Demarrer();
+    // The frozen clock runs in the computer's zone: the default site's
+    // civil time unless the scenario names another. No window reads the
+    // clock before the start-up ends.
+    platform::DefinirZoneOrdinateur(scene.zoneOrdinateur.value_or(astro::ZoneOrdinateur(LieuCourant, HeureEte)));
 }
 
 } // namespace
@@ -83,6 +97,7 @@ std::vector<Forme> FormesDecor()
         {"settings", "", "settings", Reglages, Etape::Decor},
         {"settings-readonly", "", "settings-readonly", ReglagesEnLecture, Etape::Decor},
         {"clock", "DH", "clock YYYY-MM-DD HH:MM[:SS]", Horloge, Etape::Decor},
+        {"computer-zone", "w", "computer-zone ZONE", ZoneOrdinateur, Etape::Decor},
         {"decimal", "c", "decimal . or ,", Decimale, Etape::Decor},
         {"start", "", "start", Demarrage, Etape::Demarrage},
     };

@@ -44,6 +44,7 @@ public:
 
     Journal messages;
     bool lectureSeule = false;                  // settings-readonly
+    std::optional<std::string> zoneOrdinateur;  // computer-zone; else the default site's
     std::optional<std::string> iniAuDemarrage;  // the settings file's bytes at start
     bool demarre = false;
     bool termine = false;                       // Principale closed: the program ended

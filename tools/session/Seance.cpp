@@ -1,12 +1,14 @@
 #include "tools/session/Seance.h"
 
 #include "platform/Form.h"
+#include "astro/HeureLegale.h"
 #include "platform/Horloge.h"
 #include "platform/MessageDlg.h"
 #include "platform/Module.h"
 #include "platform/Systeme.h"
 #include "shell/Principale.h"
 #include "shell/Programme.h"
+#include "state/Parametres.h"
 #include "windows/Registre.h"
 
 #include <QAction>
@@ -50,6 +52,8 @@ Seance::Seance(const fs::path& fichierIni, const fs::path& dossier, char separat
         return platform::Bouton::OK;
     });
     Demarrer();
+    // The frozen clock is the computer's in the default site's zone.
+    platform::DefinirZoneOrdinateur(astro::ZoneOrdinateur(LieuCourant, HeureEte));
     Traiter();
 }
 

@@ -24,19 +24,26 @@ namespace {
 
 namespace c = calculs::courbe;
 
-// The time axis in hours from 0 h of the date, labelled every three hours in
-// civil time; the two ends both read 12:00, so the last label carries a
-// blank to stay apart (the axis needs distinct labels).
-QCategoryAxis* AxeDuTemps(const QString& titre)
+// "HH:MM" of a curve time in civil time.
+QString TexteCivil(const c::TCourbe& courbe, double heure)
+{
+    const long minutes = std::lround(c::HeureCivile(courbe, heure) * 60) % (24 * 60);
+    return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The time axis in the curve's hours, labelled every three hours in civil
+// time, so that the labels jump by the hour after a change of offset, and at
+// its end; the two ends both read 12:00, so the last label carries a blank
+// to stay apart (the axis needs distinct labels).
+QCategoryAxis* AxeDuTemps(const c::TCourbe& courbe, const QString& titre)
 {
     auto* axe = new QCategoryAxis;
     axe->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axe->setRange(c::Debut, c::Fin);
+    axe->setRange(c::Debut, courbe.fin);
     axe->setStartValue(c::Debut);
-    for (int heure = int(c::Debut); heure <= int(c::Fin); heure += 3)
-        axe->append(QStringLiteral("%1:00%2").arg(heure % 24, 2, 10, QLatin1Char('0'))
-                        .arg(heure == int(c::Fin) ? QStringLiteral(" ") : QString()),
-                    heure);
+    for (int heure = int(c::Debut); heure < courbe.fin; heure += 3)
+        axe->append(TexteCivil(courbe, heure), heure);
+    axe->append(TexteCivil(courbe, courbe.fin) + QLatin1Char(' '), courbe.fin);
     axe->setTitleText(titre);
     return axe;
 }
@@ -97,12 +104,13 @@ public:
         viewport()->setFocusPolicy(Qt::NoFocus);
     }
 
-    std::vector<c::TPoint> points;
+    c::TCourbe courbe;
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override
     {
         QChartView::mouseMoveEvent(e);
+        const std::vector<c::TPoint>& points = courbe.points;
         if (points.empty() || !chart()->plotArea().contains(e->position())) {
             QToolTip::hideText();
             return;
@@ -110,11 +118,9 @@ protected:
         const double heure = chart()->mapToValue(e->position()).x();
         const auto i = std::size_t(std::clamp(std::lround((heure - c::Debut) / c::Pas), 0L, long(points.size()) - 1));
         const c::TPoint& p = points[i];
-        const long minutes = std::lround(p.heure * 60) % (24 * 60);
         QToolTip::showText(e->globalPosition().toPoint(),
-                           QStringLiteral("%1:%2  astre %3\u00B0, Soleil %4\u00B0")
-                               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-                               .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+                           QStringLiteral("%1  astre %2\u00B0, Soleil %3\u00B0")
+                               .arg(TexteCivil(courbe, p.heure))
                                .arg(std::lround(p.astre))
                                .arg(std::lround(p.soleil)),
                            this);
@@ -135,7 +141,7 @@ public:
         auto* chart = new QChart;
         chart->setTitle(titre);
         chart->legend()->setAlignment(Qt::AlignBottom);
-        QCategoryAxis* temps = AxeDuTemps(axe);
+        QCategoryAxis* temps = AxeDuTemps(courbe, axe);
         auto* hauteur = new QValueAxis;
         hauteur->setRange(-90, 90);
         hauteur->setTickCount(7);
@@ -146,9 +152,11 @@ public:
 
         for (const c::TBande& b : courbe.bandes)
             AjouterBande(chart, b);
-        AjouterDroite(chart, 0, QPen(Qt::darkGreen, 1.5), QStringLiteral("Horizon"));
-        AjouterDroite(chart, courbe.minimum, QPen(Qt::gray, 1, Qt::DashLine),
+        AjouterDroite(chart, courbe, 0, QPen(Qt::darkGreen, 1.5), QStringLiteral("Horizon"));
+        AjouterDroite(chart, courbe, courbe.minimum, QPen(Qt::gray, 1, Qt::DashLine),
                       QStringLiteral("Hauteur minimale (%1\u00B0)").arg(courbe.minimum));
+        for (std::size_t k = 1; k < courbe.decalages.size(); ++k)
+            AjouterChangement(chart, courbe.decalages[k - 1], courbe.decalages[k]);
         auto* soleil = new QLineSeries;
         soleil->setName(QStringLiteral("Soleil"));
         soleil->setPen(QPen(QColor(0xf0, 0xa0, 0x20), 2, Qt::DashLine));
@@ -167,7 +175,7 @@ public:
         QChart* ancien = vue_->chart();
         vue_->setChart(chart);
         delete ancien;
-        vue_->points = courbe.points;
+        vue_->courbe = courbe;
     }
 
     void Decrire(const QString& titre, const QString& texte) override
@@ -217,13 +225,27 @@ private:
         Ajouter(chart, zone, false);
     }
 
-    void AjouterDroite(QChart* chart, double hauteur, const QPen& crayon, const QString& nom)
+    void AjouterDroite(QChart* chart, const c::TCourbe& courbe, double hauteur, const QPen& crayon,
+                       const QString& nom)
     {
         auto* droite = new QLineSeries;
         droite->setName(nom);
         droite->setPen(crayon);
         droite->append(c::Debut, hauteur);
-        droite->append(c::Fin, hauteur);
+        droite->append(courbe.fin, hauteur);
+        Ajouter(chart, droite, true);
+    }
+
+    // A change of offset in the night: a vertical line, "TU+2 → TU+1" in
+    // the legend.
+    void AjouterChangement(QChart* chart, const c::TDecalage& avant, const c::TDecalage& apres)
+    {
+        auto* droite = new QLineSeries;
+        droite->setName(QString::fromLatin1(avant.texte) + QStringLiteral(" \u2192 ")
+                        + QString::fromLatin1(apres.texte));
+        droite->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        droite->append(apres.debut, -90);
+        droite->append(apres.debut, 90);
         Ajouter(chart, droite, true);
     }
 
