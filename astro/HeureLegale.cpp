@@ -1,4 +1,5 @@
 #include "astro/HeureLegale.h"
+#include "astro/Nuit.h"
 
 #include <date/tz.h>
 
@@ -90,6 +91,15 @@ std::string ZoneOrdinateur(const TLieu& lieu, int heureEte)
     std::snprintf(texte, sizeof texte, "<%c%02d>%c%d", heures < 0 ? '-' : '+', std::abs(heures),
                   heures > 0 ? '-' : '+', std::abs(heures));
     return texte;
+}
+
+double THeureLegale::Decalage(double JJUtc) const
+{
+    if (Fuseau.empty())
+        return DecalageHeures;
+    TLieu lieu;
+    lieu.Fuseau = Fuseau;
+    return TempsCivil(lieu, 0, JJUtc).decalage / 60.0;
 }
 
 } // namespace astro

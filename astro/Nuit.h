@@ -8,6 +8,8 @@
 #include "astro/Corps.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace astro {
@@ -19,12 +21,20 @@ inline constexpr double HauteurNuitAstronomique = -18;
 // The refraction at the horizon, for the Moon's rise and set.
 inline constexpr double RefractionHorizon = 34.0 / 60;
 
-// The site's civil time: UT plus one offset for the whole night (the zone
-// and the summer hour in force today). A time-zone rule would replace the
-// offset here, behind the same call.
+// The site's civil time: the rules of its IANA zone at each instant
+// (TempsCivil, so that a night in which summer time begins or ends shows
+// it), or, for a site without a zone name, UT plus one offset for the
+// whole night (the fixed zone and the summer hour in force today).
 struct THeureLegale {
-    double DecalageHeures = 0;
-    double Decalage(double /*JJUtc*/) const { return DecalageHeures; }
+    THeureLegale() = default;
+    THeureLegale(double decalageHeures, std::string fuseau = {})
+        : DecalageHeures(decalageHeures), Fuseau(std::move(fuseau)) {}
+
+    double DecalageHeures = 0; // hours east of UT, for a site without a zone name
+    std::string Fuseau;        // the IANA zone ("Europe/Paris"); "" for the fixed offset
+    // The offset in force at the UT instant JJUtc, hours east (defined
+    // with the zones' rules, in HeureLegale.cpp).
+    double Decalage(double JJUtc) const;
 };
 
 // A civil date and time to the minute.

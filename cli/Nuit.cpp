@@ -262,6 +262,7 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
         CetteNuit(demande.annee, demande.mois, demande.jour);
     demande.site = {double(lieu.Latitude), double(lieu.Longitude)};
     demande.heure.DecalageHeures = lieu.Zone + HeureEte;
+    demande.heure.Fuseau = lieu.Fuseau;
 
     const astro::TCatalogue catalogue(platform::FichierDonnees(dossier + "/orvalis-calcul", "catalogue.tsv"));
     if (!catalogue.Erreur().empty())

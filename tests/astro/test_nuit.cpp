@@ -322,4 +322,23 @@ TEST(Nuit, VisibiliteDansLAnnee)
     EXPECT_GT(paris[0], 0);
 }
 
+// A site with a zone name: the offset of each instant, from the rules
+// (Python's zoneinfo over Debian's tzdata gives the same): Paris leaves
+// summer time on 25-10-2026 at 01:00 UT and enters it on 29-03-2026.
+TEST(Nuit, HeureLegaleDuFuseau)
+{
+    const THeureLegale paris(1, "Europe/Paris");
+    // 2026-10-25 00:00 UT is JD 2461338.5.
+    const TInstantLegal avant = EnHeureLegale(2461338.5 + 0.5 / 24, paris);
+    EXPECT_EQ(avant.Heure, 2);
+    EXPECT_EQ(avant.Minute, 30);
+    const TInstantLegal apres = EnHeureLegale(2461338.5 + 1.5 / 24, paris);
+    EXPECT_EQ(apres.Heure, 2);
+    EXPECT_EQ(apres.Minute, 30);
+    // 12:00 civil time: 10:00 UT in summer, 11:00 UT in winter.
+    EXPECT_NEAR(DebutDeNuit(2026, 3, 29, paris), 2461128.5 + 10.0 / 24, 1e-9);
+    EXPECT_NEAR(DebutDeNuit(2026, 3, 28, paris), 2461127.5 + 11.0 / 24, 1e-9);
+    EXPECT_NEAR(DebutDeNuit(2026, 3, 28, THeureLegale(1)), 2461127.5 + 11.0 / 24, 1e-9);
+}
+
 } // namespace
