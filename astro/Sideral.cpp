@@ -18,8 +18,6 @@ constexpr Etendu JoursParSiecle = 36525;
 // Time of an empty event slot: beyond 2 pi, so AngleEnHM shows "*****" and
 // it sorts after every real time.
 constexpr Etendu HeureVide = 8.0L;
-// Altitude of the star at its rise and set.
-constexpr Etendu HauteurHorizon = -0.01L;
 // Sidereal turns per solar day, and one sidereal day in solar radians
 // (2 pi / 1.002738), as the rise/transit/set times use them.
 constexpr Etendu RapportSideral = 1.002738L;
@@ -69,16 +67,33 @@ void TrierParTemps(TEvenements& e)
                 std::swap(e[j], e[j + 1]);
 }
 
+// The two lines of the sorted slots: each time under its label.
+TLeverPassageCoucher Texte(const TEvenements& e)
+{
+    TLeverPassageCoucher r;
+    r.TexteHeures.reserve(35);
+    r.TexteLibelles.reserve(35);
+    for (std::size_t k = 0; k < e.size(); ++k) {
+        if (k > 0) {
+            r.TexteHeures += '_';
+            r.TexteLibelles += ' ';
+        }
+        AjouteAngleEnHM(r.TexteHeures, e[k].Temps);
+        r.TexteLibelles += e[k].Libelle;
+    }
+    return r;
+}
+
 // Rise and set at hour angle -H0 and +H0 around the transit m0, each with
 // its second occurrence when it falls early in the day. Leaves the slots
-// empty when the star never crosses HauteurHorizon at this latitude.
+// empty when the star never crosses HauteurLeverCoucher at this latitude.
 void AjouteLeverCoucher(TEvenements& e, Reel m0, Reel Latitude, Reel Declinaison)
 {
     const TSinCos lat = SinCosLatitude(Latitude);
     const Etendu cosLat = lat.cos;
     if (cosLat == 0)
         return;
-    static const Etendu sinHorizon = std::sin(HauteurHorizon);
+    static const Etendu sinHorizon = std::sin(HauteurLeverCoucher);
     const TSinCos dec = SinCosDeclinaison(Declinaison);
     const Reel c = (sinHorizon - dec.sin * lat.sin) / cosLat / dec.cos;
     Reel H0 = Pi / 2;
@@ -169,19 +184,20 @@ TLeverPassageCoucher LeverPassageCoucher(double T, Reel AscDroite, Reel Declinai
         e[1] = {(m0 + DeuxPi) / RapportSideral, Passage};
     AjouteLeverCoucher(e, m0, Latitude, Declinaison);
     TrierParTemps(e);
+    return Texte(e);
+}
 
-    TLeverPassageCoucher r;
-    r.TexteHeures.reserve(35);
-    r.TexteLibelles.reserve(35);
-    for (std::size_t k = 0; k < e.size(); ++k) {
-        if (k > 0) {
-            r.TexteHeures += '_';
-            r.TexteLibelles += ' ';
-        }
-        AjouteAngleEnHM(r.TexteHeures, e[k].Temps);
-        r.TexteLibelles += e[k].Libelle;
+TLeverPassageCoucher TexteEvenements(std::span<const TEvenementJour> Evenements)
+{
+    TEvenements e{};
+    for (std::size_t k = 0; k < Evenements.size() && k < e.size(); ++k) {
+        const TEvenementJour& x = Evenements[k];
+        e[k] = {x.Temps, x.Genre == TGenreEvenement::Passage ? Passage
+                         : x.Genre == TGenreEvenement::Lever ? Lever
+                                                             : Coucher};
     }
-    return r;
+    TrierParTemps(e);
+    return Texte(e);
 }
 
 } // namespace astro

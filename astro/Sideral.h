@@ -7,6 +7,8 @@
 
 #include "astro/Reel.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace astro {
@@ -33,6 +35,10 @@ struct TCoordHorizontales {
 // reaches +-1 (or a hair beyond, by rounding) is +-pi/2.
 TCoordHorizontales CoordHorizontales(Reel TS, Reel Latitude, Reel AscDroite, Reel Declinaison);
 
+// Altitude of a star's centre at its rise and set (radians): -34.4', about
+// the refraction at the horizon.
+inline constexpr Etendu HauteurLeverCoucher = -0.01L;
+
 struct TLeverPassageCoucher {
     std::string TexteHeures;    // six "HH:MM" or "*****" joined by "_"
     std::string TexteLibelles;  // six 5-character labels joined by " "
@@ -45,5 +51,17 @@ struct TLeverPassageCoucher {
 // Each line is 35 characters, every label above its time.
 TLeverPassageCoucher LeverPassageCoucher(double T, Reel AscDroite, Reel Declinaison,
                                          Reel FractionJour, Reel Latitude, Reel Longitude);
+
+enum class TGenreEvenement : std::uint8_t { Passage, Lever, Coucher };
+
+struct TEvenementJour {
+    Reel Temps;  // UT as an angle, 2 pi = 24 h, [0, 2 pi)
+    TGenreEvenement Genre;
+};
+
+// The two lines LeverPassageCoucher writes, for events found otherwise (a
+// moving body's): at most six, in any order; they are sorted by time, the
+// slots beyond them left empty.
+TLeverPassageCoucher TexteEvenements(std::span<const TEvenementJour> Evenements);
 
 } // namespace astro

@@ -239,10 +239,10 @@ TPositionCorps PositionCorpsTT(TCorps Corps, double JJTT, double JJUT1, const TO
     // back to ERFA's axes.
     double observateur[3];
     eraCp(pvh[0], observateur);
+    const double gast = eraGst06(JJUT1, 0, JJTT, 0, rbpn);
     if (Lieu) {
         double terrestre[3];
         eraGd2gc(ERFA_WGS84, -Lieu->Longitude, Lieu->Latitude, Lieu->Altitude, terrestre);
-        const double gast = eraGst06(JJUT1, 0, JJTT, 0, rbpn);
         double rotation[3][3], dudate[3], celeste[3];
         eraIr(rotation);
         eraRz(-gast, rotation);
@@ -283,6 +283,10 @@ TPositionCorps PositionCorpsTT(TCorps Corps, double JJTT, double JJUT1, const TO
     eraC2s(dudate, &ad, &dec);
     p.AscDroite = eraAnp(ad);
     p.Declinaison = dec;
+    eraC2s(naturelle, &ad, &dec);
+    p.AscDroiteJ2000 = eraAnp(ad);
+    p.DeclinaisonJ2000 = dec;
+    p.TempsSideral = gast;
     const double distanceKm = distance * UniteAstronomiqueKm;
     p.Distance = Corps == TCorps::Lune ? distanceKm : distance;
     p.Diametre = 2 * std::asin(Rayon(Corps) / distanceKm) * RadiansEnSecondes;

@@ -36,6 +36,11 @@ struct TPositionCorps {
     double Magnitude = 0;         // visual
     double FractionEclairee = 1;  // illuminated fraction of the disc, [0, 1]
     bool Croissante = false;      // the Moon only: its illuminated fraction grows
+    // The same direction without the annual aberration, in the J2000 axes
+    // (ICRS): the astrometric place a J2000 catalogue would give.
+    double AscDroiteJ2000 = 0;
+    double DeclinaisonJ2000 = 0;
+    double TempsSideral = 0;      // Greenwich apparent sidereal time at the instant, [0, 2 pi)
 };
 
 // PositionCorpsTT(Corps, JJTT, JJUT1, Lieu): the apparent place of a body.
@@ -52,6 +57,8 @@ struct TPositionCorps {
 //           IAU 2000B nutation (eraPn06, eraNut00b: within 1 mas of 2000A)
 //           to the true equator and equinox of date; the site turned by the
 //           apparent sidereal time (eraGst06, polar motion left out).
+//           The astrometric place is the light's direction before the
+//           aberration; the sidereal time is eraGst06's.
 //           Accuracy is that of the theories: the Sun and the
 //           Moon to a few arcsec (the Moon 18" at worst, ERFA's figure), the
 //           planets to their heliocentric errors (1800-2100: Mercury 7",

@@ -7,11 +7,15 @@
 #include "calculations/Distances.h"
 #include "calculations/Magnitude.h"
 #include "calculations/Messages.h"
+#include "calculations/Objets.h"
 #include "calculations/Poses.h"
 #include "calculations/Precession.h"
 #include "calculations/Separation.h"
 
+#include "platform/Ansi.h"
+
 #include <algorithm>
+#include <iterator>
 
 namespace calculs {
 
@@ -65,6 +69,76 @@ TResultat Poses(const TEntrees& e, const TContexte&)
     return c::Calculer(mode != "oculaire", e.textes);
 }
 
+// The row's error for an object column whose name is found nowhere.
+std::string Inconnu(const char* colonne)
+{
+    return std::string(objets::ObjetInconnu) + " (" + colonne + ")";
+}
+
+// Finds the row's objects named in its first `noms` object columns; the
+// error of the first name found nowhere.
+std::optional<std::string> Choisir(TEntrees& e, const TContexte& c, const std::vector<const char*>& colonnes,
+                                   std::size_t noms)
+{
+    e.choisis.assign(noms, nullptr);
+    for (std::size_t k = 0; k < noms; ++k) {
+        if (e.objets[k].empty())
+            continue;
+        e.choisis[k] = c.catalogue ? objets::Choisir(*c.catalogue, e.objets[k]) : nullptr;
+        if (!e.choisis[k])
+            return Inconnu(colonnes[k]);
+    }
+    return std::nullopt;
+}
+
+const astro::TObjet* Choisi(const TEntrees& e, std::size_t k)
+{
+    return k < e.choisis.size() ? e.choisis[k] : nullptr;
+}
+
+const std::vector<const char*> ColonneObjet = {"objet"};
+const std::vector<const char*> ColonnesSeparation = {"objet1", "objet2", "date", "heure"};
+
+// A date or time the local coordinates or precession refuse is left to
+// their calculation, which refuses it in turn.
+std::optional<std::string> RemplirCoordonnees(TEntrees& e, const TContexte& c)
+{
+    if (auto erreur = Choisir(e, c, ColonneObjet, 1))
+        return erreur;
+    if (const astro::TObjet* objet = Choisi(e, 0))
+        objets::RemplirCoordonnees(*objet, e.textes, c.lieu);
+    return std::nullopt;
+}
+
+std::optional<std::string> RemplirPrecession(TEntrees& e, const TContexte& c)
+{
+    if (auto erreur = Choisir(e, c, ColonneObjet, 1))
+        return erreur;
+    if (const astro::TObjet* objet = Choisi(e, 0))
+        objets::RemplirPrecession(*objet, e.textes);
+    return std::nullopt;
+}
+
+// The places at the row's date and time, else at the computer's.
+std::optional<std::string> RemplirSeparation(TEntrees& e, const TContexte& c)
+{
+    if (auto erreur = Choisir(e, c, ColonnesSeparation, 2))
+        return erreur;
+    const std::string date = platform::Utf8EnAnsi(e.objets[2].empty() ? c.dateTU : e.objets[2]);
+    const std::string heure = platform::Utf8EnAnsi(e.objets[3].empty() ? c.heureTU : e.objets[3]);
+    if (!Choisi(e, 0) && !Choisi(e, 1))
+        return std::nullopt;
+    astro::DateSaisie jour;
+    astro::HeureSaisie instant;
+    if (const auto refus = coordonnees::LireDateHeure({date, heure}, jour, instant))
+        return platform::AnsiEnUtf8(refus->message) + " (" + ColonnesSeparation[refus->champ == coordonnees::Date ? 2 : 3]
+               + ")";
+    for (int numero = 1; numero <= 2; ++numero)
+        if (const astro::TObjet* objet = Choisi(e, numero - 1))
+            objets::RemplirSeparation(*objet, numero, e.textes, date, heure);
+    return std::nullopt;
+}
+
 TTextes Plus(TTextes textes, const std::string& texte)
 {
     textes.push_back(texte);
@@ -86,11 +160,18 @@ std::vector<TCalculateur> Table()
          {"date", "heure", "ad_h", "ad_m", "dec_d", "dec_m"}, co::Modele,
          {{"jour_julien", co::JourJulien}, {"temps_sideral", co::TempsSideral}, {"azimut", co::Azimut},
           {"hauteur", co::Hauteur}, {"evenements", co::Libelles, -1, true}, {"heures", co::Heures, -1, true}},
-         true, [](const TEntrees& e, const TContexte& c) { return co::Calculer(e.textes, c.lieu); }},
+         true,
+         [](const TEntrees& e, const TContexte& c) {
+             const astro::TObjet* objet = Choisi(e, 0);
+             return objet ? objets::CalculerCoordonnees(*objet, e.textes, c.lieu) : co::Calculer(e.textes, c.lieu);
+         },
+         ColonneObjet, {std::begin(objets::ChampsCoordonnees), std::end(objets::ChampsCoordonnees)},
+         RemplirCoordonnees},
         {"precession", "Précession et mouvement propre, de l'équinoxe à une date (0 h TU)",
          {"equinoxe", "ad_h", "ad_m", "ad_s", "dec_d", "dec_m", "dec_s", "mu_ad", "mu_dec", "date"}, pr::Modele,
          {{"ad", pr::Ad}, {"dec", pr::Dec}}, false,
-         [](const TEntrees& e, const TContexte&) { return pr::Calculer(e.textes); }},
+         [](const TEntrees& e, const TContexte&) { return pr::Calculer(e.textes); }, ColonneObjet,
+         {std::begin(objets::ChampsPrecession), std::end(objets::ChampsPrecession)}, RemplirPrecession},
         {"calendrier",
          "Date julienne, date calendaire et date astronomique ; l'entrée est la première donnée de "
          "jour_julien, date (avec heure), date_astro",
@@ -100,7 +181,8 @@ std::vector<TCalculateur> Table()
          false, Calendrier},
         {"separation", "Séparation de deux astres", {"ad1", "dec1", "ad2", "dec2"}, se::Modele,
          {{"separation", se::Sep}, {"degres", se::Deg}, {"minutes", se::Min}, {"secondes", se::Sec}}, false,
-         [](const TEntrees& e, const TContexte& c) { return se::Calculer(e.textes, c.separateur); }},
+         [](const TEntrees& e, const TContexte& c) { return se::Calculer(e.textes, c.separateur); },
+         ColonnesSeparation, {se::AD1, se::DE1, se::AD2, se::DE2}, RemplirSeparation},
         {"distances", "Distances en astronomie ; l'entrée est la première unité donnée",
          {"annees_lumiere", "jours_lumiere", "heures_lumiere", "minutes_lumiere", "secondes_lumiere", "ua", "mkm"},
          calculs::distances::Modele,
@@ -131,6 +213,20 @@ std::vector<TCalculateur> Table()
         {"diametre", "Diamètre de l'image d'un objet sur le négatif 24x36 et sur un tirage 10x15 cm",
          {"focale", "diametre"}, di::Modele, {{"film", di::Film}, {"tirage", di::Tirage}}, false,
          [](const TEntrees& e, const TContexte& c) { return di::Calculer(e.textes, c.separateur); }},
+        {"objet",
+         "Un objet par son nom (étoile, objet du ciel profond, Soleil, Lune, planète) : sa position à la date "
+         "et à l'heure TU, vue du lieu, et ce qu'on en sait",
+         {"objet", "date", "heure"}, objets::Modele,
+         {{"nom", objets::Nom}, {"designation", objets::Designation}, {"type", objets::Genre},
+          {"constellation", objets::Constellation}, {"ad", objets::Ad}, {"dec", objets::Dec},
+          {"magnitude", objets::Magnitude}, {"taille", objets::Taille}, {"distance", objets::Distance},
+          {"diametre", objets::Diametre}, {"phase", objets::Phase}},
+         true,
+         [](const TEntrees& e, const TContexte& c) {
+             static const astro::TCatalogue aucun("");
+             return objets::Calculer(c.catalogue ? *c.catalogue : aucun, e.textes, c.lieu, c.separateur);
+         },
+         {}, {}, {}, true},
     };
 }
 

@@ -3,10 +3,12 @@
 // call of its calculation. orvalis-calcul --aide prints this same table.
 #pragma once
 
+#include "astro/Catalogue.h"
 #include "astro/Lieu.h"
 #include "calculations/Resultat.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,11 @@ namespace calculs {
 struct TContexte {
     astro::TLieu lieu;     // the site of the row
     char separateur = '.'; // the regional decimal separator
+    // Where objects are found by name; none: no name is known.
+    const astro::TCatalogue* catalogue = nullptr;
+    // The computer's UT date "JJ-MM-AAAA" and time "HH:MM", for the
+    // separation of objects named without a date.
+    std::string dateTU = {}, heureTU = {};
 };
 
 // A row's inputs, in the calculation's order: the texts (Windows-1252; a
@@ -26,6 +33,11 @@ struct TContexte {
 struct TEntrees {
     TTextes textes;
     std::vector<bool> donnes;
+    // The texts of the calculator's object columns (UTF-8; empty when the
+    // row gives none), and the objects they name once its filling found
+    // them (null for an empty name).
+    std::vector<std::string> objets;
+    std::vector<const astro::TObjet*> choisis;
 };
 
 struct TColonneResultat {
@@ -45,6 +57,18 @@ struct TCalculateur {
     std::vector<TColonneResultat> resultats;  // the result columns, in order
     bool lieu = false;                        // reads the site
     std::function<TResultat(const TEntrees&, const TContexte&)> calculer;
+    // Columns beside the inputs that name objects, UTF-8 ("objet"; for the
+    // separation "objet1", "objet2" and the instant of their places,
+    // "date" and "heure"): before the calculation, `remplir` finds the
+    // objects and writes their coordinates into the inputs they fill, as
+    // the window fills its fields; it gives the row's error (UTF-8) when a
+    // name is found nowhere. `remplies`: the inputs it may write.
+    std::vector<const char*> colonnesObjets = {};
+    std::vector<int> remplies = {};
+    std::function<std::optional<std::string>(TEntrees&, const TContexte&)> remplir = {};
+    // Its inputs and results are UTF-8 rather than Windows-1252 (the
+    // object calculation: its names hold Greek letters).
+    bool utf8 = false;
 };
 
 std::span<const TCalculateur> Calculateurs();

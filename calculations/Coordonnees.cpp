@@ -73,28 +73,35 @@ bool PlusLongQue(const std::string& texte, std::size_t longueur)
 
 } // namespace
 
-TResultat Calculer(const TTextes& e, const astro::TLieu& lieu)
+std::optional<TRefus> LireDateHeure(const TTextes& e, astro::DateSaisie& date, astro::HeureSaisie& heure)
 {
-    TResultat r;
-    astro::DateSaisie date;
     if (const astro::ChampDate refus = astro::LireDateExistante(e[Date], date); refus != astro::ChampDate::Aucun)
-        return r.Refuser(RefusDate(Date, refus, DonneesIncorrectes));
+        return RefusDate(Date, refus, DonneesIncorrectes);
     // The readers stop at the form's last character: a fifth digit of the
     // year or a third of the minutes would be computed as another value
     // than the one shown.
     if (PlusLongQue(e[Date], 10))
-        return r.Refuser(RefusDate(Date, astro::ChampDate::Annee, DonneesIncorrectes));
+        return RefusDate(Date, astro::ChampDate::Annee, DonneesIncorrectes);
     if (PlusLongQue(e[Heure], 5))
-        return r.Refuser(Refus(Heure, 3, 2));
-    astro::HeureSaisie heure;
+        return Refus(Heure, 3, 2);
     switch (astro::LireHeureMinute(e[Heure], astro::Bornes::Plages, heure)) {
     case astro::ChampHeure::Heures:
-        return r.Refuser(Refus(Heure, 0, 2));
+        return Refus(Heure, 0, 2);
     case astro::ChampHeure::Minutes:
-        return r.Refuser(Refus(Heure, 3, 2));
+        return Refus(Heure, 3, 2);
     case astro::ChampHeure::Aucun:
         break;
     }
+    return std::nullopt;
+}
+
+TResultat Calculer(const TTextes& e, const astro::TLieu& lieu)
+{
+    TResultat r;
+    astro::DateSaisie date;
+    astro::HeureSaisie heure;
+    if (std::optional<TRefus> refus = LireDateHeure(e, date, heure))
+        return r.Refuser(std::move(*refus));
     const Reel FractionJour = FractionDuJour(heure.heures, heure.minutes);
     Reel JJ;
     double T;

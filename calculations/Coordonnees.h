@@ -3,6 +3,7 @@
 // azimuth and altitude and the two lines of the day's rise, transit and set.
 #pragma once
 
+#include "astro/LectureChamps.h"
 #include "astro/Lieu.h"
 #include "astro/Reel.h"
 #include "calculations/Resultat.h"
@@ -29,6 +30,10 @@ struct Etoile {
 // from its inputs; the declination needs its sign, and its value must lie
 // within +-90 degrees. The refused part of the field is selected.
 std::optional<TRefus> LireEtoile(const TTextes& entrees, Etoile& etoile);
+
+// The date and the UT time as the calculation reads them from its inputs;
+// the refused part of the field is selected.
+std::optional<TRefus> LireDateHeure(const TTextes& entrees, astro::DateSaisie& date, astro::HeureSaisie& heure);
 
 // Only the site's latitude and longitude are used. A refused star keeps the
 // Julian Day and sidereal time already written. The refused part of the

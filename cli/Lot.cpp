@@ -137,7 +137,7 @@ class Lot {
 public:
     Lot(const calculs::TCalculateur& calcul, const calculs::TContexte& contexte, const std::vector<std::string>& entete,
         std::ostream& avis)
-        : calcul_(calcul), contexte_(contexte), largeur_(entete.size())
+        : calcul_(calcul), contexte_(contexte), avis_(avis), largeur_(entete.size())
     {
         std::vector<std::string> noms;
         std::unordered_map<std::string, std::size_t> vus;
@@ -149,18 +149,24 @@ public:
             }
         }
         entrees_ = Indices(noms, calcul.entrees);
+        objets_ = Indices(noms, calcul.colonnesObjets);
+        const bool nommes = std::any_of(objets_.begin(), objets_.end(), [](int i) { return i >= 0; });
         lieu_ = calcul.lieu ? Indices(noms, {"latitude", "longitude", "zone"}) : std::vector<int>{-1, -1, -1};
         std::vector<std::string> absentes, attendues;
         for (std::size_t i = 0; i < entrees_.size(); ++i) {
             attendues.push_back(calcul.entrees[i]);
-            if (entrees_[i] < 0)
+            // An input an object fills is not the window's initial value.
+            const bool remplie = nommes && std::count(calcul.remplies.begin(), calcul.remplies.end(), int(i)) > 0;
+            if (entrees_[i] < 0 && !remplie)
                 absentes.push_back(calcul.entrees[i]);
             numerique_.push_back(!EstTexte(calcul.entrees[i]));
             signee_.push_back(EstSignee(calcul.entrees[i]));
         }
         if (calcul.lieu)
             attendues.insert(attendues.end(), {"latitude", "longitude", "zone"});
-        if (absentes.size() == entrees_.size() && std::all_of(lieu_.begin(), lieu_.end(), [](int i) { return i < 0; })) {
+        attendues.insert(attendues.end(), calcul.colonnesObjets.begin(), calcul.colonnesObjets.end());
+        if (absentes.size() == entrees_.size() && std::all_of(lieu_.begin(), lieu_.end(), [](int i) { return i < 0; })
+            && !nommes) {
             erreur_ = "aucune colonne d'entrée du calcul " + std::string(calcul.nom) + " dans l'en-tête ; colonnes attendues : "
                       + Liste(attendues);
             return;
@@ -177,9 +183,26 @@ public:
             else
                 avis << "colonne « " << entete[i] << " » remplacée par la nouvelle colonne du même nom\n";
         }
+        // With an object column, the inputs its objects fill show the
+        // texts computed from: in the file's own column, else in one added
+        // after the row's columns.
+        remplacees_.assign(copiees_.size(), -1);
+        if (nommes) {
+            for (int champ : calcul.remplies) {
+                if (entrees_[champ] < 0) {
+                    ajoutees_.push_back(champ);
+                    continue;
+                }
+                const auto copiee = std::find(copiees_.begin(), copiees_.end(), std::size_t(entrees_[champ]));
+                if (copiee != copiees_.end())
+                    remplacees_[copiee - copiees_.begin()] = champ;
+            }
+        }
         std::vector<std::string> copie;
         for (std::size_t i : copiees_)
             copie.push_back(entete[i]);
+        for (int champ : ajoutees_)
+            copie.push_back(calcul.entrees[champ]);
         entete_.insert(entete_.begin(), copie.begin(), copie.end());
         if (calcul.lieu) {
             astro::TLieu lieu = contexte.lieu;
@@ -201,27 +224,42 @@ public:
             erreur = "Ligne de " + std::to_string(lue.size()) + " champs pour " + std::to_string(largeur_)
                      + " colonnes";
         }
-        enregistrement_.resize(copiees_.size() + calcul_.resultats.size() + 1);
-        for (std::size_t k = 0; k < copiees_.size(); ++k)
-            enregistrement_[k].assign(Champ(lue, copiees_[k]));
+        const std::size_t colonnes = copiees_.size() + ajoutees_.size();
+        enregistrement_.resize(colonnes + calcul_.resultats.size() + 1);
         // The site is copied only for a row that gives its own.
         std::optional<calculs::TContexte> propre;
         if (erreur.empty())
             erreur = LieuDeLaLigne(lue, propre);
         std::optional<calculs::TResultat> r;
-        const calculs::TEntrees& entrees = Entrees(lue);
+        calculs::TEntrees& entrees = Entrees(lue);
+        if (erreur.empty() && calcul_.remplir) {
+            if (std::optional<std::string> inconnu = calcul_.remplir(entrees, propre ? *propre : contexte_))
+                erreur = std::move(*inconnu);
+        }
         if (erreur.empty()) {
             r = calcul_.calculer(entrees, propre ? *propre : contexte_);
             if (r->refus)
                 erreur = platform::AnsiEnUtf8(SurUneLigne(r->refus->message)) + " ("
                          + calcul_.entrees[r->refus->champ] + ")";
         }
-        std::size_t k = copiees_.size();
-        for (const calculs::TColonneResultat& colonne : calcul_.resultats) {
-            if (erreur.empty())
-                platform::AnsiEnUtf8(calculs::TexteResultat(*r, colonne, entrees), enregistrement_[k++]);
+        for (std::size_t k = 0; k < copiees_.size(); ++k) {
+            if (remplacees_[k] >= 0)
+                platform::AnsiEnUtf8(entrees.textes[remplacees_[k]], enregistrement_[k]);
             else
+                enregistrement_[k].assign(Champ(lue, copiees_[k]));
+        }
+        for (std::size_t k = 0; k < ajoutees_.size(); ++k)
+            platform::AnsiEnUtf8(entrees.textes[ajoutees_[k]], enregistrement_[copiees_.size() + k]);
+        if (Nomme(entrees))
+            DireCatalogue();
+        std::size_t k = colonnes;
+        for (const calculs::TColonneResultat& colonne : calcul_.resultats) {
+            if (!erreur.empty())
                 enregistrement_[k++].clear();
+            else if (calcul_.utf8)
+                enregistrement_[k++].assign(calculs::TexteResultat(*r, colonne, entrees));
+            else
+                platform::AnsiEnUtf8(calculs::TexteResultat(*r, colonne, entrees), enregistrement_[k++]);
         }
         enregistrement_[k] = erreur;
         calculee = erreur.empty();
@@ -243,8 +281,30 @@ private:
         return platform::Utf8EnAnsi(ligne[indice]);
     }
 
+    // Whether the row names an object, which reads the catalogue.
+    bool Nomme(const calculs::TEntrees& e) const
+    {
+        if (calcul_.utf8)
+            return true;
+        return std::any_of(e.objets.begin(), e.objets.end(), [](const std::string& o) { return !o.empty(); });
+    }
+
+    // What kept the catalogue from being read, said once: the object
+    // columns then name only the Solar System.
+    void DireCatalogue()
+    {
+        if (catalogueDit_ || !contexte_.catalogue)
+            return;
+        catalogueDit_ = true;
+        const astro::TCatalogue& catalogue = *contexte_.catalogue;
+        if (!catalogue.Erreur().empty())
+            avis_ << catalogue.Erreur() << '\n';
+        for (const astro::TRefus& refus : catalogue.Refus())
+            avis_ << catalogue.TexteRefus(refus) << '\n';
+    }
+
     // The row's inputs, in vectors kept from row to row.
-    const calculs::TEntrees& Entrees(const std::vector<std::string>& ligne)
+    calculs::TEntrees& Entrees(const std::vector<std::string>& ligne)
     {
         donnees_.textes.resize(entrees_.size());
         donnees_.donnes.resize(entrees_.size());
@@ -256,13 +316,20 @@ private:
                 continue;
             }
             const std::string_view lu = Champ(ligne, entrees_[i]);
-            platform::Utf8EnAnsi(lu, texte);
+            if (calcul_.utf8)
+                texte.assign(lu);
+            else
+                platform::Utf8EnAnsi(lu, texte);
             if (numerique_[i])
                 Virgule(texte);
             if (signee_[i])
                 Signe(texte);
             donnees_.donnes[i] = !lu.empty();
         }
+        donnees_.objets.resize(objets_.size());
+        for (std::size_t k = 0; k < objets_.size(); ++k)
+            donnees_.objets[k].assign(objets_[k] < 0 ? std::string_view() : Champ(ligne, objets_[k]));
+        donnees_.choisis.clear();
         return donnees_;
     }
 
@@ -292,11 +359,16 @@ private:
 
     const calculs::TCalculateur& calcul_;
     const calculs::TContexte& contexte_;
+    std::ostream& avis_;
     std::size_t largeur_;
     std::string erreur_;
     std::vector<std::string> entete_;
     std::vector<std::size_t> copiees_; // the columns of the file written out
     std::vector<int> entrees_;
+    std::vector<int> objets_;      // the object columns in the file, or -1
+    std::vector<int> remplacees_;  // for each copied column, the input an object fills in it, or -1
+    std::vector<int> ajoutees_;    // the inputs objects fill that the file lacks, added to the output
+    bool catalogueDit_ = false;
     std::vector<bool> numerique_;
     std::vector<bool> signee_;
     std::vector<int> lieu_;

@@ -194,8 +194,10 @@ std::string Aide()
     for (const calculs::TCalculateur& c : calculs::Calculateurs()) {
         const std::string tete = "\n  " + std::string(c.nom) + " :";
         texte += tete + Couper(c.titre, tete.size() - 1, "    ") + "\n    entr\xC3\xA9" "es :";
-        texte += Couper(Colonnes({c.entrees.begin(), c.entrees.end()}, c.lieu ? " (latitude longitude zone)" : ""), 14,
-                        "      ");
+        std::string autres = c.lieu ? " (latitude longitude zone)" : "";
+        if (!c.colonnesObjets.empty())
+            autres += " (" + Colonnes({c.colonnesObjets.begin(), c.colonnesObjets.end()}, ")");
+        texte += Couper(Colonnes({c.entrees.begin(), c.entrees.end()}, autres.c_str()), 14, "      ");
         std::vector<std::string> resultats;
         for (const calculs::TColonneResultat& r : c.resultats)
             resultats.push_back(NomDeSortie(c, r));

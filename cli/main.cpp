@@ -2,10 +2,12 @@
 #include "cli/Lot.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
+#include "platform/Donnees.h"
 #include "state/Demarrage.h"
 #include "state/Parametres.h"
 
 #include <clocale>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,11 +36,29 @@ char SeparateurRegional()
     return separateur;
 }
 
-std::string DossierDuProgramme()
+std::filesystem::path CheminDuProgramme()
 {
     std::error_code erreur;
     const auto programme = std::filesystem::read_symlink("/proc/self/exe", erreur);
-    return erreur ? std::string(".") : programme.parent_path().string();
+    return erreur ? std::filesystem::path("./orvalis-calcul") : programme;
+}
+
+std::string DossierDuProgramme()
+{
+    return CheminDuProgramme().parent_path().string();
+}
+
+// The computer's UT date "JJ-MM-AAAA" and time "HH:MM".
+void MaintenantTU(std::string& date, std::string& heure)
+{
+    const std::time_t maintenant = std::time(nullptr);
+    std::tm tu{};
+    gmtime_r(&maintenant, &tu);
+    char texte[32];
+    std::strftime(texte, sizeof texte, "%d-%m-%Y", &tu);
+    date = texte;
+    std::strftime(texte, sizeof texte, "%H:%M", &tu);
+    heure = texte;
 }
 
 int Bilan(const cli::TBilan& bilan)
@@ -120,5 +140,9 @@ int main(int argc, char** argv)
     if (const std::string erreur = cli::ChoisirLieu(o.lieu, contexte.lieu); !erreur.empty())
         return ErreurUsage(erreur);
     contexte.separateur = SeparateurRegional();
+    // Read at the first name a row gives, not before.
+    const astro::TCatalogue catalogue(platform::FichierDonnees(CheminDuProgramme().string(), "catalogue.tsv"));
+    contexte.catalogue = &catalogue;
+    MaintenantTU(contexte.dateTU, contexte.heureTU);
     return Executer(o, contexte);
 }
