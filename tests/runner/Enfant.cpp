@@ -6,6 +6,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
 #include "tests/runner/Execution.h"
+#include "windows/ChoixObjet.h"
 #include "tests/runner/Scene.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ void PreparerProgramme(const std::string& dossier)
     std::ofstream(dossier + "orvalis");
     platform::DefinirCheminProgramme(dossier + "orvalis");
     platform::DefinirDossierModules(ORVALIS_DOSSIER_MODULES);
+    ImposerFichierCatalogue(ORVALIS_CATALOGUE);
     platform::FigerHorloge(platform::Instant{2026, 1, 15, 10, 0, 0});
     platform::DefinirSeparateurDecimal('.');
 }
