@@ -124,6 +124,12 @@ void TFormAzt::CreerSaisies()
     MettreEnGras(Label14, true);
     ComboObjet = new ChoixObjet(this, "ComboObjet");
     ComboObjet->OnChoix = [this](const astro::TObjet&) { RemplirAstre(); };
+    // Tab goes from the time to the right ascension and from the star's
+    // last field to "Courbe…", as it always went: the box is reached by
+    // Alt+N, its caption's letter, or by a click.
+    ComboObjet->setFocusPolicy(Qt::ClickFocus);
+    LabelObjet = CreerLibelle("LabelObjet", QStringLiteral("&Nom :"), ComboObjet);
+    LabelObjet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AdhEdit = new platform::Edit(this, "AdhEdit", QStringLiteral("06"));
     Label5 = CreerLibelle("Label5", QStringLiteral("Asc.droite :"), AdhEdit);
     Label6 = new platform::Label(this, "Label6", QStringLiteral("h"));
@@ -198,7 +204,8 @@ void TFormAzt::Disposer()
     ligne(4, {nullptr, Label23, nullptr, Label24});
     ligne(5, {Label10, JDEdit, Label16, TSEdit});
     ligne(6, {Label14});
-    grille->addWidget(ComboObjet, 6, 1, 1, 4);
+    grille->addWidget(LabelObjet, 6, 1);
+    grille->addWidget(ComboObjet, 6, 2, 1, 4);
     ligne(7, {Label5, AdhEdit, Label6, AdmEdit, Label7});
     ligne(8, {nullptr, Label19, nullptr, Label20});
     ligne(9, {Label8, DedEdit, Label9, DemEdit, Label15});
@@ -210,7 +217,7 @@ void TFormAzt::Disposer()
     grille->addWidget(Image1, 15, 0, 1, 6);
     // The star's inputs first, as the window opens on the date; the site's
     // controls after them.
-    QWidget* ordre[] = {DateEdit, HeureEdit, ComboObjet, AdhEdit, AdmEdit, DedEdit, DemEdit, CourbeBtn, NotaBtn, LieuDefBtn, Panel1};
+    QWidget* ordre[] = {DateEdit, HeureEdit, AdhEdit, AdmEdit, DedEdit, DemEdit, CourbeBtn, NotaBtn, LieuDefBtn, Panel1};
     for (std::size_t i = 1; i < std::size(ordre); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
 }

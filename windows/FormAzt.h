@@ -37,6 +37,7 @@ public:
     platform::Label* Label16;
     platform::Edit* TSEdit;
     platform::Label* Label14;
+    platform::Label* LabelObjet;
     ChoixObjet* ComboObjet;
     platform::Edit* AdhEdit;
     platform::Label* Label5;

@@ -40,8 +40,7 @@ void TFormPre::CreerControles()
     // The box comes first in the Tab order, above the fields it fills.
     ComboObjet = new ChoixObjet(this, "ComboObjet");
     ComboObjet->OnChoix = [this](const astro::TObjet& objet) { RemplirEtoile(objet); };
-    LabelObjet = new platform::Label(this, "LabelObjet", QStringLiteral("Astre : "));
-    LabelObjet->OnClick = [this] { FocusControl(ComboObjet); };
+    LabelObjet = CreerLibelle("LabelObjet", QStringLiteral("Astre : "), ComboObjet);
     Label1 = new platform::Label(this, "Label1", QStringLiteral("Equinoxe de référence :"));
     ComboEqRef = new platform::ComboBox(this, "ComboEqRef", true, true);
     ComboEqRef->setMaxVisibleItems(2);
