@@ -50,6 +50,16 @@ QString Detail(const astro::TObjet& objet)
     return DepuisUtf8(designation) + QStringLiteral(" · ") + genre;
 }
 
+constexpr int Marge = 4;
+
+// The room of a line: its name, two letters, its details, and the margins.
+int LargeurLigne(const QFont& police, const QString& nom, const QString& detail)
+{
+    const QFontMetrics mesure(police);
+    return mesure.horizontalAdvance(nom) + 2 * mesure.horizontalAdvance(QLatin1Char('M'))
+           + mesure.horizontalAdvance(detail) + 2 * Marge;
+}
+
 // A line of the list: the name, then its designation and type in the
 // colour of secondary text, aligned on the right.
 class LigneObjet : public QStyledItemDelegate {
@@ -78,14 +88,10 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize taille = QStyledItemDelegate::sizeHint(option, index);
-        const QFontMetrics mesure(option.font);
-        taille.setWidth(mesure.horizontalAdvance(index.data(Qt::DisplayRole).toString())
-                        + mesure.horizontalAdvance(index.data(RoleDetail).toString()) + 4 * Marge);
+        taille.setWidth(LargeurLigne(option.font, index.data(Qt::DisplayRole).toString(),
+                                     index.data(RoleDetail).toString()));
         return taille;
     }
-
-private:
-    static constexpr int Marge = 4;
 };
 
 } // namespace
@@ -155,9 +161,13 @@ void ChoixObjet::Proposer()
         return;
     }
     int largeur = width();
-    for (int i = 0; i < propositions_->rowCount(); ++i)
-        largeur = std::max(largeur, liste->sizeHintForIndex(propositions_->index(i, 0)).width());
-    completion_->complete(QRect(0, 0, largeur + liste->verticalScrollBar()->sizeHint().width(), height()));
+    for (int i = 0; i < propositions_->rowCount(); ++i) {
+        const QModelIndex ligne = propositions_->index(i, 0);
+        largeur = std::max(largeur, LargeurLigne(liste->font(), ligne.data(Qt::DisplayRole).toString(),
+                                                 ligne.data(RoleDetail).toString()));
+    }
+    completion_->complete(
+        QRect(0, 0, largeur + 2 * liste->frameWidth() + liste->verticalScrollBar()->sizeHint().width(), height()));
 }
 
 // Enter on a typed text: its best match, or the warning that it names none.
