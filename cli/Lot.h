@@ -35,6 +35,12 @@ std::string NomDeSortie(const calculs::TCalculateur& calcul, const calculs::TCol
 // the site's texts for that row. A row longer than the header is cut to it
 // and refused. In the input columns but objet and mode a decimal comma is
 // read as a point; a declination or latitude without a sign is positive.
+// The calculator's object columns (UTF-8) go to its filling before the
+// calculation: with one in the header, the inputs it fills are written
+// with the texts computed from, in the file's column or in one added after
+// the row's columns; a name found nowhere refuses the row. The catalogue
+// is read at the first row that names an object; what kept it from being
+// read (and its refused lines) is said on avis once.
 //
 // Empty when every row was read and written; else the French message of
 // what stopped the batch: no header, a name given twice, none of the

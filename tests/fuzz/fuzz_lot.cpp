@@ -2,7 +2,7 @@
 // calculator, the rest is the CSV input. Whatever the input, the output
 // read back is UTF-8, its header names no column twice, every record has
 // the header's width, and there is one per counted row; a refused header
-// writes nothing.
+// writes nothing. Object columns name objects of the committed catalogue.
 #include "Exiger.h"
 #include "cli/Csv.h"
 #include "cli/Lot.h"
@@ -21,7 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const calculs::TCalculateur& calcul = calculateurs[donnees[0] % calculateurs.size()];
     std::istringstream entree(std::string(reinterpret_cast<const char*>(donnees) + 1, taille - 1));
     std::ostringstream sortie, avis;
+    // Object names are looked up in the committed catalogue, read once.
+    static const astro::TCatalogue catalogue(ORVALIS_CATALOGUE);
     calculs::TContexte contexte;
+    contexte.catalogue = &catalogue;
+    contexte.dateTU = "01-01-2025";
+    contexte.heureTU = "00:00";
     contexte.lieu.LatTexte = "+48:50";
     contexte.lieu.LonTexte = "-002:20";
     contexte.lieu.ZoneTexte = "+1";

@@ -31,7 +31,9 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # alone, a cut row, NUL bytes, invalid UTF-8, a byte order mark with a
 # quoted line break, header names as spreadsheets write them, a Windows-1252
 # file with CR line ends and decimal commas, an unterminated quote, a
-# column given twice, a row's own site, an earlier output read back.
+# column given twice, a row's own site, an earlier output read back; object
+# names in the columns of local coordinates (0), precession (1), separation
+# (3) and the object calculation (9), Greek letters, unknown names.
 graines_lot() {
     d=$1
     rm -rf "$d"; mkdir -p "$d"
@@ -48,6 +50,10 @@ graines_lot() {
     printf '\003ad1;AD1;dec1\n07:34:32.2;07:34:32.2;+31:53:27\n' > "$d/colonne-double"
     printf '\000date;latitude;longitude;zone\n01-01-1998;48:50;-002:20;zz\n01-01-1998;+95:00;;\n' > "$d/lieu"
     printf '\002jour_julien;jour_julien_resultat;erreur\n2450375,8868;x;y\n' > "$d/sortie-relue"
+    printf '\000objet;date;heure;ad_h\nvega;01-01-2025;22:00;06\nLune;25-03-2024;20:00;\nAtlantide;;;\n' > "$d/objet-coordonnees"
+    printf '\001objet;date;dec_d\nArcturus;15-06-2090;\njupiter;01-01-2025;+10\n' > "$d/objet-precession"
+    printf '\003objet1;objet2;date;heure\nvega;altair;01-01-2025;00:00\nlune;m 31;;\n' > "$d/objet-separation"
+    printf '\011objet;date;heure;latitude\n\316\261 Lyr;01-01-2025;22:00;\nsoleil;21-06-2025;12:00;+69:39\nngc224;;;\n' > "$d/objet"
 }
 
 targets="lecture_entier lecture_reel tranches coord_lieu parametres
