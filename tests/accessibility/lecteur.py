@@ -440,6 +440,12 @@ def objets(p):
         faute(ou, "the box does not show 'Véga'")
     if not [n for n in libelles(boite) if n != "Véga"]:
         faute(ou, "the box is spoken by its value 'Véga'")
+    # The curve, open since the local coordinates' checks, follows the
+    # Calcul and names the object in its title.
+    touches("ctrl+Return")
+    courbe = p.fenetre("Hauteur au cours de la nuit")
+    if courbe and not attendre(lambda: next(o for o in descendants(courbe) if o.name.startswith("Véga – Nuit du"))):
+        faute(ou, "the night curve's title does not name Véga")
 
 
 def poses(p):
