@@ -9,14 +9,12 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
