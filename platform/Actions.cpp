@@ -3,6 +3,11 @@
 #include "platform/Controles.h"
 #include "platform/Form.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace platform {
 
 namespace {
@@ -123,6 +128,26 @@ bool Choisir(ComboBox* combo, const QString& element)
     combo->setCurrentIndex(index);
     combo->Lancer(combo->OnChange);
     return true;
+}
+
+bool ChoisirCompletion(QWidget* controle, const QString& element)
+{
+    auto* completion = controle->findChild<QCompleter*>();
+    if (!completion || !completion->popup())
+        return false;
+    const QAbstractItemModel* liste = completion->completionModel();
+    for (int ligne = 0; ligne < liste->rowCount(); ++ligne) {
+        const QModelIndex index = liste->index(ligne, 0);
+        if (index.data(Qt::DisplayRole).toString() != element)
+            continue;
+        Focaliser(controle, false);
+        // The list answers the keys as it does on screen.
+        completion->popup()->setCurrentIndex(index);
+        QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(completion->popup(), &entree);
+        return true;
+    }
+    return false;
 }
 
 } // namespace platform

@@ -41,4 +41,9 @@ void Effacer(QWidget* controle, int n);
 // The user picks an item from a combo box's list; false when absent.
 bool Choisir(ComboBox* combo, const QString& element);
 
+// The user picks, with the arrow keys and Enter, the entry shown as element
+// in the completion list that a control's text opened; false when the
+// control has no such list or the list holds no such entry.
+bool ChoisirCompletion(QWidget* controle, const QString& element);
+
 } // namespace platform

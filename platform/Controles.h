@@ -30,6 +30,9 @@ public:
     virtual ~Controle() = default;
     Gestionnaire OnEnter;
     Gestionnaire OnClick;
+    // Enter pressed in the control: when set, the control takes the key
+    // from the form's default button (a search box).
+    Gestionnaire OnToucheEntree;
     void Lancer(const Gestionnaire& g) const { if (g) g(); }
 };
 

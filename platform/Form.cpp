@@ -107,7 +107,9 @@ void Form::AppuyerTouche(Touche touche)
 {
     switch (touche) {
     case Touche::Entree:
-        if (BoutonDefaut)
+        if (auto* controle = dynamic_cast<Controle*>(actif_.data()); controle && controle->OnToucheEntree)
+            controle->Lancer(controle->OnToucheEntree);
+        else if (BoutonDefaut)
             ActiverBouton(BoutonDefaut);
         break;
     case Touche::Echap:

@@ -52,7 +52,8 @@ public:
     int ModalResult() const { return resultat_; }
     bool EnModal() const { return enModal_; }
 
-    // Keys: Enter clicks the default button, Escape the cancel button, Tab
+    // Keys: Enter runs the focused control's OnToucheEntree when it has one,
+    // else clicks the default button; Escape clicks the cancel button; Tab
     // moves the focus to the next control of the Tab order.
     Button* BoutonDefaut = nullptr;
     Button* BoutonAnnuler = nullptr;

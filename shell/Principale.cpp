@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
+#include "shell/APropos.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
 #include "state/Demarrage.h"
@@ -111,6 +112,10 @@ void TPrincipale::CreerMenu()
     connect(fenetre_, &QMenu::aboutToShow, this, &TPrincipale::ReconstruireMenuFenetre);
     ReconstruireMenuFenetre();
     commande(nullptr, "Aide", QStringLiteral("Sommaire"), &TPrincipale::AideClick);
+    // "Sommaire" is a command of the bar itself: the other help goes in a
+    // menu of its own after it.
+    QMenu* aide = sousMenu("menuAide", QStringLiteral("Aide"));
+    commande(aide, "aPropos", QStringLiteral("À propos d'Orvalis"), &TPrincipale::AProposClick);
 }
 
 // Like the platform's window menu: the two arrangement commands, then one
@@ -265,6 +270,12 @@ void TPrincipale::mosaiqueClick()
 void TPrincipale::AideClick()
 {
     ActiverEnfant(FormSomm);
+}
+
+void TPrincipale::AProposClick()
+{
+    TAPropos dialogue;
+    dialogue.ShowModal();
 }
 
 void TPrincipale::copierResultatsClick()

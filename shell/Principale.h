@@ -37,6 +37,7 @@ public:
     void cascade1Click();
     void mosaiqueClick();
     void AideClick();
+    void AProposClick();
     void copierResultatsClick();
 
 protected:

@@ -2,6 +2,10 @@
 
 #include "platform/Actions.h"
 #include "platform/Ansi.h"
+#include "platform/Horloge.h"
+#include "astro/Calendrier.h"
+#include "astro/LectureChamps.h"
+#include "calculations/Coordonnees.h"
 #include "platform/MessageDlg.h"
 #include "state/Parametres.h"
 #include "state/TableFenetres.h"
@@ -65,6 +69,25 @@ void FenetreCalcul::Erreur(const std::string& texte)
     platform::MessageDlg(platform::TypeMessage::Erreur, texte);
 }
 
+bool FenetreCalcul::HorlogeEnTU(std::string& texteDate, std::string& texteHeure)
+{
+    // The computer's local year bounds the clock as the windows take it;
+    // the time itself is the system clock's UT, whatever the computer's
+    // zone and the site's.
+    const int annee = platform::Maintenant().annee;
+    if (annee < 1800 || annee > 2199)
+        return false;
+    const platform::Instant tu = platform::MaintenantTU();
+    astro::Reel JJ;
+    double T;
+    astro::JourJulien(std::int16_t(tu.annee), std::int16_t(tu.mois), std::int16_t(tu.jour),
+                      calculs::coordonnees::FractionDuJour(std::int16_t(tu.heure), std::int16_t(tu.minute)), JJ, T);
+    const astro::TDateCalendaire civile = astro::DateCalendaire(JJ);
+    texteDate = civile.TexteDate;
+    texteHeure = civile.TexteHeure;
+    return true;
+}
+
 std::string FenetreCalcul::TexteDe(const QLineEdit* edit)
 {
     return platform::VersAnsi(edit->text());
@@ -92,6 +115,35 @@ void FenetreCalcul::DeclarerChamps(std::vector<QWidget*> entrees, std::vector<QW
         if (auto* edit = qobject_cast<QLineEdit*>(sortie);
             edit && std::find(entrees_.begin(), entrees_.end(), sortie) == entrees_.end())
             edit->setReadOnly(true);
+}
+
+calculs::TTextes FenetreCalcul::TextesEntrees() const
+{
+    calculs::TTextes textes;
+    for (std::size_t i = 0; i < entrees_.size(); ++i) {
+        if (const auto* edit = qobject_cast<const QLineEdit*>(entrees_[i]))
+            textes.push_back(TexteDe(edit));
+        else if (const auto* combo = qobject_cast<const QComboBox*>(entrees_[i]))
+            textes.push_back(platform::VersAnsi(combo->currentText()));
+        else
+            textes.push_back(platform::VersAnsi(TexteEntree(int(i))));
+    }
+    return textes;
+}
+
+void FenetreCalcul::EcrireEntrees(const calculs::TTextes& textes, std::span<const int> champs)
+{
+    remplissage_ = true;
+    for (int champ : champs) {
+        if (auto* edit = qobject_cast<QLineEdit*>(entrees_[std::size_t(champ)])) {
+            Ecrire(edit, textes[std::size_t(champ)]);
+        } else if (auto* combo = qobject_cast<platform::ComboBox*>(entrees_[std::size_t(champ)])) {
+            // A program's change runs no handler of the box: it runs here.
+            combo->SetTexte(platform::DepuisAnsi(textes[std::size_t(champ)]));
+            combo->Lancer(combo->OnChange);
+        }
+    }
+    remplissage_ = false;
 }
 
 void FenetreCalcul::DeclarerBoutonCalcul(platform::Button* bouton)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ protected:
     // Error box of the window's own calculation (UTF-8 text).
     static void Erreur(const std::string& texte);
 
+    // The computer's clock as a UT date "JJ-MM-AAAA" and time "HH:MM",
+    // less the site's zone and the summer hour; false, nothing written, when
+    // the clock cannot be read or lies outside 1800 to 2199.
+    static bool HorlogeEnTU(std::string& date, std::string& heure);
+
     // Reads an edit's text as Windows-1252 bytes, for the fixed-position
     // readers; writes Windows-1252 bytes back into an edit.
     static std::string TexteDe(const QLineEdit* edit);
@@ -61,6 +67,13 @@ protected:
     // itself). A window whose row names no calculation copies no results.
     // An edit that is a result and no input is read only.
     void DeclarerChamps(std::vector<QWidget*> entrees, std::vector<QWidget*> sorties);
+    // The texts of the declared inputs, as the calculation reads them.
+    calculs::TTextes TextesEntrees() const;
+    // Writes the listed inputs' texts into their controls as a user would
+    // type them, the change handlers running; Remplissage() is true
+    // meanwhile, so that they can tell this from the user's typing.
+    void EcrireEntrees(const calculs::TTextes& textes, std::span<const int> champs);
+    bool Remplissage() const { return remplissage_; }
     // The button that runs the calculation, for "Édition › Calculer"; its
     // tooltip gives the command's shortcuts.
     void DeclarerBoutonCalcul(platform::Button* bouton);
@@ -84,6 +97,7 @@ private:
     const DescriptionFenetre& fenetre_;
     platform::Label* perime_ = nullptr;
     platform::Button* boutonCalcul_ = nullptr;
+    bool remplissage_ = false;
     const calculs::TCalculateur* calcul_ = nullptr;
     std::vector<QWidget*> entrees_;
     std::vector<QWidget*> sorties_;

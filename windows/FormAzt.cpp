@@ -1,14 +1,13 @@
 #include "windows/FormAzt.h"
 
-#include "astro/Calendrier.h"
-#include "astro/LectureChamps.h"
 #include "calculations/Coordonnees.h"
+#include "calculations/Objets.h"
 #include "platform/Ansi.h"
-#include "platform/Horloge.h"
 #include "platform/Surface.h"
 #include "sites/ChangeLieu.h"
 #include "state/Parametres.h"
 #include "state/TableFenetres.h"
+#include "windows/ChoixObjet.h"
 #include "windows/FormCourbe.h"
 
 #include <QGridLayout>
@@ -16,8 +15,6 @@
 
 #include <cstdint>
 #include <iterator>
-
-using astro::Reel;
 
 namespace {
 
@@ -63,6 +60,7 @@ TFormAzt::TFormAzt(const DescriptionFenetre& fenetre)
         {DateEdit, QStringLiteral("Date (JJ-MM-AAAA)")},
         {HeureEdit, QStringLiteral("Heure TU (HH.MM)")},
         {SpeedButton1, QStringLiteral("Date et heure de l'ordinateur")},
+        {ComboObjet, QStringLiteral("Astre, par son nom ou sa désignation")},
         {JDEdit, QStringLiteral("Date julienne")},
         {TSEdit, QStringLiteral("Temps sidéral")},
         {AdhEdit, QStringLiteral("Ascension droite, heures")},
@@ -124,6 +122,14 @@ void TFormAzt::CreerSaisies()
 
     Label14 = new platform::Label(this, "Label14", QStringLiteral("Astre :"));
     MettreEnGras(Label14, true);
+    ComboObjet = new ChoixObjet(this, "ComboObjet");
+    ComboObjet->OnChoix = [this](const astro::TObjet&) { RemplirAstre(); };
+    // Tab goes from the time to the right ascension and from the star's
+    // last field to "Courbe…", as it always went: the box is reached by
+    // Alt+N, its caption's letter, or by a click.
+    ComboObjet->setFocusPolicy(Qt::ClickFocus);
+    LabelObjet = CreerLibelle("LabelObjet", QStringLiteral("&Nom :"), ComboObjet);
+    LabelObjet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AdhEdit = new platform::Edit(this, "AdhEdit", QStringLiteral("06"));
     Label5 = CreerLibelle("Label5", QStringLiteral("Asc.droite :"), AdhEdit);
     Label6 = new platform::Label(this, "Label6", QStringLiteral("h"));
@@ -139,8 +145,10 @@ void TFormAzt::CreerSaisies()
     Label21 = new platform::Label(this, "Label21", QStringLiteral("+/-D D"));
     Label22 = new platform::Label(this, "Label22", QStringLiteral("M M"));
 
-    for (platform::Edit* edit : {DateEdit, HeureEdit, AdhEdit, AdmEdit, DedEdit, DemEdit})
+    for (platform::Edit* edit : {DateEdit, HeureEdit})
         edit->OnChange = [this] { EntreeChange(); };
+    for (platform::Edit* edit : {AdhEdit, AdmEdit, DedEdit, DemEdit})
+        edit->OnChange = [this] { AstreChange(); };
     for (platform::Edit* edit : {AdhEdit, AdmEdit, DedEdit, DemEdit})
         edit->OnClick = [this, edit] { EditClick(edit); };
 }
@@ -196,6 +204,8 @@ void TFormAzt::Disposer()
     ligne(4, {nullptr, Label23, nullptr, Label24});
     ligne(5, {Label10, JDEdit, Label16, TSEdit});
     ligne(6, {Label14});
+    grille->addWidget(LabelObjet, 6, 1);
+    grille->addWidget(ComboObjet, 6, 2, 1, 4);
     ligne(7, {Label5, AdhEdit, Label6, AdmEdit, Label7});
     ligne(8, {nullptr, Label19, nullptr, Label20});
     ligne(9, {Label8, DedEdit, Label9, DemEdit, Label15});
@@ -241,26 +251,38 @@ void TFormAzt::FormActivate()
 // changes nothing, silently.
 bool TFormAzt::HorlogeEnTU()
 {
-    const int annee = platform::Maintenant().annee;
-    if (annee < 1800 || annee > 2199)
+    std::string date, heure;
+    if (!FenetreCalcul::HorlogeEnTU(date, heure))
         return false;
-    const platform::Instant tu = platform::MaintenantTU();
-    Reel JJ;
-    double T;
-    astro::JourJulien(std::int16_t(tu.annee), std::int16_t(tu.mois), std::int16_t(tu.jour),
-                      calculs::coordonnees::FractionDuJour(std::int16_t(tu.heure), std::int16_t(tu.minute)), JJ, T);
-    const astro::TDateCalendaire civile = astro::DateCalendaire(JJ);
-    Ecrire(DateEdit, civile.TexteDate);
-    Ecrire(HeureEdit, civile.TexteHeure);
+    Ecrire(DateEdit, date);
+    Ecrire(HeureEdit, heure);
+    return true;
+}
+
+bool TFormAzt::RemplirAstre()
+{
+    calculs::TTextes entrees = TextesEntrees();
+    if (const auto refus = calculs::objets::RemplirCoordonnees(*ComboObjet->Objet(), entrees, LieuCourant)) {
+        calculs::TResultat refuse;
+        refuse.Refuser(*refus);
+        Montrer(refuse);
+        return false;
+    }
+    EcrireEntrees(entrees, calculs::objets::ChampsCoordonnees);
     return true;
 }
 
 bool TFormAzt::CalculBtnClick()
 {
     namespace calcul = calculs::coordonnees;
-    const calculs::TTextes entrees = {TexteDe(DateEdit), TexteDe(HeureEdit), TexteDe(AdhEdit),
-                                      TexteDe(AdmEdit),  TexteDe(DedEdit),   TexteDe(DemEdit)};
-    const calculs::TResultat r = calcul::Calculer(entrees, LieuCourant);
+    // An object moves with the date and time: its place is the one of the
+    // instant in the fields.
+    const astro::TObjet* objet = ComboObjet->Objet();
+    if (objet && !RemplirAstre())
+        return false;
+    const calculs::TTextes entrees = TextesEntrees();
+    const calculs::TResultat r = objet ? calculs::objets::CalculerCoordonnees(*objet, entrees, LieuCourant)
+                                       : calcul::Calculer(entrees, LieuCourant);
     if (!Montrer(r))
         return false;
     // Both lines always hold 35 characters of a fixed-pitch font: each
@@ -268,7 +290,7 @@ bool TFormAzt::CalculBtnClick()
     Image1->TextOut(5, 22, platform::DepuisAnsi(r.Texte(calcul::Heures)));
     Image1->TextOut(5, 5, platform::DepuisAnsi(r.Texte(calcul::Libelles)));
     Label18->hide();
-    courbe::Suivre(entrees);
+    courbe::Suivre(entrees, ComboObjet->NomObjet());
     return true;
 }
 
@@ -312,4 +334,12 @@ void TFormAzt::EditClick(QLineEdit* edit)
 void TFormAzt::EntreeChange()
 {
     Label18->show();
+}
+
+// Typed coordinates are no longer the object's: the box empties.
+void TFormAzt::AstreChange()
+{
+    if (!Remplissage())
+        ComboObjet->Oublier();
+    EntreeChange();
 }

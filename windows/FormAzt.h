@@ -1,11 +1,14 @@
 // Local coordinates window: for a fixed star seen from the current site at
 // a UT date and time, the Julian Day, the local sidereal time, the azimuth
 // and altitude, and the times of the star's rise, transit and set that day.
+// An object chosen by its name fills the star's fields for that instant.
 // The site can be changed here, for the whole program.
 #pragma once
 
 #include "astro/Reel.h"
 #include "windows/FenetreCalcul.h"
+
+class ChoixObjet;
 
 namespace platform { class Surface; }
 
@@ -34,6 +37,8 @@ public:
     platform::Label* Label16;
     platform::Edit* TSEdit;
     platform::Label* Label14;
+    platform::Label* LabelObjet;
+    ChoixObjet* ComboObjet;
     platform::Edit* AdhEdit;
     platform::Label* Label5;
     platform::Label* Label6;
@@ -75,6 +80,10 @@ private:
     void NotaBtnClick();
     void EditClick(QLineEdit* edit);
     void EntreeChange();
+    void AstreChange();
+    // The chosen object's place at the date and time of the fields; false,
+    // a refusal shown, when they are refused.
+    bool RemplirAstre();
 
     bool HorlogeEnTU();
     void AfficherLieu(const char* separateurZone);

@@ -24,6 +24,7 @@ namespace c = calculs::courbe;
 // site and summer hour then, and the minimum altitude last accepted here.
 struct TEntreesCourbe {
     calculs::TTextes coordonnees = calculs::coordonnees::Modele;
+    QString objet;  // the chosen object's name; empty when none
     astro::TLieu lieu;
     int heureEte = 0;
     std::string minimum = c::MinimumModele;
@@ -31,8 +32,9 @@ struct TEntreesCourbe {
 
     bool operator==(const TEntreesCourbe& e) const
     {
-        return coordonnees == e.coordonnees && lieu.Latitude == e.lieu.Latitude
-               && lieu.Longitude == e.lieu.Longitude && lieu.Zone == e.lieu.Zone && lieu.Fuseau == e.lieu.Fuseau && heureEte == e.heureEte
+        return coordonnees == e.coordonnees && objet == e.objet && lieu.Latitude == e.lieu.Latitude
+               && lieu.Longitude == e.lieu.Longitude && lieu.Zone == e.lieu.Zone && lieu.Fuseau == e.lieu.Fuseau
+               && heureEte == e.heureEte
                && minimum == e.minimum;
     }
 };
@@ -132,7 +134,9 @@ bool TFormCourbe::Tracer()
         return false;
     }
     Tracees = Entrees;
-    const QString titre = platform::DepuisAnsi(r.courbe.titre + " \x96 " + Entrees.lieu.Nom);
+    QString titre = platform::DepuisAnsi(r.courbe.titre + " \x96 " + Entrees.lieu.Nom);
+    if (!Entrees.objet.isEmpty())
+        titre = Entrees.objet + QStringLiteral(" – ") + titre;
     if (Courbe)
         Courbe->Tracer(r.courbe, titre, platform::DepuisAnsi(r.courbe.axe));
     EvenementsLabel->setText(TexteEvenements(r.courbe));
@@ -176,9 +180,10 @@ void Montrer()
     ActiverFenetre(NumeroDe<TFormCourbe>());
 }
 
-void Suivre(const calculs::TTextes& coordonnees)
+void Suivre(const calculs::TTextes& coordonnees, const QString& objet)
 {
     Entrees.coordonnees = coordonnees;
+    Entrees.objet = objet;
     Entrees.lieu = LieuCourant;
     Entrees.heureEte = HeureEte;
     Entrees.lues = true;

@@ -1,7 +1,8 @@
 // The night curve window: the altitude of the local coordinates window's
 // star from 12:00 of its date to 12:00 the next day in civil time, with the
 // Sun's, the sky's twilights, the star's rise, transit and set, and when it
-// stands above a minimum altitude in astronomical night. It draws the star,
+// stands above a minimum altitude in astronomical night, its title naming
+// the object chosen by its name, if any. It draws the star,
 // date and site that "Calcul" last accepted in the local coordinates window
 // and follows each new one.
 #pragma once
@@ -40,9 +41,10 @@ private:
 namespace courbe {
 
 // Takes the local coordinates inputs (date, time, star) that "Calcul" just
-// accepted, with the current site and summer hour, for the curve; redraws
-// the curve window if it is open and they changed.
-void Suivre(const calculs::TTextes& coordonnees);
+// accepted, with the current site and summer hour and the name of the
+// object chosen there (empty: none), for the curve; redraws the curve
+// window if it is open and they changed.
+void Suivre(const calculs::TTextes& coordonnees, const QString& objet = {});
 // Brings the curve window to the front, opened if need be, drawn for the
 // inputs last taken.
 void Montrer();

@@ -1,9 +1,11 @@
 #include "windows/FormPre.h"
 
 #include "astro/Lecture.h"
+#include "calculations/Objets.h"
 #include "calculations/Precession.h"
 #include "platform/Ansi.h"
 #include "platform/Horloge.h"
+#include "windows/ChoixObjet.h"
 
 #include <QGridLayout>
 
@@ -16,6 +18,7 @@ TFormPre::TFormPre(const DescriptionFenetre& fenetre)
                    {EditADC, EditDEC});
     DeclarerBoutonCalcul(CalculBtn);
     platform::NommerPourLecteur({
+        {ComboObjet, QStringLiteral("Astre, par son nom ou sa désignation")},
         {ComboEqRef, QStringLiteral("Équinoxe de référence")},
         {EditADHR, QStringLiteral("Ascension droite, heures")},
         {EditADMR, QStringLiteral("Ascension droite, minutes")},
@@ -34,6 +37,10 @@ TFormPre::TFormPre(const DescriptionFenetre& fenetre)
 
 void TFormPre::CreerControles()
 {
+    // The box comes first in the Tab order, above the fields it fills.
+    ComboObjet = new ChoixObjet(this, "ComboObjet");
+    ComboObjet->OnChoix = [this](const astro::TObjet& objet) { RemplirEtoile(objet); };
+    LabelObjet = CreerLibelle("LabelObjet", QStringLiteral("Astre : "), ComboObjet);
     Label1 = new platform::Label(this, "Label1", QStringLiteral("Equinoxe de référence :"));
     ComboEqRef = new platform::ComboBox(this, "ComboEqRef", true, true);
     ComboEqRef->setMaxVisibleItems(2);
@@ -94,18 +101,21 @@ void TFormPre::CreerControles()
     for (platform::Edit* edit : {EditADHR, EditADMR, EditADSR, EditDEDR, EditDEMR, EditDESR, EditADMU,
                                  EditDEMU, DateEdit}) {
         edit->setFont(police);
-        edit->OnChange = [this] { EntreeChange(); };
+        edit->OnChange = [this] { EtoileChange(); };
     }
+    DateEdit->OnChange = [this] { EntreeChange(); };
     EditADC->setFont(police);
     EditDEC->setFont(police);
-    ComboEqRef->OnChange = [this] { EntreeChange(); };
+    ComboEqRef->OnChange = [this] { EtoileChange(); };
 }
 
 void TFormPre::Disposer()
 {
     auto* grille = new QGridLayout(this);
-    grille->addWidget(Label1, 0, 0);
-    grille->addWidget(ComboEqRef, 0, 1, 1, 2);
+    grille->addWidget(LabelObjet, 0, 0);
+    grille->addWidget(ComboObjet, 0, 1, 1, 6);
+    grille->addWidget(Label1, 1, 0);
+    grille->addWidget(ComboEqRef, 1, 1, 1, 2);
 
     const auto ligneChamps = [grille](int ligne, QWidget* libelle, std::initializer_list<QWidget*> champs) {
         grille->addWidget(libelle, ligne, 0);
@@ -113,22 +123,22 @@ void TFormPre::Disposer()
         for (QWidget* champ : champs)
             grille->addWidget(champ, ligne, colonne++);
     };
-    ligneChamps(1, Label2, {EditADHR, Label3, EditADMR, Label4, EditADSR, Label5});
-    ligneChamps(2, Label6, {EditDEDR, Label7, EditDEMR, Label8, EditDESR, Label9});
-    ligneChamps(3, Label10, {EditADMU});
-    ligneChamps(4, Label11, {EditDEMU});
-    grille->addWidget(Panel1, 5, 0, 1, 7);
-    grille->addWidget(Label12, 6, 0);
-    grille->addWidget(DateEdit, 6, 1, 1, 3);
-    grille->addWidget(Label13, 6, 4, 1, 3);
-    grille->addWidget(Label18, 7, 1, 1, 3);
-    grille->addWidget(Label14, 8, 0, 1, 3);
-    grille->addWidget(Label15, 9, 0);
-    grille->addWidget(EditADC, 9, 1, 1, 4);
-    grille->addWidget(Label16, 10, 0);
-    grille->addWidget(EditDEC, 10, 1, 1, 4);
-    grille->addWidget(CalculBtn, 11, 0);
-    grille->addWidget(Label17, 11, 1, 1, 4);
+    ligneChamps(2, Label2, {EditADHR, Label3, EditADMR, Label4, EditADSR, Label5});
+    ligneChamps(3, Label6, {EditDEDR, Label7, EditDEMR, Label8, EditDESR, Label9});
+    ligneChamps(4, Label10, {EditADMU});
+    ligneChamps(5, Label11, {EditDEMU});
+    grille->addWidget(Panel1, 6, 0, 1, 7);
+    grille->addWidget(Label12, 7, 0);
+    grille->addWidget(DateEdit, 7, 1, 1, 3);
+    grille->addWidget(Label13, 7, 4, 1, 3);
+    grille->addWidget(Label18, 8, 1, 1, 3);
+    grille->addWidget(Label14, 9, 0, 1, 3);
+    grille->addWidget(Label15, 10, 0);
+    grille->addWidget(EditADC, 10, 1, 1, 4);
+    grille->addWidget(Label16, 11, 0);
+    grille->addWidget(EditDEC, 11, 1, 1, 4);
+    grille->addWidget(CalculBtn, 12, 0);
+    grille->addWidget(Label17, 12, 1, 1, 4);
 }
 
 void TFormPre::FormCreate()
@@ -146,6 +156,26 @@ void TFormPre::CalculBtnClick()
 void TFormPre::EntreeChange()
 {
     Label17->show();
+}
+
+// Typed coordinates are no longer the object's: the box empties.
+void TFormPre::EtoileChange()
+{
+    if (!Remplissage())
+        ComboObjet->Oublier();
+    EntreeChange();
+}
+
+void TFormPre::RemplirEtoile(const astro::TObjet& objet)
+{
+    calculs::TTextes entrees = TextesEntrees();
+    if (const auto refus = calculs::objets::RemplirPrecession(objet, entrees)) {
+        calculs::TResultat refuse;
+        refuse.Refuser(*refus);
+        Montrer(refuse);
+        return;
+    }
+    EcrireEntrees(entrees, calculs::objets::ChampsPrecession);
 }
 
 // The whole calculation.

@@ -1,15 +1,21 @@
 // Precession window: a star's catalogue position for the mean equinox of a
 // reference year, moved by its proper motion and brought by the rigorous
-// precession rotation to the mean equinox of a date at 0 h UT.
+// precession rotation to the mean equinox of a date at 0 h UT. An object
+// chosen by its name fills the J2000 place and proper motion.
 #pragma once
 
 #include "windows/FenetreCalcul.h"
+
+class ChoixObjet;
+namespace astro { struct TObjet; }
 
 class TFormPre : public FenetreCalcul {
     Q_OBJECT
 public:
     explicit TFormPre(const DescriptionFenetre& fenetre);
 
+    platform::Label* LabelObjet;
+    ChoixObjet* ComboObjet;
     platform::Label* Label1;
     platform::ComboBox* ComboEqRef;
     platform::Edit* EditADHR;
@@ -49,5 +55,7 @@ private:
     void FormCreate();
     void CalculBtnClick();
     void EntreeChange();
+    void EtoileChange();
+    void RemplirEtoile(const astro::TObjet& objet);
     void Actu();
 };

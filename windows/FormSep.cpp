@@ -1,15 +1,21 @@
 #include "windows/FormSep.h"
 
+#include "calculations/Objets.h"
 #include "calculations/Separation.h"
+#include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
+#include "windows/ChoixObjet.h"
 
 #include <QGridLayout>
 
 TFormSep::TFormSep(const DescriptionFenetre& fenetre) : FenetreCalcul(fenetre, "Séparation de deux astres")
 {
     namespace calcul = calculs::separation;
+    // Each star's box before its fields, in the Tab order too.
+    ComboObjet1 = new ChoixObjet(this, "ComboObjet1");
     EditAD1 = new platform::Edit(this, "EditAD1", calcul::Modele[calcul::AD1].c_str());
     EditDE1 = new platform::Edit(this, "EditDE1", calcul::Modele[calcul::DE1].c_str());
+    ComboObjet2 = new ChoixObjet(this, "ComboObjet2");
     EditAD2 = new platform::Edit(this, "EditAD2", calcul::Modele[calcul::AD2].c_str());
     EditDE2 = new platform::Edit(this, "EditDE2", calcul::Modele[calcul::DE2].c_str());
     Label1 = new platform::Label(this, "Label1", "Astre 1");
@@ -40,6 +46,8 @@ TFormSep::TFormSep(const DescriptionFenetre& fenetre) : FenetreCalcul(fenetre, "
                    {EditSep, EditDeg, EditMin, EditSec});
     DeclarerBoutonCalcul(CalculBtn);
     platform::NommerPourLecteur({
+        {ComboObjet1, QStringLiteral("Astre 1, par son nom ou sa désignation")},
+        {ComboObjet2, QStringLiteral("Astre 2, par son nom ou sa désignation")},
         {EditAD1, QStringLiteral("Astre 1, ascension droite (HH:MM:SS.S)")},
         {EditDE1, QStringLiteral("Astre 1, déclinaison (+/- DD:MM:SS)")},
         {EditAD2, QStringLiteral("Astre 2, ascension droite (HH:MM:SS.S)")},
@@ -49,8 +57,12 @@ TFormSep::TFormSep(const DescriptionFenetre& fenetre) : FenetreCalcul(fenetre, "
         {EditMin, QStringLiteral("Séparation en minutes d'arc")},
         {EditSec, QStringLiteral("Séparation en secondes d'arc")},
     });
-    for (platform::Edit* e : {EditAD1, EditDE1, EditAD2, EditDE2})
-        e->OnChange = [this] { EditChange(); };
+    for (platform::Edit* e : {EditAD1, EditDE1})
+        e->OnChange = [this] { AstreChange(1); };
+    for (platform::Edit* e : {EditAD2, EditDE2})
+        e->OnChange = [this] { AstreChange(2); };
+    ComboObjet1->OnChoix = [this](const astro::TObjet&) { RemplirAstre(1); };
+    ComboObjet2->OnChoix = [this](const astro::TObjet&) { RemplirAstre(2); };
     CalculBtn->OnClick = [this] { CalculBtnClick(); };
 }
 
@@ -58,12 +70,14 @@ void TFormSep::Disposer()
 {
     auto* grille = new QGridLayout(this);
     grille->addWidget(Label1, 0, 0);
+    grille->addWidget(ComboObjet1, 0, 1, 1, 3);
     grille->addWidget(Label2, 1, 0);
     grille->addWidget(EditAD1, 1, 1);
     grille->addWidget(Label3, 2, 0);
     grille->addWidget(EditDE1, 2, 1);
     grille->addWidget(Panel1, 3, 0, 1, 4);
     grille->addWidget(Label4, 4, 0);
+    grille->addWidget(ComboObjet2, 4, 1, 1, 3);
     grille->addWidget(Label5, 5, 0);
     grille->addWidget(EditAD2, 5, 1);
     grille->addWidget(Label6, 6, 0);
@@ -98,6 +112,31 @@ void TFormSep::FormActivate()
 void TFormSep::EditChange()
 {
     Label12->show();
+}
+
+// Typed coordinates are no longer the object's: its box empties.
+void TFormSep::AstreChange(int numero)
+{
+    if (!Remplissage())
+        (numero == 1 ? ComboObjet1 : ComboObjet2)->Oublier();
+    EditChange();
+}
+
+// The place of date at the computer's date and time, the separation
+// having neither date nor site of its own.
+void TFormSep::RemplirAstre(int numero)
+{
+    const ChoixObjet* choix = numero == 1 ? ComboObjet1 : ComboObjet2;
+    std::string date, heure;
+    calculs::TTextes entrees = TextesEntrees();
+    if (!HorlogeEnTU(date, heure)
+        || !calculs::objets::RemplirSeparation(*choix->Objet(), numero, entrees, date, heure)) {
+        platform::MessageDlg(platform::TypeMessage::Avertissement, "Date et heure de l'ordinateur illisibles");
+        return;
+    }
+    const int champs[] = {numero == 1 ? calculs::separation::AD1 : calculs::separation::AD2,
+                          numero == 1 ? calculs::separation::DE1 : calculs::separation::DE2};
+    EcrireEntrees(entrees, champs);
 }
 
 void TFormSep::CalculBtnClick()

@@ -1,9 +1,12 @@
 // The separation window: the angular distance between two objects given by
 // their right ascensions and declinations, as degrees-minutes-seconds and as
-// decimal degrees, minutes and seconds of arc.
+// decimal degrees, minutes and seconds of arc. An object chosen by its name
+// fills its star's fields with its place at the computer's date and time.
 #pragma once
 
 #include "windows/FenetreCalcul.h"
+
+class ChoixObjet;
 
 class TFormSep : public FenetreCalcul {
     Q_OBJECT
@@ -15,6 +18,8 @@ public:
     void EditChange();
 
     platform::Label* Label1;
+    ChoixObjet* ComboObjet1;
+    ChoixObjet* ComboObjet2;
     platform::Label* Label2;
     platform::Edit* EditAD1;
     platform::Label* Label3;
@@ -44,4 +49,7 @@ public:
 
 private:
     void Disposer();
+    // numero: 1 or 2.
+    void RemplirAstre(int numero);
+    void AstreChange(int numero);
 };

@@ -7,8 +7,9 @@ window from the menu, reads each window's tree and drives the keyboard
 with xdotool. It fails on a focusable control without a name, a combo box
 spoken by its value, a result that is not read-only text or cannot be read,
 a dialog without the dialog role or a title, a dialog that Escape does not
-close, a control of the site dialogs that Tab never reaches, and a window
-whose "Calcul" the keyboard cannot run.
+close, a control of the site dialogs that Tab never reaches, a window
+whose "Calcul" the keyboard cannot run, and an object box that the
+keyboard cannot reach or choose with.
 
     lecteur.py PROGRAM
 """
@@ -181,7 +182,9 @@ def verifier_arbre(ou, racine):
         if etat(o, pyatspi.STATE_FOCUSABLE) and not o.name.strip() and not dans_liste:
             faute(ou, f"a focusable {role} has no name")
         if role == "combo box":
-            noms = [n for n in libelles(o) if n != o.name]
+            # The value is the text of its edit part, else its name.
+            valeur = next((texte(e) for e in o if e.getRoleName() == "text"), o.name)
+            noms = [n for n in libelles(o) if n != valeur]
             if not noms:
                 faute(ou, f"the combo box showing {o.name!r} is spoken by its value: no label")
         if role in ("text", "password text") and texte(o) is None:
@@ -408,6 +411,43 @@ def coordonnees(p):
                 faute("Hauteur au cours de la nuit", f"the drawing's text lacks {attendu!r}: {dessin.description!r}")
 
 
+def objets(p):
+    """The local coordinates' object box from the keyboard: Alt+N, a name,
+    Enter; the box then shows the object and is still spoken by its label."""
+    ou = "C. Locales, object by name"
+    etape("an object chosen by its name from the keyboard")
+    azt = p.fenetre("Azimut et Hauteur d'un Astre / Lever - Passage - Coucher")
+    date = nomme(azt, "Date (JJ-MM-AAAA)", "text")
+    activer(fenetre_de(date).name)
+    date.queryComponent().grabFocus()
+    attendre(lambda: etat(date, pyatspi.STATE_FOCUSED))
+    touches("alt+n")
+    boite = attendre(lambda: next(o for o in descendants(azt) if o.getRoleName() == "combo box"
+                                  and "Astre, par son nom ou sa désignation" in libelles(o)))
+    if boite is None:
+        faute(ou, "no combo box labelled 'Astre, par son nom ou sa désignation'")
+        return
+    if not attendre(lambda: focalise(azt) in (boite, *list(boite))):
+        faute(ou, f"Alt+N leaves the focus on {focalise(azt).name!r}")
+        return
+    taper("vega")
+    touches("Return")
+    heures = nomme(azt, "Ascension droite, heures", "text")
+    if not attendre(lambda: texte(heures) == "18"):
+        faute(ou, f"Enter on 'vega' wrote {texte(heures)!r} in the right ascension's hours, not '18'")
+    valeur = attendre(lambda: next(texte(e) for e in boite if e.getRoleName() == "text") == "Véga")
+    if not valeur:
+        faute(ou, "the box does not show 'Véga'")
+    if not [n for n in libelles(boite) if n != "Véga"]:
+        faute(ou, "the box is spoken by its value 'Véga'")
+    # The curve, open since the local coordinates' checks, follows the
+    # Calcul and names the object in its title.
+    touches("ctrl+Return")
+    courbe = p.fenetre("Hauteur au cours de la nuit")
+    if courbe and not attendre(lambda: next(o for o in descendants(courbe) if o.name.startswith("Véga – Nuit du"))):
+        faute(ou, "the night curve's title does not name Véga")
+
+
 def poses(p):
     etape("apparent diameter from the exposures")
     pho = p.fenetre("Photo Astronomique / Objets divers")
@@ -425,6 +465,7 @@ def main():
         principale(p)
         calculateurs(p)
         coordonnees(p)
+        objets(p)
         poses(p)
     finally:
         p.finir()

@@ -3,7 +3,10 @@
 // windows; this literal list is what that table must keep giving, and each
 // calculator command opens the window the table gives it.
 #include "tests/layout/Programme.h"
+#include "tests/layout/Coupures.h"
 
+#include "platform/Controles.h"
+#include "platform/Form.h"
 #include "shell/Principale.h"
 #include "shell/Programme.h"
 #include "windows/Registre.h"
@@ -13,6 +16,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
+
+#include <QLabel>
 
 #include <vector>
 
@@ -41,6 +46,7 @@ TEST(Menu, BarHoldsItsCommandsInOrder)
         {"edition", "Édition", {}},
         {"fenetre", "Fenêtre", {}},
         {"Aide", "Sommaire", {}},
+        {"menuAide", "Aide", {{"aPropos", "À propos d'Orvalis"}}},
     };
     const QList<QAction*> barre = Principale->menuBar()->actions();
     ASSERT_EQ(barre.size(), qsizetype(attendus.size()));
@@ -87,6 +93,35 @@ TEST(Menu, EachCommandOpensTheWindowOfItsRow)
         Programme().Fermer(cadre);
         Programme().OublierMessages();
     }
+}
+
+// The About box: a dialog with its title that gives the version, the
+// licence and every source of the catalogue with its authors and licence,
+// shown whole, closed by Escape.
+TEST(Menu, AboutBoxNamesTheVersionLicenceAndData)
+{
+    QAction* commande = Action("aPropos");
+    ASSERT_NE(commande, nullptr);
+    QString titre, texte;
+    bool dialogue = false;
+    platform::DefinirBoucleModale([&](platform::Form* fenetre) {
+        Traiter();
+        titre = fenetre->windowTitle();
+        dialogue = fenetre->windowFlags().testFlag(Qt::Dialog);
+        if (const auto* label = fenetre->findChild<QLabel*>(QStringLiteral("Texte")))
+            texte = label->text();
+        VerifierControles(fenetre);
+        fenetre->AppuyerTouche(platform::Touche::Echap);
+    });
+    commande->trigger();
+    Traiter();
+    platform::DefinirBoucleModale([](platform::Form* fenetre) { fenetre->SetModalResult(platform::mrCancel); });
+    EXPECT_EQ(titre, QStringLiteral("À propos d'Orvalis"));
+    EXPECT_TRUE(dialogue);
+    for (const char* attendu : {"Orvalis 2.0", "GPL), version 3", "Hipparcos", "KStars", "Jason Harris", "OpenNGC",
+                                "Mattia Verga", "v20210306", "CC-BY-SA-4.0", "Stellarium", "GPL-2+", "ERFA"})
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << " missing from: " << qPrintable(texte);
+    EXPECT_TRUE(Programme().Messages().empty());
 }
 
 } // namespace

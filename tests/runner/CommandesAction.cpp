@@ -11,6 +11,7 @@
 #include "tests/runner/Menus.h"
 #include "tests/runner/Textes.h"
 
+#include <QCompleter>
 #include <QMdiSubWindow>
 
 namespace {
@@ -106,6 +107,19 @@ void Choisir(const Appel& appel)
     }
 }
 
+void ChoisirCompletion(const Appel& appel)
+{
+    QWidget* controle = ChampDeSaisie(appel);
+    if (platform::ChoisirCompletion(controle, appel.Texte(1)))
+        return;
+    QStringList entrees;
+    if (const auto* completion = controle->findChild<QCompleter*>())
+        for (int ligne = 0; ligne < completion->completionModel()->rowCount(); ++ligne)
+            entrees << Citer(completion->completionModel()->index(ligne, 0).data().toString());
+    appel.Echouer(QStringLiteral("%1 in the completion list of %2").arg(Citer(appel.Texte(1)), NomDeControle(controle)),
+                  entrees.isEmpty() ? QStringLiteral("no list") : entrees.join(QStringLiteral(", ")));
+}
+
 void Touche(const Appel& appel)
 {
     const QString nom = appel.Texte(0);
@@ -161,6 +175,7 @@ std::vector<Forme> FormesAction()
         {"type", "wt", "type CONTROL \"TEXT\"", Taper},
         {"backspace", "wn?", "backspace CONTROL [N]", Effacer},
         {"choose", "wt", "choose CONTROL \"ITEM\"", Choisir},
+        {"pick", "wt", "pick CONTROL \"ENTRY\"", ChoisirCompletion},
         {"key", "k", "key Enter|Escape|Tab", Touche},
         {"activate", "w", "activate WINDOW", Activer},
         {"move", "wii", "move WINDOW LEFT TOP", Deplacer},

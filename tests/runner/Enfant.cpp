@@ -6,6 +6,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
 #include "tests/runner/Execution.h"
+#include "windows/ChoixObjet.h"
 #include "tests/runner/Scene.h"
 
 #include <QApplication>
@@ -36,11 +37,14 @@ platform::Bouton Repondre(Scene& scene, platform::TypeMessage type, const std::s
 
 QtMessageHandler gestionnaireQt = nullptr;
 
-// The offscreen platform's notes on each window shown and on the missing
-// runtime folder say nothing about the program: every other message passes.
+// The offscreen platform's notes on each window shown, on each popup list
+// and on the missing runtime folder say nothing about the program: every
+// other message passes.
 void FiltrerMessagesQt(QtMsgType type, const QMessageLogContext& contexte, const QString& message)
 {
     if (message.contains(QLatin1String("does not support propagateSizeHints()")) ||
+        message.contains(QLatin1String("does not support raise()")) ||
+        message.contains(QLatin1String("does not support grabbing the keyboard")) ||
         message.contains(QLatin1String("XDG_RUNTIME_DIR not set")))
         return;
     gestionnaireQt(type, contexte, message);
@@ -59,6 +63,7 @@ void PreparerProgramme(const std::string& dossier)
     std::ofstream(dossier + "orvalis");
     platform::DefinirCheminProgramme(dossier + "orvalis");
     platform::DefinirDossierModules(ORVALIS_DOSSIER_MODULES);
+    ImposerFichierCatalogue(ORVALIS_CATALOGUE);
     platform::FigerHorloge(platform::Instant{2026, 1, 15, 10, 0, 0});
     platform::DefinirSeparateurDecimal('.');
 }

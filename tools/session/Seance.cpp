@@ -9,6 +9,7 @@
 #include "shell/Principale.h"
 #include "shell/Programme.h"
 #include "state/Parametres.h"
+#include "windows/ChoixObjet.h"
 #include "windows/Registre.h"
 
 #include <QAction>
@@ -44,6 +45,7 @@ Seance::Seance(const fs::path& fichierIni, const fs::path& dossier, char separat
     std::ofstream(dossier_ / "orvalis");
     platform::DefinirCheminProgramme((dossier_ / "orvalis").string());
     platform::DefinirDossierModules(ORVALIS_DOSSIER_MODULES);
+    ImposerFichierCatalogue(ORVALIS_CATALOGUE);
     // A Saturday evening: the same dates, times and sky in every image.
     platform::FigerHorloge(platform::Instant{2026, 3, 21, 21, 30, 0});
     platform::DefinirSeparateurDecimal(separateur);

@@ -1,0 +1,50 @@
+#include "shell/APropos.h"
+
+#include "platform/Controles.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+// The attribution follows packaging/copyright, which gives it in full.
+const char* const TexteAPropos =
+    "<p><b>Orvalis " ORVALIS_VERSION "</b><br>"
+    "Calculs d'astronomie pour l'observateur et l'astrophotographe.</p>"
+    "<p>© 2026 les développeurs d'Orvalis. Ce programme est un logiciel libre, distribué selon les "
+    "termes de la licence publique générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.</p>"
+    "<p><b>Données du catalogue des objets</b></p>"
+    "<ul>"
+    "<li>Étoiles : positions, mouvements propres et magnitudes issus d'Hipparcos et de Tycho, "
+    "par Jason Harris et les développeurs de KStars (GPL-2+).</li>"
+    "<li>Objets du ciel profond : OpenNGC, de Mattia Verga, version v20210306, sous licence "
+    "CC-BY-SA-4.0 ; modifié ici : doublons écartés, positions arrondies, noms français, numéros "
+    "Caldwell et constellations ajoutés.</li>"
+    "<li>Noms des étoiles et des nébuleuses, numéros HIP et Caldwell, traductions françaises : "
+    "les développeurs et traducteurs de Stellarium (GPL-2+) ; noms français d'étoiles : les "
+    "traducteurs de KStars (GPL-2+).</li>"
+    "</ul>"
+    "<p>Le Soleil, la Lune et les planètes sont calculés par la bibliothèque ERFA, dérivée de SOFA "
+    "de l'Union astronomique internationale (licence BSD à trois clauses).</p>";
+
+} // namespace
+
+TAPropos::TAPropos()
+    : Texte(new platform::Label(this, "Texte", QString::fromUtf8(TexteAPropos))),
+      FermerBtn(new platform::Button(this, "FermerBtn", QStringLiteral("&Fermer")))
+{
+    setObjectName(QStringLiteral("APropos"));
+    setWindowTitle(QStringLiteral("À propos d'Orvalis"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    Texte->setTextFormat(Qt::RichText);
+    Texte->setWordWrap(true);
+    // Read and copied, never edited.
+    Texte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Texte->setMinimumWidth(Texte->fontMetrics().averageCharWidth() * 70);
+    FermerBtn->ResultatModal = platform::mrOk;
+    BoutonDefaut = FermerBtn;
+    BoutonAnnuler = FermerBtn;
+    auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(Texte);
+    colonne->addWidget(FermerBtn, 0, Qt::AlignHCenter);
+    FermerBtn->setFocus();
+}
