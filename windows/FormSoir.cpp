@@ -1,11 +1,13 @@
 #include "windows/FormSoir.h"
 
 #include "platform/Ansi.h"
+#include "platform/Controles.h"
 #include "platform/Donnees.h"
 #include "platform/Systeme.h"
 #include "state/Parametres.h"
 #include "windows/ModeleSoir.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDate>
 #include <QEvent>
@@ -140,8 +142,7 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     connect(ExporterBtn, &QPushButton::clicked, this, [this] { ExporterBtnClick(); });
     grille->addWidget(ExporterBtn, 6, 5, Qt::AlignRight | Qt::AlignBottom);
 
-    AucunLabel = new QLabel(QString::fromUtf8(n::AucunObjet), this);
-    AucunLabel->setObjectName(QStringLiteral("AucunLabel"));
+    AucunLabel = new platform::Label(this, "AucunLabel", QString::fromUtf8(n::AucunObjet));
     QSizePolicy garde = AucunLabel->sizePolicy();
     garde.setRetainSizeWhenHidden(true);
     AucunLabel->setSizePolicy(garde);
@@ -156,6 +157,14 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     Table->setAccessibleName(QStringLiteral("Objets de la nuit"));
     Table->setModel(tri_);
     Table->setSortingEnabled(true);
+    Table->verticalHeader()->hide();
+    Table->setCornerButtonEnabled(false);
+    if (auto* coin = Table->findChild<QAbstractButton*>()) {
+        coin->setObjectName(QStringLiteral("CoinTable"));
+        coin->setAccessibleName(QStringLiteral("Tout sélectionner"));
+    }
+    Table->horizontalHeader()->setObjectName(QStringLiteral("Colonnes"));
+    Table->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes du tableau"));
     // Until a column is chosen, the table's own order: longest first, then brightest.
     Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tri_->sort(-1);
@@ -197,8 +206,7 @@ QLineEdit* TFormSoir::NouveauChamp(const char* nom, const QString& libelle, cons
     auto* label = new QLabel(libelle, this);
     label->setObjectName(QString::fromLatin1(nom) + QStringLiteral("Libelle"));
     label->setBuddy(edit);
-    auto* message = new QLabel(this);
-    message->setObjectName(QString::fromLatin1(nom) + QStringLiteral("Message"));
+    auto* message = new platform::Label(this, (std::string(nom) + "Message").c_str(), QString());
     message->setStyleSheet(QStringLiteral("color: #b00000"));
     QSizePolicy garde = message->sizePolicy();
     garde.setRetainSizeWhenHidden(true);
