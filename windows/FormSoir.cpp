@@ -98,7 +98,13 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     lieuTexte->setObjectName(QStringLiteral("LieuLabel"));
     lieuTexte->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     lieuLibelle->setBuddy(lieuTexte);
-    grille->addWidget(lieuTexte, 0, 4, 1, 2);
+    grille->addWidget(lieuTexte, 0, 4);
+    // The site is the current one when the night is computed: "Calcul"
+    // takes a site changed since.
+    CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Calcul"));
+    CalculBtn->OnClick = [this] { CalculerNuit(); };
+    grille->addWidget(CalculBtn, 0, 5, Qt::AlignRight | Qt::AlignTop);
+    DeclarerBoutonCalcul(CalculBtn);
 
     HauteurEdit = NouveauChamp("HauteurEdit", QStringLiteral("Hauteur minimale (°) :"), QStringLiteral("30"), 1, 0);
     DureeEdit = NouveauChamp("DureeEdit", QStringLiteral("Durée minimale (min) :"), QStringLiteral("30"), 1, 3);
@@ -177,7 +183,7 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     grille->setColumnStretch(4, 1);
 
     // The reading order: the fields row by row, the types, the night, the table.
-    QWidget* ordre[] = {DateEdit, HauteurEdit, DureeEdit, MagnitudeEdit, ConstellationEdit, TexteEdit, LuneEdit, SansLuneBox};
+    QWidget* ordre[] = {DateEdit, CalculBtn, HauteurEdit, DureeEdit, MagnitudeEdit, ConstellationEdit, TexteEdit, LuneEdit, SansLuneBox};
     for (std::size_t k = 1; k < std::size(ordre); ++k)
         setTabOrder(ordre[k - 1], ordre[k]);
     QWidget* precedent = SansLuneBox;

@@ -45,7 +45,7 @@ public:
     QLineEdit* LuneEdit;
     QCheckBox* SansLuneBox;
     std::vector<QCheckBox*> GenreBoxes;
-    QPushButton* LieuBtn;
+    platform::Button* CalculBtn;
     QPushButton* ExporterBtn;
     QLabel* NuitLabel;
     QLabel* AucunLabel;
