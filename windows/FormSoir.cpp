@@ -5,6 +5,7 @@
 #include "platform/Donnees.h"
 #include "platform/Systeme.h"
 #include "state/Parametres.h"
+#include "windows/FormCourbe.h"
 #include "windows/ModeleSoir.h"
 
 #include <QAbstractButton>
@@ -80,6 +81,23 @@ QByteArray LigneCsv(const std::vector<std::string>& champs)
         }
     }
     return ligne + "\r\n";
+}
+
+// The local coordinates inputs for an object's J2000 place on the night's
+// evening, in their fields' forms ("06", "45.0", "-16", "43"): the curve
+// is drawn to the arcminute.
+calculs::TTextes EntreesCourbe(const astro::TObjet& objet, const QDate& soir)
+{
+    double minutesAd = std::round(objet.AscDroite / 15 * 600) / 10;  // tenths of a minute of time
+    const int heures = int(minutesAd / 60) % 24;
+    minutesAd = std::fmod(minutesAd, 60);
+    const long minutesDec = std::lround(std::abs(objet.Declinaison) * 60);
+    return {soir.toString(QStringLiteral("dd-MM-yyyy")).toStdString(),
+            "00:00",
+            QString::asprintf("%02d", heures).toStdString(),
+            QString::asprintf("%.1f", minutesAd).toStdString(),
+            QString::asprintf("%c%02ld", objet.Declinaison < 0 ? '-' : '+', minutesDec / 60).toStdString(),
+            QString::asprintf("%02ld", minutesDec % 60).toStdString()};
 }
 
 } // namespace
@@ -177,6 +195,10 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setMinimumSize(720, 260);
+    // Enter or a double click: the night curve of the row's object.
+    connect(Table, &QTableView::activated, this, [this](const QModelIndex& index) {
+        MontrerCourbe(tri_->mapToSource(index).row());
+    });
     grille->addWidget(Table, 8, 0, 1, 6);
     grille->setRowStretch(8, 1);
     grille->setColumnStretch(1, 1);
@@ -315,6 +337,18 @@ void TFormSoir::CalculerTableau()
         return;
     modele_->Remplir(*nuit_, nuit_->Tableau(criteres), separateur_);
     AucunLabel->setVisible(modele_->rowCount() == 0);
+}
+
+bool TFormSoir::MontrerCourbe(int rangee)
+{
+    const astro::TObjet& objet = *modele_->Ligne(rangee).objet;
+    // A body moves: the curve takes a fixed place.
+    if (std::isnan(objet.AscDroite) || !nuit_)
+        return false;
+    const n::TDemande& d = nuit_->Demande();
+    courbe::Suivre(EntreesCourbe(objet, QDate(d.annee, d.mois, d.jour)));
+    courbe::Montrer();
+    return true;
 }
 
 bool TFormSoir::Exporter(const QString& chemin)

@@ -32,6 +32,11 @@ public:
     // the message shown, when the file cannot be written.
     bool Exporter(const QString& chemin);
 
+    // Opens the night curve of the object of the model's row rangee, drawn
+    // for its place and the night's date; false for a body of the Solar
+    // System, which has no fixed place.
+    bool MontrerCourbe(int rangee);
+
     // The night the table comes from; nullptr while none could be computed.
     const calculs::nuit::TNuit* Nuit() const { return nuit_.get(); }
     const TModeleSoir* Modele() const { return modele_; }

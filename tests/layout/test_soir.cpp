@@ -6,6 +6,7 @@
 #include "calculations/Nuit.h"
 #include "platform/Systeme.h"
 #include "state/Parametres.h"
+#include "windows/FormCourbe.h"
 #include "windows/FormSoir.h"
 #include "windows/ModeleSoir.h"
 #include "windows/Registre.h"
@@ -16,10 +17,12 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -267,6 +270,45 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         EXPECT_EQ(exporte, "\xEF\xBB\xBF" + attendu);
         EXPECT_EQ(exporte.count('\n'), qsizetype(soir_->Table->model()->rowCount()) + 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Enter or a double click on a row: the night curve of that object's place
+// on the night's date; a body of the Solar System has none.
+TEST_F(Soir, ARowOpensItsObjectsNightCurve)
+{
+    soir_->TexteEdit->setText(QStringLiteral("Bételgeuse"));
+    ASSERT_EQ(soir_->Table->model()->rowCount(), 1);
+    const int numero = DescriptionDuType(&TFormCourbe::staticMetaObject)->numero;
+    ASSERT_EQ(CadreDe(numero), nullptr);
+    const QModelIndex rangee = soir_->Table->model()->index(0, 0);
+    emit soir_->Table->activated(rangee);
+    Traiter();
+    QMdiSubWindow* cadre = CadreDe(numero);
+    ASSERT_NE(cadre, nullptr);
+    const auto* courbe = static_cast<TFormCourbe*>(cadre->widget());
+    // The curve's stretch above 30° in darkness is the row's, to the
+    // minutes that the place of date (the table) and J2000 (the curve's
+    // inputs) and the two models part by.
+    const QRegularExpressionMatch heures =
+        QRegularExpression(QStringLiteral("(\\d\\d):(\\d\\d) . (\\d\\d):(\\d\\d)")).match(courbe->PlanLabel->text());
+    ASSERT_TRUE(heures.hasMatch()) << qPrintable(courbe->PlanLabel->text());
+    const auto minutes = [](const QString& h, const QString& m) { return h.toInt() * 60 + m.toInt(); };
+    const auto ecart = [](int a, int b) { return std::min((a - b + 1440) % 1440, (b - a + 1440) % 1440); };
+    const std::vector<std::string>& textes = soir_->Modele()->Textes(0);
+    const std::string& debut = textes[std::size_t(Colonne("debut"))];
+    const std::string& fin = textes[std::size_t(Colonne("fin"))];
+    EXPECT_LE(ecart(minutes(heures.captured(1), heures.captured(2)), std::stoi(debut.substr(0, 2)) * 60 + std::stoi(debut.substr(3))), 2) << debut;
+    EXPECT_LE(ecart(minutes(heures.captured(3), heures.captured(4)), std::stoi(fin.substr(0, 2)) * 60 + std::stoi(fin.substr(3))), 2) << fin;
+    Programme().Fermer(cadre);
+
+    soir_->TexteEdit->setText(QStringLiteral("Jupiter"));
+    ASSERT_EQ(soir_->Table->model()->rowCount(), 1);
+    EXPECT_FALSE(soir_->MontrerCourbe(0));
+    EXPECT_EQ(CadreDe(numero), nullptr);
 }
 
 } // namespace
