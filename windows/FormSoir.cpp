@@ -11,7 +11,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDate>
-#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -112,11 +111,11 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     auto* lieuLibelle = new QLabel(QStringLiteral("Lieu :"), this);
     lieuLibelle->setObjectName(QStringLiteral("LieuLibelle"));
     grille->addWidget(lieuLibelle, 0, 3);
-    auto* lieuTexte = new QLabel(this);
-    lieuTexte->setObjectName(QStringLiteral("LieuLabel"));
-    lieuTexte->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    lieuLibelle->setBuddy(lieuTexte);
-    grille->addWidget(lieuTexte, 0, 4);
+    LieuLabel = new QLabel(this);
+    LieuLabel->setObjectName(QStringLiteral("LieuLabel"));
+    LieuLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    lieuLibelle->setBuddy(LieuLabel);
+    grille->addWidget(LieuLabel, 0, 4);
     // The site is the current one when the night is computed: "Calcul"
     // takes a site changed since.
     CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Calcul"));
@@ -279,9 +278,8 @@ void TFormSoir::CalculerNuit()
     demande.site = {double(LieuCourant.Latitude), double(LieuCourant.Longitude)};
     demande.heure.DecalageHeures = LieuCourant.Zone + HeureEte;
     nuit_ = std::make_unique<n::TNuit>(*catalogue_, demande);
-    lieu_ = platform::DepuisAnsi(LieuCourant.Nom + " / " + LieuCourant.LatTexte + " / " + LieuCourant.LonTexte);
-    if (auto* lieu = findChild<QLabel*>(QStringLiteral("LieuLabel")))
-        lieu->setText(lieu_);
+    LieuLabel->setText(
+        platform::DepuisAnsi(LieuCourant.Nom + " / " + LieuCourant.LatTexte + " / " + LieuCourant.LonTexte));
     QStringList lignes{QString::fromStdString(nuit_->Titre())};
     for (const auto& [legende, texte] : nuit_->Resume())
         lignes << QString::fromStdString(legende + " : " + texte);

@@ -52,6 +52,7 @@ public:
     std::vector<QCheckBox*> GenreBoxes;
     platform::Button* CalculBtn;
     QPushButton* ExporterBtn;
+    QLabel* LieuLabel;
     QLabel* NuitLabel;
     QLabel* AucunLabel;
     QTableView* Table;
@@ -80,7 +81,6 @@ private:
     TModeleSoir* modele_;
     TTriSoir* tri_;
     char separateur_;
-    QString lieu_;
 };
 
 namespace soir {
