@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-inline constexpr int NombreFenetres = 13;
+inline constexpr int NombreFenetres = 14;
 
 extern bool FenOuverte[NombreFenetres + 1];
 extern bool FenPremiere[NombreFenetres + 1];

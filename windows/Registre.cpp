@@ -11,6 +11,7 @@
 #include "windows/FormPho.h"
 #include "windows/FormPre.h"
 #include "windows/FormSep.h"
+#include "windows/FormSoir.h"
 
 #include <algorithm>
 #include <ranges>
@@ -64,6 +65,8 @@ constexpr DescriptionFenetre Table[] = {
      .action = "poses", .calcul = "poses", .image = "temps-de-pose",
      .premiereLigne = "La fenêtre \"Photo / Objets divers\" existe déja", .secondeLigne = VoirMenuBis,
      .conseil = &conseils::Poses},
+    {.numero = 14, .classe = Classe<TFormSoir>(), .titreMenu = "Ce soir", .action = "soir", .image = "ce-soir",
+     .premiereLigne = "La fenêtre Ce soir existe déjà", .secondeLigne = VoirMenu},
     // Opened by the local coordinates window's "Courbe…" button.
     {.numero = 13, .classe = Classe<TFormCourbe>(), .image = "courbe-nuit",
      .premiereLigne = "La fenêtre Hauteur au cours de la nuit existe déjà", .secondeLigne = VoirMenuBis},

@@ -8,6 +8,7 @@
 #include "shell/Programme.h"
 #include "sites/ChangeLieu.h"
 #include "sites/NouLieu.h"
+#include "state/TableFenetres.h"
 #include "windows/FormAzt.h"
 #include "windows/FormCons.h"
 #include "windows/FormCourbe.h"
@@ -106,6 +107,9 @@ TEST(Ecran, NightCurveReopensInsideTheFrameWhereverItWasLeft)
         {{0, 20}, {520, 0}},  // the local coordinates window moved right
         {{-600, 20}, {520, 300}},
     };
+    // The moves are from where the curve first opens beside the local
+    // coordinates window, whatever place earlier tests left it at.
+    FenPremiere[NumeroDe<TFormCourbe>()] = true;
     for (const TCas& c : cas) {
         SCOPED_TRACE(qPrintable(QStringLiteral("moved by %1,%2").arg(c.deplacement.x()).arg(c.deplacement.y())));
         QMdiSubWindow* azt = Programme().Ouvrir(NumeroDe<TFormAzt>());

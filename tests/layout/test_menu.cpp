@@ -42,6 +42,7 @@ TEST(Menu, BarHoldsItsCommandsInOrder)
         {"Calendrier", "Calendrier", {{"JulCal", "Julien > Cal > Julien "}, {"InterTemps", "Intervalle Temps"}}},
         {"separation", "Séparation", {}},
         {"astrophoto", "AstroPhoto", {{"magnitude", "Magnitude Limite"}, {"poses", "Objets Divers"}}},
+        {"soir", "Ce soir", {}},
         {"blanc", "------------", {}},
         {"edition", "Édition", {}},
         {"fenetre", "Fenêtre", {}},
@@ -66,7 +67,7 @@ TEST(Menu, BarHoldsItsCommandsInOrder)
             EXPECT_EQ(sous[j]->text(), QString::fromUtf8(attendu.sousCommandes[std::size_t(j)].second));
         }
     }
-    EXPECT_EQ(barre[6]->menu(), nullptr) << "the divider is a command that does nothing";
+    EXPECT_EQ(barre[7]->menu(), nullptr) << "the divider is a command that does nothing";
 }
 
 // Each row of the table that has a menu command opens its own window from

@@ -1,0 +1,314 @@
+// The "Ce soir" window: the table sorted and filtered from one night, a
+// refused filter leaving it as it was, and its export the very bytes the
+// command line writes for the same night, site and criteria.
+#include "tests/layout/Programme.h"
+
+#include "calculations/Nuit.h"
+#include "platform/Systeme.h"
+#include "state/Parametres.h"
+#include "windows/FormCourbe.h"
+#include "windows/FormSoir.h"
+#include "windows/ModeleSoir.h"
+#include "windows/Registre.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+namespace n = calculs::nuit;
+
+// Every window of these tests, "Ce soir" among them, reads the build's catalogue.
+const bool CatalogueDuBuild = [] {
+    soir::FichierCatalogue() = ORVALIS_CATALOGUE;
+    return true;
+}();
+
+int Colonne(const char* nom)
+{
+    const auto colonnes = n::Colonnes();
+    for (std::size_t i = 0; i < colonnes.size(); ++i)
+        if (std::strcmp(colonnes[i], nom) == 0)
+            return int(i);
+    ADD_FAILURE() << nom;
+    return 0;
+}
+
+class Soir : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(CatalogueDuBuild);
+        heureEte_ = HeureEte;
+        HeureEte = 0;
+        separateur_ = platform::SeparateurDecimal();
+        platform::DefinirSeparateurDecimal('.');
+        cadre_ = Programme().Ouvrir(DescriptionDuType(&TFormSoir::staticMetaObject)->numero);
+        ASSERT_NE(cadre_, nullptr);
+        soir_ = static_cast<TFormSoir*>(cadre_->widget());
+        soir_->DateEdit->setText(QStringLiteral("25-12-2026"));
+        ASSERT_NE(soir_->Nuit(), nullptr);
+    }
+    void TearDown() override
+    {
+        if (cadre_)
+            Programme().Fermer(cadre_);
+        HeureEte = heureEte_;
+        platform::DefinirSeparateurDecimal(separateur_);
+        Programme().OublierMessages();
+    }
+
+    // The rows as the table shows them, each row's cells.
+    std::vector<std::vector<QString>> Montre() const
+    {
+        std::vector<std::vector<QString>> lignes;
+        const QAbstractItemModel* vue = soir_->Table->model();
+        for (int r = 0; r < vue->rowCount(); ++r) {
+            lignes.emplace_back();
+            for (int c = 0; c < vue->columnCount(); ++c)
+                lignes.back().push_back(vue->index(r, c).data().toString());
+        }
+        return lignes;
+    }
+    // The night's rows in the order shown.
+    std::vector<const n::TLigne*> Lignes() const
+    {
+        std::vector<const n::TLigne*> lignes;
+        const auto* tri = static_cast<const QSortFilterProxyModel*>(soir_->Table->model());
+        for (int r = 0; r < tri->rowCount(); ++r)
+            lignes.push_back(&soir_->Modele()->Ligne(tri->mapToSource(tri->index(r, 0)).row()));
+        return lignes;
+    }
+
+    QMdiSubWindow* cadre_ = nullptr;
+    TFormSoir* soir_ = nullptr;
+    std::int16_t heureEte_ = 0;
+    char separateur_ = '.';
+};
+
+TEST_F(Soir, FiltersRedoTheTableFromTheSameNight)
+{
+    const n::TNuit* nuit = soir_->Nuit();
+    EXPECT_EQ(nuit->Titre(), "Nuit du 25-12-2026 au 26-12-2026");
+    EXPECT_TRUE(soir_->NuitLabel->text().contains(QStringLiteral("Coucher du Soleil : "))) << qPrintable(soir_->NuitLabel->text());
+    const auto tout = Lignes();
+    ASSERT_GT(tout.size(), 100u);
+    // The table's own order: longest first, then brightest.
+    for (std::size_t i = 1; i < tout.size(); ++i) {
+        ASSERT_GE(tout[i - 1]->minutes, tout[i]->minutes) << i;
+        if (tout[i - 1]->minutes == tout[i]->minutes && !std::isnan(tout[i]->magnitude)) {
+            ASSERT_FALSE(std::isnan(tout[i - 1]->magnitude)) << i;
+            ASSERT_LE(tout[i - 1]->magnitude, tout[i]->magnitude) << i;
+        }
+    }
+
+    soir_->MagnitudeEdit->setText(QStringLiteral("5,5"));
+    EXPECT_EQ(soir_->Nuit(), nuit) << "a filter computes no new night";
+    const auto brillants = Lignes();
+    EXPECT_LT(brillants.size(), tout.size());
+    EXPECT_FALSE(brillants.empty());
+    for (const n::TLigne* l : brillants)
+        EXPECT_TRUE(std::isnan(l->magnitude) || l->magnitude <= 5.5) << l->objet->Nom;
+
+    // Types: only the globular clusters.
+    for (std::size_t k = 0; k < soir_->GenreBoxes.size(); ++k)
+        soir_->GenreBoxes[k]->setChecked(n::NomsDesGenres()[k].genre == n::TGenre::AmasGlobulaire);
+    soir_->MagnitudeEdit->clear();
+    const auto amas = Lignes();
+    ASSERT_FALSE(amas.empty());
+    for (const n::TLigne* l : amas)
+        EXPECT_EQ(n::GenreDe(*l->objet), n::TGenre::AmasGlobulaire) << l->objet->Nom;
+    EXPECT_EQ(soir_->Nuit(), nuit);
+
+    // A refused field says why beside it and leaves the table as it was.
+    const auto avant = Montre();
+    const QLabel* message = soir_->findChild<QLabel*>(QStringLiteral("HauteurEditMessage"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_FALSE(message->isVisibleTo(soir_));
+    for (const char* faux : {"abc", "91", "-1", ""}) {
+        soir_->HauteurEdit->setText(QString::fromLatin1(faux));
+        if (*faux) {
+            EXPECT_TRUE(message->isVisibleTo(soir_)) << faux;
+            EXPECT_FALSE(message->text().isEmpty()) << faux;
+            EXPECT_EQ(Montre(), avant) << faux;
+        }
+    }
+    soir_->HauteurEdit->setText(QStringLiteral("30"));
+    EXPECT_FALSE(message->isVisibleTo(soir_));
+
+    // Nothing left: the table empty and the sentence shown.
+    soir_->HauteurEdit->setText(QStringLiteral("90"));
+    EXPECT_EQ(soir_->Table->model()->rowCount(), 0);
+    EXPECT_TRUE(soir_->AucunLabel->isVisibleTo(soir_));
+    EXPECT_EQ(soir_->AucunLabel->text(), QString::fromUtf8(n::AucunObjet));
+    soir_->HauteurEdit->setText(QStringLiteral("30"));
+    EXPECT_FALSE(soir_->AucunLabel->isVisibleTo(soir_));
+
+    // A new date is a new night; a wrong one keeps the night.
+    soir_->DateEdit->setText(QStringLiteral("31-02-2026"));
+    EXPECT_TRUE(soir_->findChild<QLabel*>(QStringLiteral("DateEditMessage"))->isVisibleTo(soir_));
+    EXPECT_EQ(soir_->Nuit()->Titre(), "Nuit du 25-12-2026 au 26-12-2026");
+    soir_->DateEdit->setText(QStringLiteral("26-12-2026"));
+    EXPECT_EQ(soir_->Nuit()->Titre(), "Nuit du 26-12-2026 au 27-12-2026");
+}
+
+// Each column sorts on its value: numbers as numbers (-1.4 before 0.5
+// before 10), times in the night's order across midnight.
+TEST_F(Soir, ColumnsSortOnTheirValues)
+{
+    struct TCas {
+        const char* colonne;
+        double (*valeur)(const n::TLigne&);
+    };
+    const TCas cas[] = {
+        {"magnitude", [](const n::TLigne& l) { return l.magnitude; }},
+        {"duree", [](const n::TLigne& l) { return l.duree; }},
+        {"debut", [](const n::TLigne& l) { return l.passage.Debut; }},
+        {"fin", [](const n::TLigne& l) { return l.passage.Fin; }},
+        {"hauteur_passage", [](const n::TLigne& l) { return l.passage.HauteurCulmination; }},
+    };
+    const n::TNuit* nuit = soir_->Nuit();
+    for (const TCas& c : cas)
+        for (const Qt::SortOrder ordre : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            SCOPED_TRACE(c.colonne);
+            soir_->Table->sortByColumn(Colonne(c.colonne), ordre);
+            const auto lignes = Lignes();
+            ASSERT_GT(lignes.size(), 100u);
+            std::vector<double> connues;
+            for (const n::TLigne* l : lignes)
+                if (!std::isnan(c.valeur(*l)))
+                    connues.push_back(c.valeur(*l));
+            ASSERT_GT(connues.size(), 10u);
+            EXPECT_NE(connues.front(), connues.back());
+            for (std::size_t i = 1; i < connues.size(); ++i)
+                ASSERT_TRUE(ordre == Qt::AscendingOrder ? connues[i - 1] <= connues[i] : connues[i - 1] >= connues[i])
+                    << i << ": " << connues[i - 1] << " then " << connues[i];
+        }
+    EXPECT_EQ(soir_->Nuit(), nuit) << "sorting computes no new night";
+}
+
+// "Done when": the window's table and the command line's are the same rows.
+TEST_F(Soir, ExportIsTheCommandLinesTable)
+{
+    struct TCas {
+        const char* date;
+        const char* magnitude;
+        const char* lune;
+        bool sansLune;
+        const char* texte;
+        std::vector<n::TGenre> genres;  // none: every type
+    };
+    const TCas cas[] = {
+        {"25-12-2026", "", "0", false, "", {}},
+        {"25-12-2026", "8", "20", false, "", {n::TGenre::Galaxie, n::TGenre::AmasGlobulaire}},
+        // Near the new Moon: a dark time without it.
+        {"08-01-2027", "", "0", true, "", {n::TGenre::Etoile}},
+        {"25-12-2026", "", "0", false, "amas", {}},
+    };
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.date + std::string("|") + c.magnitude + "|" + c.lune + "|" + c.texte);
+        soir_->DateEdit->setText(QString::fromLatin1(c.date));
+        soir_->MagnitudeEdit->setText(QString::fromLatin1(c.magnitude));
+        soir_->LuneEdit->setText(QString::fromLatin1(c.lune));
+        soir_->SansLuneBox->setChecked(c.sansLune);
+        soir_->TexteEdit->setText(QString::fromLatin1(c.texte));
+        QStringList arguments{QStringLiteral("nuit"), QStringLiteral("--date"), QString::fromLatin1(c.date),
+                              QStringLiteral("--lieu"),
+                              QString::fromStdString(LieuCourant.LatTexte + "/" + LieuCourant.LonTexte + "/"
+                                                     + LieuCourant.ZoneTexte)};
+        if (*c.magnitude)
+            arguments << QStringLiteral("--magnitude") << QString::fromLatin1(c.magnitude);
+        arguments << QStringLiteral("--lune") << QString::fromLatin1(c.lune);
+        if (c.sansLune)
+            arguments << QStringLiteral("--sans-lune");
+        if (*c.texte)
+            arguments << QStringLiteral("--texte") << QString::fromLatin1(c.texte);
+        QStringList types;
+        for (std::size_t k = 0; k < soir_->GenreBoxes.size(); ++k) {
+            const n::TNomDeGenre& g = n::NomsDesGenres()[k];
+            const bool coche = c.genres.empty() || std::ranges::count(c.genres, g.genre) > 0;
+            soir_->GenreBoxes[k]->setChecked(coche);
+            if (coche && !c.genres.empty())
+                types << QString::fromLatin1(g.nom);
+        }
+        if (!types.empty())
+            arguments << QStringLiteral("--type") << types.join(QLatin1Char(','));
+
+        const QString chemin = dossier.filePath(QStringLiteral("soir.csv"));
+        ASSERT_TRUE(soir_->Exporter(chemin));
+        QFile fichier(chemin);
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        const QByteArray exporte = fichier.readAll();
+
+        // The command line with no settings of its own: no summer hour.
+        QProcess calcul;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        environnement.insert(QStringLiteral("HOME"), dossier.path());
+        environnement.insert(QStringLiteral("XDG_CONFIG_HOME"), dossier.path());
+        calcul.setProcessEnvironment(environnement);
+        calcul.start(QStringLiteral(ORVALIS_CALCUL), arguments);
+        ASSERT_TRUE(calcul.waitForFinished(60000));
+        ASSERT_EQ(calcul.exitCode(), 0) << calcul.readAllStandardError().toStdString();
+        const QByteArray attendu = calcul.readAllStandardOutput();
+        EXPECT_GT(attendu.count('\n'), 1) << calcul.readAllStandardError().toStdString();
+        EXPECT_EQ(exporte, "\xEF\xBB\xBF" + attendu);
+        EXPECT_EQ(exporte.count('\n'), qsizetype(soir_->Table->model()->rowCount()) + 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Enter or a double click on a row: the night curve of that object's place
+// on the night's date; a body of the Solar System has none.
+TEST_F(Soir, ARowOpensItsObjectsNightCurve)
+{
+    soir_->TexteEdit->setText(QStringLiteral("Bételgeuse"));
+    ASSERT_EQ(soir_->Table->model()->rowCount(), 1);
+    const int numero = DescriptionDuType(&TFormCourbe::staticMetaObject)->numero;
+    ASSERT_EQ(CadreDe(numero), nullptr);
+    const QModelIndex rangee = soir_->Table->model()->index(0, 0);
+    emit soir_->Table->activated(rangee);
+    Traiter();
+    QMdiSubWindow* cadre = CadreDe(numero);
+    ASSERT_NE(cadre, nullptr);
+    const auto* courbe = static_cast<TFormCourbe*>(cadre->widget());
+    // The curve's stretch above 30° in darkness is the row's, to the
+    // minutes that the place of date (the table) and J2000 (the curve's
+    // inputs) and the two models part by.
+    const QRegularExpressionMatch heures =
+        QRegularExpression(QStringLiteral("(\\d\\d):(\\d\\d) . (\\d\\d):(\\d\\d)")).match(courbe->PlanLabel->text());
+    ASSERT_TRUE(heures.hasMatch()) << qPrintable(courbe->PlanLabel->text());
+    const auto minutes = [](const QString& h, const QString& m) { return h.toInt() * 60 + m.toInt(); };
+    const auto ecart = [](int a, int b) { return std::min((a - b + 1440) % 1440, (b - a + 1440) % 1440); };
+    const std::vector<std::string>& textes = soir_->Modele()->Textes(0);
+    const std::string& debut = textes[std::size_t(Colonne("debut"))];
+    const std::string& fin = textes[std::size_t(Colonne("fin"))];
+    EXPECT_LE(ecart(minutes(heures.captured(1), heures.captured(2)), std::stoi(debut.substr(0, 2)) * 60 + std::stoi(debut.substr(3))), 2) << debut;
+    EXPECT_LE(ecart(minutes(heures.captured(3), heures.captured(4)), std::stoi(fin.substr(0, 2)) * 60 + std::stoi(fin.substr(3))), 2) << fin;
+    Programme().Fermer(cadre);
+
+    soir_->TexteEdit->setText(QStringLiteral("Jupiter"));
+    ASSERT_EQ(soir_->Table->model()->rowCount(), 1);
+    EXPECT_FALSE(soir_->MontrerCourbe(0));
+    EXPECT_EQ(CadreDe(numero), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,374 @@
+#include "windows/FormSoir.h"
+
+#include "platform/Ansi.h"
+#include "platform/Controles.h"
+#include "platform/Donnees.h"
+#include "platform/Systeme.h"
+#include "state/Parametres.h"
+#include "windows/FormCourbe.h"
+#include "windows/ModeleSoir.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDate>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include <cmath>
+
+namespace soir {
+
+std::string& FichierCatalogue()
+{
+    static std::string chemin;
+    return chemin;
+}
+
+} // namespace soir
+
+namespace {
+
+namespace n = calculs::nuit;
+
+// Tonight, or last night before 12:00 on the computer's clock.
+QDate CetteNuit()
+{
+    const QDateTime maintenant = QDateTime::currentDateTime();
+    return maintenant.time().hour() < 12 ? maintenant.date().addDays(-1) : maintenant.date();
+}
+
+// A decimal number, a comma read as a point, within [min, max]; empty is
+// vide.
+bool LireNombre(QString texte, double min, double max, double vide, double& valeur)
+{
+    texte = texte.trimmed();
+    if (texte.isEmpty()) {
+        valeur = vide;
+        return true;
+    }
+    bool ok = false;
+    const double x = texte.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !std::isfinite(x) || x < min || x > max)
+        return false;
+    valeur = x;
+    return true;
+}
+
+// One CSV record as the command line writes it: ";" between fields, a
+// field quoted (quotes doubled) when it holds ";", a quote or a line break.
+QByteArray LigneCsv(const std::vector<std::string>& champs)
+{
+    QByteArray ligne;
+    for (std::size_t i = 0; i < champs.size(); ++i) {
+        if (i > 0)
+            ligne += ';';
+        const QByteArray champ = QByteArray::fromStdString(champs[i]);
+        if (champ.contains(';') || champ.contains('"') || champ.contains('\r') || champ.contains('\n')) {
+            QByteArray cite = champ;
+            ligne += '"' + cite.replace("\"", "\"\"") + '"';
+        } else {
+            ligne += champ;
+        }
+    }
+    return ligne + "\r\n";
+}
+
+// The local coordinates inputs for an object's J2000 place on the night's
+// evening, in their fields' forms ("06", "45.0", "-16", "43"): the curve
+// is drawn to the arcminute.
+calculs::TTextes EntreesCourbe(const astro::TObjet& objet, const QDate& soir)
+{
+    double minutesAd = std::round(objet.AscDroite / 15 * 600) / 10;  // tenths of a minute of time
+    const int heures = int(minutesAd / 60) % 24;
+    minutesAd = std::fmod(minutesAd, 60);
+    const long minutesDec = std::lround(std::abs(objet.Declinaison) * 60);
+    return {soir.toString(QStringLiteral("dd-MM-yyyy")).toStdString(),
+            "00:00",
+            QString::asprintf("%02d", heures).toStdString(),
+            QString::asprintf("%.1f", minutesAd).toStdString(),
+            QString::asprintf("%c%02ld", objet.Declinaison < 0 ? '-' : '+', minutesDec / 60).toStdString(),
+            QString::asprintf("%02ld", minutesDec % 60).toStdString()};
+}
+
+} // namespace
+
+TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
+    : FenetreCalcul(fenetre, QStringLiteral("Ce soir")), separateur_(platform::SeparateurDecimal())
+{
+    auto* grille = new QGridLayout(this);
+
+    DateEdit = NouveauChamp("DateEdit", QStringLiteral("Nuit du (JJ-MM-AAAA) :"),
+                            CetteNuit().toString(QStringLiteral("dd-MM-yyyy")), 0, 0);
+    auto* lieuLibelle = new QLabel(QStringLiteral("Lieu :"), this);
+    lieuLibelle->setObjectName(QStringLiteral("LieuLibelle"));
+    grille->addWidget(lieuLibelle, 0, 3);
+    LieuLabel = new QLabel(this);
+    LieuLabel->setObjectName(QStringLiteral("LieuLabel"));
+    LieuLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    lieuLibelle->setBuddy(LieuLabel);
+    grille->addWidget(LieuLabel, 0, 4);
+    // The site is the current one when the night is computed: "Calcul"
+    // takes a site changed since.
+    CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Calcul"));
+    CalculBtn->OnClick = [this] { CalculerNuit(); };
+    grille->addWidget(CalculBtn, 0, 5, Qt::AlignRight | Qt::AlignTop);
+    DeclarerBoutonCalcul(CalculBtn);
+
+    HauteurEdit = NouveauChamp("HauteurEdit", QStringLiteral("Hauteur minimale (°) :"), QStringLiteral("30"), 1, 0);
+    DureeEdit = NouveauChamp("DureeEdit", QStringLiteral("Durée minimale (min) :"), QStringLiteral("30"), 1, 3);
+    MagnitudeEdit = NouveauChamp("MagnitudeEdit", QStringLiteral("Magnitude la plus faible :"), QString(), 2, 0);
+    ConstellationEdit = NouveauChamp("ConstellationEdit", QStringLiteral("Constellation (Ori, UMa…) :"), QString(), 2, 3);
+    TexteEdit = NouveauChamp("TexteEdit", QStringLiteral("Nom contenant :"), QString(), 3, 0);
+    LuneEdit = NouveauChamp("LuneEdit", QStringLiteral("Distance à la Lune (°) :"), QStringLiteral("0"), 3, 3);
+
+    // The date makes a new night; the filters only a new table.
+    for (const TChamp& champ : champs_)
+        connect(champ.edit, &QLineEdit::textChanged, this, [this, date = champ.edit == DateEdit] {
+            date ? CalculerNuit() : CalculerTableau();
+        });
+
+    SansLuneBox = new QCheckBox(QStringLiteral("Seulement quand la Lune est couchée"), this);
+    SansLuneBox->setObjectName(QStringLiteral("SansLuneBox"));
+    grille->addWidget(SansLuneBox, 4, 0, 1, 6);
+    connect(SansLuneBox, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
+
+    auto* genres = new QGridLayout;
+    int i = 0;
+    for (const n::TNomDeGenre& g : n::NomsDesGenres()) {
+        auto* box = new QCheckBox(QString::fromUtf8(g.libelle), this);
+        box->setObjectName(QStringLiteral("GenreBox") + QString::number(i));
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
+        genres->addWidget(box, i / 4, i % 4);
+        GenreBoxes.push_back(box);
+        ++i;
+    }
+    grille->addLayout(genres, 5, 0, 1, 6);
+
+    NuitLabel = new QLabel(this);
+    NuitLabel->setObjectName(QStringLiteral("NuitLabel"));
+    NuitLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    NuitLabel->setFocusPolicy(Qt::StrongFocus);
+    NuitLabel->setAccessibleName(QStringLiteral("La nuit"));
+    grille->addWidget(NuitLabel, 6, 0, 1, 5);
+    ExporterBtn = new QPushButton(QStringLiteral("Exporter en CSV…"), this);
+    ExporterBtn->setObjectName(QStringLiteral("ExporterBtn"));
+    connect(ExporterBtn, &QPushButton::clicked, this, [this] { ExporterBtnClick(); });
+    grille->addWidget(ExporterBtn, 6, 5, Qt::AlignRight | Qt::AlignBottom);
+
+    AucunLabel = new platform::Label(this, "AucunLabel", QString::fromUtf8(n::AucunObjet));
+    QSizePolicy garde = AucunLabel->sizePolicy();
+    garde.setRetainSizeWhenHidden(true);
+    AucunLabel->setSizePolicy(garde);
+    AucunLabel->hide();
+    grille->addWidget(AucunLabel, 7, 0, 1, 6);
+
+    modele_ = new TModeleSoir(this);
+    tri_ = new TTriSoir(this);
+    tri_->setSourceModel(modele_);
+    Table = new QTableView(this);
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setAccessibleName(QStringLiteral("Objets de la nuit"));
+    Table->setModel(tri_);
+    Table->setSortingEnabled(true);
+    Table->verticalHeader()->hide();
+    Table->setCornerButtonEnabled(false);
+    if (auto* coin = Table->findChild<QAbstractButton*>()) {
+        coin->setObjectName(QStringLiteral("CoinTable"));
+        coin->setAccessibleName(QStringLiteral("Tout sélectionner"));
+    }
+    Table->horizontalHeader()->setObjectName(QStringLiteral("Colonnes"));
+    Table->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes du tableau"));
+    // Until a column is chosen, the table's own order: longest first, then brightest.
+    Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    tri_->sort(-1);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setMinimumSize(720, 260);
+    // Enter or a double click: the night curve of the row's object.
+    connect(Table, &QTableView::activated, this, [this](const QModelIndex& index) {
+        MontrerCourbe(tri_->mapToSource(index).row());
+    });
+    grille->addWidget(Table, 8, 0, 1, 6);
+    grille->setRowStretch(8, 1);
+    grille->setColumnStretch(1, 1);
+    grille->setColumnStretch(4, 1);
+
+    // The reading order: the fields row by row, the types, the night, the table.
+    QWidget* ordre[] = {DateEdit, CalculBtn, HauteurEdit, DureeEdit, MagnitudeEdit, ConstellationEdit, TexteEdit, LuneEdit, SansLuneBox};
+    for (std::size_t k = 1; k < std::size(ordre); ++k)
+        setTabOrder(ordre[k - 1], ordre[k]);
+    QWidget* precedent = SansLuneBox;
+    for (QCheckBox* box : GenreBoxes) {
+        setTabOrder(precedent, box);
+        precedent = box;
+    }
+    setTabOrder(precedent, NuitLabel);
+    setTabOrder(NuitLabel, ExporterBtn);
+    setTabOrder(ExporterBtn, Table);
+
+    std::string chemin = soir::FichierCatalogue();
+    if (chemin.empty())
+        chemin = platform::FichierDonnees(platform::CheminProgramme(), "catalogue.tsv");
+    catalogue_ = std::make_unique<astro::TCatalogue>(chemin);
+    CalculerNuit();
+}
+
+TFormSoir::~TFormSoir() = default;
+
+QLineEdit* TFormSoir::NouveauChamp(const char* nom, const QString& libelle, const QString& texte, int ligne, int colonne)
+{
+    auto* grille = static_cast<QGridLayout*>(layout());
+    auto* edit = new QLineEdit(texte, this);
+    edit->setObjectName(QString::fromLatin1(nom));
+    auto* label = new QLabel(libelle, this);
+    label->setObjectName(QString::fromLatin1(nom) + QStringLiteral("Libelle"));
+    label->setBuddy(edit);
+    auto* message = new platform::Label(this, (std::string(nom) + "Message").c_str(), QString());
+    message->setStyleSheet(QStringLiteral("color: #b00000"));
+    QSizePolicy garde = message->sizePolicy();
+    garde.setRetainSizeWhenHidden(true);
+    message->setSizePolicy(garde);
+    message->hide();
+    auto* case_ = new QVBoxLayout;
+    case_->setSpacing(0);
+    case_->addWidget(edit);
+    case_->addWidget(message);
+    grille->addWidget(label, ligne, colonne, Qt::AlignTop);
+    grille->addLayout(case_, ligne, colonne + 1, 1, 2);
+    champs_.push_back({edit, message});
+    return edit;
+}
+
+void TFormSoir::Refuser(QLineEdit* edit, const QString& message)
+{
+    for (TChamp& champ : champs_)
+        if (champ.edit == edit) {
+            champ.message->setText(message);
+            champ.message->setVisible(!message.isEmpty());
+            edit->setAccessibleDescription(message);
+        }
+}
+
+void TFormSoir::CalculerNuit()
+{
+    const QDate date = QDate::fromString(DateEdit->text().trimmed(), QStringLiteral("dd-MM-yyyy"));
+    if (!date.isValid() || date.year() < 1000 || date.year() > 3000) {
+        Refuser(DateEdit, QStringLiteral("Date incorrecte : JJ-MM-AAAA, de 1000 à 3000"));
+        return;
+    }
+    Refuser(DateEdit, QString());
+    if (!catalogue_->Erreur().empty()) {
+        NuitLabel->setText(QString::fromStdString(catalogue_->Erreur()));
+        return;
+    }
+    n::TDemande demande;
+    demande.annee = date.year();
+    demande.mois = date.month();
+    demande.jour = date.day();
+    demande.site = {double(LieuCourant.Latitude), double(LieuCourant.Longitude)};
+    demande.heure.DecalageHeures = LieuCourant.Zone + HeureEte;
+    nuit_ = std::make_unique<n::TNuit>(*catalogue_, demande);
+    LieuLabel->setText(
+        platform::DepuisAnsi(LieuCourant.Nom + " / " + LieuCourant.LatTexte + " / " + LieuCourant.LonTexte));
+    QStringList lignes{QString::fromStdString(nuit_->Titre())};
+    for (const auto& [legende, texte] : nuit_->Resume())
+        lignes << QString::fromStdString(legende + " : " + texte);
+    NuitLabel->setText(lignes.join(QLatin1Char('\n')));
+    CalculerTableau();
+}
+
+bool TFormSoir::LireCriteres(n::TCriteres& c)
+{
+    struct TNombre {
+        QLineEdit* edit;
+        double min, max, vide;
+        double* valeur;
+        const char* message;
+    };
+    const TNombre nombres[] = {
+        {HauteurEdit, 0, 90, 30, &c.hauteurMinimale, "Hauteur incorrecte : de 0 à 90°"},
+        {DureeEdit, 0, 1440, 30, &c.dureeMinimale, "Durée incorrecte : de 0 à 1440 minutes"},
+        {MagnitudeEdit, -30, 30, NAN, &c.magnitudeMaximale, "Magnitude incorrecte : de -30 à 30, ou vide"},
+        {LuneEdit, 0, 180, 0, &c.distanceLune, "Distance incorrecte : de 0 à 180°"},
+    };
+    bool ok = true;
+    for (const TNombre& nombre : nombres) {
+        const bool lu = LireNombre(nombre.edit->text(), nombre.min, nombre.max, nombre.vide, *nombre.valeur);
+        Refuser(nombre.edit, lu ? QString() : QString::fromUtf8(nombre.message));
+        ok = ok && lu;
+    }
+    const QString constellation = ConstellationEdit->text().trimmed();
+    const bool abreviation = constellation.isEmpty()
+                             || (constellation.size() == 3 && std::ranges::all_of(constellation, [](QChar x) {
+                                     return x.isLetter() && x.unicode() < 128;
+                                 }));
+    Refuser(ConstellationEdit, abreviation ? QString() : QStringLiteral("Abréviation de trois lettres : Ori, UMa…"));
+    ok = ok && abreviation;
+    c.constellation = constellation.toStdString();
+    c.texte = TexteEdit->text().trimmed().toStdString();
+    c.luneCouchee = SansLuneBox->isChecked();
+    c.genres = 0;
+    for (std::size_t k = 0; k < GenreBoxes.size(); ++k)
+        if (GenreBoxes[k]->isChecked())
+            c.genres |= n::Bit(n::NomsDesGenres()[k].genre);
+    // Every named type asked: the types that fit none pass too, as on the
+    // command line without --type.
+    if (c.genres == (n::TousLesGenres & ~n::Bit(n::TGenre::Autre)))
+        c.genres = n::TousLesGenres;
+    return ok;
+}
+
+void TFormSoir::CalculerTableau()
+{
+    n::TCriteres criteres;
+    if (!LireCriteres(criteres) || !nuit_)
+        return;
+    modele_->Remplir(*nuit_, nuit_->Tableau(criteres), separateur_);
+    AucunLabel->setVisible(modele_->rowCount() == 0);
+}
+
+bool TFormSoir::MontrerCourbe(int rangee)
+{
+    const astro::TObjet& objet = *modele_->Ligne(rangee).objet;
+    // A body moves: the curve takes a fixed place.
+    if (std::isnan(objet.AscDroite) || !nuit_)
+        return false;
+    const n::TDemande& d = nuit_->Demande();
+    courbe::Suivre(EntreesCourbe(objet, QDate(d.annee, d.mois, d.jour)));
+    courbe::Montrer();
+    return true;
+}
+
+bool TFormSoir::Exporter(const QString& chemin)
+{
+    QByteArray texte = "\xEF\xBB\xBF";
+    const std::span<const char* const> colonnes = n::Colonnes();
+    texte += LigneCsv({colonnes.begin(), colonnes.end()});
+    for (int rangee = 0; rangee < tri_->rowCount(); ++rangee)
+        texte += LigneCsv(modele_->Textes(tri_->mapToSource(tri_->index(rangee, 0)).row()));
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) || fichier.write(texte) != texte.size()
+        || !fichier.flush()) {
+        Erreur("Impossible d'écrire " + chemin.toStdString());
+        return false;
+    }
+    return true;
+}
+
+void TFormSoir::ExporterBtnClick()
+{
+    const QString chemin = QFileDialog::getSaveFileName(this, QStringLiteral("Exporter le tableau"), QString(),
+                                                        QStringLiteral("Tableau CSV (*.csv)"));
+    if (!chemin.isEmpty())
+        Exporter(chemin);
+}

@@ -1,0 +1,92 @@
+// The "Ce soir" window: what to observe in a night from the current site.
+// The night (Sun, Moon, darkness, every object's place) is computed when the
+// date or the site changes; the filters only redo the table from it. The
+// table sorts on any column and exports as the command line writes it.
+#pragma once
+
+#include "calculations/Nuit.h"
+#include "windows/FenetreCalcul.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class TModeleSoir;
+class TTriSoir;
+
+class TFormSoir : public FenetreCalcul {
+    Q_OBJECT
+public:
+    explicit TFormSoir(const DescriptionFenetre& fenetre);
+    ~TFormSoir() override;
+
+    // Writes the table as shown (its order, the command line's columns) to
+    // chemin: UTF-8 with a byte order mark, ";" between fields. False, with
+    // the message shown, when the file cannot be written.
+    bool Exporter(const QString& chemin);
+
+    // Opens the night curve of the object of the model's row rangee, drawn
+    // for its place and the night's date; false for a body of the Solar
+    // System, which has no fixed place.
+    bool MontrerCourbe(int rangee);
+
+    // The night the table comes from; nullptr while none could be computed.
+    const calculs::nuit::TNuit* Nuit() const { return nuit_.get(); }
+    const TModeleSoir* Modele() const { return modele_; }
+
+    QLineEdit* DateEdit;
+    QLineEdit* HauteurEdit;
+    QLineEdit* DureeEdit;
+    QLineEdit* MagnitudeEdit;
+    QLineEdit* ConstellationEdit;
+    QLineEdit* TexteEdit;
+    QLineEdit* LuneEdit;
+    QCheckBox* SansLuneBox;
+    std::vector<QCheckBox*> GenreBoxes;
+    platform::Button* CalculBtn;
+    QPushButton* ExporterBtn;
+    QLabel* LieuLabel;
+    QLabel* NuitLabel;
+    QLabel* AucunLabel;
+    QTableView* Table;
+
+private:
+    // A field, its caption and the message that says why it is refused.
+    struct TChamp {
+        QLineEdit* edit;
+        QLabel* message;
+    };
+    QLineEdit* NouveauChamp(const char* nom, const QString& libelle, const QString& texte, int ligne, int colonne);
+
+    // Recomputes the night from the date and the current site, then the table.
+    void CalculerNuit();
+    // Redoes the table from the night with the criteria typed; the table is
+    // left as it was when one is refused.
+    void CalculerTableau();
+    // The criteria typed; false when one is refused (its message shown).
+    bool LireCriteres(calculs::nuit::TCriteres& criteres);
+    void Refuser(QLineEdit* edit, const QString& message);
+    void ExporterBtnClick();
+
+    std::unique_ptr<astro::TCatalogue> catalogue_;
+    std::unique_ptr<calculs::nuit::TNuit> nuit_;
+    std::vector<TChamp> champs_;
+    TModeleSoir* modele_;
+    TTriSoir* tri_;
+    char separateur_;
+};
+
+namespace soir {
+
+// The catalogue file the window reads; by default the data file of the
+// program.
+std::string& FichierCatalogue();
+
+} // namespace soir

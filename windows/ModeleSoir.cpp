@@ -1,0 +1,91 @@
+#include "windows/ModeleSoir.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace n = calculs::nuit;
+
+void TModeleSoir::Remplir(const n::TNuit& nuit, std::vector<n::TLigne> lignes, char separateur)
+{
+    beginResetModel();
+    lignes_ = std::move(lignes);
+    textes_.clear();
+    textes_.reserve(lignes_.size());
+    for (const n::TLigne& ligne : lignes_)
+        textes_.push_back(n::Textes(nuit, ligne, separateur));
+    endResetModel();
+}
+
+int TModeleSoir::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(lignes_.size());
+}
+
+int TModeleSoir::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(n::Colonnes().size());
+}
+
+QVariant TModeleSoir::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return QString::fromStdString(textes_[std::size_t(index.row())][std::size_t(index.column())]);
+    if (role == Qt::UserRole)
+        return Cle(index.row(), index.column());
+    return {};
+}
+
+QVariant TModeleSoir::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return QString::fromLatin1(n::Colonnes()[std::size_t(section)]);
+}
+
+QVariant TModeleSoir::Cle(int rangee, int colonne) const
+{
+    const n::TLigne& l = lignes_[std::size_t(rangee)];
+    const char* nom = n::Colonnes()[std::size_t(colonne)];
+    const auto est = [nom](const char* autre) { return std::strcmp(nom, autre) == 0; };
+    double cle = NAN;
+    if (est("magnitude"))
+        cle = l.magnitude;
+    else if (est("taille"))
+        cle = l.objet->GrandAxe;
+    else if (est("debut") || est("date_debut"))
+        cle = l.passage.Debut;
+    else if (est("fin"))
+        cle = l.passage.Fin;
+    else if (est("duree"))
+        cle = l.duree;
+    else if (est("passage"))
+        cle = l.passage.Culmination;
+    else if (est("hauteur_passage"))
+        cle = l.passage.HauteurCulmination;
+    else if (est("separation_lune"))
+        cle = l.separationLune;
+    else
+        return QString::fromStdString(textes_[std::size_t(rangee)][std::size_t(colonne)]);
+    // An unknown value sorts after every known one.
+    return std::isnan(cle) ? std::numeric_limits<double>::infinity() : cle;
+}
+
+TTriSoir::TTriSoir(QObject* parent) : QSortFilterProxyModel(parent)
+{
+    setSortRole(Qt::UserRole);
+    setSortLocaleAware(true);
+}
+
+bool TTriSoir::lessThan(const QModelIndex& gauche, const QModelIndex& droite) const
+{
+    const QVariant a = gauche.data(Qt::UserRole);
+    const QVariant b = droite.data(Qt::UserRole);
+    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double)
+        return a.toDouble() < b.toDouble();
+    return QSortFilterProxyModel::lessThan(gauche, droite);
+}

@@ -1,0 +1,49 @@
+// The table of the "Ce soir" window: one row per object of the night that
+// meets the criteria, the command line's columns and texts. Each cell also
+// gives a sort key (Qt::UserRole): a number for the numeric columns, the
+// Julian day for the times (a night runs past midnight), the text otherwise.
+#pragma once
+
+#include "calculations/Nuit.h"
+
+#include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
+
+#include <string>
+#include <vector>
+
+class TModeleSoir : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The rows of nuit's table, in the table's order (longest first, then
+    // brightest); decimals written with separateur.
+    void Remplir(const calculs::nuit::TNuit& nuit, std::vector<calculs::nuit::TLigne> lignes, char separateur);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    const calculs::nuit::TLigne& Ligne(int rangee) const { return lignes_[std::size_t(rangee)]; }
+    // A row's UTF-8 texts, as the command line writes them.
+    const std::vector<std::string>& Textes(int rangee) const { return textes_[std::size_t(rangee)]; }
+
+private:
+    QVariant Cle(int rangee, int colonne) const;
+
+    std::vector<calculs::nuit::TLigne> lignes_;
+    std::vector<std::vector<std::string>> textes_;
+};
+
+// Sorts on the cells' keys; without a sort column the rows keep the
+// table's order.
+class TTriSoir : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit TTriSoir(QObject* parent);
+
+protected:
+    bool lessThan(const QModelIndex& gauche, const QModelIndex& droite) const override;
+};
