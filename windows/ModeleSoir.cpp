@@ -2,9 +2,21 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace n = calculs::nuit;
+
+namespace {
+
+// The captions shown over the columns, in the order of n::Colonnes(); the
+// export and a header's tooltip keep the command line's names.
+constexpr const char* TitresDesColonnes[] = {
+    "Objet", "Désignation", "Type", "Constellation", "Magnitude", "Taille (′)", "Début", "Fin",
+    "Durée (min)", "Passage", "Hauteur au passage (°)", "Passage de nuit", "Distance à la Lune (°)",
+    "Lune levée", "Date du début"};
+
+} // namespace
 
 void TModeleSoir::Remplir(const n::TNuit& nuit, std::vector<n::TLigne> lignes, char separateur)
 {
@@ -40,11 +52,13 @@ QVariant TModeleSoir::data(const QModelIndex& index, int role) const
 
 QVariant TModeleSoir::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
-        return {};
     if (orientation == Qt::Vertical)
-        return section + 1;
-    return QString::fromLatin1(n::Colonnes()[std::size_t(section)]);
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    if (role == Qt::DisplayRole && std::size_t(section) < std::size(TitresDesColonnes))
+        return QString::fromUtf8(TitresDesColonnes[std::size_t(section)]);
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return QString::fromLatin1(n::Colonnes()[std::size_t(section)]);
+    return {};
 }
 
 QVariant TModeleSoir::Cle(int rangee, int colonne) const
