@@ -1,6 +1,7 @@
 #include "calculations/Nuit.h"
 
 #include "astro/SystemeSolaire.h"
+#include "platform/Horloge.h"
 
 #include <algorithm>
 #include <array>
@@ -281,6 +282,20 @@ std::vector<std::string> Textes(const TNuit& nuit, const TLigne& l, char separat
             Decimal(l.separationLune, 1, separateur),
             lune,
             Date(astro::EnHeureLegale(l.passage.Debut, heure))};
+}
+
+void CetteNuit(int& annee, int& mois, int& jour)
+{
+    const platform::Instant maintenant = platform::Maintenant();
+    annee = maintenant.annee;
+    mois = maintenant.mois;
+    jour = maintenant.jour;
+    if (maintenant.heure < 12) {
+        const astro::TInstantLegal veille = astro::EnHeureLegale(astro::DebutDeNuit(annee, mois, jour, {}) - 1, {});
+        annee = veille.Annee;
+        mois = veille.Mois;
+        jour = veille.Jour;
+    }
 }
 
 } // namespace calculs::nuit

@@ -39,6 +39,10 @@ std::span<const TNomDeGenre> NomsDesGenres();
 TGenre GenreDe(const astro::TObjet& objet);
 
 // What the night depends on.
+// Tonight's date, or last night's before 12:00 on the computer's clock
+// (platform::Maintenant): the night the planner opens on.
+void CetteNuit(int& annee, int& mois, int& jour);
+
 struct TDemande {
     int annee = 2000, mois = 1, jour = 1;  // the evening's date
     astro::TSiteNuit site;

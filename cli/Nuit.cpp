@@ -82,21 +82,6 @@ bool MemeFichier(const std::string& a, const std::string& b)
     return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// Tonight, or last night before 12:00 on the computer's clock.
-void CetteNuit(int& annee, int& mois, int& jour)
-{
-    const platform::Instant maintenant = platform::Maintenant();
-    annee = maintenant.annee;
-    mois = maintenant.mois;
-    jour = maintenant.jour;
-    if (maintenant.heure < 12) {
-        const astro::TInstantLegal veille = astro::EnHeureLegale(astro::DebutDeNuit(annee, mois, jour, {}) - 1, {});
-        annee = veille.Annee;
-        mois = veille.Mois;
-        jour = veille.Jour;
-    }
-}
-
 // The table into sortie; false when a write failed.
 bool Ecrire(std::ostream& sortie, const TNuit& nuit, const std::vector<TLigne>& lignes, char separateur)
 {
@@ -259,7 +244,7 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     if (o.date)
         LireDateNuit(*o.date, demande.annee, demande.mois, demande.jour);
     else
-        CetteNuit(demande.annee, demande.mois, demande.jour);
+        calculs::nuit::CetteNuit(demande.annee, demande.mois, demande.jour);
     demande.site = {double(lieu.Latitude), double(lieu.Longitude)};
     demande.heure.DecalageHeures = lieu.Zone + HeureEte;
     demande.heure.Fuseau = lieu.Fuseau;

@@ -1,10 +1,12 @@
 #include "windows/FormSoir.h"
 
+#include "windows/ChoixObjet.h"
+
 #include "platform/Ansi.h"
 #include "platform/Controles.h"
-#include "platform/Donnees.h"
 #include "platform/Systeme.h"
 #include "state/Parametres.h"
+#include "windows/ChoixObjet.h"
 #include "windows/FormCourbe.h"
 #include "windows/ModeleSoir.h"
 
@@ -25,25 +27,16 @@
 
 #include <cmath>
 
-namespace soir {
-
-std::string& FichierCatalogue()
-{
-    static std::string chemin;
-    return chemin;
-}
-
-} // namespace soir
-
 namespace {
 
 namespace n = calculs::nuit;
 
-// Tonight, or last night before 12:00 on the computer's clock.
+// Tonight, or last night before 12:00, as the command line takes it.
 QDate CetteNuit()
 {
-    const QDateTime maintenant = QDateTime::currentDateTime();
-    return maintenant.time().hour() < 12 ? maintenant.date().addDays(-1) : maintenant.date();
+    int annee = 0, mois = 0, jour = 0;
+    n::CetteNuit(annee, mois, jour);
+    return QDate(annee, mois, jour);
 }
 
 // A decimal number, a comma read as a point, within [min, max]; empty is
@@ -216,10 +209,6 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     setTabOrder(NuitLabel, ExporterBtn);
     setTabOrder(ExporterBtn, Table);
 
-    std::string chemin = soir::FichierCatalogue();
-    if (chemin.empty())
-        chemin = platform::FichierDonnees(platform::CheminProgramme(), "catalogue.tsv");
-    catalogue_ = std::make_unique<astro::TCatalogue>(chemin);
     CalculerNuit();
 }
 
@@ -267,8 +256,12 @@ void TFormSoir::CalculerNuit()
         return;
     }
     Refuser(DateEdit, QString());
-    if (!catalogue_->Erreur().empty()) {
-        NuitLabel->setText(QString::fromStdString(catalogue_->Erreur()));
+    LieuLabel->setText(
+        platform::DepuisAnsi(LieuCourant.Nom + " / " + LieuCourant.LatTexte + " / " + LieuCourant.LonTexte));
+    // The one catalogue of the program, read at its first use.
+    const astro::TCatalogue& catalogue = CatalogueDesObjets();
+    if (!catalogue.Erreur().empty()) {
+        NuitLabel->setText(QString::fromStdString(catalogue.Erreur()));
         return;
     }
     n::TDemande demande;
@@ -277,9 +270,8 @@ void TFormSoir::CalculerNuit()
     demande.jour = date.day();
     demande.site = {double(LieuCourant.Latitude), double(LieuCourant.Longitude)};
     demande.heure.DecalageHeures = LieuCourant.Zone + HeureEte;
-    nuit_ = std::make_unique<n::TNuit>(*catalogue_, demande);
-    LieuLabel->setText(
-        platform::DepuisAnsi(LieuCourant.Nom + " / " + LieuCourant.LatTexte + " / " + LieuCourant.LonTexte));
+    demande.heure.Fuseau = LieuCourant.Fuseau;
+    nuit_ = std::make_unique<n::TNuit>(catalogue, demande);
     QStringList lignes{QString::fromStdString(nuit_->Titre())};
     for (const auto& [legende, texte] : nuit_->Resume())
         lignes << QString::fromStdString(legende + " : " + texte);

@@ -75,18 +75,9 @@ private:
     void Refuser(QLineEdit* edit, const QString& message);
     void ExporterBtnClick();
 
-    std::unique_ptr<astro::TCatalogue> catalogue_;
     std::unique_ptr<calculs::nuit::TNuit> nuit_;
     std::vector<TChamp> champs_;
     TModeleSoir* modele_;
     TTriSoir* tri_;
     char separateur_;
 };
-
-namespace soir {
-
-// The catalogue file the window reads; by default the data file of the
-// program.
-std::string& FichierCatalogue();
-
-} // namespace soir

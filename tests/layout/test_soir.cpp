@@ -31,12 +31,6 @@ namespace {
 
 namespace n = calculs::nuit;
 
-// Every window of these tests, "Ce soir" among them, reads the build's catalogue.
-const bool CatalogueDuBuild = [] {
-    soir::FichierCatalogue() = ORVALIS_CATALOGUE;
-    return true;
-}();
-
 int Colonne(const char* nom)
 {
     const auto colonnes = n::Colonnes();
@@ -51,7 +45,6 @@ class Soir : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(CatalogueDuBuild);
         heureEte_ = HeureEte;
         HeureEte = 0;
         separateur_ = platform::SeparateurDecimal();
