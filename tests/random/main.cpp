@@ -12,6 +12,7 @@
 #include "tools/session/Seance.h"
 
 #include "windows/FormDap.h"
+#include "windows/FormSoir.h"
 #include "windows/Registre.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@ namespace {
 
 constexpr unsigned Graine = 20261222;
 constexpr long CalculsParFenetre = 3000;
+// Each calculation of "Ce soir" computes the night of the whole catalogue
+// (a hundred times a field calculation): fewer of them, the same fields.
+constexpr long CalculsDuPlanificateur = 200;
 constexpr long CalculsParOuvertureDuDialogue = 40;
 
 std::optional<SeanceAleatoire> dialogue;
@@ -100,7 +104,7 @@ long Essayer(int n)
         return 1;
     }
     SeanceAleatoire seance(fenetre, QString::fromUtf8(classe), Graine + unsigned(n));
-    seance.Calculer(CalculsParFenetre);
+    seance.Calculer(n == NumeroDe<TFormSoir>() ? CalculsDuPlanificateur : CalculsParFenetre);
     // The dialog works from the window's last resulting focal length: one
     // more calculation of the window before each showing.
     if (auto* bouton = fenetre->findChild<platform::Button*>(QStringLiteral("DABtn")))
