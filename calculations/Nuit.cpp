@@ -298,4 +298,15 @@ void CetteNuit(int& annee, int& mois, int& jour)
     }
 }
 
+TDemande DemandeDuLieu(int annee, int mois, int jour, const astro::TLieu& lieu, int heureEte)
+{
+    TDemande demande;
+    demande.annee = annee;
+    demande.mois = mois;
+    demande.jour = jour;
+    demande.site = {double(lieu.Latitude), double(lieu.Longitude)};
+    demande.heure = astro::THeureLegale(lieu.Zone + heureEte, lieu.Fuseau);
+    return demande;
+}
+
 } // namespace calculs::nuit

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "astro/Catalogue.h"
+#include "astro/Lieu.h"
 #include "astro/Nuit.h"
 
 #include <cmath>
@@ -48,6 +49,10 @@ struct TDemande {
     astro::TSiteNuit site;
     astro::THeureLegale heure;
 };
+
+// The night of a date from a site: its place, and its civil time (its
+// zone's rules when it names one, else its fixed zone plus heureEte).
+TDemande DemandeDuLieu(int annee, int mois, int jour, const astro::TLieu& lieu, int heureEte);
 
 // The filters: changing them recomputes no night.
 struct TCriteres {

@@ -240,14 +240,12 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     if (const std::string erreur = ChoisirLieu(o.lieu, lieu); !erreur.empty())
         return ErreurUsage(erreur);
 
-    TDemande demande;
+    int annee = 0, mois = 0, jour = 0;
     if (o.date)
-        LireDateNuit(*o.date, demande.annee, demande.mois, demande.jour);
+        LireDateNuit(*o.date, annee, mois, jour);
     else
-        calculs::nuit::CetteNuit(demande.annee, demande.mois, demande.jour);
-    demande.site = {double(lieu.Latitude), double(lieu.Longitude)};
-    demande.heure.DecalageHeures = lieu.Zone + HeureEte;
-    demande.heure.Fuseau = lieu.Fuseau;
+        calculs::nuit::CetteNuit(annee, mois, jour);
+    const TDemande demande = DemandeDuLieu(annee, mois, jour, lieu, HeureEte);
 
     const astro::TCatalogue catalogue(platform::FichierDonnees(dossier + "/orvalis-calcul", "catalogue.tsv"));
     if (!catalogue.Erreur().empty())

@@ -264,14 +264,8 @@ void TFormSoir::CalculerNuit()
         NuitLabel->setText(QString::fromStdString(catalogue.Erreur()));
         return;
     }
-    n::TDemande demande;
-    demande.annee = date.year();
-    demande.mois = date.month();
-    demande.jour = date.day();
-    demande.site = {double(LieuCourant.Latitude), double(LieuCourant.Longitude)};
-    demande.heure.DecalageHeures = LieuCourant.Zone + HeureEte;
-    demande.heure.Fuseau = LieuCourant.Fuseau;
-    nuit_ = std::make_unique<n::TNuit>(catalogue, demande);
+    nuit_ = std::make_unique<n::TNuit>(
+        catalogue, n::DemandeDuLieu(date.year(), date.month(), date.day(), LieuCourant, HeureEte));
     QStringList lignes{QString::fromStdString(nuit_->Titre())};
     for (const auto& [legende, texte] : nuit_->Resume())
         lignes << QString::fromStdString(legende + " : " + texte);
