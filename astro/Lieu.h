@@ -2,6 +2,7 @@
 // site.
 #pragma once
 
+#include "astro/Horizon.h"
 #include "astro/Reel.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ struct TLieu {
     std::string Fuseau;     // IANA time zone ("Europe/Paris"), "" for the fixed zone
     Reel Latitude;          // radians, positive north
     Reel Longitude;         // radians, positive west of Greenwich
+    double Altitude = 0;    // metres above sea level, 0 when unknown
+    THorizon Horizon;       // the local horizon, empty when the site has none
 };
 
 // The refusal of a site's coordinate texts (UTF-8, as message boxes take it).

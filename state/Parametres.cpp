@@ -7,6 +7,7 @@
 #include "platform/MessageDlg.h"
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 #include <utility>
 
@@ -35,6 +36,10 @@ constexpr const char* CleZone = "zone heure";
 // Written only for a site that names its zone: the older program reads the
 // keys above and never this one.
 constexpr const char* CleFuseau = "fuseau";
+// The site's elevation in metres and its horizon profile, written only
+// when the site has them.
+constexpr const char* CleAltitude = "altitude";
+constexpr const char* CleHorizon = "horizon";
 
 bool EstOui(const std::string& valeur) { return valeur == "oui"; }
 const char* OuiNon(bool oui) { return oui ? "oui" : "non"; }
@@ -52,6 +57,35 @@ void LireTextesLieu(const platform::IniFile& FichierIni, astro::TLieu& lieu)
     lieu.LonTexte = FichierIni.ReadString(lieu.Nom, CleLongitude, "");
     lieu.ZoneTexte = FichierIni.ReadString(lieu.Nom, CleZone, "");
     lieu.Fuseau = FichierIni.ReadString(lieu.Nom, CleFuseau, "");
+}
+
+// The site's elevation and horizon; a value that cannot be read is
+// reported once a run and the site goes without it.
+void LireAltitudeHorizon(const platform::IniFile& FichierIni, astro::TLieu& lieu)
+{
+    static std::set<std::pair<std::string, std::string>> signales;
+    const auto signaler = [&](const std::string& valeur, const std::string& message) {
+        if (signales.insert({lieu.Nom, valeur}).second)
+            platform::MessageDlg(platform::TypeMessage::Erreur, message);
+    };
+    lieu.Altitude = 0;
+    const std::string altitude = FichierIni.ReadString(lieu.Nom, CleAltitude, "");
+    if (!altitude.empty()) {
+        // from_chars: the point whatever the locale the windows run in.
+        double metres = 0;
+        const auto [fin, erreur] = std::from_chars(altitude.data(), altitude.data() + altitude.size(), metres);
+        if (erreur == std::errc() && fin == altitude.data() + altitude.size() && metres > -500 && metres < 9000)
+            lieu.Altitude = metres;
+        else
+            signaler(altitude, "Altitude illisible pour le lieu " + platform::AnsiEnUtf8(lieu.Nom) + " : "
+                                   + platform::AnsiEnUtf8(altitude) + ". Le lieu est pris au niveau de la mer.");
+    }
+    const std::string horizon = FichierIni.ReadString(lieu.Nom, CleHorizon, "");
+    const astro::TLectureHorizon lecture = astro::LireCleHorizon(horizon);
+    lieu.Horizon = lecture.Horizon;
+    if (!lecture.Lu())
+        signaler(horizon, "Horizon illisible pour le lieu " + platform::AnsiEnUtf8(lieu.Nom) + " ("
+                              + lecture.Raison + "). Le lieu est pris sans horizon.");
 }
 
 // The count of the list plus one; a corrupt count at the 32-bit limit wraps
@@ -83,6 +117,7 @@ void LireParametresDemarrage()
     LieuDefaut = FichierIni.ReadString(SectionLieuObservation, CleLieuDefaut, "xxx");
     LieuCourant.Nom = LieuDefaut;
     LireTextesLieu(FichierIni, LieuCourant);
+    LireAltitudeHorizon(FichierIni, LieuCourant);
     HeureEte = LireOui(FichierIni, SectionHeureEte, CleHeureEte) ? 1 : 0;
 }
 
@@ -104,6 +139,7 @@ void LireLieu(const std::string& Nom)
     astro::TLieu& lieu = LieuCourant;
     lieu.Nom = Nom;
     LireTextesLieu(FichierIni, lieu);
+    LireAltitudeHorizon(FichierIni, lieu);
     // Texts read back from the file are only checked for sign and range.
     if (astro::LireCoordLieu(lieu.LatTexte, lieu.LonTexte, false, lieu.Latitude, lieu.Longitude)
         != astro::ChampLieu::Aucun)

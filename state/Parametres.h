@@ -47,7 +47,10 @@ OptionsLieux LireOptionsLieux();
 // the file lacks them), its angles through LireCoordLieu without the
 // detailed checks (which may show "Données incorectes"; the name is taken
 // over all the same), its zone as the integer value of its zone text (0 when
-// not an integer), its time zone name checked by VerifierFuseau.
+// not an integer), its time zone name checked by VerifierFuseau, its
+// elevation (key "altitude", metres) and horizon (key "horizon",
+// "azimut:altitude" pairs): a value that cannot be read is reported once a
+// run and the site goes without it (sea level, no horizon).
 void LireLieu(const std::string& Nom);
 
 // A site's time zone name (key "fuseau") that the tz database lacks is

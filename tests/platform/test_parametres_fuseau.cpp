@@ -113,4 +113,27 @@ TEST_F(ParametresFuseau, AWrittenZoneNameLeavesTheOlderKeysAsTheyWere)
     EXPECT_EQ(LieuCourant.ZoneTexte, "+10");
 }
 
+// The elevation and the horizon are read with the site; a value that
+// cannot be read is reported once and the site goes without it.
+TEST_F(ParametresFuseau, ElevationAndHorizonAreReadWithTheSite)
+{
+    Ecrire("[Liste Lieux]\r\nNombre=2\r\n1=Col\r\n2=Abime\r\n"
+           "[Col]\r\nlatitude=+45:00\r\nlongitude=-006:00\r\nzone heure=+1\r\naltitude=2130.5\r\n"
+           "horizon=0:10 90:5 180:20 270:0\r\n"
+           "[Abime]\r\nlatitude=+45:00\r\nlongitude=-006:00\r\nzone heure=+1\r\naltitude=2 km\r\n"
+           "horizon=0:10 90\r\n");
+    LireLieu("Col");
+    EXPECT_DOUBLE_EQ(LieuCourant.Altitude, 2130.5);
+    EXPECT_EQ(astro::EcrireCleHorizon(LieuCourant.Horizon), "0:10 90:5 180:20 270:0");
+    EXPECT_TRUE(messages_.empty());
+    LireLieu("Abime");
+    LireLieu("Col");
+    LireLieu("Abime");
+    EXPECT_DOUBLE_EQ(LieuCourant.Altitude, 0);
+    EXPECT_TRUE(LieuCourant.Horizon.Vide());
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_EQ(messages_[0], "Altitude illisible pour le lieu Abime : 2 km. Le lieu est pris au niveau de la mer.");
+    EXPECT_EQ(messages_[1].rfind("Horizon illisible pour le lieu Abime (", 0), 0u) << messages_[1];
+}
+
 } // namespace

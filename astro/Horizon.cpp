@@ -1,0 +1,192 @@
+#include "astro/Horizon.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace astro {
+
+namespace {
+
+bool EstBlanc(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+
+std::string_view SansBlancs(std::string_view texte)
+{
+    while (!texte.empty() && EstBlanc(texte.front())) texte.remove_prefix(1);
+    while (!texte.empty() && EstBlanc(texte.back())) texte.remove_suffix(1);
+    return texte;
+}
+
+// A whole field as a finite number, decimals with a point.
+std::optional<double> Nombre(std::string_view texte)
+{
+    if (!texte.empty() && texte.front() == '+') texte.remove_prefix(1);
+    if (texte.empty() || texte.front() == '+') return std::nullopt;
+    double valeur = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+    if (erreur != std::errc() || fin != texte.data() + texte.size() || !std::isfinite(valeur))
+        return std::nullopt;
+    return valeur;
+}
+
+std::string AvecPoint(std::string_view texte)
+{
+    std::string copie(texte);
+    std::replace(copie.begin(), copie.end(), ',', '.');
+    return copie;
+}
+
+// One pair's two fields into a point, or why not.
+std::string LirePoint(std::string_view azimut, std::string_view hauteur, TPointHorizon& point)
+{
+    const auto a = Nombre(azimut);
+    const auto h = Nombre(hauteur);
+    if (!a) return "azimut illisible « " + std::string(azimut) + " »";
+    if (!h) return "hauteur illisible « " + std::string(hauteur) + " »";
+    if (*a < 0 || *a >= 360) return "azimut hors de 0 à 360° « " + std::string(azimut) + " »";
+    if (*h < -90 || *h > 90) return "hauteur hors de -90 à 90° « " + std::string(hauteur) + " »";
+    point = {*a, *h};
+    return "";
+}
+
+// Sorts the points; an azimuth given twice is refused at the line (or
+// pair) that gave it second.
+bool Trier(std::vector<std::pair<TPointHorizon, int>>& lus, TLectureHorizon& lecture)
+{
+    std::stable_sort(lus.begin(), lus.end(),
+                     [](const auto& a, const auto& b) { return a.first.Azimut < b.first.Azimut; });
+    for (std::size_t i = 1; i < lus.size(); ++i)
+        if (lus[i].first.Azimut == lus[i - 1].first.Azimut) {
+            const int ligne = std::max(lus[i].second, lus[i - 1].second);
+            lecture = {{}, ligne, "azimut donné deux fois"};
+            return false;
+        }
+    for (const auto& [point, ligne] : lus) lecture.Horizon.Points.push_back(point);
+    return true;
+}
+
+// The two fields of a horizon file's line (comment removed, not blank).
+std::vector<std::string> ChampsDeLigne(std::string_view ligne)
+{
+    std::vector<std::string> champs;
+    const auto couper = [&](char separateur, bool virguleDecimale) {
+        std::size_t debut = 0;
+        while (true) {
+            const std::size_t fin = ligne.find(separateur, debut);
+            const auto champ = SansBlancs(ligne.substr(debut, fin - debut));
+            champs.push_back(virguleDecimale ? AvecPoint(champ) : std::string(champ));
+            if (fin == std::string_view::npos) break;
+            debut = fin + 1;
+        }
+    };
+    if (ligne.find(';') != std::string_view::npos) {
+        couper(';', true);
+        return champs;
+    }
+    if (ligne.find(',') != std::string_view::npos) {
+        couper(',', false);
+        const bool deuxNombres = champs.size() == 2 && std::none_of(champs.begin(), champs.end(), [](const auto& c) {
+            return c.empty() || std::any_of(c.begin(), c.end(), EstBlanc);
+        });
+        if (deuxNombres) return champs;
+        champs.clear();
+    }
+    // Blank-separated; a comma left in a field is a decimal comma.
+    std::size_t i = 0;
+    while (i < ligne.size()) {
+        while (i < ligne.size() && EstBlanc(ligne[i])) ++i;
+        const std::size_t debut = i;
+        while (i < ligne.size() && !EstBlanc(ligne[i])) ++i;
+        if (i > debut) champs.push_back(AvecPoint(ligne.substr(debut, i - debut)));
+    }
+    return champs;
+}
+
+std::string TexteNombre(double valeur)
+{
+    char tampon[32];
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur).ptr;
+    return std::string(tampon, fin);
+}
+
+} // namespace
+
+double THorizon::Hauteur(double Azimut) const
+{
+    if (Points.empty()) return -90;
+    if (Points.size() == 1) return Points.front().Hauteur;
+    double a = std::fmod(Azimut, 360.0);
+    if (a < 0) a += 360;
+    const auto suivant = std::upper_bound(Points.begin(), Points.end(), a,
+                                          [](double x, const TPointHorizon& p) { return x < p.Azimut; });
+    // Between the last point and the first, the segment crosses the north.
+    const TPointHorizon& p1 = suivant == Points.begin() ? Points.back() : *(suivant - 1);
+    const TPointHorizon& p2 = suivant == Points.end() ? Points.front() : *suivant;
+    double largeur = p2.Azimut - p1.Azimut;
+    double ecart = a - p1.Azimut;
+    if (largeur <= 0) largeur += 360;
+    if (ecart < 0) ecart += 360;
+    return p1.Hauteur + (p2.Hauteur - p1.Hauteur) * (ecart / largeur);
+}
+
+TLectureHorizon LireCleHorizon(std::string_view Texte)
+{
+    TLectureHorizon lecture;
+    std::vector<std::pair<TPointHorizon, int>> lus;
+    std::size_t i = 0;
+    while (i < Texte.size()) {
+        while (i < Texte.size() && EstBlanc(Texte[i])) ++i;
+        const std::size_t debut = i;
+        while (i < Texte.size() && !EstBlanc(Texte[i])) ++i;
+        if (i == debut) break;
+        const std::string_view paire = Texte.substr(debut, i - debut);
+        const std::size_t deuxPoints = paire.find(':');
+        if (deuxPoints == std::string_view::npos)
+            return {{}, 1, "paire sans « : » « " + std::string(paire) + " »"};
+        TPointHorizon point{};
+        const std::string raison = LirePoint(paire.substr(0, deuxPoints), paire.substr(deuxPoints + 1), point);
+        if (!raison.empty()) return {{}, 1, raison};
+        lus.push_back({point, 1});
+    }
+    Trier(lus, lecture);
+    return lecture;
+}
+
+std::string EcrireCleHorizon(const THorizon& Horizon)
+{
+    std::string texte;
+    for (const TPointHorizon& point : Horizon.Points) {
+        if (!texte.empty()) texte += ' ';
+        texte += TexteNombre(point.Azimut) + ':' + TexteNombre(point.Hauteur);
+    }
+    return texte;
+}
+
+TLectureHorizon LireFichierHorizon(std::string_view Texte)
+{
+    TLectureHorizon lecture;
+    std::vector<std::pair<TPointHorizon, int>> lus;
+    int numero = 0;
+    std::size_t debut = 0;
+    while (debut < Texte.size()) {
+        std::size_t fin = Texte.find_first_of("\r\n", debut);
+        if (fin == std::string_view::npos) fin = Texte.size();
+        std::string_view ligne = Texte.substr(debut, fin - debut);
+        debut = fin + (Texte.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
+        ++numero;
+        ligne = SansBlancs(ligne.substr(0, ligne.find('#')));
+        if (ligne.empty()) continue;
+        const auto champs = ChampsDeLigne(ligne);
+        if (champs.size() != 2) return {{}, numero, "deux nombres attendus : l'azimut et la hauteur"};
+        TPointHorizon point{};
+        const std::string raison = LirePoint(champs[0], champs[1], point);
+        if (!raison.empty()) return {{}, numero, raison};
+        lus.push_back({point, numero});
+    }
+    if (lus.empty()) return {{}, 1, "aucun point d'horizon"};
+    Trier(lus, lecture);
+    return lecture;
+}
+
+} // namespace astro

@@ -1,0 +1,79 @@
+#include "astro/Horizon.h"
+
+#include <gtest/gtest.h>
+
+using astro::LireCleHorizon;
+using astro::LireFichierHorizon;
+
+namespace {
+
+TEST(Horizon, InterpolatesLinearlyAcrossTheNorth)
+{
+    const auto profil = LireCleHorizon("90:5 0:10 180:20 270:0").Horizon;
+    struct Cas { double azimut, hauteur; };
+    for (const Cas& cas : {Cas{0, 10}, Cas{45, 7.5}, Cas{90, 5}, Cas{135, 12.5}, Cas{225, 10}, Cas{315, 5},
+                           Cas{359.5, 10 - 10 * 0.5 / 90}, Cas{360, 10}, Cas{-45, 5}, Cas{405, 7.5}})
+        EXPECT_NEAR(profil.Hauteur(cas.azimut), cas.hauteur, 1e-12) << cas.azimut;
+    // Points that do not start at the north wrap round the same way.
+    const auto decale = LireCleHorizon("100:0 200:30").Horizon;
+    EXPECT_NEAR(decale.Hauteur(150), 15, 1e-12);
+    EXPECT_NEAR(decale.Hauteur(0), 30 - 30 * 160.0 / 260, 1e-12);
+    EXPECT_NEAR(decale.Hauteur(250), 30 - 30 * 50.0 / 260, 1e-12);
+    EXPECT_DOUBLE_EQ(LireCleHorizon("42:12.5").Horizon.Hauteur(300), 12.5);
+    EXPECT_DOUBLE_EQ(astro::THorizon{}.Hauteur(10), -90);
+}
+
+TEST(Horizon, SettingsKeyRoundTrips)
+{
+    for (const char* texte : {"0:10 90:5 180:20 270:0", "", "12.5:-3.25 359.999:90", "0.1:0.3 200:1e-05"}) {
+        const auto lecture = LireCleHorizon(texte);
+        ASSERT_TRUE(lecture.Lu()) << texte << " : " << lecture.Raison;
+        EXPECT_EQ(astro::EcrireCleHorizon(lecture.Horizon), texte);
+    }
+    EXPECT_EQ(astro::EcrireCleHorizon(LireCleHorizon("  270:0   0:10 ").Horizon), "0:10 270:0");
+}
+
+TEST(Horizon, SettingsKeyRefusesWhatItCannotRead)
+{
+    for (const char* texte : {"0:10 90", "0:10 x:5", "0:10 90:", "360:0", "-1:0", "0:91", "0:-90.5", "10:1 10:2",
+                              "0:nan", "0:inf", "0,5:10", "0:10:3", "0:++1"}) {
+        const auto lecture = LireCleHorizon(texte);
+        EXPECT_FALSE(lecture.Lu()) << texte;
+        EXPECT_EQ(lecture.LigneFautive, 1) << texte;
+        EXPECT_FALSE(lecture.Raison.empty()) << texte;
+        EXPECT_TRUE(lecture.Horizon.Vide()) << texte;
+    }
+}
+
+TEST(Horizon, ReadsTheCommonFileForms)
+{
+    const astro::THorizon attendu{{{0, 10}, {90, 5.5}, {180, 20}, {270, 0}}};
+    for (const char* texte : {
+             "0 10\n90 5.5\n180 20\n270 0\n",
+             "# mon jardin\r\n0\t10\r\n\r\n90  5.5   # le toit\r\n180 20\r\n270 0",
+             "0,10\n90,5.5\n180,20\n270,0",
+             "0;10\n90;5,5\n180;20\n270;0\n",
+             "0 10\r90 5,5\r180 20\r270 0\r",
+             "180 20\n0 10\n270 0\n90 5.5\n",
+             "0, 10\n90 ,5.5\n180 , 20\n270,0\n",
+         }) {
+        const auto lecture = LireFichierHorizon(texte);
+        ASSERT_TRUE(lecture.Lu()) << texte << " : " << lecture.Raison;
+        EXPECT_EQ(lecture.Horizon, attendu) << texte;
+    }
+}
+
+TEST(Horizon, FileRefusedAtItsBadLine)
+{
+    struct Cas { const char* texte; int ligne; };
+    for (const Cas& cas : {Cas{"0 10\n90 x\n180 20\n", 2}, Cas{"# t\n\n0 10 3\n", 3}, Cas{"0 10\r\n\r\n400 5\r\n", 3},
+                           Cas{"0 10\n90 5\n0 12\n", 3}, Cas{"10\n", 1}, Cas{"", 1}, Cas{"# rien\n\n", 1},
+                           Cas{"0 10\n90;5;3\n", 2}, Cas{"0 10\r90 95\r", 2}}) {
+        const auto lecture = LireFichierHorizon(cas.texte);
+        EXPECT_EQ(lecture.LigneFautive, cas.ligne) << cas.texte;
+        EXPECT_FALSE(lecture.Raison.empty()) << cas.texte;
+        EXPECT_TRUE(lecture.Horizon.Vide()) << cas.texte;
+    }
+}
+
+} // namespace
