@@ -269,39 +269,51 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
 
 namespace {
 
+// The curve's drawing, which a screen reader reads (the chart module's
+// view, found by its class: this program links no chart library).
+const QWidget* Dessin(const QWidget* courbe)
+{
+    for (const QWidget* w : courbe->findChildren<QWidget*>())
+        if (w->inherits("QChartView"))
+            return w;
+    return nullptr;
+}
+
 // Enter or a double click on a row: the night curve of that object's place
-// on the night's date; a body of the Solar System has none.
+// on the night's date, a body's along the night.
 TEST_F(Soir, ARowOpensItsObjectsNightCurve)
 {
-    soir_->TexteEdit->setText(QStringLiteral("Bételgeuse"));
-    ASSERT_EQ(soir_->Table->model()->rowCount(), 1);
     const int numero = DescriptionDuType(&TFormCourbe::staticMetaObject)->numero;
-    ASSERT_EQ(CadreDe(numero), nullptr);
-    const QModelIndex rangee = soir_->Table->model()->index(0, 0);
-    emit soir_->Table->activated(rangee);
-    Traiter();
-    QMdiSubWindow* cadre = CadreDe(numero);
-    ASSERT_NE(cadre, nullptr);
-    const auto* courbe = static_cast<TFormCourbe*>(cadre->widget());
-    // The curve's stretch above 30° in darkness is the row's, to the
-    // minutes that the place of date (the table) and J2000 (the curve's
-    // inputs) and the two models part by.
-    const QRegularExpressionMatch heures =
-        QRegularExpression(QStringLiteral("(\\d\\d):(\\d\\d) . (\\d\\d):(\\d\\d)")).match(courbe->PlanLabel->text());
-    ASSERT_TRUE(heures.hasMatch()) << qPrintable(courbe->PlanLabel->text());
-    const auto minutes = [](const QString& h, const QString& m) { return h.toInt() * 60 + m.toInt(); };
-    const auto ecart = [](int a, int b) { return std::min((a - b + 1440) % 1440, (b - a + 1440) % 1440); };
-    const std::vector<std::string>& textes = soir_->Modele()->Textes(0);
-    const std::string& debut = textes[std::size_t(Colonne("debut"))];
-    const std::string& fin = textes[std::size_t(Colonne("fin"))];
-    EXPECT_LE(ecart(minutes(heures.captured(1), heures.captured(2)), std::stoi(debut.substr(0, 2)) * 60 + std::stoi(debut.substr(3))), 2) << debut;
-    EXPECT_LE(ecart(minutes(heures.captured(3), heures.captured(4)), std::stoi(fin.substr(0, 2)) * 60 + std::stoi(fin.substr(3))), 2) << fin;
-    Programme().Fermer(cadre);
-
-    soir_->TexteEdit->setText(QStringLiteral("Jupiter"));
-    ASSERT_EQ(soir_->Table->model()->rowCount(), 1);
-    EXPECT_FALSE(soir_->MontrerCourbe(0));
-    EXPECT_EQ(CadreDe(numero), nullptr);
+    for (const QString& nom : {QStringLiteral("Bételgeuse"), QStringLiteral("Jupiter")}) {
+        SCOPED_TRACE(qPrintable(nom));
+        soir_->TexteEdit->setText(nom);
+        ASSERT_EQ(soir_->Table->model()->rowCount(), 1);
+        ASSERT_EQ(CadreDe(numero), nullptr);
+        const QModelIndex rangee = soir_->Table->model()->index(0, 0);
+        emit soir_->Table->activated(rangee);
+        Traiter();
+        QMdiSubWindow* cadre = CadreDe(numero);
+        ASSERT_NE(cadre, nullptr);
+        const auto* courbe = static_cast<TFormCourbe*>(cadre->widget());
+        // The curve's stretch above 30° in darkness is the row's, to the
+        // minutes that the place of date (the table) and J2000 (the curve's
+        // inputs) and the two models part by.
+        const QRegularExpressionMatch heures =
+            QRegularExpression(QStringLiteral("(\\d\\d):(\\d\\d) . (\\d\\d):(\\d\\d)")).match(courbe->PlanLabel->text());
+        ASSERT_TRUE(heures.hasMatch()) << qPrintable(courbe->PlanLabel->text());
+        const auto minutes = [](const QString& h, const QString& m) { return h.toInt() * 60 + m.toInt(); };
+        const auto ecart = [](int a, int b) { return std::min((a - b + 1440) % 1440, (b - a + 1440) % 1440); };
+        const std::vector<std::string>& textes = soir_->Modele()->Textes(0);
+        const std::string& debut = textes[std::size_t(Colonne("debut"))];
+        const std::string& fin = textes[std::size_t(Colonne("fin"))];
+        EXPECT_LE(ecart(minutes(heures.captured(1), heures.captured(2)), std::stoi(debut.substr(0, 2)) * 60 + std::stoi(debut.substr(3))), 2) << debut;
+        EXPECT_LE(ecart(minutes(heures.captured(3), heures.captured(4)), std::stoi(fin.substr(0, 2)) * 60 + std::stoi(fin.substr(3))), 2) << fin;
+        // The drawing names its object.
+        const QWidget* vue = Dessin(courbe);
+        ASSERT_NE(vue, nullptr);
+        EXPECT_TRUE(vue->accessibleName().startsWith(nom + QStringLiteral(" – "))) << qPrintable(vue->accessibleName());
+        Programme().Fermer(cadre);
+    }
 }
 
 } // namespace

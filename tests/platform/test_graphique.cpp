@@ -95,13 +95,15 @@ TEST(ModuleCourbe, InfobulleDeLHeureEtDesHauteurs)
     graphique->show();
     auto* vue = graphique->findChild<QChartView*>();
     ASSERT_NE(vue, nullptr);
-    // Midnight, at any height: the sample of 24 h, star and Sun rounded.
+    // Midnight, at any height: the sample of 24 h, star, Sun and Moon
+    // rounded.
     const QPointF minuit = vue->chart()->mapToPosition(QPointF(24, 10));
     QTest::mouseMove(vue->viewport(), minuit.toPoint());
     const calculs::courbe::TPoint& p = r.courbe.points[144];
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("00:00  astre %1\u00B0, Soleil %2\u00B0")
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("00:00  astre %1\u00B0, Soleil %2\u00B0, Lune %3\u00B0")
                                     .arg(std::lround(p.astre))
-                                    .arg(std::lround(p.soleil)));
+                                    .arg(std::lround(p.soleil))
+                                    .arg(std::lround(r.courbe.lune[144])));
 }
 
 } // namespace
