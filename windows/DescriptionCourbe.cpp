@@ -74,14 +74,15 @@ QString DescriptionDeLaLune(const c::TCourbe& courbe)
            + QLatin1Char('.');
 }
 
-QString DescriptionDeLHorizon(const c::TCourbe& courbe)
+QString DescriptionDeLHorizon(const c::TCourbe& courbe, const QString& nom)
 {
     if (courbe.horizon.empty())
         return {};
     const QString cache =
         Etendues(courbe, [&](std::size_t i) { return courbe.points[i].astre < courbe.horizon[i]; });
-    return QStringLiteral("Horizon local : ")
-           + (cache.isEmpty() ? QStringLiteral("l'astre n'y est jamais caché") : QStringLiteral("l'astre y est caché ") + cache)
+    const QString astre = nom.isEmpty() ? QStringLiteral("l'astre") : nom;
+    return QStringLiteral("Horizon local : ") + astre
+           + (cache.isEmpty() ? QStringLiteral(" n'y est jamais caché") : QStringLiteral(" y est caché ") + cache)
            + QLatin1Char('.');
 }
 

@@ -19,6 +19,6 @@ QString DescriptionDeLObjet(const QString& nom, const calculs::courbe::TSerie& s
 // Pas); empty when the curve has no Moon.
 QString DescriptionDeLaLune(const calculs::courbe::TCourbe& courbe);
 
-// "Horizon local : l'astre y est caché de 20:05 à 21:30." (the points'
-// times); empty for a site without a profile.
-QString DescriptionDeLHorizon(const calculs::courbe::TCourbe& courbe);
+// "Horizon local : Mars y est caché de 20:05 à 21:30." (the points' times;
+// "l'astre" when nom is empty); empty for a site without a profile.
+QString DescriptionDeLHorizon(const calculs::courbe::TCourbe& courbe, const QString& nom);

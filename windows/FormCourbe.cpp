@@ -161,7 +161,7 @@ bool TFormCourbe::Tracer()
         QStringList textes{DescriptionDuCiel(r.courbe), EvenementsLabel->text(), PlanLabel->text()};
         for (const TAutreObjet& autre : autres)
             textes << DescriptionDeLObjet(autre.nom, autre.serie);
-        textes << DescriptionDeLaLune(r.courbe) << DescriptionDeLHorizon(r.courbe);
+        textes << DescriptionDeLaLune(r.courbe) << DescriptionDeLHorizon(r.courbe, premier.nom);
         textes.removeAll(QString());
         Courbe->Decrire(titre, textes.join(QLatin1Char(' ')));
     }
