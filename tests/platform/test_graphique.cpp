@@ -159,7 +159,7 @@ TEST(ModuleCourbe, LegendeDesObjetsDeLaLuneEtDeLHorizon)
     const QChart* chart = graphique->findChild<QChartView*>()->chart();
     const QStringList legende = Legende(chart);
     const QString lune = QStringLiteral("Lune (éclairée à %1 %)").arg(std::lround(r.courbe.fractionLune * 100));
-    for (const QString& attendu : {QStringLiteral("Sirius"), QStringLiteral("Sirius caché par l'horizon local"),
+    for (const QString& attendu : {QStringLiteral("Sirius"), QStringLiteral("Sirius (caché)"),
                                    QStringLiteral("Mars"), QStringLiteral("Soleil"), lune, QStringLiteral("Horizon local")})
         EXPECT_EQ(legende.count(attendu), 1) << attendu.toStdString() << " in " << legende.join(QLatin1Char('|')).toStdString();
 

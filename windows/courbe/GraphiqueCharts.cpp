@@ -33,17 +33,18 @@ QString TexteCivil(const c::TCourbe& courbe, double heure)
     return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-// The time axis in the curve's hours, labelled every three hours in civil
-// time, so that the labels jump by the hour after a change of offset, and at
-// its end; the two ends both read 12:00, so the last label carries a blank
-// to stay apart (the axis needs distinct labels).
-QCategoryAxis* AxeDuTemps(const c::TCourbe& courbe, const QString& titre)
+// The time axis in the curve's hours, labelled every pas hours (3, or 6
+// when a legend beside the curve narrows it) in civil time, so that the
+// labels jump by the hour after a change of offset, and at its end; the two
+// ends both read 12:00, so the last label carries a blank to stay apart
+// (the axis needs distinct labels).
+QCategoryAxis* AxeDuTemps(const c::TCourbe& courbe, const QString& titre, int pas)
 {
     auto* axe = new QCategoryAxis;
     axe->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axe->setRange(c::Debut, courbe.fin);
     axe->setStartValue(c::Debut);
-    for (int heure = int(c::Debut); heure < courbe.fin; heure += 3)
+    for (int heure = int(c::Debut); heure < courbe.fin; heure += pas)
         axe->append(TexteCivil(courbe, heure), heure);
     axe->append(TexteCivil(courbe, courbe.fin) + QLatin1Char(' '), courbe.fin);
     axe->setTitleText(titre);
@@ -100,6 +101,9 @@ QString LibelleDe(c::Evenement e)
 const QColor Couleurs[] = {QColor(0xe0, 0x30, 0x30), QColor(0x30, 0xc8, 0xf0), QColor(0x70, 0xe0, 0x50),
                            QColor(0xf0, 0x60, 0xf0), QColor(0xff, 0xe0, 0x40), QColor(0xb0, 0x90, 0xff),
                            QColor(0xff, 0xff, 0xff), QColor(0xff, 0xa0, 0xb8)};
+
+// The legend entries that a row under the curve holds at its least width.
+constexpr std::size_t EntreesSousLaCourbe = 6;
 
 QString NomOuAstre(const QString& nom)
 {
@@ -161,9 +165,14 @@ public:
     {
         auto* chart = new QChart;
         chart->setTitle(titre);
-        // At the right, the legend has room for eight objects and the Moon.
-        chart->legend()->setAlignment(Qt::AlignRight);
-        QCategoryAxis* temps = AxeDuTemps(courbe, axe);
+        // Under the curve while its entries fit in a row, beside it when
+        // there are more (other objects, the local horizon): the Sun's, the
+        // horizon's and the minimum's, the offsets', the Moon's, the objects'.
+        const std::size_t entrees = 3 + (courbe.decalages.size() - 1) + (courbe.lune.empty() ? 0 : 1)
+                                    + (1 + autres.size()) + (courbe.horizon.empty() ? 0 : 2);
+        const bool aCote = entrees > EntreesSousLaCourbe;
+        chart->legend()->setAlignment(aCote ? Qt::AlignRight : Qt::AlignBottom);
+        QCategoryAxis* temps = AxeDuTemps(courbe, axe, aCote ? 6 : 3);
         auto* hauteur = new QValueAxis;
         hauteur->setRange(-90, 90);
         hauteur->setTickCount(7);
@@ -315,7 +324,7 @@ private:
                 bool& nomme = cacheIci ? nommeCache : nommeVisible;
                 enLegende = !nomme;
                 nomme = true;
-                troncon->setName(cacheIci ? nom + QStringLiteral(" caché par l'horizon local") : nom);
+                troncon->setName(cacheIci ? nom + QStringLiteral(" (caché)") : nom);
             }
             troncon->append(courbe.points[i].heure, courbe.points[i].astre);
         }
