@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace calculs::courbe {
 
@@ -24,15 +27,17 @@ using astro::Reel;
 constexpr double Degres = 180 / astro::Pi;
 // The star's altitude at its rise and set in the window's events.
 constexpr double HorizonAstre = -0.01 * Degres;
+// A body's place is sampled every half hour (TPlaces).
+constexpr double PasCorps = 0.5;
 
 // A place of date seen from a site: its altitude and its azimuth from the
-// north through the east, degrees; the local sidereal time in radians.
+// north through the east, degrees, from its hour angle and declination
+// (radians).
 struct THorizontales {
     double hauteur, azimut;
 };
-THorizontales Horizontales(double sideralLocal, double latitude, double ascDroite, double declinaison)
+THorizontales Horizontales(double angle, double latitude, double declinaison)
 {
-    const double angle = sideralLocal - ascDroite;
     const double sinH = std::sin(latitude) * std::sin(declinaison)
                         + std::cos(latitude) * std::cos(declinaison) * std::cos(angle);
     const double azimut = std::atan2(-std::cos(declinaison) * std::sin(angle),
@@ -40,6 +45,44 @@ THorizontales Horizontales(double sideralLocal, double latitude, double ascDroit
                                          - std::cos(declinaison) * std::sin(latitude) * std::cos(angle));
     return {std::asin(std::clamp(sinH, -1.0, 1.0)) * Degres, std::fmod(azimut * Degres + 360, 360)};
 }
+
+// A body's topocentric hour angle and declination sampled every pas hours
+// of curve time from debut to fin, both included, and interpolated
+// linearly between samples, so that the curve's points, halvings and marks
+// cost no ephemeris: over half an hour even the Moon's place, its parallax
+// turning with the sky, departs from the chord by under 0.005 degree.
+class TPlaces {
+public:
+    using Place = std::function<std::pair<double, double>(double heure)>;  // hour angle, declination
+
+    TPlaces(double debut, double fin, double pas, const Place& place) : debut_(debut), pas_(pas)
+    {
+        const int nombre = std::max(1, int(std::ceil((fin - debut) / pas - 1e-9)));
+        double avant = 0;
+        for (int i = 0; i <= nombre; ++i) {
+            auto [angle, declinaison] = place(debut + i * pas);
+            // Unwrapped, so that the chord runs the short way.
+            if (i > 0)
+                angle = avant + std::remainder(angle - avant, 2 * astro::Pi);
+            avant = angle;
+            places_.push_back({angle, declinaison});
+        }
+    }
+
+    THorizontales operator()(double heure, double latitude) const
+    {
+        const double x = (heure - debut_) / pas_;
+        const std::size_t i = std::size_t(std::clamp(std::floor(x), 0.0, double(places_.size() - 2)));
+        const double f = x - double(i);
+        const auto& [a0, d0] = places_[i];
+        const auto& [a1, d1] = places_[i + 1];
+        return Horizontales(a0 + f * (a1 - a0), latitude, d0 + f * (d1 - d0));
+    }
+
+private:
+    double debut_, pas_;
+    std::vector<std::pair<double, double>> places_;
+};
 
 // The star's (or the body's) and the Sun's altitudes at a curve time, from
 // the Julian Day at 0 h UT of the date; decalage is the curve's start
@@ -50,24 +93,34 @@ struct TCiel {
     coordonnees::Etoile etoile;
     astro::TLieu lieu;
     astro::TCorps corps = astro::TCorps::Aucun;
+    std::shared_ptr<const TPlaces> places;  // the body's, when corps names one
 
     // The UTC Julian Day of a curve time.
     double JJ(double heure) const { return double(JJ0 + Etendu(heure - decalage) / 24); }
 
     astro::TObservateur Observateur() const { return {double(lieu.Latitude), double(lieu.Longitude), 0}; }
 
-    THorizontales Corps(astro::TCorps c, double heure) const
+    // A body's topocentric apparent hour angle and declination, from the
+    // ephemeris.
+    std::pair<double, double> PlaceCorps(astro::TCorps c, double heure) const
     {
         const astro::TObservateur site = Observateur();
         const astro::TPositionCorps p = astro::PositionCorps(c, JJ(heure), &site);
-        return Horizontales(p.TempsSideral - site.Longitude, site.Latitude, p.AscDroite, p.Declinaison);
+        return {p.TempsSideral - site.Longitude - p.AscDroite, p.Declinaison};
+    }
+
+    // The places of a body along the curve, every pas hours.
+    std::shared_ptr<const TPlaces> Places(astro::TCorps c, double fin, double pas) const
+    {
+        return std::make_shared<const TPlaces>(Debut, fin, pas,
+                                               [this, c](double heure) { return PlaceCorps(c, heure); });
     }
 
     // The star's azimuth from the north through the east, degrees.
     double Azimut(double heure) const
     {
-        if (corps != astro::TCorps::Aucun)
-            return Corps(corps, heure).azimut;
+        if (places)
+            return (*places)(heure, double(lieu.Latitude)).azimut;
         const Reel a = astro::CoordHorizontales(SideralLocal(heure), lieu.Latitude, etoile.AscDroite,
                                                 etoile.Declinaison).Azimut;
         return std::fmod(double(a) * Degres + 180, 360);
@@ -80,8 +133,8 @@ struct TCiel {
         const astro::TPositionSoleil soleil = astro::PositionSoleil(T);
         const Reel TS = SideralLocal(heure);
         const double astre =
-            corps != astro::TCorps::Aucun
-                ? Corps(corps, heure).hauteur
+            places
+                ? (*places)(heure, double(lieu.Latitude)).hauteur
                 : double(astro::CoordHorizontales(TS, lieu.Latitude, etoile.AscDroite, etoile.Declinaison).Hauteur)
                       * Degres;
         return {heure, astre,
@@ -201,12 +254,14 @@ TResultatCourbe Tracer(const TTextes& e, const astro::TLieu& lieu, int heureEte,
     coordonnees::Etoile etoile;
     coordonnees::LireEtoile(entreesCoordonnees, etoile);
 
-    TCiel ciel{{}, 0, etoile, lieu, corps};
+    TCiel ciel{{}, 0, etoile, lieu, corps, nullptr};
     double T;
     astro::JourJulien(date.annee, date.mois, date.jour, 0, ciel.JJ0, T);
     TCourbe& c = r.courbe;
     Decalages(lieu, heureEte, ciel.JJ0, c);
     ciel.decalage = c.decalages.front().minutes / 60.0;
+    if (corps != astro::TCorps::Aucun)
+        ciel.places = ciel.Places(corps, c.fin, PasCorps);
     const detail::Altitudes altitudes = ciel;
 
     c.minimum = minimum;
@@ -226,9 +281,10 @@ TResultatCourbe Tracer(const TTextes& e, const astro::TLieu& lieu, int heureEte,
     c.plan = detail::Plan(c, altitudes, minimum);
     if (sansLune)
         return r;
+    const std::shared_ptr<const TPlaces> lune = ciel.Places(astro::TCorps::Lune, c.fin, PasCorps);
     c.lune.reserve(c.points.size());
     for (const TPoint& p : c.points)
-        c.lune.push_back(ciel.Corps(astro::TCorps::Lune, p.heure).hauteur);
+        c.lune.push_back((*lune)(p.heure, double(lieu.Latitude)).hauteur);
     // Seen from the Earth's centre, as almanacs give it.
     c.fractionLune = astro::PositionCorps(astro::TCorps::Lune, ciel.JJ(24)).FractionEclairee;
     if (!lieu.Horizon.Vide()) {

@@ -58,13 +58,15 @@ def main():
     print("#pragma once\n\nnamespace references_courbe {\n")
     print("struct TEvenement {\n    char genre;          // 'L' rise, 'P' transit, 'C' set\n"
           "    const char* texte;   // civil time\n};\n")
-    print("// Hourly from 12:00 civil time, 25 samples: the object's altitude and")
-    print("// azimuth (from the north through the east) and the Moon's altitude, degrees.")
+    print("// Hourly from 12:20 civil time, 24 samples (between the curve's half-hour")
+    print("// nodes of a body's place): the object's altitude and azimuth (from the")
+    print("// north through the east) and the Moon's altitude, degrees; the Moon's")
+    print("// illuminated fraction at 00:00.")
     print("struct TCas {\n    const char* nom;\n    const char* corps;\n    const char* date;\n"
           "    const char* latitude;\n    const char* longitude;  // positive west\n    int zone, heureEte;\n"
           "    const char* ad[2];  // typed RA hours, minutes; Dec degrees, minutes\n"
           "    const char* dec[2];\n"
-          "    double hauteur[25], azimut[25], lune[25];\n    double fractionLune;\n"
+          "    double hauteur[24], azimut[24], lune[24];\n    double fractionLune;\n"
           "    TEvenement evenements[8];\n};\n")
     print("inline const TCas Cas[] = {")
     for nom, nomCorps, (a, m, j), lat, lon, (zone, ete), radec in CAS:
@@ -74,8 +76,8 @@ def main():
         b = corps(nomCorps, radec, ephem.Date((a, m, j)))
         lune = ephem.Moon()
         hauteurs, azimuts, lunes = [], [], []
-        for k in range(25):
-            o.date = ephem.Date(debut + k * ephem.hour)
+        for k in range(24):
+            o.date = ephem.Date(debut + k * ephem.hour + 20 * ephem.minute)
             b.compute(o)
             lune.compute(o)
             hauteurs.append(math.degrees(b.alt))

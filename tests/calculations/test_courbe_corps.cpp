@@ -21,9 +21,16 @@ namespace {
 namespace c = calculs::courbe;
 namespace ref = references_courbe;
 
-// The reference's samples are hourly, the curve's every Pas.
+// The reference's samples are hourly from 12:20, the curve's every Pas
+// from 12:00.
 constexpr std::size_t ParHeure = 12;
-constexpr int Echantillons = 25;
+constexpr std::size_t Decale = 4;
+constexpr int Echantillons = 24;
+
+std::size_t Point(int k)
+{
+    return ParHeure * std::size_t(k) + Decale;
+}
 
 // PyEphem's and our theories part by seconds of arc; the Moon's parallax
 // and the typed star's mean place of date (no nutation, no aberration) by
@@ -96,13 +103,13 @@ TEST(CourbeCorps, HauteursLeLongDeLaNuitContrePyEphem)
         const c::TResultatCourbe r = c::Calculer(entrees, Lieu(cas), cas.heureEte, corps);
         ASSERT_FALSE(r.refus);
         const c::TCourbe& courbe = r.courbe;
-        ASSERT_EQ(courbe.points.size(), ParHeure * (Echantillons - 1) + 1);
+        ASSERT_EQ(courbe.points.size(), ParHeure * Echantillons + 1);
         ASSERT_EQ(courbe.lune.size(), courbe.points.size());
         EXPECT_TRUE(courbe.horizon.empty()) << "a site without a profile";
         const double tolerance = corps == astro::TCorps::Aucun ? ToleranceEtoile : ToleranceHauteur;
         for (int k = 0; k < Echantillons; ++k) {
-            EXPECT_NEAR(courbe.points[ParHeure * k].astre, cas.hauteur[k], tolerance) << k;
-            EXPECT_NEAR(courbe.lune[ParHeure * k], cas.lune[k], ToleranceHauteur) << k;
+            EXPECT_NEAR(courbe.points[Point(k)].astre, cas.hauteur[k], tolerance) << k;
+            EXPECT_NEAR(courbe.lune[Point(k)], cas.lune[k], ToleranceHauteur) << k;
         }
         EXPECT_NEAR(courbe.fractionLune, cas.fractionLune, 0.002);
         if (corps == astro::TCorps::Aucun)
@@ -121,7 +128,7 @@ TEST(CourbeCorps, HauteursLeLongDeLaNuitContrePyEphem)
         ASSERT_TRUE(serie);
         ASSERT_EQ(serie->hauteurs.size(), courbe.points.size());
         for (int k = 0; k < Echantillons; ++k)
-            EXPECT_NEAR(serie->hauteurs[ParHeure * k], cas.hauteur[k], ToleranceHauteur) << k;
+            EXPECT_NEAR(serie->hauteurs[Point(k)], cas.hauteur[k], ToleranceHauteur) << k;
         VerifierMarques(serie->marques, cas);
     }
 }
@@ -151,7 +158,7 @@ TEST(CourbeCorps, HorizonLocalEtPartieCachee)
         const c::TCourbe& courbe = r.courbe;
         ASSERT_EQ(courbe.horizon.size(), courbe.points.size());
         for (int k = 0; k < Echantillons; ++k) {
-            const std::size_t i = ParHeure * k;
+            const std::size_t i = Point(k);
             // Near the zenith the azimuth turns fast: left out.
             if (cas.hauteur[k] > 80)
                 continue;
