@@ -141,7 +141,9 @@ bool TFormCourbe::Tracer()
     QStringList noms{premier.nom};
     for (std::size_t k = 1; k < Entrees.objets.size(); ++k) {
         const courbe::TObjetCourbe& objet = Entrees.objets[k];
-        if (std::optional<c::TSerie> serie = c::Serie(objet.coordonnees, objet.corps, Entrees.lieu, Entrees.heureEte)) {
+        std::optional<c::TSerie> serie = c::Serie(objet.coordonnees, objet.corps, Entrees.lieu, Entrees.heureEte);
+        // Objects of another date (another night's length) are left out.
+        if (serie && serie->hauteurs.size() == r.courbe.points.size()) {
             autres.push_back({objet.nom, std::move(*serie)});
             noms << objet.nom;
         }
