@@ -3,13 +3,19 @@
 #include "astro/Calendrier.h"
 #include "astro/HeureLegale.h"
 #include "astro/Lecture.h"
+#include "astro/LeverCorps.h"
 #include "astro/Sideral.h"
 #include "astro/Soleil.h"
+#include "astro/SystemeSolaire.h"
 #include "calculations/CourbeDetail.h"
 #include "calculations/Messages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace calculs::courbe {
 
@@ -21,29 +27,150 @@ using astro::Reel;
 constexpr double Degres = 180 / astro::Pi;
 // The star's altitude at its rise and set in the window's events.
 constexpr double HorizonAstre = -0.01 * Degres;
+// A body's place is sampled every half hour (TPlaces).
+constexpr double PasCorps = 0.5;
 
-// The star's and the Sun's altitudes at a curve time, from the Julian Day
-// at 0 h UT of the date; decalage is the curve's start offset in hours.
+// A place of date seen from a site: its altitude and its azimuth from the
+// north through the east, degrees, from its hour angle and declination
+// (radians).
+struct THorizontales {
+    double hauteur, azimut;
+};
+THorizontales Horizontales(double angle, double latitude, double declinaison)
+{
+    const double sinH = std::sin(latitude) * std::sin(declinaison)
+                        + std::cos(latitude) * std::cos(declinaison) * std::cos(angle);
+    const double azimut = std::atan2(-std::cos(declinaison) * std::sin(angle),
+                                     std::sin(declinaison) * std::cos(latitude)
+                                         - std::cos(declinaison) * std::sin(latitude) * std::cos(angle));
+    return {std::asin(std::clamp(sinH, -1.0, 1.0)) * Degres, std::fmod(azimut * Degres + 360, 360)};
+}
+
+// A body's topocentric hour angle and declination sampled every pas hours
+// of curve time from debut to fin, both included, and interpolated
+// linearly between samples, so that the curve's points, halvings and marks
+// cost no ephemeris: over half an hour even the Moon's place, its parallax
+// turning with the sky, departs from the chord by under 0.005 degree.
+class TPlaces {
+public:
+    using Place = std::function<std::pair<double, double>(double heure)>;  // hour angle, declination
+
+    TPlaces(double debut, double fin, double pas, const Place& place) : debut_(debut), pas_(pas)
+    {
+        const int nombre = std::max(1, int(std::ceil((fin - debut) / pas - 1e-9)));
+        double avant = 0;
+        for (int i = 0; i <= nombre; ++i) {
+            auto [angle, declinaison] = place(debut + i * pas);
+            // Unwrapped, so that the chord runs the short way.
+            if (i > 0)
+                angle = avant + std::remainder(angle - avant, 2 * astro::Pi);
+            avant = angle;
+            places_.push_back({angle, declinaison});
+        }
+    }
+
+    THorizontales operator()(double heure, double latitude) const
+    {
+        const double x = (heure - debut_) / pas_;
+        const std::size_t i = std::size_t(std::clamp(std::floor(x), 0.0, double(places_.size() - 2)));
+        const double f = x - double(i);
+        const auto& [a0, d0] = places_[i];
+        const auto& [a1, d1] = places_[i + 1];
+        return Horizontales(a0 + f * (a1 - a0), latitude, d0 + f * (d1 - d0));
+    }
+
+private:
+    double debut_, pas_;
+    std::vector<std::pair<double, double>> places_;
+};
+
+// The star's (or the body's) and the Sun's altitudes at a curve time, from
+// the Julian Day at 0 h UT of the date; decalage is the curve's start
+// offset in hours.
 struct TCiel {
     Reel JJ0;
     double decalage;
     coordonnees::Etoile etoile;
     astro::TLieu lieu;
+    astro::TCorps corps = astro::TCorps::Aucun;
+    std::shared_ptr<const TPlaces> places;  // the body's, when corps names one
+
+    // The UTC Julian Day of a curve time.
+    double JJ(double heure) const { return double(JJ0 + Etendu(heure - decalage) / 24); }
+
+    astro::TObservateur Observateur() const { return {double(lieu.Latitude), double(lieu.Longitude), 0}; }
+
+    // A body's topocentric apparent hour angle and declination, from the
+    // ephemeris.
+    std::pair<double, double> PlaceCorps(astro::TCorps c, double heure) const
+    {
+        const astro::TObservateur site = Observateur();
+        const astro::TPositionCorps p = astro::PositionCorps(c, JJ(heure), &site);
+        return {p.TempsSideral - site.Longitude - p.AscDroite, p.Declinaison};
+    }
+
+    // The places of a body along the curve, every pas hours.
+    std::shared_ptr<const TPlaces> Places(astro::TCorps c, double fin, double pas) const
+    {
+        return std::make_shared<const TPlaces>(Debut, fin, pas,
+                                               [this, c](double heure) { return PlaceCorps(c, heure); });
+    }
+
+    // The star's azimuth from the north through the east, degrees.
+    double Azimut(double heure) const
+    {
+        if (places)
+            return (*places)(heure, double(lieu.Latitude)).azimut;
+        const Reel a = astro::CoordHorizontales(SideralLocal(heure), lieu.Latitude, etoile.AscDroite,
+                                                etoile.Declinaison).Azimut;
+        return std::fmod(double(a) * Degres + 180, 360);
+    }
 
     TPoint operator()(double heure) const
     {
         const Etendu jours = (heure - decalage) / 24;
-        const Etendu fraction = jours - std::floor(jours);
         const double T = static_cast<double>((JJ0 + jours - 2451545.0L) / 36525.0L);
-        const Reel TS = astro::TempsSideral(T, fraction, lieu.Longitude).TS;
         const astro::TPositionSoleil soleil = astro::PositionSoleil(T);
-        return {heure,
-                double(astro::CoordHorizontales(TS, lieu.Latitude, etoile.AscDroite, etoile.Declinaison).Hauteur)
-                    * Degres,
+        const Reel TS = SideralLocal(heure);
+        const double astre =
+            places
+                ? (*places)(heure, double(lieu.Latitude)).hauteur
+                : double(astro::CoordHorizontales(TS, lieu.Latitude, etoile.AscDroite, etoile.Declinaison).Hauteur)
+                      * Degres;
+        return {heure, astre,
                 double(astro::CoordHorizontales(TS, lieu.Latitude, soleil.AscDroite, soleil.Declinaison).Hauteur)
                     * Degres};
     }
+
+private:
+    Reel SideralLocal(double heure) const
+    {
+        const Etendu jours = (heure - decalage) / 24;
+        const Etendu fraction = jours - std::floor(jours);
+        const double T = static_cast<double>((JJ0 + jours - 2451545.0L) / 36525.0L);
+        return astro::TempsSideral(T, fraction, lieu.Longitude).TS;
+    }
 };
+
+// A body's rises, transits and sets on the UT days of the date and around
+// it, those on the curve, to the minute as the window gives them.
+std::vector<TMarque> MarquesCorps(const TCiel& ciel, const TCourbe& c)
+{
+    std::vector<TMarque> marques;
+    for (int jour = -1; jour <= 1; ++jour)
+        for (const astro::TEvenementCorps& e :
+             astro::EvenementsCorps(ciel.corps, double(ciel.JJ0 + jour), ciel.Observateur())) {
+            const double minutes = std::round(double((Etendu(e.JJ) - ciel.JJ0) * 1440)) + ciel.decalage * 60;
+            const double heure = minutes / 60;
+            if (heure < Debut || heure > c.fin)
+                continue;
+            const Evenement evenement = e.Genre == astro::TGenreEvenement::Lever     ? Evenement::Lever
+                                        : e.Genre == astro::TGenreEvenement::Passage ? Evenement::Passage
+                                                                                    : Evenement::Coucher;
+            marques.push_back({evenement, heure, TexteHeureCivile(c, heure), 0});
+        }
+    return marques;
+}
 
 // "heure légale (TU+1)"; "(TU)" when civil time is UT. A change of offset
 // in the night names both offsets and the civil time the first one ends:
@@ -102,7 +229,11 @@ std::string Remarque(const TCourbe& c)
 
 } // namespace
 
-TResultatCourbe Calculer(const TTextes& e, const astro::TLieu& lieu, int heureEte)
+namespace {
+
+// The curve of Calculer; sansLune leaves out the Moon and the horizon,
+// which a further object of the same night does not need.
+TResultatCourbe Tracer(const TTextes& e, const astro::TLieu& lieu, int heureEte, astro::TCorps corps, bool sansLune)
 {
     TResultatCourbe r;
     const TTextes entreesCoordonnees(e.begin(), e.begin() + Minimum);
@@ -123,12 +254,14 @@ TResultatCourbe Calculer(const TTextes& e, const astro::TLieu& lieu, int heureEt
     coordonnees::Etoile etoile;
     coordonnees::LireEtoile(entreesCoordonnees, etoile);
 
-    TCiel ciel{{}, 0, etoile, lieu};
+    TCiel ciel{{}, 0, etoile, lieu, corps, nullptr};
     double T;
     astro::JourJulien(date.annee, date.mois, date.jour, 0, ciel.JJ0, T);
     TCourbe& c = r.courbe;
     Decalages(lieu, heureEte, ciel.JJ0, c);
     ciel.decalage = c.decalages.front().minutes / 60.0;
+    if (corps != astro::TCorps::Aucun)
+        ciel.places = ciel.Places(corps, c.fin, PasCorps);
     const detail::Altitudes altitudes = ciel;
 
     c.minimum = minimum;
@@ -136,7 +269,9 @@ TResultatCourbe Calculer(const TTextes& e, const astro::TLieu& lieu, int heureEt
     c.points.reserve(nombre + 1);
     for (int i = 0; i <= nombre; ++i)
         c.points.push_back(ciel(Debut + i * Pas));
-    c.marques = detail::Marques(date, coordonnees::FractionDuJour(heure.heures, heure.minutes), etoile, lieu, c);
+    c.marques = corps != astro::TCorps::Aucun
+                    ? MarquesCorps(ciel, c)
+                    : detail::Marques(date, coordonnees::FractionDuJour(heure.heures, heure.minutes), etoile, lieu, c);
     for (TMarque& m : c.marques)
         m.hauteur = ciel(m.heure).astre;
     c.bandes = detail::Bandes(c.points, altitudes);
@@ -144,7 +279,42 @@ TResultatCourbe Calculer(const TTextes& e, const astro::TLieu& lieu, int heureEt
     c.axe = Axe(c);
     c.remarque = Remarque(c);
     c.plan = detail::Plan(c, altitudes, minimum);
+    if (sansLune)
+        return r;
+    const std::shared_ptr<const TPlaces> lune = ciel.Places(astro::TCorps::Lune, c.fin, PasCorps);
+    c.lune.reserve(c.points.size());
+    for (const TPoint& p : c.points)
+        c.lune.push_back((*lune)(p.heure, double(lieu.Latitude)).hauteur);
+    // Seen from the Earth's centre, as almanacs give it.
+    c.fractionLune = astro::PositionCorps(astro::TCorps::Lune, ciel.JJ(24)).FractionEclairee;
+    if (!lieu.Horizon.Vide()) {
+        c.horizon.reserve(c.points.size());
+        for (const TPoint& p : c.points)
+            c.horizon.push_back(lieu.Horizon.Hauteur(ciel.Azimut(p.heure)));
+    }
     return r;
+}
+
+} // namespace
+
+TResultatCourbe Calculer(const TTextes& e, const astro::TLieu& lieu, int heureEte, astro::TCorps corps)
+{
+    return Tracer(e, lieu, heureEte, corps, false);
+}
+
+std::optional<TSerie> Serie(const TTextes& coordonnees, astro::TCorps corps, const astro::TLieu& lieu, int heureEte)
+{
+    TTextes e(coordonnees.begin(), coordonnees.begin() + Minimum);
+    e.push_back("0");
+    TResultatCourbe r = Tracer(e, lieu, heureEte, corps, true);
+    if (r.refus)
+        return std::nullopt;
+    TSerie serie;
+    serie.hauteurs.reserve(r.courbe.points.size());
+    for (const TPoint& p : r.courbe.points)
+        serie.hauteurs.push_back(p.astre);
+    serie.marques = std::move(r.courbe.marques);
+    return serie;
 }
 
 std::string TexteHeureCivile(const TCourbe& courbe, double heure)

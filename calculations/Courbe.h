@@ -2,9 +2,13 @@
 // Sun's from 12:00 of the window's date to 12:00 the next day in the site's
 // civil time, the star's rise, transit and set as the window gives them, the
 // sky's day, twilight and night, and when the star stands above a minimum
-// altitude in astronomical night. Texts are Windows-1252.
+// altitude in astronomical night; the Moon's altitude, the site's local
+// horizon behind the star, and other objects drawn with it. The Sun, the
+// Moon or a planet as the object moves along the night. Texts are
+// Windows-1252.
 #pragma once
 
+#include "astro/Corps.h"
 #include "astro/Lieu.h"
 #include "calculations/Resultat.h"
 
@@ -66,6 +70,21 @@ struct TCourbe {
     std::string axe;       // "heure légale (TU+1)"; "heure légale (TU+1 jusqu'à 02:00, puis TU+2)"
     std::string remarque;  // a star that never rises or never sets; else empty
     std::string plan;      // when the star stands above the minimum in the night
+    // The Moon's altitude at each point (degrees, no refraction, seen from
+    // the site) and its illuminated fraction at the curve's 24 h, seen from
+    // the Earth's centre, [0, 1].
+    std::vector<double> lune;
+    double fractionLune = 0;
+    // The site's horizon at the star's azimuth at each point, degrees;
+    // empty for a site without a profile.
+    std::vector<double> horizon;
+};
+
+// Another object drawn on a curve: its altitude at the curve's points and
+// its marks.
+struct TSerie {
+    std::vector<double> hauteurs;
+    std::vector<TMarque> marques;
 };
 
 inline constexpr double Pas = 5.0 / 60;
@@ -80,7 +99,20 @@ struct TResultatCourbe {
 // Civil time follows the site's time zone rules when it names a zone, else
 // it is UT + zone + heureEte hours (heureEte is 1 while the program's
 // summer time is in force); see astro/HeureLegale.h.
-TResultatCourbe Calculer(const TTextes& entrees, const astro::TLieu& lieu, int heureEte);
+// corps, when it names the Sun, the Moon or a planet, replaces the star of
+// the inputs (still read): its topocentric apparent place is recomputed at
+// each instant (astro::PositionCorps, the site at height 0 as the window
+// takes it) and its marks are its rises, transits and sets as
+// astro::EvenementsCorps finds them.
+TResultatCourbe Calculer(const TTextes& entrees, const astro::TLieu& lieu, int heureEte,
+                         astro::TCorps corps = astro::TCorps::Aucun);
+
+// The altitudes and marks of another object (its six coordinates inputs,
+// read as Calculer reads them, and its body) on the curve that Calculer
+// gave for the same date, site and summer hour; nullopt when its inputs are
+// refused.
+std::optional<TSerie> Serie(const TTextes& coordonnees, astro::TCorps corps, const astro::TLieu& lieu,
+                            int heureEte);
 
 // The civil time at a curve time, in hours from 0 h of the date (past 24
 // the next day). Inline: the chart module, which links no calculation,

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -25,7 +26,65 @@ QString NomDuCiel(c::Ciel ciel)
     return QStringLiteral("nuit noire");
 }
 
+// "de 20:05 à 21:30 et de 04:10 à 12:00": the stretches of the points
+// where condition holds; empty when it never does.
+QString Etendues(const c::TCourbe& courbe, const std::function<bool(std::size_t)>& condition)
+{
+    QStringList etendues;
+    std::size_t debut = 0;
+    bool dedans = false;
+    for (std::size_t i = 0; i <= courbe.points.size(); ++i) {
+        const bool vrai = i < courbe.points.size() && condition(i);
+        if (vrai && !dedans)
+            debut = i;
+        else if (!vrai && dedans)
+            etendues << QStringLiteral("de %1 à %2").arg(QString::fromLatin1(c::TexteHeureCivile(courbe, courbe.points[debut].heure)),
+                                                      QString::fromLatin1(c::TexteHeureCivile(courbe, courbe.points[i - 1].heure)));
+        dedans = vrai;
+    }
+    return etendues.join(QStringLiteral(" et "));
+}
+
 } // namespace
+
+QString DescriptionDeLObjet(const QString& nom, const c::TSerie& serie)
+{
+    QStringList marques;
+    for (const c::TMarque& m : serie.marques)
+        marques << (m.evenement == c::Evenement::Lever     ? QStringLiteral("lever ")
+                    : m.evenement == c::Evenement::Passage ? QStringLiteral("passage ")
+                                                           : QStringLiteral("coucher "))
+                       + QString::fromLatin1(m.texte);
+    bool leve = false;
+    for (const c::TMarque& m : serie.marques)
+        leve = leve || m.evenement != c::Evenement::Passage;
+    if (!leve && !serie.hauteurs.empty())
+        marques << (serie.hauteurs.front() > 0 ? QStringLiteral("levé toute la nuit")
+                                               : QStringLiteral("couché toute la nuit"));
+    return nom + QStringLiteral(" : ") + marques.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+QString DescriptionDeLaLune(const c::TCourbe& courbe)
+{
+    if (courbe.lune.empty())
+        return {};
+    const QString levee = Etendues(courbe, [&](std::size_t i) { return courbe.lune[i] > 0; });
+    return QStringLiteral("Lune éclairée à %1 % : ").arg(std::lround(courbe.fractionLune * 100))
+           + (levee.isEmpty() ? QStringLiteral("couchée toute la nuit") : QStringLiteral("levée ") + levee)
+           + QLatin1Char('.');
+}
+
+QString DescriptionDeLHorizon(const c::TCourbe& courbe, const QString& nom)
+{
+    if (courbe.horizon.empty())
+        return {};
+    const QString cache =
+        Etendues(courbe, [&](std::size_t i) { return courbe.points[i].astre < courbe.horizon[i]; });
+    const QString astre = nom.isEmpty() ? QStringLiteral("l'astre") : nom;
+    return QStringLiteral("Horizon local : ") + astre
+           + (cache.isEmpty() ? QStringLiteral(" n'y est jamais caché") : QStringLiteral(" y est caché ") + cache)
+           + QLatin1Char('.');
+}
 
 QString DescriptionDuCiel(const c::TCourbe& courbe)
 {

@@ -1,5 +1,6 @@
 // The night curve told in words, for a screen reader: the sky's day,
-// twilights and night with the times each begins and ends.
+// twilights and night with the times each begins and ends, the other
+// objects drawn, the Moon and the local horizon.
 #pragma once
 
 #include "calculations/Courbe.h"
@@ -9,3 +10,15 @@
 // "Ciel : jour de 12:00 à 16:58, crépuscule civil de 16:58 à 17:36, …"
 // (civil time, to the nearest minute).
 QString DescriptionDuCiel(const calculs::courbe::TCourbe& courbe);
+
+// "Mars : lever 18:02, passage 23:10, coucher 04:20." for an object drawn
+// beyond the curve's own; "Mars : levé toute la nuit." without rise or set.
+QString DescriptionDeLObjet(const QString& nom, const calculs::courbe::TSerie& serie);
+
+// "Lune éclairée à 43 % : levée de 22:30 à 12:00." (the points' times, every
+// Pas); empty when the curve has no Moon.
+QString DescriptionDeLaLune(const calculs::courbe::TCourbe& courbe);
+
+// "Horizon local : Mars y est caché de 20:05 à 21:30." (the points' times;
+// "l'astre" when nom is empty); empty for a site without a profile.
+QString DescriptionDeLHorizon(const calculs::courbe::TCourbe& courbe, const QString& nom);

@@ -290,7 +290,7 @@ bool TFormAzt::CalculBtnClick()
     Image1->TextOut(5, 22, platform::DepuisAnsi(r.Texte(calcul::Heures)));
     Image1->TextOut(5, 5, platform::DepuisAnsi(r.Texte(calcul::Libelles)));
     Label18->hide();
-    courbe::Suivre(entrees, ComboObjet->NomObjet());
+    courbe::Suivre(entrees, ComboObjet->NomObjet(), objet ? objet->Corps : astro::TCorps::Aucun);
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include <QGridLayout>
 #include <QPointer>
 
+#include <optional>
+
 namespace courbe {
 std::function<void(int)> ActiverFenetre;
 }
@@ -20,11 +22,11 @@ namespace {
 
 namespace c = calculs::courbe;
 
-// The inputs the curve draws: those of the last "Calcul" accepted, the
-// site and summer hour then, and the minimum altitude last accepted here.
+// The inputs the curve draws: the objects of the last "Calcul" accepted
+// (or of "Ce soir"), the site and summer hour then, and the minimum
+// altitude last accepted here.
 struct TEntreesCourbe {
-    calculs::TTextes coordonnees = calculs::coordonnees::Modele;
-    QString objet;  // the chosen object's name; empty when none
+    std::vector<courbe::TObjetCourbe> objets{{calculs::coordonnees::Modele, {}, astro::TCorps::Aucun}};
     astro::TLieu lieu;
     int heureEte = 0;
     std::string minimum = c::MinimumModele;
@@ -32,9 +34,9 @@ struct TEntreesCourbe {
 
     bool operator==(const TEntreesCourbe& e) const
     {
-        return coordonnees == e.coordonnees && objet == e.objet && lieu.Latitude == e.lieu.Latitude
+        return objets == e.objets && lieu.Latitude == e.lieu.Latitude
                && lieu.Longitude == e.lieu.Longitude && lieu.Zone == e.lieu.Zone && lieu.Fuseau == e.lieu.Fuseau
-               && heureEte == e.heureEte
+               && lieu.Horizon == e.lieu.Horizon && heureEte == e.heureEte
                && minimum == e.minimum;
     }
 };
@@ -122,9 +124,10 @@ void TFormCourbe::Disposer()
 
 bool TFormCourbe::Tracer()
 {
-    calculs::TTextes e = Entrees.coordonnees;
+    const courbe::TObjetCourbe& premier = Entrees.objets.front();
+    calculs::TTextes e = premier.coordonnees;
     e.push_back(Entrees.minimum);
-    const c::TResultatCourbe r = c::Calculer(e, Entrees.lieu, Entrees.heureEte);
+    const c::TResultatCourbe r = c::Calculer(e, Entrees.lieu, Entrees.heureEte, premier.corps);
     if (r.refus) {
         calculs::TResultat refus;
         refus.refus = r.refus;
@@ -134,18 +137,35 @@ bool TFormCourbe::Tracer()
         return false;
     }
     Tracees = Entrees;
+    std::vector<TAutreObjet> autres;
+    QStringList noms{premier.nom};
+    for (std::size_t k = 1; k < Entrees.objets.size(); ++k) {
+        const courbe::TObjetCourbe& objet = Entrees.objets[k];
+        std::optional<c::TSerie> serie = c::Serie(objet.coordonnees, objet.corps, Entrees.lieu, Entrees.heureEte);
+        // Objects of another date (another night's length) are left out.
+        if (serie && serie->hauteurs.size() == r.courbe.points.size()) {
+            autres.push_back({objet.nom, std::move(*serie)});
+            noms << objet.nom;
+        }
+    }
+    noms.removeAll(QString());
     QString titre = platform::DepuisAnsi(r.courbe.titre + " \x96 " + Entrees.lieu.Nom);
-    if (!Entrees.objet.isEmpty())
-        titre = Entrees.objet + QStringLiteral(" – ") + titre;
+    if (!noms.isEmpty())
+        titre = noms.join(QStringLiteral(", ")) + QStringLiteral(" – ") + titre;
     if (Courbe)
-        Courbe->Tracer(r.courbe, titre, platform::DepuisAnsi(r.courbe.axe));
+        Courbe->Tracer(r.courbe, titre, platform::DepuisAnsi(r.courbe.axe), premier.nom, autres);
     EvenementsLabel->setText(TexteEvenements(r.courbe));
     PlanLabel->setText(platform::DepuisAnsi(r.courbe.plan));
     if (Courbe) {
         // The drawing in words: its title, then the sky, the star's times
-        // and the sentence, as the labels under it give them.
-        Courbe->Decrire(titre, QStringList{DescriptionDuCiel(r.courbe), EvenementsLabel->text(), PlanLabel->text()}
-                                   .join(QLatin1Char(' ')));
+        // and the sentence, as the labels under it give them, then the
+        // other objects, the Moon and the local horizon.
+        QStringList textes{DescriptionDuCiel(r.courbe), EvenementsLabel->text(), PlanLabel->text()};
+        for (const TAutreObjet& autre : autres)
+            textes << DescriptionDeLObjet(autre.nom, autre.serie);
+        textes << DescriptionDeLaLune(r.courbe) << DescriptionDeLHorizon(r.courbe, premier.nom);
+        textes.removeAll(QString());
+        Courbe->Decrire(titre, textes.join(QLatin1Char(' ')));
     }
     return true;
 }
@@ -180,10 +200,14 @@ void Montrer()
     ActiverFenetre(NumeroDe<TFormCourbe>());
 }
 
-void Suivre(const calculs::TTextes& coordonnees, const QString& objet)
+void Suivre(const calculs::TTextes& coordonnees, const QString& objet, astro::TCorps corps)
 {
-    Entrees.coordonnees = coordonnees;
-    Entrees.objet = objet;
+    SuivreObjets({{coordonnees, objet, corps}});
+}
+
+void SuivreObjets(std::vector<TObjetCourbe> objets)
+{
+    Entrees.objets = std::move(objets);
     Entrees.lieu = LieuCourant;
     Entrees.heureEte = HeureEte;
     Entrees.lues = true;

@@ -2,15 +2,19 @@
 // star from 12:00 of its date to 12:00 the next day in civil time, with the
 // Sun's, the sky's twilights, the star's rise, transit and set, and when it
 // stands above a minimum altitude in astronomical night, its title naming
-// the object chosen by its name, if any. It draws the star,
-// date and site that "Calcul" last accepted in the local coordinates window
-// and follows each new one.
+// the object chosen by its name, if any; the Moon's altitude, the site's
+// local horizon, and up to ObjetsAuPlus objects of the "Ce soir" window at
+// once. It draws the star, date and site that "Calcul" last accepted in the
+// local coordinates window (or the objects "Ce soir" gave) and follows each
+// new one.
 #pragma once
 
+#include "astro/Corps.h"
 #include "calculations/Resultat.h"
 #include "windows/FenetreCalcul.h"
 
 #include <functional>
+#include <vector>
 
 class Graphique;
 
@@ -40,11 +44,28 @@ private:
 
 namespace courbe {
 
+// One object of the curve: the six local coordinates inputs (date, time,
+// star), its name (empty: typed coordinates) and, for the Sun, the Moon or
+// a planet, the body, which the curve moves along the night.
+struct TObjetCourbe {
+    calculs::TTextes coordonnees;
+    QString nom;
+    astro::TCorps corps = astro::TCorps::Aucun;
+    bool operator==(const TObjetCourbe&) const = default;
+};
+
+// The most objects drawn together.
+inline constexpr int ObjetsAuPlus = 8;
+
 // Takes the local coordinates inputs (date, time, star) that "Calcul" just
 // accepted, with the current site and summer hour and the name of the
-// object chosen there (empty: none), for the curve; redraws the curve
-// window if it is open and they changed.
-void Suivre(const calculs::TTextes& coordonnees, const QString& objet = {});
+// object chosen there (empty: none) and its body, for the curve; redraws
+// the curve window if it is open and they changed.
+void Suivre(const calculs::TTextes& coordonnees, const QString& objet = {},
+            astro::TCorps corps = astro::TCorps::Aucun);
+// The same for several objects of one date drawn together, the first one
+// with its marks' times and the sentence (1 to ObjetsAuPlus of them).
+void SuivreObjets(std::vector<TObjetCourbe> objets);
 // Brings the curve window to the front, opened if need be, drawn for the
 // inputs last taken.
 void Montrer();

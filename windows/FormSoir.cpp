@@ -75,21 +75,27 @@ QByteArray LigneCsv(const std::vector<std::string>& champs)
     return ligne + "\r\n";
 }
 
-// The local coordinates inputs for an object's J2000 place on the night's
-// evening, in their fields' forms ("06", "45.0", "-16", "43"): the curve
-// is drawn to the arcminute.
-calculs::TTextes EntreesCourbe(const astro::TObjet& objet, const QDate& soir)
+// The curve's object for a row: the local coordinates inputs for its J2000
+// place on the night's evening, in their fields' forms ("06", "45.0",
+// "-16", "43"), the curve drawn to the arcminute; a body, which moves, is
+// placed by the curve itself (its fields only have to be read).
+courbe::TObjetCourbe ObjetCourbe(const astro::TObjet& objet, const QDate& soir)
 {
+    const std::string date = soir.toString(QStringLiteral("dd-MM-yyyy")).toStdString();
+    const QString nom = QString::fromUtf8(objet.Nom.data(), qsizetype(objet.Nom.size()));
+    if (std::isnan(objet.AscDroite))
+        return {{date, "00:00", "00", "00.0", "+00", "00"}, nom, objet.Corps};
     double minutesAd = std::round(objet.AscDroite / 15 * 600) / 10;  // tenths of a minute of time
     const int heures = int(minutesAd / 60) % 24;
     minutesAd = std::fmod(minutesAd, 60);
     const long minutesDec = std::lround(std::abs(objet.Declinaison) * 60);
-    return {soir.toString(QStringLiteral("dd-MM-yyyy")).toStdString(),
-            "00:00",
-            QString::asprintf("%02d", heures).toStdString(),
-            QString::asprintf("%.1f", minutesAd).toStdString(),
-            QString::asprintf("%c%02ld", objet.Declinaison < 0 ? '-' : '+', minutesDec / 60).toStdString(),
-            QString::asprintf("%02ld", minutesDec % 60).toStdString()};
+    return {{date,
+             "00:00",
+             QString::asprintf("%02d", heures).toStdString(),
+             QString::asprintf("%.1f", minutesAd).toStdString(),
+             QString::asprintf("%c%02ld", objet.Declinaison < 0 ? '-' : '+', minutesDec / 60).toStdString(),
+             QString::asprintf("%02ld", minutesDec % 60).toStdString()},
+            nom, astro::TCorps::Aucun};
 }
 
 } // namespace
@@ -187,11 +193,24 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setMinimumSize(720, 260);
-    // Enter or a double click: the night curve of the row's object.
+    // Enter or a double click: the night curve of the row's object, or of
+    // every object of a selection of several rows.
     connect(Table, &QTableView::activated, this, [this](const QModelIndex& index) {
-        MontrerCourbe(tri_->mapToSource(index).row());
+        if (Table->selectionModel()->selectedRows().size() > 1)
+            TracerSelection();
+        else
+            MontrerCourbe(tri_->mapToSource(index).row());
     });
     grille->addWidget(Table, 8, 0, 1, 6);
+    TracerSelectionBtn = new platform::Button(this, "TracerSelectionBtn", QStringLiteral("Tracer la sélection"));
+    TracerSelectionBtn->OnClick = [this] { TracerSelection(); };
+    grille->addWidget(TracerSelectionBtn, 9, 5, Qt::AlignRight);
+    // Something to draw only once rows are selected.
+    const auto selection = [this] { TracerSelectionBtn->setEnabled(Table->selectionModel()->hasSelection()); };
+    connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, selection);
+    connect(tri_, &QAbstractItemModel::modelReset, this, selection);
+    connect(tri_, &QAbstractItemModel::layoutChanged, this, selection);
+    selection();
     grille->setRowStretch(8, 1);
     grille->setColumnStretch(1, 1);
     grille->setColumnStretch(4, 1);
@@ -208,6 +227,7 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     setTabOrder(precedent, NuitLabel);
     setTabOrder(NuitLabel, ExporterBtn);
     setTabOrder(ExporterBtn, Table);
+    setTabOrder(Table, TracerSelectionBtn);
 
     CalculerNuit();
 }
@@ -325,12 +345,38 @@ void TFormSoir::CalculerTableau()
 
 bool TFormSoir::MontrerCourbe(int rangee)
 {
-    const astro::TObjet& objet = *modele_->Ligne(rangee).objet;
-    // A body moves: the curve takes a fixed place.
-    if (std::isnan(objet.AscDroite) || !nuit_)
+    if (!nuit_)
         return false;
     const n::TDemande& d = nuit_->Demande();
-    courbe::Suivre(EntreesCourbe(objet, QDate(d.annee, d.mois, d.jour)));
+    const courbe::TObjetCourbe objet = ObjetCourbe(*modele_->Ligne(rangee).objet, QDate(d.annee, d.mois, d.jour));
+    courbe::Suivre(objet.coordonnees, objet.nom, objet.corps);
+    courbe::Montrer();
+    return true;
+}
+
+bool TFormSoir::TracerSelection()
+{
+    const QModelIndexList choisies = Table->selectionModel()->selectedRows();
+    if (!nuit_ || choisies.isEmpty()) {
+        Erreur("Choisissez dans le tableau les objets à tracer");
+        return false;
+    }
+    if (choisies.size() > courbe::ObjetsAuPlus) {
+        Erreur("Choisissez au plus " + std::to_string(courbe::ObjetsAuPlus) + " objets à tracer ensemble ("
+               + std::to_string(choisies.size()) + " sont sélectionnés)");
+        return false;
+    }
+    // In the table's order as shown.
+    std::vector<int> rangees;
+    for (const QModelIndex& index : choisies)
+        rangees.push_back(index.row());
+    std::ranges::sort(rangees);
+    const n::TDemande& d = nuit_->Demande();
+    std::vector<courbe::TObjetCourbe> objets;
+    for (const int rangee : rangees)
+        objets.push_back(ObjetCourbe(*modele_->Ligne(tri_->mapToSource(tri_->index(rangee, 0)).row()).objet,
+                                     QDate(d.annee, d.mois, d.jour)));
+    courbe::SuivreObjets(std::move(objets));
     courbe::Montrer();
     return true;
 }

@@ -33,9 +33,13 @@ public:
     bool Exporter(const QString& chemin);
 
     // Opens the night curve of the object of the model's row rangee, drawn
-    // for its place and the night's date; false for a body of the Solar
-    // System, which has no fixed place.
+    // for its place (a body's along the night) and the night's date; false
+    // while no night could be computed.
     bool MontrerCourbe(int rangee);
+    // Opens the night curve of the objects of the rows selected, in the
+    // table's order, drawn together; false, with a message, for none or
+    // more than courbe::ObjetsAuPlus.
+    bool TracerSelection();
 
     // The night the table comes from; nullptr while none could be computed.
     const calculs::nuit::TNuit* Nuit() const { return nuit_.get(); }
@@ -52,6 +56,7 @@ public:
     std::vector<QCheckBox*> GenreBoxes;
     platform::Button* CalculBtn;
     QPushButton* ExporterBtn;
+    platform::Button* TracerSelectionBtn;
     QLabel* LieuLabel;
     QLabel* NuitLabel;
     QLabel* AucunLabel;

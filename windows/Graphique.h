@@ -7,11 +7,22 @@
 
 #include <QWidget>
 
+#include <vector>
+
+// An object drawn beyond the curve's own, in its colour, named in the legend.
+struct TAutreObjet {
+    QString nom;
+    calculs::courbe::TSerie serie;
+};
+
 class Graphique : public QWidget {
 public:
     using QWidget::QWidget;
-    // Draws the curve; titre above it, axe under the time axis.
-    virtual void Tracer(const calculs::courbe::TCourbe& courbe, const QString& titre, const QString& axe) = 0;
+    // Draws the curve; titre above it, axe under the time axis; nom names
+    // the curve's object in the legend ("Astre" when empty), autres are
+    // drawn with it.
+    virtual void Tracer(const calculs::courbe::TCourbe& courbe, const QString& titre, const QString& axe,
+                        const QString& nom = {}, const std::vector<TAutreObjet>& autres = {}) = 0;
     // What a screen reader says of the drawing that takes the focus: its
     // name and its text alternative.
     virtual void Decrire(const QString& titre, const QString& texte) = 0;

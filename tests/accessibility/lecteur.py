@@ -406,7 +406,7 @@ def coordonnees(p):
     if dessin is None:
         faute("Hauteur au cours de la nuit", "the drawing has no title a reader gives")
     else:
-        for attendu in ("Ciel :", "nuit noire de", ":"):
+        for attendu in ("Ciel :", "nuit noire de", ":", "Lune éclairée à "):
             if attendu not in dessin.description:
                 faute("Hauteur au cours de la nuit", f"the drawing's text lacks {attendu!r}: {dessin.description!r}")
 

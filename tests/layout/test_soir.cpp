@@ -4,6 +4,7 @@
 #include "tests/layout/Programme.h"
 
 #include "calculations/Nuit.h"
+#include "platform/Actions.h"
 #include "platform/Systeme.h"
 #include "state/Parametres.h"
 #include "windows/FormCourbe.h"
@@ -12,6 +13,7 @@
 #include "windows/Registre.h"
 
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -269,39 +271,110 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
 
 namespace {
 
+// The curve's drawing, which a screen reader reads (the chart module's
+// view, found by its class: this program links no chart library).
+const QWidget* Dessin(const QWidget* courbe)
+{
+    for (const QWidget* w : courbe->findChildren<QWidget*>())
+        if (w->inherits("QChartView"))
+            return w;
+    return nullptr;
+}
+
 // Enter or a double click on a row: the night curve of that object's place
-// on the night's date; a body of the Solar System has none.
+// on the night's date, a body's along the night.
 TEST_F(Soir, ARowOpensItsObjectsNightCurve)
 {
-    soir_->TexteEdit->setText(QStringLiteral("Bételgeuse"));
-    ASSERT_EQ(soir_->Table->model()->rowCount(), 1);
     const int numero = DescriptionDuType(&TFormCourbe::staticMetaObject)->numero;
-    ASSERT_EQ(CadreDe(numero), nullptr);
-    const QModelIndex rangee = soir_->Table->model()->index(0, 0);
-    emit soir_->Table->activated(rangee);
+    for (const QString& nom : {QStringLiteral("Bételgeuse"), QStringLiteral("Jupiter")}) {
+        SCOPED_TRACE(qPrintable(nom));
+        soir_->TexteEdit->setText(nom);
+        ASSERT_EQ(soir_->Table->model()->rowCount(), 1);
+        ASSERT_EQ(CadreDe(numero), nullptr);
+        const QModelIndex rangee = soir_->Table->model()->index(0, 0);
+        emit soir_->Table->activated(rangee);
+        Traiter();
+        QMdiSubWindow* cadre = CadreDe(numero);
+        ASSERT_NE(cadre, nullptr);
+        const auto* courbe = static_cast<TFormCourbe*>(cadre->widget());
+        // The curve's stretch above 30° in darkness is the row's, to the
+        // minutes that the place of date (the table) and J2000 (the curve's
+        // inputs) and the two models part by.
+        const QRegularExpressionMatch heures =
+            QRegularExpression(QStringLiteral("(\\d\\d):(\\d\\d) . (\\d\\d):(\\d\\d)")).match(courbe->PlanLabel->text());
+        ASSERT_TRUE(heures.hasMatch()) << qPrintable(courbe->PlanLabel->text());
+        const auto minutes = [](const QString& h, const QString& m) { return h.toInt() * 60 + m.toInt(); };
+        const auto ecart = [](int a, int b) { return std::min((a - b + 1440) % 1440, (b - a + 1440) % 1440); };
+        const std::vector<std::string>& textes = soir_->Modele()->Textes(0);
+        const std::string& debut = textes[std::size_t(Colonne("debut"))];
+        const std::string& fin = textes[std::size_t(Colonne("fin"))];
+        EXPECT_LE(ecart(minutes(heures.captured(1), heures.captured(2)), std::stoi(debut.substr(0, 2)) * 60 + std::stoi(debut.substr(3))), 2) << debut;
+        EXPECT_LE(ecart(minutes(heures.captured(3), heures.captured(4)), std::stoi(fin.substr(0, 2)) * 60 + std::stoi(fin.substr(3))), 2) << fin;
+        // The drawing names its object.
+        const QWidget* vue = Dessin(courbe);
+        ASSERT_NE(vue, nullptr);
+        EXPECT_TRUE(vue->accessibleName().startsWith(nom + QStringLiteral(" – "))) << qPrintable(vue->accessibleName());
+        Programme().Fermer(cadre);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Rows selected together are drawn on one curve in the table's order, the
+// Moon and the site's horizon with them, all named in the drawing's text
+// alternative; more than the curve takes is refused with a message.
+TEST_F(Soir, ASelectionIsDrawnTogether)
+{
+    const astro::THorizon sansHorizon = LieuCourant.Horizon;
+    LieuCourant.Horizon = astro::LireCleHorizon("0:10 90:5 180:20 270:0").Horizon;
+    const auto lignes = Lignes();
+    ASSERT_GT(lignes.size(), std::size_t(courbe::ObjetsAuPlus));
+    const auto choisir = [&](int nombre) {
+        soir_->Table->clearSelection();
+        for (int r = 0; r < nombre; ++r)
+            soir_->Table->selectionModel()->select(soir_->Table->model()->index(r, 0),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    const auto nom = [&](int r) { return QString::fromUtf8(lignes[std::size_t(r)]->objet->Nom.data(), qsizetype(lignes[std::size_t(r)]->objet->Nom.size())); };
+    EXPECT_FALSE(soir_->TracerSelectionBtn->isEnabled()) << "nothing selected, nothing to draw";
+    EXPECT_TRUE(soir_->TracerSelectionBtn->focusPolicy() & Qt::TabFocus);
+
+    const int numero = DescriptionDuType(&TFormCourbe::staticMetaObject)->numero;
+    choisir(3);
+    ASSERT_TRUE(soir_->TracerSelectionBtn->isEnabled());
+    platform::CliquerSouris(soir_->TracerSelectionBtn);
     Traiter();
     QMdiSubWindow* cadre = CadreDe(numero);
     ASSERT_NE(cadre, nullptr);
-    const auto* courbe = static_cast<TFormCourbe*>(cadre->widget());
-    // The curve's stretch above 30° in darkness is the row's, to the
-    // minutes that the place of date (the table) and J2000 (the curve's
-    // inputs) and the two models part by.
-    const QRegularExpressionMatch heures =
-        QRegularExpression(QStringLiteral("(\\d\\d):(\\d\\d) . (\\d\\d):(\\d\\d)")).match(courbe->PlanLabel->text());
-    ASSERT_TRUE(heures.hasMatch()) << qPrintable(courbe->PlanLabel->text());
-    const auto minutes = [](const QString& h, const QString& m) { return h.toInt() * 60 + m.toInt(); };
-    const auto ecart = [](int a, int b) { return std::min((a - b + 1440) % 1440, (b - a + 1440) % 1440); };
-    const std::vector<std::string>& textes = soir_->Modele()->Textes(0);
-    const std::string& debut = textes[std::size_t(Colonne("debut"))];
-    const std::string& fin = textes[std::size_t(Colonne("fin"))];
-    EXPECT_LE(ecart(minutes(heures.captured(1), heures.captured(2)), std::stoi(debut.substr(0, 2)) * 60 + std::stoi(debut.substr(3))), 2) << debut;
-    EXPECT_LE(ecart(minutes(heures.captured(3), heures.captured(4)), std::stoi(fin.substr(0, 2)) * 60 + std::stoi(fin.substr(3))), 2) << fin;
-    Programme().Fermer(cadre);
+    const QWidget* vue = Dessin(cadre->widget());
+    ASSERT_NE(vue, nullptr);
+    const QString titre = nom(0) + QStringLiteral(", ") + nom(1) + QStringLiteral(", ") + nom(2) + QStringLiteral(" – Nuit du 25-12-2026");
+    EXPECT_TRUE(vue->accessibleName().startsWith(titre)) << qPrintable(vue->accessibleName());
+    const QString texte = vue->accessibleDescription();
+    for (const QString& attendu : {nom(1) + QStringLiteral(" : "), nom(2) + QStringLiteral(" : "),
+                                   QStringLiteral("Lune éclairée à "), QStringLiteral("Horizon local : ") + nom(0)})
+        EXPECT_TRUE(texte.contains(attendu)) << qPrintable(attendu) << " in " << qPrintable(texte);
+    EXPECT_TRUE(Programme().Messages().empty());
 
-    soir_->TexteEdit->setText(QStringLiteral("Jupiter"));
-    ASSERT_EQ(soir_->Table->model()->rowCount(), 1);
-    EXPECT_FALSE(soir_->MontrerCourbe(0));
-    EXPECT_EQ(CadreDe(numero), nullptr);
+    // Enter (or a double click) on a selection of two draws both.
+    choisir(2);
+    emit soir_->Table->activated(soir_->Table->model()->index(1, 0));
+    Traiter();
+    EXPECT_TRUE(vue->accessibleName().startsWith(nom(0) + QStringLiteral(", ") + nom(1) + QStringLiteral(" – ")))
+        << qPrintable(vue->accessibleName());
+
+    choisir(courbe::ObjetsAuPlus + 1);
+    EXPECT_FALSE(soir_->TracerSelection());
+    ASSERT_EQ(Programme().Messages().size(), 1u);
+    EXPECT_EQ(Programme().Messages().front(),
+              "Choisissez au plus 8 objets à tracer ensemble (9 sont sélectionnés)");
+    EXPECT_TRUE(vue->accessibleName().startsWith(nom(0) + QStringLiteral(", ") + nom(1) + QStringLiteral(" – ")))
+        << "the curve is left as it was";
+    Programme().OublierMessages();
+    Programme().Fermer(cadre);
+    LieuCourant.Horizon = sansHorizon;
 }
 
 } // namespace

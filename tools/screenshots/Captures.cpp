@@ -6,15 +6,21 @@
 #include "platform/Form.h"
 #include "shell/Principale.h"
 #include "shell/Programme.h"
+#include "state/Parametres.h"
 #include "tools/session/Seance.h"
 #include "windows/FormAzt.h"
 #include "windows/FormCourbe.h"
 #include "windows/FormDap.h"
 #include "windows/FormPho.h"
+#include "windows/FormSoir.h"
+#include "windows/ModeleSoir.h"
 #include "windows/Registre.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QMdiSubWindow>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 
 #include <clocale>
 #include <cstdio>
@@ -83,6 +89,37 @@ bool CapturerCourbe(Seance& seance, const QString& dossier)
     return ok;
 }
 
+// The night curve of a selection of "Ce soir" (two planets and two stars)
+// from a site behind trees to the east and a hill to the south.
+bool CapturerCourbeDesObjets(Seance& seance, const QString& dossier)
+{
+    const astro::THorizon sansHorizon = LieuCourant.Horizon;
+    LieuCourant.Horizon = astro::LireCleHorizon("0:8 60:14 90:12 150:6 180:16 220:9 270:2 320:4").Horizon;
+    QMdiSubWindow* cadreSoir = seance.Ouvrir(NumeroDe<TFormSoir>());
+    bool ok = false;
+    if (cadreSoir) {
+        auto* soir = static_cast<TFormSoir*>(cadreSoir->widget());
+        const auto* tri = static_cast<const QSortFilterProxyModel*>(soir->Table->model());
+        const QStringList noms = {QStringLiteral("Jupiter"), QStringLiteral("Saturne"), QStringLiteral("Bételgeuse"),
+                                  QStringLiteral("Capella")};
+        for (int r = 0; r < tri->rowCount(); ++r) {
+            const std::string_view nom = soir->Modele()->Ligne(tri->mapToSource(tri->index(r, 0)).row()).objet->Nom;
+            if (noms.contains(QString::fromUtf8(nom.data(), qsizetype(nom.size()))))
+                soir->Table->selectionModel()->select(tri->index(r, 0),
+                                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        soir->TracerSelection();
+        Traiter();
+        if (QMdiSubWindow* cadre = CadreDe(NumeroDe<TFormCourbe>())) {
+            ok = Enregistrer(cadre, dossier, "courbe-objets");
+            seance.Fermer(cadre);
+        }
+        seance.Fermer(cadreSoir);
+    }
+    LieuCourant.Horizon = sansHorizon;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -102,6 +139,7 @@ int main(int argc, char* argv[])
             ok = CapturerFenetre(seance, fenetre, dossier) && ok;
     ok = CapturerDiametre(seance, dossier) && ok;
     ok = CapturerCourbe(seance, dossier) && ok;
+    ok = CapturerCourbeDesObjets(seance, dossier) && ok;
     for (const std::string& message : seance.Messages())
         std::fprintf(stderr, "message box: %s\n", message.c_str());
     return ok && seance.Messages().empty() ? 0 : 1;

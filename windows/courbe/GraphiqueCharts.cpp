@@ -1,7 +1,9 @@
-// The night curve drawn with Qt Charts: the sky's bands behind, the horizon
-// and the minimum altitude, the star's and the Sun's altitudes, the marks
-// of rise, transit and set with their times; a tooltip gives the time and
-// the altitudes under the mouse.
+// The night curve drawn with Qt Charts: the sky's bands behind, the site's
+// local horizon as a filled profile, the horizon and the minimum altitude,
+// the star's (faded and dashed where the local horizon hides it), the
+// Sun's and the Moon's altitudes, other objects each in its colour, the
+// marks of rise, transit and set with their times, a legend naming each
+// line; a tooltip gives the time and the altitudes under the mouse.
 #include "windows/Graphique.h"
 
 #include <QAreaSeries>
@@ -31,17 +33,18 @@ QString TexteCivil(const c::TCourbe& courbe, double heure)
     return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-// The time axis in the curve's hours, labelled every three hours in civil
-// time, so that the labels jump by the hour after a change of offset, and at
-// its end; the two ends both read 12:00, so the last label carries a blank
-// to stay apart (the axis needs distinct labels).
-QCategoryAxis* AxeDuTemps(const c::TCourbe& courbe, const QString& titre)
+// The time axis in the curve's hours, labelled every pas hours (3, or 6
+// when a legend beside the curve narrows it) in civil time, so that the
+// labels jump by the hour after a change of offset, and at its end; the two
+// ends both read 12:00, so the last label carries a blank to stay apart
+// (the axis needs distinct labels).
+QCategoryAxis* AxeDuTemps(const c::TCourbe& courbe, const QString& titre, int pas)
 {
     auto* axe = new QCategoryAxis;
     axe->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axe->setRange(c::Debut, courbe.fin);
     axe->setStartValue(c::Debut);
-    for (int heure = int(c::Debut); heure < courbe.fin; heure += 3)
+    for (int heure = int(c::Debut); heure < courbe.fin; heure += pas)
         axe->append(TexteCivil(courbe, heure), heure);
     axe->append(TexteCivil(courbe, courbe.fin) + QLatin1Char(' '), courbe.fin);
     axe->setTitleText(titre);
@@ -93,6 +96,20 @@ QString LibelleDe(c::Evenement e)
     return QStringLiteral("Coucher");
 }
 
+// The objects' colours, the curve's own first; they stand apart from the
+// Sun's orange and the Moon's grey on every sky.
+const QColor Couleurs[] = {QColor(0xe0, 0x30, 0x30), QColor(0x30, 0xc8, 0xf0), QColor(0x70, 0xe0, 0x50),
+                           QColor(0xf0, 0x60, 0xf0), QColor(0xff, 0xe0, 0x40), QColor(0xb0, 0x90, 0xff),
+                           QColor(0xff, 0xff, 0xff), QColor(0xff, 0xa0, 0xb8)};
+
+// The legend entries that a row under the curve holds at its least width.
+constexpr std::size_t EntreesSousLaCourbe = 6;
+
+QString NomOuAstre(const QString& nom)
+{
+    return nom.isEmpty() ? QStringLiteral("Astre") : nom;
+}
+
 class VueCourbe : public QChartView {
 public:
     explicit VueCourbe(QWidget* parent) : QChartView(parent)
@@ -105,6 +122,8 @@ public:
     }
 
     c::TCourbe courbe;
+    QString nom;
+    std::vector<TAutreObjet> autres;
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override
@@ -118,12 +137,17 @@ protected:
         const double heure = chart()->mapToValue(e->position()).x();
         const auto i = std::size_t(std::clamp(std::lround((heure - c::Debut) / c::Pas), 0L, long(points.size()) - 1));
         const c::TPoint& p = points[i];
-        QToolTip::showText(e->globalPosition().toPoint(),
-                           QStringLiteral("%1  astre %2\u00B0, Soleil %3\u00B0")
-                               .arg(TexteCivil(courbe, p.heure))
-                               .arg(std::lround(p.astre))
-                               .arg(std::lround(p.soleil)),
-                           this);
+        QString texte = QStringLiteral("%1  %2 %3\u00B0")
+                            .arg(TexteCivil(courbe, p.heure), nom.isEmpty() ? QStringLiteral("astre") : nom)
+                            .arg(std::lround(p.astre));
+        for (const TAutreObjet& autre : autres)
+            texte += QStringLiteral(", %1 %2\u00B0").arg(autre.nom).arg(std::lround(autre.serie.hauteurs[i]));
+        texte += QStringLiteral(", Soleil %1\u00B0").arg(std::lround(p.soleil));
+        if (!courbe.lune.empty())
+            texte += QStringLiteral(", Lune %1\u00B0").arg(std::lround(courbe.lune[i]));
+        if (!courbe.horizon.empty())
+            texte += QStringLiteral(", horizon local %1\u00B0").arg(std::lround(courbe.horizon[i]));
+        QToolTip::showText(e->globalPosition().toPoint(), texte, this);
     }
 };
 
@@ -136,12 +160,19 @@ public:
         disposition->addWidget(vue_);
     }
 
-    void Tracer(const c::TCourbe& courbe, const QString& titre, const QString& axe) override
+    void Tracer(const c::TCourbe& courbe, const QString& titre, const QString& axe, const QString& nom,
+                const std::vector<TAutreObjet>& autres) override
     {
         auto* chart = new QChart;
         chart->setTitle(titre);
-        chart->legend()->setAlignment(Qt::AlignBottom);
-        QCategoryAxis* temps = AxeDuTemps(courbe, axe);
+        // Under the curve while its entries fit in a row, beside it when
+        // there are more (other objects, the local horizon): the Sun's, the
+        // horizon's and the minimum's, the offsets', the Moon's, the objects'.
+        const std::size_t entrees = 3 + (courbe.decalages.size() - 1) + (courbe.lune.empty() ? 0 : 1)
+                                    + (1 + autres.size()) + (courbe.horizon.empty() ? 0 : 2);
+        const bool aCote = entrees > EntreesSousLaCourbe;
+        chart->legend()->setAlignment(aCote ? Qt::AlignRight : Qt::AlignBottom);
+        QCategoryAxis* temps = AxeDuTemps(courbe, axe, aCote ? 6 : 3);
         auto* hauteur = new QValueAxis;
         hauteur->setRange(-90, 90);
         hauteur->setTickCount(7);
@@ -152,6 +183,8 @@ public:
 
         for (const c::TBande& b : courbe.bandes)
             AjouterBande(chart, b);
+        if (!courbe.horizon.empty())
+            AjouterHorizonLocal(chart, courbe);
         AjouterDroite(chart, courbe, 0, QPen(Qt::darkGreen, 1.5), QStringLiteral("Horizon"));
         AjouterDroite(chart, courbe, courbe.minimum, QPen(Qt::gray, 1, Qt::DashLine),
                       QStringLiteral("Hauteur minimale (%1\u00B0)").arg(courbe.minimum));
@@ -160,15 +193,29 @@ public:
         auto* soleil = new QLineSeries;
         soleil->setName(QStringLiteral("Soleil"));
         soleil->setPen(QPen(QColor(0xf0, 0xa0, 0x20), 2, Qt::DashLine));
-        auto* astre = new QLineSeries;
-        astre->setName(QStringLiteral("Astre"));
-        astre->setPen(QPen(QColor(0xe0, 0x30, 0x30), 2.5));
-        for (const c::TPoint& p : courbe.points) {
+        for (const c::TPoint& p : courbe.points)
             soleil->append(p.heure, p.soleil);
-            astre->append(p.heure, p.astre);
-        }
         Ajouter(chart, soleil, true);
-        Ajouter(chart, astre, true);
+        if (!courbe.lune.empty()) {
+            auto* lune = new QLineSeries;
+            lune->setName(QStringLiteral("Lune (éclairée à %1 %)").arg(std::lround(courbe.fractionLune * 100)));
+            lune->setPen(QPen(QColor(0xc8, 0xc8, 0xc8), 2, Qt::DashDotLine));
+            for (std::size_t i = 0; i < courbe.points.size(); ++i)
+                lune->append(courbe.points[i].heure, courbe.lune[i]);
+            Ajouter(chart, lune, true);
+        }
+        for (std::size_t k = 0; k < autres.size(); ++k) {
+            const QColor couleur = Couleurs[(k + 1) % std::size(Couleurs)];
+            auto* autre = new QLineSeries;
+            autre->setName(NomOuAstre(autres[k].nom));
+            autre->setPen(QPen(couleur, 2));
+            for (std::size_t i = 0; i < courbe.points.size(); ++i)
+                autre->append(courbe.points[i].heure, autres[k].serie.hauteurs[i]);
+            Ajouter(chart, autre, true);
+            for (const c::TMarque& m : autres[k].serie.marques)
+                AjouterPoint(chart, m, couleur);
+        }
+        AjouterAstre(chart, courbe, NomOuAstre(nom));
         for (const c::TMarque& m : courbe.marques)
             AjouterMarque(chart, m, courbe);
 
@@ -176,6 +223,8 @@ public:
         vue_->setChart(chart);
         delete ancien;
         vue_->courbe = courbe;
+        vue_->nom = nom;
+        vue_->autres = autres;
     }
 
     void Decrire(const QString& titre, const QString& texte) override
@@ -249,6 +298,56 @@ private:
         Ajouter(chart, droite, true);
     }
 
+    // The curve's object: one line, or, with a local horizon, its stretches
+    // in view solid and those the horizon hides faded and dashed, each
+    // stretch sharing its end point with the next.
+    void AjouterAstre(QChart* chart, const c::TCourbe& courbe, const QString& nom)
+    {
+        const QPen visible(Couleurs[0], 2.5);
+        QColor pale = Couleurs[0];
+        pale.setAlpha(140);
+        const QPen cache(pale, 2, Qt::DashLine);
+        const auto masque = [&](std::size_t i) { return !courbe.horizon.empty() && courbe.points[i].astre < courbe.horizon[i]; };
+        bool nommeVisible = false, nommeCache = false;
+        QLineSeries* troncon = nullptr;
+        bool enLegende = false;  // one legend entry for each look
+        for (std::size_t i = 0; i < courbe.points.size(); ++i) {
+            const bool cacheIci = masque(i);
+            if (troncon && masque(i - 1) != cacheIci) {
+                troncon->append(courbe.points[i].heure, courbe.points[i].astre);
+                Ajouter(chart, troncon, enLegende);
+                troncon = nullptr;
+            }
+            if (!troncon) {
+                troncon = new QLineSeries;
+                troncon->setPen(cacheIci ? cache : visible);
+                bool& nomme = cacheIci ? nommeCache : nommeVisible;
+                enLegende = !nomme;
+                nomme = true;
+                troncon->setName(cacheIci ? nom + QStringLiteral(" (caché)") : nom);
+            }
+            troncon->append(courbe.points[i].heure, courbe.points[i].astre);
+        }
+        if (troncon)
+            Ajouter(chart, troncon, enLegende);
+    }
+
+    // The local horizon at the object's azimuth, filled down to -90.
+    void AjouterHorizonLocal(QChart* chart, const c::TCourbe& courbe)
+    {
+        auto* haut = new QLineSeries(chart);
+        auto* bas = new QLineSeries(chart);
+        for (std::size_t i = 0; i < courbe.points.size(); ++i) {
+            haut->append(courbe.points[i].heure, courbe.horizon[i]);
+            bas->append(courbe.points[i].heure, -90);
+        }
+        auto* zone = new QAreaSeries(haut, bas);
+        zone->setName(QStringLiteral("Horizon local"));
+        zone->setPen(QPen(QColor(0x9a, 0x7a, 0x4a), 1.5));
+        zone->setBrush(QColor(0x4a, 0x3a, 0x24, 210));
+        Ajouter(chart, zone, true);
+    }
+
     void AjouterMarque(QChart* chart, const c::TMarque& m, const c::TCourbe& courbe)
     {
         auto* point = new QScatterSeries;
@@ -260,6 +359,18 @@ private:
         point->setPointLabelsVisible(true);
         point->setPointLabelsColor(Clair(CielA(courbe, m.heure)) ? Qt::black : Qt::white);
         point->setPointLabelsClipping(false);
+        Ajouter(chart, point, false);
+    }
+
+    // Another object's mark: a dot of its colour, its time in the tooltip
+    // and the text alternative.
+    void AjouterPoint(QChart* chart, const c::TMarque& m, const QColor& couleur)
+    {
+        auto* point = new QScatterSeries;
+        point->setMarkerSize(7);
+        point->setColor(couleur);
+        point->setBorderColor(Qt::black);
+        point->append(m.heure, m.hauteur);
         Ajouter(chart, point, false);
     }
 
