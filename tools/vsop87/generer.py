@@ -5,8 +5,8 @@ series files of Debian's kstars-data (installed, or unpacked with
 
 The files (usr/share/kstars/<planet>.<L|B|R><k>.vsop: one term a line,
 amplitude, phase, frequency) are VSOP87B, heliocentric spherical
-coordinates on the ecliptic and equinox of J2000, complete (about 35 000
-terms). A term A cos(B + C t) t^k (t in Julian millennia) is kept when it
+coordinates on the ecliptic and equinox of J2000, untruncated as far as
+their amplitudes show (about 35 000 terms). A term A cos(B + C t) t^k (t in Julian millennia) is kept when it
 can reach 1e-8 rad over 1900-2100, |t| <= 0.1: A 0.1^k >= 1e-8 for the
 longitude and the latitude, A 0.1^k >= 1e-8 a for the radius (a, the
 planet's mean distance, the constant term of R0). The kept terms move the
