@@ -32,10 +32,9 @@ struct TTolerance {
     double PhaseMax;    // degrees: the formulas part beyond this phase angle
 };
 
-// The planets: VSOP87 on both sides (PyEphem's truncated further), seen
-// through the same corrections, so the positions agree to about 1" even at
-// the closest approaches; 5" would still catch a missing light time or a
-// frame turned by a few arcsec.
+// The planets from VSOP87 agree with PyEphem's to about 1", even at their
+// closest approaches; 5" still catches a light time left out (tens of
+// arcsec) or a frame turned by a few arcsec.
 TTolerance Tolerance(TCorps c)
 {
     switch (c) {
