@@ -33,8 +33,9 @@ struct TTolerance {
 };
 
 // The planets from VSOP87 agree with PyEphem's to about 1", even at their
-// closest approaches; 5" still catches a light time left out (tens of
-// arcsec) or a frame turned by a few arcsec.
+// closest approaches; 5" still catches a light time left out (18" to 40"
+// for Mercury to Mars, 7" to 10" for Jupiter and Saturn) or a frame turned
+// by a few arcsec.
 TTolerance Tolerance(TCorps c)
 {
     switch (c) {
