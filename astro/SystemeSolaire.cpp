@@ -1,5 +1,7 @@
 #include "astro/SystemeSolaire.h"
 
+#include "astro/Vsop87.h"
+
 #include <erfa.h>
 #include <erfam.h>
 
@@ -136,19 +138,17 @@ void Heliocentrique(TCorps Corps, double Jours, double pvTerre[2][3], double pv[
         eraPvppv(pvTerre, pvl, pv);
         return;
     }
-    int numero = 0;
-    switch (Corps) {
-    case TCorps::Mercure: numero = 1; break;
-    case TCorps::Venus: numero = 2; break;
-    case TCorps::Mars: numero = 4; break;
-    case TCorps::Jupiter: numero = 5; break;
-    case TCorps::Saturne: numero = 6; break;
-    case TCorps::Uranus: numero = 7; break;
-    default: numero = 8; break;
-    }
-    // Status +1 (year outside 1000-3000) and +2 (no convergence, which its
-    // solver does not reach for real orbits) leave a usable position.
-    eraPlan94(ERFA_DJ00, Jours, numero, pv);
+    double ecliptique[2][3];
+    PlaneteVsop87(Corps, Jours, ecliptique);
+    // VSOP87's ecliptic and equinox of J2000 to the FK5 equator of J2000
+    // (Bretagnon & Francou's rotation: the J2000 obliquity and the 0.09"
+    // offset of the FK5 equinox). The frame bias to the ICRS is left out:
+    // with it the VSOP87 Earth parts from eraEpv00's (ICRS) by 0.06", without
+    // it by 0.04" at most, 1900-2100.
+    double versFK5[3][3] = {{1, 0.000000440360, -0.000000190919},
+                            {-0.000000479966, 0.917482137087, -0.397776982902},
+                            {0, 0.397776982902, 0.917482137087}};
+    eraRxpv(versFK5, ecliptique, pv);
 }
 
 // Visual magnitude. r: distance to the Sun, delta: to the observer (au);

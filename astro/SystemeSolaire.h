@@ -48,10 +48,11 @@ struct TPositionCorps {
 //           Earth's rotation, for the site only); Lieu null: geocentric,
 //           otherwise topocentric for that site (parallax; the diurnal
 //           aberration, under 0.3", is left out)
-//   gives   the Earth from eraEpv00, the planets from eraPlan94, the Moon
-//           from eraMoon98 (geometric, Meeus's series); the body at the
-//           time its light left (iterated light time along its
-//           velocity), the annual aberration of the Earth's barycentric
+//   gives   the Earth from eraEpv00, the planets from VSOP87 (Vsop87.h:
+//           its J2000 ecliptic turned to the FK5 equator of J2000, taken as
+//           the ICRS), the Moon from eraMoon98 (geometric, Meeus's series);
+//           the body at the time its light left (iterated light time along
+//           its velocity), the annual aberration of the Earth's barycentric
 //           velocity (eraAb; the Sun's light deflection, under 2" at its
 //           limb, is left out), then frame bias, IAU 2006 precession and
 //           IAU 2000B nutation (eraPn06, eraNut00b: within 1 mas of 2000A)
@@ -59,21 +60,21 @@ struct TPositionCorps {
 //           apparent sidereal time (eraGst06, polar motion left out).
 //           The astrometric place is the light's direction before the
 //           aberration; the sidereal time is eraGst06's.
-//           Accuracy is that of the theories: the Sun and the
-//           Moon to a few arcsec (the Moon 18" at worst, ERFA's figure), the
-//           planets to their heliocentric errors (1800-2100: Mercury 7",
-//           Venus 7", Mars 26", Jupiter 78", Saturn 87", Uranus 86",
-//           Neptune 11") times their distance to the Sun over their distance
-//           to us. Diameters from the IAU 2015 equatorial radii (the Sun
-//           696 000 km, the Moon 1737.4 km, Venus at its cloud tops 6 100
+//           Accuracy, 1900-2100, against PyEphem: the Sun within 0.7", the
+//           Moon 6" (18" at worst, ERFA's figure), the planets within 1"
+//           even at their closest to the Earth (the complete VSOP87 series
+//           hold 1" over millennia, by their authors; the kept terms add
+//           under 0.07" heliocentric). Diameters from the IAU 2015
+//           equatorial radii (the Sun 696 000 km, the Moon 1737.4 km, Venus at its cloud tops 6 100
 //           km). Magnitudes: the planets by the Astronomical Almanac's
 //           formulas of 1984 (Meeus, Astronomical Algorithms, 2nd ed.,
 //           chapter 41), Saturn with its rings (tilt from the IAU pole of
 //           Saturn); the Sun -26.74 at 1 au; the Moon
 //           -12.73 + 0.026 |i| + 4e-9 i^4 at its mean distance (Allen, i the
 //           phase angle in degrees). Illuminated fraction (1 + cos i) / 2
-//   edge    outside 1900-2100 (Earth) and 1000-3000 (planets) the accuracy
-//           declines but the result stays finite
+//   edge    outside 1900-2100 the accuracy declines (the Earth's series by
+//           a factor 60 at 1000 and 3000, the planets' kept terms to 6")
+//           but the result stays finite
 TPositionCorps PositionCorpsTT(TCorps Corps, double JJTT, double JJUT1,
                                const TObservateur* Lieu = nullptr);
 

@@ -1,5 +1,6 @@
-// Timing of one body's apparent place from a site: the Moon, then Saturn
-// (ERFA's longest planetary series), an hour apart from one call to the next.
+// Timing of one body's apparent place from a site, an hour apart from one
+// call to the next: the Moon, Mars, and Saturn (the longest planetary
+// series).
 #include "astro/SystemeSolaire.h"
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@ void PositionDepuisParis(benchmark::State& state, astro::TCorps corps)
     }
 }
 BENCHMARK_CAPTURE(PositionDepuisParis, Lune, astro::TCorps::Lune);
+BENCHMARK_CAPTURE(PositionDepuisParis, Mars, astro::TCorps::Mars);
 BENCHMARK_CAPTURE(PositionDepuisParis, Saturne, astro::TCorps::Saturne);
 
 } // namespace

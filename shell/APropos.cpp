@@ -23,8 +23,11 @@ const char* const TexteAPropos =
     "les développeurs et traducteurs de Stellarium (GPL-2+) ; noms français d'étoiles : les "
     "traducteurs de KStars (GPL-2+).</li>"
     "</ul>"
-    "<p>Le Soleil, la Lune et les planètes sont calculés par la bibliothèque ERFA, dérivée de SOFA "
-    "de l'Union astronomique internationale (licence BSD à trois clauses).</p>";
+    "<p>Le Soleil, la Lune, la précession et la nutation sont calculés par la bibliothèque ERFA, "
+    "dérivée de SOFA de l'Union astronomique internationale (licence BSD à trois clauses) ; les "
+    "planètes par la théorie VSOP87 de Pierre Bretagnon et Gérard Francou (Bureau des longitudes, "
+    "1988), d'après les séries distribuées avec KStars (GPL-2+), réduites ici aux termes utiles de "
+    "1900 à 2100.</p>";
 
 } // namespace
 

@@ -25,42 +25,38 @@ const char* Nom(TCorps c)
 }
 
 struct TTolerance {
-    // Position: a fixed bound (arcsec), or for a planet ERFA's own maximum
-    // heliocentric error of its theory from 1800 to 2100, seen from here.
-    double Position;
-    bool Heliocentrique;
-    double DistanceKm;  // the theory's radius error and the conventions' (PyEphem's
-                        // distance is the one at the instant, ours the light's path)
+    double Position;    // arcsec
+    double DistanceKm;  // mostly the conventions': PyEphem's distance is the one at the
+                        // instant, ours the light's path (the planet's motion over the light time)
     double Magnitude;
     double PhaseMax;    // degrees: the formulas part beyond this phase angle
 };
 
+// The planets from VSOP87 agree with PyEphem's to about 1", even at their
+// closest approaches; 5" still catches a light time left out (18" to 40"
+// for Mercury to Mars, 7" to 10" for Jupiter and Saturn) or a frame turned
+// by a few arcsec.
 TTolerance Tolerance(TCorps c)
 {
     switch (c) {
-    case TCorps::Soleil: return {5, false, 500, 0.15, 180};
-    case TCorps::Lune: return {30, false, 100, 0.5, 20};
-    case TCorps::Mercure: return {7, true, 40000, 0.3, 120};
-    case TCorps::Venus: return {7, true, 40000, 0.3, 120};
-    case TCorps::Mars: return {26, true, 50000, 0.1, 180};
-    case TCorps::Jupiter: return {78, true, 130000, 0.2, 180};
-    case TCorps::Saturne: return {87, true, 310000, 0.1, 180};
-    case TCorps::Uranus: return {86, true, 710000, 0.05, 180};
-    case TCorps::Neptune: return {11, true, 290000, 0.05, 180};
+    case TCorps::Soleil: return {5, 500, 0.15, 180};
+    case TCorps::Lune: return {30, 100, 0.5, 20};
+    case TCorps::Mercure: return {5, 40000, 0.3, 120};
+    case TCorps::Venus: return {5, 25000, 0.3, 120};
+    case TCorps::Mars: return {5, 20000, 0.1, 180};
+    case TCorps::Jupiter: return {5, 12000, 0.2, 180};
+    case TCorps::Saturne: return {5, 12000, 0.1, 180};
+    case TCorps::Uranus: return {5, 10000, 0.05, 180};
+    case TCorps::Neptune: return {5, 8000, 0.05, 180};
     case TCorps::Aucun: break;
     }
     return {};
 }
 
-// Beyond the theories, PyEphem's own series and its older precession and
-// nutation: under 1" for the Sun.
-constexpr double MargePyEphem = 2;
-
 // Allowed angle (arcsec) between our place and the row's.
 double Permis(const references::TReference& r)
 {
-    const TTolerance t = Tolerance(r.Corps);
-    return t.Heliocentrique ? MargePyEphem + t.Position * r.DistanceSoleil / r.Distance : t.Position;
+    return Tolerance(r.Corps).Position;
 }
 
 astro::TObservateur Observateur(const references::TSite& s)

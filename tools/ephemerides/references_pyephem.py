@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Writes to standard output tests/astro/ReferencesPyEphem.h: the Sun, the Moon and the planets
 as PyEphem (Debian's python3-ephem) computes them at instants from 1900 to
-2100, seen from the Earth's centre and from a few sites, for the tests of
-astro/SystemeSolaire.
+2100 (drawn over the two centuries, and each planet's nearest approach to
+the Earth in the first and the last fifteen years), seen from the Earth's
+centre and from a few sites, for the tests of astro/SystemeSolaire.
 
 PyEphem takes its dates as UT and adds its own Delta T; each row keeps that
 Delta T so that a test can compare the ephemerides at the same TT instant.
@@ -41,10 +42,46 @@ def instants():
     return sorted(dates)
 
 
+def plus_proche(classe, debut, fin):
+    """The instant, to the minute, when the planet comes nearest the Earth
+    between two dates: the day found by steps of a day, then a ternary
+    search."""
+    corps = classe()
+    jour, plus_petite = None, None
+    date = ephem.Date(debut)
+    while date < ephem.Date(fin):
+        corps.compute(date)
+        if plus_petite is None or corps.earth_distance < plus_petite:
+            jour, plus_petite = date, corps.earth_distance
+        date = ephem.Date(date + 1)
+    a, b = jour - 1, jour + 1
+    for _ in range(40):
+        t1, t2 = a + (b - a) / 3, b - (b - a) / 3
+        corps.compute(ephem.Date(t1))
+        d1 = corps.earth_distance
+        corps.compute(ephem.Date(t2))
+        if d1 < corps.earth_distance:
+            b = t2
+        else:
+            a = t1
+    return ephem.Date(round((a + b) / 2 * 1440) / 1440)
+
+
+def rapprochements():
+    # Each planet at its nearest to the Earth in the first and the last
+    # fifteen years, where a heliocentric error shows most and the
+    # theories' polynomial terms have grown.
+    planetes = [classe for nom, classe in CORPS[2:]]
+    return [plus_proche(classe, debut, fin) for classe in planetes
+            for debut, fin in (("1900/01/01", "1916/01/01"), ("2085/01/01", "2100/12/31"))]
+
+
 def main():
     lignes = []
-    for k, date in enumerate(instants()):
-        lat, lon, alt = SITES[k % len(SITES)]
+    # The drawn instants keep their sites when rows are added.
+    tirages = [(date, SITES[k % len(SITES)]) for k, date in enumerate(instants())]
+    ajouts = [(date, SITES[k % len(SITES)]) for k, date in enumerate(rapprochements())]
+    for date, (lat, lon, alt) in sorted(tirages + ajouts):
         site = ephem.Observer()
         site.lat, site.lon, site.elevation = str(lat), str(lon), alt
         site.pressure = 0
