@@ -36,6 +36,10 @@ public:
     // for its place and the night's date; false for a body of the Solar
     // System, which has no fixed place.
     bool MontrerCourbe(int rangee);
+    // Opens the year of the object of the model's row rangee, for the
+    // night's site and year and the minimum altitude typed; false when it
+    // is refused (a body of the Solar System, a refused minimum).
+    bool MontrerAnnee(int rangee);
 
     // The night the table comes from; nullptr while none could be computed.
     const calculs::nuit::TNuit* Nuit() const { return nuit_.get(); }
@@ -52,6 +56,7 @@ public:
     std::vector<QCheckBox*> GenreBoxes;
     platform::Button* CalculBtn;
     QPushButton* ExporterBtn;
+    QPushButton* AnneeBtn;
     QLabel* LieuLabel;
     QLabel* NuitLabel;
     QLabel* AucunLabel;
