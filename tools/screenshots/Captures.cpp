@@ -7,14 +7,18 @@
 #include "shell/Principale.h"
 #include "shell/Programme.h"
 #include "tools/session/Seance.h"
+#include "windows/FormAnnee.h"
 #include "windows/FormAzt.h"
 #include "windows/FormCourbe.h"
 #include "windows/FormDap.h"
 #include "windows/FormPho.h"
+#include "windows/FormSoir.h"
 #include "windows/Registre.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QTableView>
 
 #include <clocale>
 #include <cstdio>
@@ -83,6 +87,28 @@ bool CapturerCourbe(Seance& seance, const QString& dossier)
     return ok;
 }
 
+// The year of the Orion Nebula from the "Ce soir" window's night of
+// 25-12-2026, opened by its button for the table's row.
+bool CapturerAnnee(Seance& seance, const QString& dossier)
+{
+    QMdiSubWindow* cadre = seance.Ouvrir(NumeroDe<TFormSoir>());
+    if (!cadre)
+        return false;
+    auto* soir = static_cast<TFormSoir*>(cadre->widget());
+    soir->DateEdit->setText(QStringLiteral("25-12-2026"));
+    soir->TexteEdit->setText(QStringLiteral("M 42"));
+    soir->Table->setCurrentIndex(soir->Table->model()->index(0, 0));
+    soir->AnneeBtn->click();
+    Traiter();
+    bool ok = false;
+    if (TFormAnnee* annee = soir->findChild<TFormAnnee*>()) {
+        ok = Enregistrer(annee, dossier, "visibilite-annee");
+        annee->close();
+    }
+    seance.Fermer(cadre);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -102,6 +128,7 @@ int main(int argc, char* argv[])
             ok = CapturerFenetre(seance, fenetre, dossier) && ok;
     ok = CapturerDiametre(seance, dossier) && ok;
     ok = CapturerCourbe(seance, dossier) && ok;
+    ok = CapturerAnnee(seance, dossier) && ok;
     for (const std::string& message : seance.Messages())
         std::fprintf(stderr, "message box: %s\n", message.c_str());
     return ok && seance.Messages().empty() ? 0 : 1;
