@@ -107,7 +107,7 @@ TEST(Annee, ChaqueNuitCommeLeBalayage)
         const std::vector<double> attendu = Balayage(site, c.decalage, c.annee, place, c.minimum);
         ASSERT_EQ(r.annee.minutes.size(), attendu.size());
         for (std::size_t k = 0; k < attendu.size(); ++k)
-            ASSERT_NEAR(r.annee.minutes[k], attendu[k], 2.5) << "night " << k;
+            ASSERT_NEAR(r.annee.minutes[k], attendu[k], 1.5) << "night " << k;
 
         // The months: their nights, summed in order.
         std::size_t nuit = 0;
@@ -116,7 +116,7 @@ TEST(Annee, ChaqueNuitCommeLeBalayage)
             double total = 0;
             for (int j = 0; j < r.annee.nuits[m]; ++j)
                 total += attendu[nuit++];
-            EXPECT_NEAR(r.annee.totaux[m], total, 2.5 * r.annee.nuits[m]) << m;
+            EXPECT_NEAR(r.annee.totaux[m], total, 1.5 * r.annee.nuits[m]) << m;
             moyennes[m] = total / r.annee.nuits[m];
         }
         EXPECT_EQ(nuit, attendu.size());
