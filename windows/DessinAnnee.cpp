@@ -113,9 +113,9 @@ TDessin Dessiner(const a::TAnnee& annee, const QString& titre)
     for (int h = 0; h <= heures; h += pas) {
         const double x = barre + LargeurEchelle * h / heures;
         d.formes.push_back(Rectangle({x - 0.5, y - 2, 1, 4}, Qt::black));
-        d.formes.push_back(Texte({x - 25, y + 2, 50, 14}, QString::number(h) + QStringLiteral(" h"), Qt::AlignCenter, 10));
+        d.formes.push_back(Texte({x - 25, y + 4, 50, 14}, QString::number(h) + QStringLiteral(" h"), Qt::AlignCenter, 10));
     }
-    y += 26;
+    y += 28;
     d.formes.push_back(Texte({Marge, y, d.largeur - 2 * Marge, 20}, QString::fromUtf8(annee.phrase),
                              Qt::AlignLeft | Qt::AlignVCenter, 13, true));
     d.hauteur = y + 20 + Marge;

@@ -111,7 +111,7 @@ TFormAnnee::TFormAnnee(QWidget* parent, const astro::TObjet& objet, const a::TAn
                                   annee.meilleurs[i] ? QStringLiteral("oui") : QStringLiteral("non")};
         for (int c = 0; c < 4; ++c) {
             auto* cellule = new QTableWidgetItem(textes[c]);
-            if (c > 0)
+            if (c == 1 || c == 2)
                 cellule->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             Mois->setItem(m, c, cellule);
         }
