@@ -5,11 +5,13 @@
 #include "calculations/Annee.h"
 
 #include "astro/SystemeSolaire.h"
+#include "tests/calculations/ReferencesAnnee.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace {
 
@@ -121,6 +123,21 @@ TEST(Annee, ChaqueNuitCommeLeBalayage)
         }
         EXPECT_EQ(nuit, attendu.size());
         EXPECT_EQ(r.annee.phrase, PhraseDesMeilleursMois(MeilleursMois(moyennes)));
+    }
+}
+
+// Objects above the minimum all night (the Pole Star above 30° at Paris,
+// M 31 above 20° at Tromsø): each night's minutes are the darkness's, as
+// PyEphem gives it.
+TEST(Annee, ObscuriteCommePyEphem)
+{
+    for (const references_annee::TObscurite& r : references_annee::Obscurites) {
+        const bool paris = r.lieu == std::string_view("Paris");
+        const TResultatAnnee annee = Calculer(Objet(paris ? "Polaris" : "M 31"),
+                                              {r.latitude * Degre, -r.longitude * Degre}, {r.decalage}, r.annee,
+                                              paris ? 30 : 20);
+        ASSERT_EQ(annee.refus, "");
+        EXPECT_NEAR(annee.annee.minutes[std::size_t(r.nuit)], r.minutes, 1) << r.lieu << " night " << r.nuit;
     }
 }
 
