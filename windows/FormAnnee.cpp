@@ -102,6 +102,8 @@ TFormAnnee::TFormAnnee(QWidget* parent, const astro::TObjet& objet, const a::TAn
         {QStringLiteral("Mois"), QStringLiteral("En tout"), QStringLiteral("Par nuit"), QStringLiteral("Parmi les meilleurs")});
     Mois->verticalHeader()->hide();
     Mois->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table (the arrows move in it) for the buttons.
+    Mois->setTabKeyNavigation(false);
     Mois->setSelectionBehavior(QAbstractItemView::SelectRows);
     Mois->setCornerButtonEnabled(false);
     for (int m = 0; m < 12; ++m) {

@@ -210,7 +210,8 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     setTabOrder(NuitLabel, ExporterBtn);
     setTabOrder(ExporterBtn, Table);
 
-    AnneeBtn = new QPushButton(QStringLiteral("Visibilité dans l'année"), this);
+    // Alt+V from the table too, whose Tab moves from cell to cell.
+    AnneeBtn = new QPushButton(QStringLiteral("&Visibilité dans l'année"), this);
     AnneeBtn->setObjectName(QStringLiteral("AnneeBtn"));
     connect(AnneeBtn, &QPushButton::clicked, this, [this] {
         const QModelIndex courante = Table->currentIndex();

@@ -15,11 +15,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -68,16 +70,43 @@ protected:
     std::int16_t heureEte_ = 0;
 };
 
-TEST_F(Annee, TheButtonFollowsTheTable)
+// The control Tab moves to from w: the next one in the focus chain that
+// takes the focus by Tab, is shown and is not inside w.
+QWidget* Suivant(QWidget* w)
 {
-    QWidget* w = soir_->Table;
+    QWidget* suivant = w;
     do
-        w = w->nextInFocusChain();
-    while (w != soir_->AnneeBtn && w != soir_->Table
-           && (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(soir_) || soir_->Table->isAncestorOf(w)));
-    EXPECT_EQ(w, soir_->AnneeBtn) << "next after the table: " << qPrintable(w->objectName());
+        suivant = suivant->nextInFocusChain();
+    while (suivant != w
+           && (!(suivant->focusPolicy() & Qt::TabFocus) || !suivant->isVisibleTo(w->window()) || w->isAncestorOf(suivant)));
+    return suivant;
+}
+
+TEST_F(Annee, ReachedFromTheKeyboard)
+{
+    EXPECT_EQ(Suivant(soir_->Table), soir_->AnneeBtn) << qPrintable(Suivant(soir_->Table)->objectName());
     EXPECT_TRUE(soir_->AnneeBtn->focusPolicy() & Qt::TabFocus);
-    EXPECT_EQ(soir_->AnneeBtn->text(), QStringLiteral("Visibilité dans l'année"));
+    EXPECT_EQ(soir_->AnneeBtn->text(), QStringLiteral("&Visibilité dans l'année"));
+
+    // Alt+V while the table has the focus: the year of its current row.
+    soir_->TexteEdit->setText(QStringLiteral("Capella"));
+    cadre_->activateWindow();
+    soir_->Table->setFocus();
+    soir_->Table->setCurrentIndex(soir_->Table->model()->index(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(soir_->window()));
+    QTest::keyClick(soir_->Table, Qt::Key_V, Qt::AltModifier);
+    // A mnemonic clicks its button after a short press.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Ouvertes().isEmpty(); }, 2000));
+    ASSERT_EQ(Ouvertes().size(), 1);
+    EXPECT_TRUE(Ouvertes().front()->windowTitle().contains(QStringLiteral("Capella")));
+    // Tab goes round the year window's controls, Escape closes it.
+    QPointer<TFormAnnee> f = Ouvertes().front();
+    EXPECT_EQ(Suivant(f->Grille), f->Mois);
+    EXPECT_EQ(Suivant(f->Mois), f->EnregistrerBtn);
+    EXPECT_EQ(Suivant(f->EnregistrerBtn), f->FermerBtn);
+    EXPECT_FALSE(f->Mois->tabKeyNavigation());
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_TRUE(!f || !f->isVisible());
 }
 
 TEST_F(Annee, TheRowsObjectWithTheWindowsMinimum)
