@@ -7,6 +7,7 @@
 #include "platform/Systeme.h"
 #include "state/Parametres.h"
 #include "windows/ChoixObjet.h"
+#include "windows/FormAnnee.h"
 #include "windows/FormCourbe.h"
 #include "windows/ModeleSoir.h"
 
@@ -229,6 +230,19 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     setTabOrder(ExporterBtn, Table);
     setTabOrder(Table, TracerSelectionBtn);
 
+    // Alt+V from the table too, whose Tab moves from cell to cell.
+    AnneeBtn = new QPushButton(QStringLiteral("&Visibilité dans l'année"), this);
+    AnneeBtn->setObjectName(QStringLiteral("AnneeBtn"));
+    connect(AnneeBtn, &QPushButton::clicked, this, [this] {
+        const QModelIndex courante = Table->currentIndex();
+        if (!courante.isValid())
+            Erreur("Choisissez d'abord un objet dans le tableau");
+        else
+            MontrerAnnee(tri_->mapToSource(courante).row());
+    });
+    grille->addWidget(AnneeBtn, 9, 5, Qt::AlignRight);
+    setTabOrder(Table, AnneeBtn);
+
     CalculerNuit();
 }
 
@@ -379,6 +393,17 @@ bool TFormSoir::TracerSelection()
     courbe::SuivreObjets(std::move(objets));
     courbe::Montrer();
     return true;
+}
+
+bool TFormSoir::MontrerAnnee(int rangee)
+{
+    n::TCriteres criteres;
+    if (!nuit_ || rangee < 0 || rangee >= modele_->rowCount() || !LireCriteres(criteres))
+        return false;
+    const n::TDemande& d = nuit_->Demande();
+    return annee::Ouvrir(this, *modele_->Ligne(rangee).objet, d.site, d.heure, d.annee, criteres.hauteurMinimale,
+                         LieuLabel->text())
+           != nullptr;
 }
 
 bool TFormSoir::Exporter(const QString& chemin)

@@ -40,6 +40,10 @@ public:
     // table's order, drawn together; false, with a message, for none or
     // more than courbe::ObjetsAuPlus.
     bool TracerSelection();
+    // Opens the year of the object of the model's row rangee, for the
+    // night's site and year and the minimum altitude typed; false when it
+    // is refused (a body of the Solar System, a refused minimum).
+    bool MontrerAnnee(int rangee);
 
     // The night the table comes from; nullptr while none could be computed.
     const calculs::nuit::TNuit* Nuit() const { return nuit_.get(); }
@@ -57,6 +61,7 @@ public:
     platform::Button* CalculBtn;
     QPushButton* ExporterBtn;
     platform::Button* TracerSelectionBtn;
+    QPushButton* AnneeBtn;
     QLabel* LieuLabel;
     QLabel* NuitLabel;
     QLabel* AucunLabel;

@@ -459,6 +459,64 @@ def poses(p):
         echap("Diamètre Apparent", p, "Diamètre Apparent")
 
 
+def hors_tableaux(racine, nom):
+    """The object shown of that name, not looked for inside tables: their
+    thousands of cells each cost a call on the bus."""
+    pile = [racine]
+    while pile:
+        o = pile.pop()
+        if o.name == nom:
+            return o
+        if o.getRoleName() != "table":
+            pile.extend(c for c in o if c is not None and etat(c, pyatspi.STATE_SHOWING))
+    return None
+
+
+def annee(p):
+    """The year of the Ce soir table's current object: Alt+V from the table
+    (whose Tab moves from cell to cell), the picture read by its title and
+    its text alternative, the months' table, Tab round it, Escape."""
+    ou = "Ce soir, year"
+    etape("the year of an object from Ce soir")
+    p.commande("Ce soir")
+    soir = p.fenetre("Ce soir")
+    exporter = soir and hors_tableaux(soir, "Exporter en CSV…")
+    if not exporter:
+        faute(ou, "no button 'Exporter en CSV…' in an open Ce soir window")
+        return
+    activer(fenetre_de(exporter).name)
+    exporter.queryComponent().grabFocus()
+    if not attendre(lambda: etat(exporter, pyatspi.STATE_FOCUSED)):
+        faute(ou, "the export button does not take the focus")
+        return
+    # Tab into the table makes its first row current.
+    touches("Tab")
+    table = hors_tableaux(soir, "Objets de la nuit")
+    if not (table and attendre(lambda: etat(table, pyatspi.STATE_FOCUSED))):
+        faute(ou, "Tab from the export button does not reach the table")
+        return
+    touches("alt+v")
+    prefixe = "Visibilité dans l'année – "
+    dialogue = attendre(lambda: next(c for c in p.app if c.name.startswith(prefixe) and etat(c, pyatspi.STATE_SHOWING)))
+    if not dialogue:
+        faute(ou, "Alt+V from the table opens no year window")
+        return
+    verifier_dialogue(ou, dialogue)
+    titre = dialogue.name
+    image = nomme(dialogue, titre[len(prefixe):])
+    if image is None:
+        faute(ou, "the picture has no name a reader gives")
+    else:
+        for attendu in ("Meilleur", "janvier : ", "par nuit en moyenne"):
+            if attendu not in image.description:
+                faute(ou, f"the picture's text lacks {attendu!r}: {image.description!r}")
+    if nomme(dialogue, "Heures par mois") is None:
+        faute(ou, "no table 'Heures par mois'")
+    activer(titre)
+    verifier_tab(ou, dialogue, [titre[len(prefixe):], "Enregistrer l'image…", "Fermer"])
+    echap(ou, p, titre)
+
+
 def main():
     p = Programme(sys.argv[1])
     try:
@@ -467,6 +525,7 @@ def main():
         coordonnees(p)
         objets(p)
         poses(p)
+        annee(p)
     finally:
         p.finir()
     if FAUTES:

@@ -8,6 +8,7 @@
 #include "shell/Programme.h"
 #include "state/Parametres.h"
 #include "tools/session/Seance.h"
+#include "windows/FormAnnee.h"
 #include "windows/FormAzt.h"
 #include "windows/FormCourbe.h"
 #include "windows/FormDap.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -120,6 +122,28 @@ bool CapturerCourbeDesObjets(Seance& seance, const QString& dossier)
     return ok;
 }
 
+// The year of the Orion Nebula from the "Ce soir" window's night of
+// 25-12-2026, opened by its button for the table's row.
+bool CapturerAnnee(Seance& seance, const QString& dossier)
+{
+    QMdiSubWindow* cadre = seance.Ouvrir(NumeroDe<TFormSoir>());
+    if (!cadre)
+        return false;
+    auto* soir = static_cast<TFormSoir*>(cadre->widget());
+    soir->DateEdit->setText(QStringLiteral("25-12-2026"));
+    soir->TexteEdit->setText(QStringLiteral("M 42"));
+    soir->Table->setCurrentIndex(soir->Table->model()->index(0, 0));
+    soir->AnneeBtn->click();
+    Traiter();
+    bool ok = false;
+    if (TFormAnnee* annee = soir->findChild<TFormAnnee*>()) {
+        ok = Enregistrer(annee, dossier, "visibilite-annee");
+        annee->close();
+    }
+    seance.Fermer(cadre);
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -140,6 +164,7 @@ int main(int argc, char* argv[])
     ok = CapturerDiametre(seance, dossier) && ok;
     ok = CapturerCourbe(seance, dossier) && ok;
     ok = CapturerCourbeDesObjets(seance, dossier) && ok;
+    ok = CapturerAnnee(seance, dossier) && ok;
     for (const std::string& message : seance.Messages())
         std::fprintf(stderr, "message box: %s\n", message.c_str());
     return ok && seance.Messages().empty() ? 0 : 1;
