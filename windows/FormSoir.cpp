@@ -8,6 +8,7 @@
 #include "state/Parametres.h"
 #include "windows/ChoixObjet.h"
 #include "windows/FormCourbe.h"
+#include "windows/ListeSoir.h"
 #include "windows/ModeleSoir.h"
 
 #include <QAbstractButton>
@@ -208,6 +209,7 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     setTabOrder(precedent, NuitLabel);
     setTabOrder(NuitLabel, ExporterBtn);
     setTabOrder(ExporterBtn, Table);
+    CreerListe(grille);
 
     CalculerNuit();
 }
@@ -319,8 +321,13 @@ void TFormSoir::CalculerTableau()
     n::TCriteres criteres;
     if (!LireCriteres(criteres) || !nuit_)
         return;
+    Liste->Criteres(criteres);
     modele_->Remplir(*nuit_, nuit_->Tableau(criteres), separateur_);
     AucunLabel->setVisible(modele_->rowCount() == 0);
+    int dansLaListe = 0;
+    for (int rangee = 0; rangee < modele_->rowCount(); ++rangee)
+        dansLaListe += modele_->DansListe(rangee);
+    Liste->MontrerCompte(dansLaListe);
 }
 
 bool TFormSoir::MontrerCourbe(int rangee)
@@ -357,4 +364,36 @@ void TFormSoir::ExporterBtnClick()
                                                         QStringLiteral("Tableau CSV (*.csv)"));
     if (!chemin.isEmpty())
         Exporter(chemin);
+}
+
+void TFormSoir::CreerListe(QGridLayout* grille)
+{
+    Liste = new TListeSoir(this, [this] { return ObjetsChoisis(); });
+    grille->addWidget(Liste, 9, 0, 1, 6);
+    modele_->DefinirListe([this](const astro::TObjet* objet) { return Liste->Contient(objet); });
+    // The mark first, beside the name; the export keeps the command line's columns.
+    Table->horizontalHeader()->moveSection(TModeleSoir::ColonneListe(), 0);
+    Table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Table->addAction(Liste->AjouterAction);
+    Table->addAction(Liste->RetirerAction);
+    connect(Liste, &TListeSoir::Changee, this, [this] {
+        modele_->ListeChangee();
+        CalculerTableau();
+    });
+    QWidget* precedent = Table;
+    for (QWidget* suivant : {static_cast<QWidget*>(Liste->AjouterBtn), static_cast<QWidget*>(Liste->RetirerBtn),
+                             static_cast<QWidget*>(Liste->SeulementBox), static_cast<QWidget*>(Liste->ImporterBtn),
+                             static_cast<QWidget*>(Liste->EtatLabel), static_cast<QWidget*>(Liste->InconnusLabel),
+                             static_cast<QWidget*>(Liste->OublierInconnusBtn)}) {
+        setTabOrder(precedent, suivant);
+        precedent = suivant;
+    }
+}
+
+std::vector<const astro::TObjet*> TFormSoir::ObjetsChoisis() const
+{
+    std::vector<const astro::TObjet*> objets;
+    for (const QModelIndex& index : Table->selectionModel()->selectedRows())
+        objets.push_back(modele_->Ligne(tri_->mapToSource(index).row()).objet);
+    return objets;
 }
