@@ -324,10 +324,7 @@ void TFormSoir::CalculerTableau()
     Liste->Criteres(criteres);
     modele_->Remplir(*nuit_, nuit_->Tableau(criteres), separateur_);
     AucunLabel->setVisible(modele_->rowCount() == 0);
-    int dansLaListe = 0;
-    for (int rangee = 0; rangee < modele_->rowCount(); ++rangee)
-        dansLaListe += modele_->DansListe(rangee);
-    Liste->MontrerCompte(dansLaListe);
+    CompterListe();
 }
 
 bool TFormSoir::MontrerCourbe(int rangee)
@@ -373,13 +370,21 @@ void TFormSoir::CreerListe(QGridLayout* grille)
     modele_->DefinirListe([this](const astro::TObjet* objet) { return Liste->Contient(objet); });
     // The mark first, beside the name; the export keeps the command line's columns.
     Table->horizontalHeader()->moveSection(TModeleSoir::ColonneListe(), 0);
+    // Tab leaves the table for the list's controls; the arrows move in it.
+    Table->setTabKeyNavigation(false);
     Table->setContextMenuPolicy(Qt::ActionsContextMenu);
     Table->addAction(Liste->AjouterAction);
     Table->addAction(Liste->RetirerAction);
+    // The marks change in place, the rows chosen staying chosen; only the
+    // list's own rows are a new table.
     connect(Liste, &TListeSoir::Changee, this, [this] {
         modele_->ListeChangee();
-        CalculerTableau();
+        if (Liste->SeulementBox->isChecked())
+            CalculerTableau();
+        else
+            CompterListe();
     });
+    connect(Liste->SeulementBox, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
     QWidget* precedent = Table;
     for (QWidget* suivant : {static_cast<QWidget*>(Liste->AjouterBtn), static_cast<QWidget*>(Liste->RetirerBtn),
                              static_cast<QWidget*>(Liste->SeulementBox), static_cast<QWidget*>(Liste->ImporterBtn),
@@ -390,10 +395,22 @@ void TFormSoir::CreerListe(QGridLayout* grille)
     }
 }
 
+void TFormSoir::CompterListe()
+{
+    int dansLaListe = 0;
+    for (int rangee = 0; rangee < modele_->rowCount(); ++rangee)
+        dansLaListe += modele_->DansListe(rangee);
+    Liste->MontrerCompte(dansLaListe);
+}
+
 std::vector<const astro::TObjet*> TFormSoir::ObjetsChoisis() const
 {
+    QModelIndexList rangees = Table->selectionModel()->selectedRows();
+    // None selected: the row the keyboard is on.
+    if (rangees.empty() && Table->currentIndex().isValid())
+        rangees.push_back(Table->currentIndex());
     std::vector<const astro::TObjet*> objets;
-    for (const QModelIndex& index : Table->selectionModel()->selectedRows())
+    for (const QModelIndex& index : rangees)
         objets.push_back(modele_->Ligne(tri_->mapToSource(index).row()).objet);
     return objets;
 }

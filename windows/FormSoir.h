@@ -79,7 +79,10 @@ private:
     void ExporterBtnClick();
     // "Ma liste" under the table, its mark in the table and its menu.
     void CreerListe(QGridLayout* grille);
+    // The rows chosen, else the current one.
     std::vector<const astro::TObjet*> ObjetsChoisis() const;
+    // The list's count and how many rows of the table it holds.
+    void CompterListe();
 
     std::unique_ptr<calculs::nuit::TNuit> nuit_;
     std::vector<TChamp> champs_;

@@ -1,5 +1,6 @@
 #include "windows/ListeSoir.h"
 
+#include "platform/Accessibilite.h"
 #include "platform/MessageDlg.h"
 #include "platform/Placement.h"
 #include "state/Parametres.h"
@@ -90,8 +91,8 @@ TListeSoir::TListeSoir(QWidget* parent, std::function<std::vector<const astro::T
 
     EtatLabel = new QLabel(this);
     EtatLabel->setObjectName(QStringLiteral("EtatListeLabel"));
-    EtatLabel->setAccessibleName(QStringLiteral("Ma liste"));
     EtatLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    EtatLabel->setAccessibleName(QStringLiteral("Ma liste"));
     EtatLabel->setFocusPolicy(Qt::StrongFocus);
     EtatLabel->setWordWrap(true);
     grille->addWidget(EtatLabel, 1, 0, 1, 5);
@@ -99,8 +100,8 @@ TListeSoir::TListeSoir(QWidget* parent, std::function<std::vector<const astro::T
     // The unknown names may be many: one line, the whole of it in the tooltip.
     InconnusLabel = new QLabel(this);
     InconnusLabel->setObjectName(QStringLiteral("InconnusLabel"));
-    InconnusLabel->setAccessibleName(QStringLiteral("Inconnus du catalogue"));
     InconnusLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    InconnusLabel->setAccessibleName(QStringLiteral("Inconnus du catalogue"));
     InconnusLabel->setFocusPolicy(Qt::StrongFocus);
     InconnusLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     OublierInconnusBtn = Bouton(this, "OublierInconnusBtn", QStringLiteral("Retirer les inconnus"),
@@ -137,7 +138,6 @@ TListeSoir::TListeSoir(QWidget* parent, std::function<std::vector<const astro::T
     connect(RetirerAction, &QAction::triggered, this, retirer);
     connect(OublierInconnusBtn, &QPushButton::clicked, this, [this] { RetirerInconnus(); });
     connect(ImporterBtn, &QPushButton::clicked, this, [this] { ImporterBtnClick(); });
-    connect(SeulementBox, &QCheckBox::toggled, this, &TListeSoir::Changee);
 
     Lire();
 }
@@ -179,6 +179,7 @@ void TListeSoir::Resoudre()
     InconnusLabel->setText(texte);
     InconnusLabel->setToolTip(texte);
     InconnusLabel->setVisible(!inconnus.empty());
+    platform::SignalerTexteChange(InconnusLabel);
     OublierInconnusBtn->setVisible(!inconnus.empty());
     dansLeTableau_ = -1;
     MontrerEtat();
@@ -217,6 +218,7 @@ void TListeSoir::MontrerEtat(const QString& remarque)
                     .arg(abimee_);
     EtatLabel->setText(texte);
     EtatLabel->setStyleSheet(abimee_.isEmpty() ? QString() : QStringLiteral("color: #b00000"));
+    platform::SignalerTexteChange(EtatLabel);
 }
 
 bool TListeSoir::Ajouter(const std::vector<const astro::TObjet*>& objets)

@@ -63,7 +63,7 @@ public:
     QAction* RetirerAction;
 
 signals:
-    // The list or the switch changed: the table is to be redone.
+    // The list changed (the switch is the window's to follow).
     void Changee();
 
 private:

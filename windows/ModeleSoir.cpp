@@ -69,6 +69,9 @@ QVariant TModeleSoir::data(const QModelIndex& index, int role) const
         const bool dans = DansListe(index.row());
         if (role == Qt::DisplayRole)
             return dans ? QStringLiteral("oui") : QString();
+        // A screen reader says "non" where the eye sees an empty cell.
+        if (role == Qt::AccessibleTextRole)
+            return dans ? QStringLiteral("oui") : QStringLiteral("non");
         if (role == Qt::ToolTipRole)
             return dans ? QStringLiteral("Dans ma liste") : QStringLiteral("Pas dans ma liste");
         if (role == Qt::UserRole)

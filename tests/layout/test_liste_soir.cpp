@@ -176,6 +176,7 @@ TEST_F(ListeSoir, RowsAddedRemovedMarkedAndShownAlone)
 
     // Nothing chosen: nothing added, and said.
     soir_->Table->clearSelection();
+    soir_->Table->setCurrentIndex({});
     Liste().AjouterBtn->click();
     EXPECT_TRUE(Liste().Entrees().empty());
     EXPECT_TRUE(Liste().EtatLabel->text().contains(QStringLiteral("Aucune ligne choisie")));
@@ -205,6 +206,7 @@ TEST_F(ListeSoir, RowsAddedRemovedMarkedAndShownAlone)
     ASSERT_EQ(Liste().Entrees().size(), 4u);
     EXPECT_EQ(Marques(), std::set<const astro::TObjet*>(amas.begin(), amas.end()));
     EXPECT_EQ(DuFichier(), Liste().Entrees());
+    EXPECT_EQ(soir_->Table->selectionModel()->selectedRows().size(), 3) << "the rows stay chosen";
     EXPECT_EQ(soir_->Table->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_TRUE(soir_->Table->actions().contains(Liste().AjouterAction));
     EXPECT_TRUE(soir_->Table->actions().contains(Liste().RetirerAction));
@@ -238,8 +240,9 @@ TEST_F(ListeSoir, RowsAddedRemovedMarkedAndShownAlone)
     ASSERT_EQ(calcul.exitCode(), 0) << calcul.readAllStandardError().toStdString();
     EXPECT_EQ(Contenu(chemin), "\xEF\xBB\xBF" + calcul.readAllStandardOutput());
 
-    // Suppr on a shown row, then the button on the others.
-    Choisir({0});
+    // Suppr on the row the keyboard is on, then the button on the others.
+    soir_->Table->clearSelection();
+    soir_->Table->selectionModel()->setCurrentIndex(soir_->Table->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     const astro::TObjet* premier = Montres()[0];
     soir_->Table->setFocus();
     QTest::keyClick(soir_->Table, Qt::Key_Delete);
