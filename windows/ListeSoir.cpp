@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 
-#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -265,20 +267,19 @@ bool TListeSoir::Importer(const QString& chemin, TImport mode)
     }
     // An object once, an unknown name once, in the order met.
     std::vector<n::TEntreeListe> entrees;
-    std::vector<const astro::TObjet*> objets;
-    if (mode == TImport::Ajouter) {
-        entrees = entrees_;
-        objets = objetsDesEntrees_;
-    }
+    std::unordered_set<const astro::TObjet*> objets;
+    std::set<std::pair<std::string, std::string>> inconnus;
+    const auto nouvelle = [&](const n::TEntreeListe& e, const astro::TObjet* objet) {
+        return objet ? objets.insert(objet).second : inconnus.insert({e.nom, e.designation}).second;
+    };
+    if (mode == TImport::Ajouter)
+        for (std::size_t i = 0; i < entrees_.size(); ++i)
+            if (nouvelle(entrees_[i], objetsDesEntrees_[i]))
+                entrees.push_back(entrees_[i]);
     const std::vector<const astro::TObjet*> lus = n::ObjetsDesEntrees(CatalogueDesObjets(), lue.entrees);
-    for (std::size_t i = 0; i < lue.entrees.size(); ++i) {
-        const bool double_ = lus[i] ? std::ranges::count(objets, lus[i]) > 0
-                                    : std::ranges::count(entrees, lue.entrees[i]) > 0;
-        if (!double_) {
+    for (std::size_t i = 0; i < lue.entrees.size(); ++i)
+        if (nouvelle(lue.entrees[i], lus[i]))
             entrees.push_back(std::move(lue.entrees[i]));
-            objets.push_back(lus[i]);
-        }
-    }
     return Changer(std::move(entrees));
 }
 
