@@ -165,7 +165,8 @@ std::string EcrireListe(const std::vector<TEntreeListe>& entrees)
     return texte;
 }
 
-TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<TEntreeListe>& entrees)
+std::vector<const astro::TObjet*> ObjetsDesEntrees(const astro::TCatalogue& catalogue,
+                                                   const std::vector<TEntreeListe>& entrees)
 {
     const auto chercher = [&](const std::string& nom) -> const astro::TObjet* {
         if (nom.empty())
@@ -178,17 +179,25 @@ TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<TEn
     std::unordered_map<std::string, const astro::TObjet*> exacts;
     for (const astro::TObjet& o : catalogue.Objets())
         exacts.emplace(std::string(o.Nom) + '\t' + std::string(astro::DesignationPrincipale(o)), &o);
-    TListeResolue r;
+    std::vector<const astro::TObjet*> objets;
+    objets.reserve(entrees.size());
     for (const TEntreeListe& e : entrees) {
         const auto exact = exacts.find(e.nom + '\t' + e.designation);
         const astro::TObjet* objet = exact != exacts.end() ? exact->second : chercher(e.designation);
-        if (!objet)
-            objet = chercher(e.nom);
-        if (objet)
-            r.objets.push_back(objet);
-        else
-            r.inconnus.push_back(e.nom);
+        objets.push_back(objet ? objet : chercher(e.nom));
     }
+    return objets;
+}
+
+TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<TEntreeListe>& entrees)
+{
+    const std::vector<const astro::TObjet*> objets = ObjetsDesEntrees(catalogue, entrees);
+    TListeResolue r;
+    for (std::size_t i = 0; i < entrees.size(); ++i)
+        if (objets[i])
+            r.objets.push_back(objets[i]);
+        else
+            r.inconnus.push_back(entrees[i].nom);
     return r;
 }
 

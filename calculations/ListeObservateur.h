@@ -47,4 +47,9 @@ struct TListeResolue {
 // catalogue's search reads it.
 TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<TEntreeListe>& entrees);
 
+// The same search entry by entry: each entry's object, nullptr for a name
+// the catalogue does not know.
+std::vector<const astro::TObjet*> ObjetsDesEntrees(const astro::TCatalogue& catalogue,
+                                                   const std::vector<TEntreeListe>& entrees);
+
 } // namespace calculs::nuit

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 
@@ -48,11 +49,11 @@ public:
     }
 };
 
-// A drawing surface read as a block of static text.
-class SurfaceAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A block of read-only static text: a drawing surface, a named result label.
+class TexteAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit SurfaceAccessible(Surface* surface) : QAccessibleWidget(surface, QAccessible::StaticText) {}
-    QString Contenu() const { return static_cast<Surface*>(widget())->TexteLisible(); }
+    explicit TexteAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    virtual QString Contenu() const = 0;
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
@@ -67,7 +68,7 @@ public:
         etat.multiLine = true;
         return etat;
     }
-    // The surface's own name when it has one, the texts then as its
+    // The widget's own name when it has one, the texts then as its
     // description; else the texts are its name.
     QString text(QAccessible::Text t) const override
     {
@@ -98,6 +99,26 @@ public:
         *fin = characterCount();
         return {};
     }
+};
+
+// A drawing surface read as a block of static text.
+class SurfaceAccessible : public TexteAccessible {
+public:
+    explicit SurfaceAccessible(Surface* surface) : TexteAccessible(surface) {}
+    QString Contenu() const override { return static_cast<Surface*>(widget())->TexteLisible(); }
+};
+
+// A label that shows a result (named for what it holds, its text
+// selectable from the keyboard): Qt gives a label's name but not its text,
+// which is the result.
+class ResultatAccessible : public TexteAccessible {
+public:
+    explicit ResultatAccessible(QLabel* label) : TexteAccessible(label) {}
+    static bool EnEst(const QLabel* label)
+    {
+        return !label->accessibleName().isEmpty() && (label->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    }
+    QString Contenu() const override { return static_cast<QLabel*>(widget())->text(); }
 };
 
 // A menu item whose caption is only hyphens: a divider that the menu shows
@@ -161,6 +182,8 @@ QAccessibleInterface* Fabrique(const QString&, QObject* objet)
         return new SurfaceAccessible(surface);
     if (auto* label = qobject_cast<LabelActif*>(objet))
         return new LibelleAccessible(label);
+    if (auto* label = qobject_cast<QLabel*>(objet); label && ResultatAccessible::EnEst(label))
+        return new ResultatAccessible(label);
     if (auto* form = qobject_cast<Form*>(objet))
         return new FormAccessible(form);
     return nullptr;

@@ -2,8 +2,9 @@
 // beyond what Qt's widgets tell it by themselves: a form shown as a dialog
 // has the dialog role, a clickable label that takes the focus is a button
 // that can be pressed, a drawing surface is a static text holding the texts
-// drawn on it, one line each, top to bottom, and a menu item made of
-// hyphens is a separator without a name.
+// drawn on it, one line each, top to bottom, a label named for the result
+// it shows and selectable from the keyboard is read-only text holding its
+// text, and a menu item made of hyphens is a separator without a name.
 #pragma once
 
 class QWidget;

@@ -9,6 +9,7 @@
 #include "windows/ChoixObjet.h"
 #include "windows/FormAnnee.h"
 #include "windows/FormCourbe.h"
+#include "windows/ListeSoir.h"
 #include "windows/ModeleSoir.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -205,7 +207,11 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     grille->addWidget(Table, 8, 0, 1, 6);
     TracerSelectionBtn = new platform::Button(this, "TracerSelectionBtn", QStringLiteral("Tracer la sélection"));
     TracerSelectionBtn->OnClick = [this] { TracerSelection(); };
-    grille->addWidget(TracerSelectionBtn, 9, 5, Qt::AlignRight);
+    // The buttons that act on the table's rows, under it on the right.
+    auto* boutonsTableau = new QHBoxLayout;
+    boutonsTableau->addStretch();
+    boutonsTableau->addWidget(TracerSelectionBtn);
+    grille->addLayout(boutonsTableau, 9, 0, 1, 6);
     // Something to draw only once rows are selected.
     const auto selection = [this] { TracerSelectionBtn->setEnabled(Table->selectionModel()->hasSelection()); };
     connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, selection);
@@ -240,8 +246,10 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
         else
             MontrerAnnee(tri_->mapToSource(courante).row());
     });
-    grille->addWidget(AnneeBtn, 9, 5, Qt::AlignRight);
-    setTabOrder(Table, AnneeBtn);
+    boutonsTableau->addWidget(AnneeBtn);
+    setTabOrder(TracerSelectionBtn, AnneeBtn);
+
+    CreerListe(grille);
 
     CalculerNuit();
 }
@@ -353,8 +361,10 @@ void TFormSoir::CalculerTableau()
     n::TCriteres criteres;
     if (!LireCriteres(criteres) || !nuit_)
         return;
+    Liste->Criteres(criteres);
     modele_->Remplir(*nuit_, nuit_->Tableau(criteres), separateur_);
     AucunLabel->setVisible(modele_->rowCount() == 0);
+    CompterListe();
 }
 
 bool TFormSoir::MontrerCourbe(int rangee)
@@ -428,4 +438,56 @@ void TFormSoir::ExporterBtnClick()
                                                         QStringLiteral("Tableau CSV (*.csv)"));
     if (!chemin.isEmpty())
         Exporter(chemin);
+}
+
+void TFormSoir::CreerListe(QGridLayout* grille)
+{
+    Liste = new TListeSoir(this, [this] { return ObjetsChoisis(); });
+    grille->addWidget(Liste, 10, 0, 1, 6);
+    modele_->DefinirListe([this](const astro::TObjet* objet) { return Liste->Contient(objet); });
+    // The mark first, beside the name; the export keeps the command line's columns.
+    Table->horizontalHeader()->moveSection(TModeleSoir::ColonneListe(), 0);
+    // Tab leaves the table for the list's controls; the arrows move in it.
+    Table->setTabKeyNavigation(false);
+    Table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Table->addAction(Liste->AjouterAction);
+    Table->addAction(Liste->RetirerAction);
+    // The marks change in place, the rows chosen staying chosen; only the
+    // list's own rows are a new table.
+    connect(Liste, &TListeSoir::Changee, this, [this] {
+        modele_->ListeChangee();
+        if (Liste->SeulementBox->isChecked())
+            CalculerTableau();
+        else
+            CompterListe();
+    });
+    connect(Liste->SeulementBox, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
+    QWidget* precedent = AnneeBtn;
+    for (QWidget* suivant : {static_cast<QWidget*>(Liste->AjouterBtn), static_cast<QWidget*>(Liste->RetirerBtn),
+                             static_cast<QWidget*>(Liste->SeulementBox), static_cast<QWidget*>(Liste->ImporterBtn),
+                             static_cast<QWidget*>(Liste->EtatLabel), static_cast<QWidget*>(Liste->InconnusLabel),
+                             static_cast<QWidget*>(Liste->OublierInconnusBtn)}) {
+        setTabOrder(precedent, suivant);
+        precedent = suivant;
+    }
+}
+
+void TFormSoir::CompterListe()
+{
+    int dansLaListe = 0;
+    for (int rangee = 0; rangee < modele_->rowCount(); ++rangee)
+        dansLaListe += modele_->DansListe(rangee);
+    Liste->MontrerCompte(dansLaListe);
+}
+
+std::vector<const astro::TObjet*> TFormSoir::ObjetsChoisis() const
+{
+    QModelIndexList rangees = Table->selectionModel()->selectedRows();
+    // None selected: the row the keyboard is on.
+    if (rangees.empty() && Table->currentIndex().isValid())
+        rangees.push_back(Table->currentIndex());
+    std::vector<const astro::TObjet*> objets;
+    for (const QModelIndex& index : rangees)
+        objets.push_back(modele_->Ligne(tri_->mapToSource(index).row()).objet);
+    return objets;
 }

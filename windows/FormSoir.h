@@ -14,10 +14,12 @@
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class TListeSoir;
 class TModeleSoir;
 class TTriSoir;
 
@@ -66,6 +68,7 @@ public:
     QLabel* NuitLabel;
     QLabel* AucunLabel;
     QTableView* Table;
+    TListeSoir* Liste;
 
 private:
     // A field, its caption and the message that says why it is refused.
@@ -84,6 +87,12 @@ private:
     bool LireCriteres(calculs::nuit::TCriteres& criteres);
     void Refuser(QLineEdit* edit, const QString& message);
     void ExporterBtnClick();
+    // "Ma liste" under the table, its mark in the table and its menu.
+    void CreerListe(QGridLayout* grille);
+    // The rows chosen, else the current one.
+    std::vector<const astro::TObjet*> ObjetsChoisis() const;
+    // The list's count and how many rows of the table it holds.
+    void CompterListe();
 
     std::unique_ptr<calculs::nuit::TNuit> nuit_;
     std::vector<TChamp> champs_;

@@ -36,13 +36,48 @@ int TModeleSoir::rowCount(const QModelIndex& parent) const
 
 int TModeleSoir::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(n::Colonnes().size());
+    return parent.isValid() ? 0 : ColonneListe() + 1;
+}
+
+int TModeleSoir::ColonneListe()
+{
+    return int(n::Colonnes().size());
+}
+
+void TModeleSoir::DefinirListe(std::function<bool(const astro::TObjet*)> dansListe)
+{
+    dansListe_ = std::move(dansListe);
+    ListeChangee();
+}
+
+void TModeleSoir::ListeChangee()
+{
+    if (!lignes_.empty())
+        emit dataChanged(index(0, ColonneListe()), index(rowCount() - 1, ColonneListe()));
+}
+
+bool TModeleSoir::DansListe(int rangee) const
+{
+    return dansListe_ && dansListe_(lignes_[std::size_t(rangee)].objet);
 }
 
 QVariant TModeleSoir::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
+    if (index.column() == ColonneListe()) {
+        const bool dans = DansListe(index.row());
+        if (role == Qt::DisplayRole)
+            return dans ? QStringLiteral("oui") : QString();
+        // A screen reader says "non" where the eye sees an empty cell.
+        if (role == Qt::AccessibleTextRole)
+            return dans ? QStringLiteral("oui") : QStringLiteral("non");
+        if (role == Qt::ToolTipRole)
+            return dans ? QStringLiteral("Dans ma liste") : QStringLiteral("Pas dans ma liste");
+        if (role == Qt::UserRole)
+            return dans ? 0.0 : 1.0;
+        return {};
+    }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return QString::fromStdString(textes_[std::size_t(index.row())][std::size_t(index.column())]);
     if (role == Qt::UserRole)
@@ -54,6 +89,8 @@ QVariant TModeleSoir::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation == Qt::Vertical)
         return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    if (section == ColonneListe())
+        return role == Qt::DisplayRole || role == Qt::ToolTipRole ? QStringLiteral("Ma liste") : QVariant();
     if (role == Qt::DisplayRole && std::size_t(section) < std::size(TitresDesColonnes))
         return QString::fromUtf8(TitresDesColonnes[std::size_t(section)]);
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)

@@ -2,6 +2,7 @@
 // meets the criteria, the command line's columns and texts. Each cell also
 // gives a sort key (Qt::UserRole): a number for the numeric columns, the
 // Julian day for the times (a night runs past midnight), the text otherwise.
+// A last column, ColonneListe, says "oui" for a row in the observer's list.
 #pragma once
 
 #include "calculations/Nuit.h"
@@ -9,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,11 +32,19 @@ public:
     // A row's UTF-8 texts, as the command line writes them.
     const std::vector<std::string>& Textes(int rangee) const { return textes_[std::size_t(rangee)]; }
 
+    // The column that marks the rows of the observer's list, after the
+    // command line's; dansListe tells them, ListeChangee redraws the marks.
+    static int ColonneListe();
+    void DefinirListe(std::function<bool(const astro::TObjet*)> dansListe);
+    void ListeChangee();
+    bool DansListe(int rangee) const;
+
 private:
     QVariant Cle(int rangee, int colonne) const;
 
     std::vector<calculs::nuit::TLigne> lignes_;
     std::vector<std::vector<std::string>> textes_;
+    std::function<bool(const astro::TObjet*)> dansListe_;
 };
 
 // Sorts on the cells' keys; without a sort column the rows keep the

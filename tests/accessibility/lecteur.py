@@ -8,8 +8,9 @@ with xdotool. It fails on a focusable control without a name, a combo box
 spoken by its value, a result that is not read-only text or cannot be read,
 a dialog without the dialog role or a title, a dialog that Escape does not
 close, a control of the site dialogs that Tab never reaches, a window
-whose "Calcul" the keyboard cannot run, and an object box that the
-keyboard cannot reach or choose with.
+whose "Calcul" the keyboard cannot run, an object box that the
+keyboard cannot reach or choose with, and a table whose headers or cells
+say nothing or whose rows the keyboard cannot put into "Ma liste".
 
     lecteur.py PROGRAM
 """
@@ -47,14 +48,17 @@ def etat(objet, s):
 
 
 def descendants(objet, visibles=True):
-    """The object and every descendant, those not on screen left out."""
+    """The object and every descendant, those not on screen left out; a
+    table's cells, which may be thousands, are read through its table
+    interface instead (verifier_table)."""
     pile = [objet]
     while pile:
         o = pile.pop()
         if o is None or (visibles and not etat(o, pyatspi.STATE_SHOWING)):
             continue
         yield o
-        pile.extend(reversed(list(o)))
+        if o.getRoleName() != "table":
+            pile.extend(reversed(list(o)))
 
 
 def texte(objet):
@@ -260,12 +264,12 @@ def tab_jusqua(racine, nom, essais=25):
     return False, vus
 
 
-def ouvrir_au_clavier(ou, programme, racine, depart, bouton, titre):
+def ouvrir_au_clavier(ou, programme, racine, depart, bouton, titre, essais=25):
     """From the control named depart, Tab to the button, Space: the dialog."""
     debut = nomme(racine, depart, "text")
     activer(fenetre_de(debut).name)
     debut.queryComponent().grabFocus()
-    atteint, vus = tab_jusqua(racine, bouton)
+    atteint, vus = tab_jusqua(racine, bouton, essais)
     if not atteint:
         faute(ou, f"Tab never reaches {bouton!r} (met {vus})")
         return None
@@ -459,6 +463,7 @@ def poses(p):
         echap("Diamètre Apparent", p, "Diamètre Apparent")
 
 
+<<<<<<< HEAD
 def hors_tableaux(racine, nom):
     """The object shown of that name, not looked for inside tables: their
     thousands of cells each cost a call on the bus."""
@@ -515,6 +520,101 @@ def annee(p):
     activer(titre)
     verifier_tab(ou, dialogue, [titre[len(prefixe):], "Enregistrer l'image…", "Fermer"])
     echap(ou, p, titre)
+=======
+def verifier_table(ou, table, colonnes):
+    """A table: rows, every column's header named, the named columns there,
+    and the first row's cells read with a name where they hold a text."""
+    t = table.queryTable()
+    if t.nRows == 0:
+        faute(ou, f"the table {table.name!r} shows no row")
+        return {}
+    titres = [(t.getColumnHeader(c).name if t.getColumnHeader(c) else "") for c in range(t.nColumns)]
+    for c, titre in enumerate(titres):
+        if not titre.strip():
+            faute(ou, f"column {c} of {table.name!r} has no header a reader gives")
+    for nom in colonnes:
+        if nom not in titres:
+            faute(ou, f"no column {nom!r} in {table.name!r} (columns {titres})")
+    return {titre: t.getAccessibleAt(0, c).name for c, titre in enumerate(titres)}
+
+
+def lignes(table):
+    return table.queryTable().nRows
+
+
+def soir(p):
+    """Ce soir: its tree and table, then a row into "Ma liste" and out of it
+    from the keyboard (Tab to the table, Down, Inser, the switch, Suppr),
+    the table's context menu, and the import's file dialog."""
+    ou = "Ce soir"
+    etape(ou)
+    p.commande("Ce soir")
+    fenetre = p.fenetre("Ce soir")
+    if not fenetre:
+        faute(ou, "not opened by its menu command")
+        return
+    verifier_arbre(ou, fenetre)
+    verifier_resultats(ou, fenetre, ["La nuit", "Ma liste"])
+    table = nomme(fenetre, "Objets de la nuit", "table")
+    if table is None:
+        faute(ou, "no table named 'Objets de la nuit'")
+        return
+    premiere = verifier_table(ou, table, ["Objet", "Ma liste"])
+    if premiere.get("Ma liste") != "non":
+        faute(ou, f"a row out of the list is read {premiere.get('Ma liste')!r} under 'Ma liste', not 'non'")
+    if not (premiere.get("Objet") or "").strip():
+        faute(ou, "the first row's object cannot be read")
+    etat_liste = resultat(fenetre, "Ma liste")
+
+    date = nomme(fenetre, "Nuit du (JJ-MM-AAAA) :", "text")
+    if date is None:
+        faute(ou, "no field named 'Nuit du (JJ-MM-AAAA) :'")
+        return
+    activer(fenetre_de(date).name)
+    date.queryComponent().grabFocus()
+    atteint, vus = tab_jusqua(fenetre, "Objets de la nuit", 40)
+    if not atteint:
+        faute(ou, f"Tab never reaches the table (met {vus})")
+        return
+    touches("Down", "Insert")
+    if not attendre(lambda: texte(etat_liste).startswith("Ma liste : 1 objet")):
+        faute(ou, f"Inser on a row leaves the list's count at {texte(etat_liste)!r}")
+        return
+    # The context menu: Qt gives a reader its items as they get the focus,
+    # not in the tree; the second one, "Retirer de ma liste", is chosen.
+    touches("Menu")
+    time.sleep(0.3)
+    touches("Down", "Down", "Return")
+    if not attendre(lambda: texte(etat_liste).startswith("Ma liste : 0 objet")):
+        faute(ou, f"the table's menu key, Down, Down, Enter leaves the list's count at {texte(etat_liste)!r}")
+    touches("Insert")
+    atteint, vus = tab_jusqua(fenetre, "Seulement ma liste")
+    if not atteint:
+        faute(ou, f"Tab never reaches 'Seulement ma liste' (met {vus})")
+        return
+    touches("space")
+    if not attendre(lambda: lignes(table) == 1):
+        faute(ou, f"'Seulement ma liste' shows {lignes(table)} rows, not the one in the list")
+    elif verifier_table(ou, table, []).get("Ma liste") != "oui":
+        faute(ou, "the row in the list is not read 'oui' under 'Ma liste'")
+    # Back to the table past the two buttons.
+    touches("shift+Tab", "shift+Tab", "shift+Tab")
+    if attendre(lambda: focalise(fenetre) == table):
+        touches("Delete")
+        if not attendre(lambda: texte(etat_liste).startswith("Ma liste : 0 objet")):
+            faute(ou, f"Suppr on the row leaves the list's count at {texte(etat_liste)!r}")
+    else:
+        faute(ou, f"Shift+Tab from 'Seulement ma liste' does not come back to the table: {focalise(fenetre).name!r}")
+
+    dialogue = ouvrir_au_clavier(ou, p, fenetre, "Nuit du (JJ-MM-AAAA) :", "Importer une liste…",
+                                 "Importer une liste", 40)
+    if dialogue:
+        # Qt's own file dialog (the desktop's where a platform theme gives
+        # one): its kind and title, and Escape; its insides are not ours.
+        if dialogue.getRoleName() != "dialog" or not dialogue.name.strip():
+            faute("Importer une liste", f"shown as a {dialogue.getRoleName()} titled {dialogue.name!r}")
+        echap("Importer une liste", p, "Importer une liste")
+>>>>>>> w/liste
 
 
 def main():
@@ -525,7 +625,11 @@ def main():
         coordonnees(p)
         objets(p)
         poses(p)
+<<<<<<< HEAD
         annee(p)
+=======
+        soir(p)
+>>>>>>> w/liste
     finally:
         p.finir()
     if FAUTES:

@@ -256,6 +256,17 @@ TEST(ListeObservateur, AllerRetourEtInconnus)
     EXPECT_EQ(r.objets[1], &Objet("α Per"));
     EXPECT_NE(std::find(r.inconnus.begin(), r.inconnus.end(), "Objet de nulle part"), r.inconnus.end());
     EXPECT_EQ(r.objets.size() + r.inconnus.size(), noms.size());
+    // Entry by entry: each its object, or none where the name is unknown.
+    const std::vector<const astro::TObjet*> chacune = ObjetsDesEntrees(Catalogue(), noms);
+    ASSERT_EQ(chacune.size(), noms.size());
+    EXPECT_EQ(chacune[0], &Objet("M 31"));
+    EXPECT_EQ(chacune[1], &Objet("α Per"));
+    EXPECT_EQ(chacune[4], nullptr);
+    std::vector<std::string> inconnus;
+    for (std::size_t i = 0; i < noms.size(); ++i)
+        if (!chacune[i])
+            inconnus.push_back(noms[i].nom);
+    EXPECT_EQ(inconnus, r.inconnus);
 }
 
 // The exported table imports back as the same objects.

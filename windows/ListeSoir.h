@@ -1,0 +1,86 @@
+// "Ma liste" in the "Ce soir" window: the observer's own objects, kept in
+// liste.csv beside the settings file (the format of
+// calculations/ListeObservateur.h, which `orvalis-calcul nuit --liste`
+// reads), rewritten whole at each change. A name the catalogue does not
+// know stays in the list and is shown as unknown. A file that cannot be
+// read is reported and replaced only once the user agrees; until then
+// nothing is written.
+#pragma once
+
+#include "calculations/ListeObservateur.h"
+#include "calculations/Nuit.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+class TListeSoir : public QWidget {
+    Q_OBJECT
+public:
+    // objetsChoisis: the objects of the rows chosen in the window's table.
+    TListeSoir(QWidget* parent, std::function<std::vector<const astro::TObjet*>()> objetsChoisis);
+
+    // The list file: liste.csv in the folder of the settings file in use.
+    static QString Fichier();
+
+    // The objects of the list, found in the catalogue, and "only the list"
+    // when the switch is on.
+    void Criteres(calculs::nuit::TCriteres& criteres) const;
+    bool Contient(const astro::TObjet* objet) const { return objets_.contains(objet); }
+    const std::vector<calculs::nuit::TEntreeListe>& Entrees() const { return entrees_; }
+    // The names the catalogue does not know, in the list's order.
+    std::vector<std::string> Inconnus() const;
+    // The list's count, and how many of its objects the table shows.
+    void MontrerCompte(int dansLeTableau);
+
+    // Each change is written at once; false, the list left as it was, when
+    // the user keeps a damaged file or the file cannot be written (said).
+    bool Ajouter(const std::vector<const astro::TObjet*>& objets);
+    bool Retirer(const std::vector<const astro::TObjet*>& objets);
+    bool RetirerInconnus();
+    enum class TImport { Ajouter, Remplacer };
+    // A CSV of names (an exported table too); a damaged file is refused
+    // with its line.
+    bool Importer(const QString& chemin, TImport mode);
+
+    QPushButton* AjouterBtn;
+    QPushButton* RetirerBtn;
+    QCheckBox* SeulementBox;
+    QPushButton* ImporterBtn;
+    QLabel* EtatLabel;
+    QLabel* InconnusLabel;
+    QPushButton* OublierInconnusBtn;
+    // The table's context menu and shortcuts (Inser, Suppr).
+    QAction* AjouterAction;
+    QAction* RetirerAction;
+
+signals:
+    // The list changed (the switch is the window's to follow).
+    void Changee();
+
+private:
+    void Lire();
+    // Writes entrees and makes them the list.
+    bool Changer(std::vector<calculs::nuit::TEntreeListe> entrees);
+    bool Ecrire(const std::vector<calculs::nuit::TEntreeListe>& entrees);
+    void Resoudre();
+    // The count, or the damaged file's report; remarque follows the count.
+    void MontrerEtat(const QString& remarque = {});
+    void ImporterBtnClick();
+
+    std::function<std::vector<const astro::TObjet*>()> objetsChoisis_;
+    std::vector<calculs::nuit::TEntreeListe> entrees_;
+    std::vector<const astro::TObjet*> objetsDesEntrees_;  // each entry's, nullptr when unknown
+    std::unordered_set<const astro::TObjet*> objets_;
+    // Why the file on disk could not be read; empty once it may be written.
+    QString abimee_;
+    int dansLeTableau_ = -1;  // -1 until the table is made
+};
