@@ -207,11 +207,12 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     grille->addWidget(Table, 8, 0, 1, 6);
     TracerSelectionBtn = new platform::Button(this, "TracerSelectionBtn", QStringLiteral("Tracer la sélection"));
     TracerSelectionBtn->OnClick = [this] { TracerSelection(); };
-    // The buttons that act on the table's rows, under it on the right.
+    // The buttons that act on the table's rows, under it on the right,
+    // beside the list's panel.
     auto* boutonsTableau = new QHBoxLayout;
     boutonsTableau->addStretch();
     boutonsTableau->addWidget(TracerSelectionBtn);
-    grille->addLayout(boutonsTableau, 9, 0, 1, 6);
+    grille->addLayout(boutonsTableau, 9, 4, 1, 2, Qt::AlignTop);
     // Something to draw only once rows are selected.
     const auto selection = [this] { TracerSelectionBtn->setEnabled(Table->selectionModel()->hasSelection()); };
     connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, selection);
@@ -443,7 +444,7 @@ void TFormSoir::ExporterBtnClick()
 void TFormSoir::CreerListe(QGridLayout* grille)
 {
     Liste = new TListeSoir(this, [this] { return ObjetsChoisis(); });
-    grille->addWidget(Liste, 10, 0, 1, 6);
+    grille->addWidget(Liste, 9, 0, 1, 4);
     modele_->DefinirListe([this](const astro::TObjet* objet) { return Liste->Contient(objet); });
     // The mark first, beside the name; the export keeps the command line's columns.
     Table->horizontalHeader()->moveSection(TModeleSoir::ColonneListe(), 0);

@@ -463,64 +463,16 @@ def poses(p):
         echap("Diamètre Apparent", p, "Diamètre Apparent")
 
 
-<<<<<<< HEAD
-def hors_tableaux(racine, nom):
-    """The object shown of that name, not looked for inside tables: their
-    thousands of cells each cost a call on the bus."""
-    pile = [racine]
-    while pile:
-        o = pile.pop()
-        if o.name == nom:
-            return o
-        if o.getRoleName() != "table":
-            pile.extend(c for c in o if c is not None and etat(c, pyatspi.STATE_SHOWING))
-    return None
+def fenetre_soir(p):
+    """The Ce soir window already open (its menu command would only warn
+    that it is), else one opened by the menu."""
+    soir = next((c for c in p.zone if c.name == "Ce soir" and etat(c, pyatspi.STATE_SHOWING)), None)
+    if soir is None:
+        p.commande("Ce soir")
+        soir = p.fenetre("Ce soir")
+    return soir
 
 
-def annee(p):
-    """The year of the Ce soir table's current object: Alt+V from the table
-    (whose Tab moves from cell to cell), the picture read by its title and
-    its text alternative, the months' table, Tab round it, Escape."""
-    ou = "Ce soir, year"
-    etape("the year of an object from Ce soir")
-    p.commande("Ce soir")
-    soir = p.fenetre("Ce soir")
-    exporter = soir and hors_tableaux(soir, "Exporter en CSV…")
-    if not exporter:
-        faute(ou, "no button 'Exporter en CSV…' in an open Ce soir window")
-        return
-    activer(fenetre_de(exporter).name)
-    exporter.queryComponent().grabFocus()
-    if not attendre(lambda: etat(exporter, pyatspi.STATE_FOCUSED)):
-        faute(ou, "the export button does not take the focus")
-        return
-    # Tab into the table makes its first row current.
-    touches("Tab")
-    table = hors_tableaux(soir, "Objets de la nuit")
-    if not (table and attendre(lambda: etat(table, pyatspi.STATE_FOCUSED))):
-        faute(ou, "Tab from the export button does not reach the table")
-        return
-    touches("alt+v")
-    prefixe = "Visibilité dans l'année – "
-    dialogue = attendre(lambda: next(c for c in p.app if c.name.startswith(prefixe) and etat(c, pyatspi.STATE_SHOWING)))
-    if not dialogue:
-        faute(ou, "Alt+V from the table opens no year window")
-        return
-    verifier_dialogue(ou, dialogue)
-    titre = dialogue.name
-    image = nomme(dialogue, titre[len(prefixe):])
-    if image is None:
-        faute(ou, "the picture has no name a reader gives")
-    else:
-        for attendu in ("Meilleur", "janvier : ", "par nuit en moyenne"):
-            if attendu not in image.description:
-                faute(ou, f"the picture's text lacks {attendu!r}: {image.description!r}")
-    if nomme(dialogue, "Heures par mois") is None:
-        faute(ou, "no table 'Heures par mois'")
-    activer(titre)
-    verifier_tab(ou, dialogue, [titre[len(prefixe):], "Enregistrer l'image…", "Fermer"])
-    echap(ou, p, titre)
-=======
 def verifier_table(ou, table, colonnes):
     """A table: rows, every column's header named, the named columns there,
     and the first row's cells read with a name where they hold a text."""
@@ -548,8 +500,7 @@ def soir(p):
     the table's context menu, and the import's file dialog."""
     ou = "Ce soir"
     etape(ou)
-    p.commande("Ce soir")
-    fenetre = p.fenetre("Ce soir")
+    fenetre = fenetre_soir(p)
     if not fenetre:
         faute(ou, "not opened by its menu command")
         return
@@ -597,9 +548,13 @@ def soir(p):
         faute(ou, f"'Seulement ma liste' shows {lignes(table)} rows, not the one in the list")
     elif verifier_table(ou, table, []).get("Ma liste") != "oui":
         faute(ou, "the row in the list is not read 'oui' under 'Ma liste'")
-    # Back to the table past the two buttons.
-    touches("shift+Tab", "shift+Tab", "shift+Tab")
-    if attendre(lambda: focalise(fenetre) == table):
+    # Back to the table past the buttons between (the list's two, the
+    # year's, the selection's).
+    for _ in range(6):
+        touches("shift+Tab")
+        if attendre(lambda: focalise(fenetre) == table, 0.5):
+            break
+    if focalise(fenetre) == table:
         touches("Delete")
         if not attendre(lambda: texte(etat_liste).startswith("Ma liste : 0 objet")):
             faute(ou, f"Suppr on the row leaves the list's count at {texte(etat_liste)!r}")
@@ -614,7 +569,63 @@ def soir(p):
         if dialogue.getRoleName() != "dialog" or not dialogue.name.strip():
             faute("Importer une liste", f"shown as a {dialogue.getRoleName()} titled {dialogue.name!r}")
         echap("Importer une liste", p, "Importer une liste")
->>>>>>> w/liste
+
+
+def hors_tableaux(racine, nom):
+    """The object shown of that name, not looked for inside tables: their
+    thousands of cells each cost a call on the bus."""
+    pile = [racine]
+    while pile:
+        o = pile.pop()
+        if o.name == nom:
+            return o
+        if o.getRoleName() != "table":
+            pile.extend(c for c in o if c is not None and etat(c, pyatspi.STATE_SHOWING))
+    return None
+
+
+def annee(p):
+    """The year of the Ce soir table's current object: Alt+V from the table
+    (whose Tab moves from cell to cell), the picture read by its title and
+    its text alternative, the months' table, Tab round it, Escape."""
+    ou = "Ce soir, year"
+    etape("the year of an object from Ce soir")
+    soir = fenetre_soir(p)
+    exporter = soir and hors_tableaux(soir, "Exporter en CSV…")
+    if not exporter:
+        faute(ou, "no button 'Exporter en CSV…' in an open Ce soir window")
+        return
+    activer(fenetre_de(exporter).name)
+    exporter.queryComponent().grabFocus()
+    if not attendre(lambda: etat(exporter, pyatspi.STATE_FOCUSED)):
+        faute(ou, "the export button does not take the focus")
+        return
+    # Tab into the table makes its first row current.
+    touches("Tab")
+    table = hors_tableaux(soir, "Objets de la nuit")
+    if not (table and attendre(lambda: etat(table, pyatspi.STATE_FOCUSED))):
+        faute(ou, "Tab from the export button does not reach the table")
+        return
+    touches("alt+v")
+    prefixe = "Visibilité dans l'année – "
+    dialogue = attendre(lambda: next(c for c in p.app if c.name.startswith(prefixe) and etat(c, pyatspi.STATE_SHOWING)))
+    if not dialogue:
+        faute(ou, "Alt+V from the table opens no year window")
+        return
+    verifier_dialogue(ou, dialogue)
+    titre = dialogue.name
+    image = nomme(dialogue, titre[len(prefixe):])
+    if image is None:
+        faute(ou, "the picture has no name a reader gives")
+    else:
+        for attendu in ("Meilleur", "janvier : ", "par nuit en moyenne"):
+            if attendu not in image.description:
+                faute(ou, f"the picture's text lacks {attendu!r}: {image.description!r}")
+    if nomme(dialogue, "Heures par mois") is None:
+        faute(ou, "no table 'Heures par mois'")
+    activer(titre)
+    verifier_tab(ou, dialogue, [titre[len(prefixe):], "Enregistrer l'image…", "Fermer"])
+    echap(ou, p, titre)
 
 
 def main():
@@ -625,11 +636,8 @@ def main():
         coordonnees(p)
         objets(p)
         poses(p)
-<<<<<<< HEAD
         annee(p)
-=======
         soir(p)
->>>>>>> w/liste
     finally:
         p.finir()
     if FAUTES:

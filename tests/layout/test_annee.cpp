@@ -84,7 +84,12 @@ QWidget* Suivant(QWidget* w)
 
 TEST_F(Annee, ReachedFromTheKeyboard)
 {
-    EXPECT_EQ(Suivant(soir_->Table), soir_->AnneeBtn) << qPrintable(Suivant(soir_->Table)->objectName());
+    // After the table, its two buttons (drawing a selection, enabled with
+    // one, then the year).
+    soir_->Table->selectRow(0);
+    EXPECT_EQ(Suivant(soir_->Table), soir_->TracerSelectionBtn) << qPrintable(Suivant(soir_->Table)->objectName());
+    EXPECT_EQ(Suivant(soir_->TracerSelectionBtn), soir_->AnneeBtn)
+        << qPrintable(Suivant(soir_->TracerSelectionBtn)->objectName());
     EXPECT_TRUE(soir_->AnneeBtn->focusPolicy() & Qt::TabFocus);
     EXPECT_EQ(soir_->AnneeBtn->text(), QStringLiteral("&Visibilité dans l'année"));
 
