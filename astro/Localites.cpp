@@ -1,0 +1,300 @@
+#include "astro/Localites.h"
+
+#include "astro/HeureLegale.h"
+#include "platform/Ansi.h"
+#include "platform/Horloge.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace astro {
+
+namespace {
+
+constexpr std::string_view EnTete = "nom\tregion\tpays\tlatitude\tlongitude\taltitude\tfuseau\tpopulation";
+constexpr std::size_t NombreColonnes = 8;
+
+// A number filling the whole field, finite, within [minimum, maximum].
+bool LireNombre(std::string_view champ, double minimum, double maximum, double& valeur)
+{
+    const auto [fin, erreur] = std::from_chars(champ.data(), champ.data() + champ.size(), valeur);
+    return !champ.empty() && erreur == std::errc() && fin == champ.data() + champ.size() && std::isfinite(valeur)
+           && valeur >= minimum && valeur <= maximum;
+}
+
+// An IANA zone name as the tz database spells them ("America/Argentina/
+// Buenos_Aires", "Etc/GMT+5"); the database itself is not asked here.
+bool NomDeFuseau(std::string_view nom)
+{
+    return std::all_of(nom.begin(), nom.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '_'
+               || c == '-' || c == '+';
+    });
+}
+
+// An angle as a site text: the sign, `largeur` digits of degrees, ':' and
+// two digits of minutes, rounded to the nearest minute (59.6' carries into
+// the next degree). A value that rounds to zero is written "+".
+std::string TexteAngle(double degres, int largeur)
+{
+    const long minutes = std::lround(std::fabs(degres) * 60);
+    char texte[48];
+    std::snprintf(texte, sizeof texte, "%c%0*ld:%02ld", degres < 0 && minutes > 0 ? '-' : '+', largeur,
+                  minutes / 60, minutes % 60);
+    return texte;
+}
+
+// The UT Julian Day now, by the program's clock (which a scenario freezes).
+double JourJulienMaintenant()
+{
+    const platform::Instant t = platform::MaintenantTU();
+    const std::chrono::year_month_day date{std::chrono::year(t.annee), std::chrono::month(static_cast<unsigned>(t.mois)),
+                                           std::chrono::day(static_cast<unsigned>(t.jour))};
+    const double jours = std::chrono::sys_days(date).time_since_epoch().count();
+    return 2440587.5 + jours + (t.heure * 3600.0 + t.minute * 60.0 + t.seconde) / 86400;
+}
+
+} // namespace
+
+TLocalites::TLocalites(std::string chemin) : chemin_(std::move(chemin)) {}
+
+const std::string& TLocalites::Erreur() const
+{
+    Charger();
+    return erreur_;
+}
+
+const std::vector<TRefus>& TLocalites::Refus() const
+{
+    Charger();
+    return refus_;
+}
+
+std::string TLocalites::TexteRefus(const TRefus& refus) const
+{
+    return "Liste des lieux, ligne " + std::to_string(refus.Ligne) + " : " + refus.Motif;
+}
+
+const std::vector<TLocalite>& TLocalites::Localites() const
+{
+    Charger();
+    return localites_;
+}
+
+void TLocalites::Charger() const
+{
+    std::call_once(charge_, [this] {
+        std::string texte;
+        std::FILE* f = std::fopen(chemin_.c_str(), "rb");
+        bool lu = f != nullptr;
+        if (lu) {
+            char bloc[65536];
+            std::size_t n;
+            while ((n = std::fread(bloc, 1, sizeof bloc, f)) > 0)
+                texte.append(bloc, n);
+            lu = !std::ferror(f);
+            std::fclose(f);
+        }
+        if (!lu) {
+            erreur_ = "Liste des lieux introuvable : " + chemin_;
+            return;
+        }
+        localites_.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '\n')));
+
+        std::string_view reste = texte;
+        if (reste.empty())
+            refus_.push_back({1, "en-tête inattendu"});
+        for (std::size_t numero = 1; !reste.empty(); ++numero) {
+            const auto fin = reste.find('\n');
+            std::string_view ligne = reste.substr(0, fin);
+            reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
+            if (!ligne.empty() && ligne.back() == '\r')
+                ligne.remove_suffix(1);
+            if (numero == 1) {
+                if (ligne != EnTete) {
+                    // Columns of unknown meaning: nothing of the file is used.
+                    refus_.push_back({1, "en-tête inattendu"});
+                    return;
+                }
+                continue;
+            }
+            LireLigne(ligne, numero);
+        }
+
+        index_.reserve(localites_.size());
+        for (const TLocalite& l : localites_) {
+            std::vector<std::uint16_t> mots;
+            const std::string nom = CleDeRecherche(l.Nom, &mots);
+            const std::string region = CleDeRecherche(l.Region);
+            const std::string pays = CleDeRecherche(l.Pays);
+            TCles cles{static_cast<std::uint32_t>(cles_.size()), static_cast<std::uint32_t>(mots_.size()),
+                       static_cast<std::uint16_t>(std::min<std::size_t>(nom.size(), 0xFFFF)),
+                       static_cast<std::uint16_t>(std::min<std::size_t>(region.size(), 0xFFFF)),
+                       static_cast<std::uint16_t>(std::min<std::size_t>(pays.size(), 0xFFFF)),
+                       static_cast<std::uint16_t>(std::min<std::size_t>(mots.size(), 0xFFFF))};
+            cles_.append(nom, 0, cles.Nom);
+            cles_.append(region, 0, cles.Region);
+            cles_.append(pays, 0, cles.Pays);
+            mots_.insert(mots_.end(), mots.begin(), mots.begin() + cles.NombreMots);
+            index_.push_back(cles);
+        }
+    });
+}
+
+void TLocalites::LireLigne(std::string_view ligne, std::size_t numero) const
+{
+    std::string_view champs[NombreColonnes];
+    std::size_t n = 0;
+    for (std::size_t debut = 0;;) {
+        const auto tab = ligne.find('\t', debut);
+        if (n == NombreColonnes) {
+            refus_.push_back({numero, "colonne en trop"});
+            return;
+        }
+        champs[n++] = ligne.substr(debut, tab == std::string_view::npos ? std::string_view::npos : tab - debut);
+        if (tab == std::string_view::npos)
+            break;
+        debut = tab + 1;
+    }
+    if (n < NombreColonnes) {
+        refus_.push_back({numero, "colonne manquante"});
+        return;
+    }
+    const auto refuser = [&](const char* motif, const char* colonne) {
+        refus_.push_back({numero, std::string(motif) + " (" + colonne + ")"});
+    };
+    if (champs[0].empty())
+        return refuser("texte manquant", "nom");
+    TLocalite l;
+    if (!LireNombre(champs[3], -90, 90, l.Latitude))
+        return refuser("nombre incorrect", "latitude");
+    if (!LireNombre(champs[4], -180, 180, l.Longitude))
+        return refuser("nombre incorrect", "longitude");
+    if (!champs[5].empty() && !LireNombre(champs[5], -500, 9000, l.Altitude))
+        return refuser("nombre incorrect", "altitude");
+    if (!NomDeFuseau(champs[6]))
+        return refuser("texte incorrect", "fuseau");
+    if (!champs[7].empty()) {
+        const auto [fin, erreur] = std::from_chars(champs[7].data(), champs[7].data() + champs[7].size(), l.Population);
+        if (erreur != std::errc() || fin != champs[7].data() + champs[7].size() || l.Population < 0)
+            return refuser("nombre incorrect", "population");
+    }
+    l.Nom = champs[0];
+    l.Region = champs[1];
+    l.Pays = champs[2];
+    l.Fuseau = champs[6];
+    localites_.push_back(std::move(l));
+}
+
+std::vector<const TLocalite*> TLocalites::Chercher(std::string_view requete, std::size_t maximum) const
+{
+    return Trouver(requete, maximum, false);
+}
+
+std::vector<const TLocalite*> TLocalites::ChercherNomEntier(std::string_view requete, std::size_t maximum) const
+{
+    return Trouver(requete, maximum, true);
+}
+
+std::vector<const TLocalite*> TLocalites::Trouver(std::string_view requete, std::size_t maximum, bool nomEntier) const
+{
+    Charger();
+    const std::string cle = CleDeRecherche(requete);
+    if (cle.empty() || maximum == 0)
+        return {};
+    const std::string_view q = cle;
+    const char* const cles = cles_.data();
+
+    // How a place matches, TAccord's order; Aucun when it does not.
+    constexpr std::uint8_t Aucun = 0xFF;
+    // Whether the name's key from `debut`, followed by the region's or the
+    // country's, begins with the query; `entier` asks for it to end there
+    // too, after the name or after the region or country.
+    const auto commence = [&](const TCles& c, std::size_t debut, bool entier) {
+        const std::size_t nom = c.Nom - debut;
+        const char* k = cles + c.Debut + debut;
+        if (q.size() <= nom)
+            return (!entier || q.size() == nom) && std::memcmp(k, q.data(), q.size()) == 0;
+        if (std::memcmp(k, q.data(), nom) != 0)
+            return false;
+        const std::string_view suite = q.substr(nom);
+        const std::string_view region(cles + c.Debut + c.Nom, c.Region);
+        const std::string_view pays(cles + c.Debut + c.Nom + c.Region, c.Pays);
+        if (entier)
+            return suite == region || suite == pays;
+        return region.starts_with(suite) || pays.starts_with(suite);
+    };
+    const auto accorde = [&](const TCles& c) -> std::uint8_t {
+        if (c.Nom == 0 || cles[c.Debut] != q[0])
+            ;  // no match from the name's beginning
+        else if (commence(c, 0, true))
+            return static_cast<std::uint8_t>(TAccord::NomEntier);
+        else if (!nomEntier && commence(c, 0, false))
+            return static_cast<std::uint8_t>(TAccord::DebutDuNom);
+        if (nomEntier)
+            return Aucun;
+        const std::uint16_t* mots = mots_.data() + c.Mots;
+        for (std::uint16_t m = 0; m < c.NombreMots; ++m)
+            if (cles[c.Debut + mots[m]] == q[0] && commence(c, mots[m], false))
+                return static_cast<std::uint8_t>(TAccord::DebutDUnMot);
+        return Aucun;
+    };
+
+    struct TCandidat {
+        std::uint8_t Accord;
+        std::uint32_t Indice;
+    };
+    std::vector<TCandidat> trouves;
+    for (std::uint32_t i = 0; i < index_.size(); ++i) {
+        const std::uint8_t a = accorde(index_[i]);
+        if (a != Aucun)
+            trouves.push_back({a, i});
+    }
+    const auto avant = [&](const TCandidat& a, const TCandidat& b) {
+        if (a.Accord != b.Accord)
+            return a.Accord < b.Accord;
+        const long pa = localites_[a.Indice].Population, pb = localites_[b.Indice].Population;
+        if (pa != pb)
+            return pa > pb;
+        return a.Indice < b.Indice;
+    };
+    const std::size_t gardes = std::min(maximum, trouves.size());
+    std::partial_sort(trouves.begin(), trouves.begin() + static_cast<std::ptrdiff_t>(gardes), trouves.end(), avant);
+    std::vector<const TLocalite*> resultat;
+    resultat.reserve(gardes);
+    for (std::size_t i = 0; i < gardes; ++i)
+        resultat.push_back(&localites_[trouves[i].Indice]);
+    return resultat;
+}
+
+TLieu LieuDeLocalite(const TLocalite& localite)
+{
+    TLieu lieu;
+    lieu.Nom = platform::Utf8EnAnsi(localite.Nom);
+    lieu.LatTexte = TexteAngle(localite.Latitude, 2);
+    lieu.LonTexte = TexteAngle(-localite.Longitude, 3);
+    lieu.Altitude = localite.Altitude;
+
+    // The fixed zone counts hours east of Greenwich; a zone name the
+    // database lacks is left out, as the settings' reader does.
+    double heures = localite.Longitude / 15;
+    if (FuseauConnu(localite.Fuseau)) {
+        lieu.Fuseau = localite.Fuseau;
+        const double maintenant = JourJulienMaintenant();
+        const int decalage = std::min(TempsCivil(lieu, 0, maintenant).decalage,
+                                      TempsCivil(lieu, 0, maintenant + 182.6).decalage);
+        heures = decalage / 60.0;
+    }
+    const long zone = std::clamp(std::lround(heures), -12L, 12L);
+    lieu.Zone = static_cast<std::int16_t>(zone);
+    lieu.ZoneTexte = std::to_string(std::labs(zone));
+    lieu.ZoneTexte.insert(lieu.ZoneTexte.begin(), zone < 0 ? '-' : '+');
+    LireCoordLieu(lieu.LatTexte, lieu.LonTexte, true, lieu.Latitude, lieu.Longitude);
+    return lieu;
+}
+
+} // namespace astro

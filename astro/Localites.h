@@ -1,0 +1,101 @@
+// The list of places an observer picks a site from (data/lieux.tsv, read
+// whole on first use): towns and cities with their coordinates, elevation,
+// IANA time zone and population, and the search over their names.
+//
+// Every text here is UTF-8, as in the file; LieuDeLocalite gives the site
+// record in the program's code page.
+#pragma once
+
+#include "astro/Catalogue.h"
+#include "astro/Lieu.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace astro {
+
+struct TLocalite {
+    std::string Nom;       // UTF-8, "Saint-Étienne"
+    std::string Region;    // "Auvergne-Rhône-Alpes", "" when unknown
+    std::string Pays;      // "France"
+    double Latitude = 0;   // degrees, positive north
+    double Longitude = 0;  // degrees, positive EAST (as the sources give it)
+    double Altitude = 0;   // metres, 0 when unknown
+    std::string Fuseau;    // IANA zone name, "" when unknown
+    long Population = 0;   // 0 when unknown
+};
+
+class TLocalites {
+public:
+    explicit TLocalites(std::string chemin);  // reads nothing until first use
+    TLocalites(const TLocalites&) = delete;
+    TLocalites& operator=(const TLocalites&) = delete;
+
+    const std::string& Chemin() const { return chemin_; }
+
+    const std::string& Erreur() const;        // "" or "Liste des lieux introuvable : PATH"
+    // The lines refused, left out of the list; each as "Liste des lieux,
+    // ligne N : MOTIF" by TexteRefus.
+    const std::vector<TRefus>& Refus() const;
+    std::string TexteRefus(const TRefus& refus) const;
+
+    // Every place, in the file's order.
+    const std::vector<TLocalite>& Localites() const;
+
+    // Places whose name (or name followed by region or country) matches the
+    // query, folded like the object search (astro::CleDeRecherche in
+    // astro/Catalogue.h: case, accents, blanks, hyphens, apostrophes): the
+    // whole name, then a name's beginning, then a word's beginning; among
+    // equals the most populous first. At most `maximum`.
+    std::vector<const TLocalite*> Chercher(std::string_view requete, std::size_t maximum) const;
+
+    // The places whose name (alone, or followed by region or country) is
+    // the whole query, the most populous first: what a site name typed in
+    // full stands for. At most `maximum`.
+    std::vector<const TLocalite*> ChercherNomEntier(std::string_view requete, std::size_t maximum) const;
+
+private:
+    // The search keys of one place: its name's, then the name's followed by
+    // the region's, then by the country's, one after the other in cles_.
+    struct TCles {
+        std::uint32_t Debut;       // offset in cles_ of the name's key
+        std::uint32_t Mots;        // offset in mots_ of the name's word starts
+        std::uint16_t Nom;         // length of the name's key
+        std::uint16_t Region;      // length of the region's key
+        std::uint16_t Pays;        // length of the country's key
+        std::uint16_t NombreMots;  // word starts beyond the first
+    };
+
+    void Charger() const;
+    void LireLigne(std::string_view ligne, std::size_t numero) const;
+    std::vector<const TLocalite*> Trouver(std::string_view requete, std::size_t maximum, bool nomEntier) const;
+
+    std::string chemin_;
+    mutable std::once_flag charge_;
+    mutable std::string erreur_;
+    mutable std::vector<TRefus> refus_;
+    mutable std::vector<TLocalite> localites_;
+    mutable std::string cles_;
+    mutable std::vector<std::uint16_t> mots_;
+    mutable std::vector<TCles> index_;
+};
+
+// The site record of a place: Nom; LatTexte "+DD:MM" and LonTexte "+DDD:MM"
+// rounded to the minute (longitude positive WEST, as TLieu counts it);
+// ZoneTexte the zone's standard offset in whole hours ("+1"), Zone; Fuseau;
+// Altitude; Latitude and Longitude as LireCoordLieu reads those texts.
+//
+// The texts are in Windows-1252, as every TLieu's ('?' for a character the
+// code page lacks). The standard offset is the smaller of the zone's
+// offsets now and half a year from now (the summer hour is added to it),
+// rounded to the nearest hour, halves away from zero (India's +5:30 gives
+// +6), and kept within -12 to +12 as a site's zone must. A place without a
+// zone, or with one the tz database lacks, gets Fuseau "" and its
+// longitude's nearest hour.
+TLieu LieuDeLocalite(const TLocalite& localite);
+
+} // namespace astro

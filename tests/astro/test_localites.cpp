@@ -1,0 +1,175 @@
+// The list of places: the committed file against known coordinates and the
+// prefectures, the searches people type, the site record a place gives,
+// and the data file's bad lines.
+#include "astro/Localites.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using astro::TLocalite;
+using astro::TLocalites;
+
+// A small data file written for one test.
+class Fichier {
+public:
+    explicit Fichier(const std::string& contenu)
+        : chemin_(std::filesystem::temp_directory_path() / ("orvalis-lieux-" + std::to_string(getpid()) + ".tsv"))
+    {
+        std::ofstream(chemin_, std::ios::binary) << contenu;
+    }
+    ~Fichier() { std::filesystem::remove(chemin_); }
+    std::string Chemin() const { return chemin_.string(); }
+
+private:
+    std::filesystem::path chemin_;
+};
+
+const std::string EnTete = "nom\tregion\tpays\tlatitude\tlongitude\taltitude\tfuseau\tpopulation\n";
+
+// A place's site record: the texts as a site's, the reading of those texts.
+struct TCasLieu {
+    double Latitude, Longitude;  // degrees, east positive
+    const char* Fuseau;
+    const char* LatTexte;
+    const char* LonTexte;        // west positive
+    const char* ZoneTexte;
+    const char* FuseauGarde;
+};
+
+class SiteDUnLieu : public testing::TestWithParam<TCasLieu> {};
+
+TEST_P(SiteDUnLieu, WritesTheSiteTexts)
+{
+    const TCasLieu& c = GetParam();
+    TLocalite l;
+    l.Nom = "Saint-Étienne";
+    l.Latitude = c.Latitude;
+    l.Longitude = c.Longitude;
+    l.Altitude = 516;
+    l.Fuseau = c.Fuseau;
+    const astro::TLieu lieu = astro::LieuDeLocalite(l);
+    EXPECT_EQ(lieu.Nom, "Saint-\xC9tienne");  // the program's code page
+    EXPECT_EQ(lieu.LatTexte, c.LatTexte);
+    EXPECT_EQ(lieu.LonTexte, c.LonTexte);
+    EXPECT_EQ(lieu.ZoneTexte, c.ZoneTexte);
+    EXPECT_EQ(lieu.Zone, std::stoi(c.ZoneTexte));
+    EXPECT_EQ(lieu.Fuseau, c.FuseauGarde);
+    EXPECT_EQ(lieu.Altitude, 516);
+    // The radians are those of the texts, not of the unrounded degrees.
+    const auto radians = [](const char* texte, int largeur) {
+        const double degres = std::stoi(std::string(texte + 1, largeur)) + std::stoi(texte + largeur + 2) / 60.0;
+        return (texte[0] == '-' ? -degres : degres) * M_PI / 180;
+    };
+    EXPECT_NEAR(static_cast<double>(lieu.Latitude), radians(c.LatTexte, 2), 1e-9);
+    EXPECT_NEAR(static_cast<double>(lieu.Longitude), radians(c.LonTexte, 3), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Localites, SiteDUnLieu,
+    testing::Values(
+        // Lyon: north and east, so a negative longitude text.
+        TCasLieu{45.7578, 4.8320, "Europe/Paris", "+45:45", "-004:50", "+1", "Europe/Paris"},
+        // Buenos Aires: south and west.
+        TCasLieu{-34.6037, -58.3816, "America/Argentina/Buenos_Aires", "-34:36", "+058:23", "-3",
+                 "America/Argentina/Buenos_Aires"},
+        // 59.6 minutes carry into the next degree, both ways.
+        TCasLieu{12 + 59.6 / 60, -(71 + 59.6 / 60), "America/New_York", "+13:00", "+072:00", "-5",
+                 "America/New_York"},
+        TCasLieu{-(7 + 59.6 / 60), 179 + 59.6 / 60, "Pacific/Fiji", "-08:00", "-180:00", "+12", "Pacific/Fiji"},
+        // Less than half a minute from the equator and the meridian.
+        TCasLieu{-0.004, 0.004, "", "+00:00", "+000:00", "+0", ""},
+        // Half-hour zones, to the nearest hour; the southern summer is not
+        // the standard offset.
+        TCasLieu{22.5726, 88.3639, "Asia/Kolkata", "+22:34", "-088:22", "+6", "Asia/Kolkata"},
+        TCasLieu{47.5615, -52.7126, "America/St_Johns", "+47:34", "+052:43", "-4", "America/St_Johns"},
+        TCasLieu{-33.8688, 151.2093, "Australia/Sydney", "-33:52", "-151:13", "+10", "Australia/Sydney"},
+        // Beyond twelve hours, the nearest a site can hold.
+        TCasLieu{1.87, -157.43, "Pacific/Kiritimati", "+01:52", "+157:26", "+12", "Pacific/Kiritimati"},
+        // No zone, or one the tz database lacks: the longitude's hour.
+        TCasLieu{48.85, 2.35, "", "+48:51", "-002:21", "+0", ""},
+        TCasLieu{40.71, -74.01, "Nulle/Part", "+40:43", "+074:01", "-5", ""}));
+
+TEST(LocalitesAbimees, AMalformedLineIsRefusedWithItsNumberAndTheOthersStay)
+{
+    const std::string contenu = EnTete
+                                + "Bonne\tRégion\tPays\t45.5\t-3.25\t120\tEurope/Paris\t1000\n"  // 2
+                                  "Courte\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\n"            // 3
+                                  "Longue\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t1\tx\n"      // 4
+                                  "\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t1\n"               // 5
+                                  "Nord\tRégion\tPays\t90.5\t3.25\t\tEurope/Paris\t1\n"           // 6
+                                  "Est\tRégion\tPays\t45.5\t3,25\t\tEurope/Paris\t1\n"            // 7
+                                  "Haute\tRégion\tPays\t45.5\t3.25\thaut\tEurope/Paris\t1\n"      // 8
+                                  "Zonée\tRégion\tPays\t45.5\t3.25\t\tEurope Paris\t1\n"          // 9
+                                  "Peuplée\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t-4\n"       // 10
+                                  "Dernière\t\t\t-33.9\t151.2\t\t\t\r\n";                          // 11
+    const Fichier fichier(contenu);
+    const TLocalites lieux(fichier.Chemin());
+    EXPECT_EQ(lieux.Erreur(), "");
+    std::vector<std::string> refuses;
+    for (const auto& r : lieux.Refus())
+        refuses.push_back(lieux.TexteRefus(r));
+    const std::vector<std::string> attendus = {
+        "Liste des lieux, ligne 3 : colonne manquante",
+        "Liste des lieux, ligne 4 : colonne en trop",
+        "Liste des lieux, ligne 5 : texte manquant (nom)",
+        "Liste des lieux, ligne 6 : nombre incorrect (latitude)",
+        "Liste des lieux, ligne 7 : nombre incorrect (longitude)",
+        "Liste des lieux, ligne 8 : nombre incorrect (altitude)",
+        "Liste des lieux, ligne 9 : texte incorrect (fuseau)",
+        "Liste des lieux, ligne 10 : nombre incorrect (population)",
+    };
+    EXPECT_EQ(refuses, attendus);
+
+    const auto& tous = lieux.Localites();
+    ASSERT_EQ(tous.size(), 2u);
+    const TLocalite& bonne = tous[0];
+    EXPECT_EQ(bonne.Nom, "Bonne");
+    EXPECT_EQ(bonne.Region, "Région");
+    EXPECT_EQ(bonne.Pays, "Pays");
+    EXPECT_EQ(bonne.Latitude, 45.5);
+    EXPECT_EQ(bonne.Longitude, -3.25);
+    EXPECT_EQ(bonne.Altitude, 120);
+    EXPECT_EQ(bonne.Fuseau, "Europe/Paris");
+    EXPECT_EQ(bonne.Population, 1000);
+    const TLocalite& derniere = tous[1];
+    EXPECT_EQ(derniere.Nom, "Dernière");
+    EXPECT_EQ(derniere.Region, "");
+    EXPECT_EQ(derniere.Altitude, 0);
+    EXPECT_EQ(derniere.Fuseau, "");
+    EXPECT_EQ(derniere.Population, 0);
+    // What was left out is not found; what stayed is.
+    EXPECT_TRUE(lieux.Chercher("nord", 5).empty());
+    ASSERT_EQ(lieux.Chercher("derniere", 5).size(), 1u);
+    EXPECT_EQ(lieux.Chercher("derniere", 5)[0], &derniere);
+}
+
+TEST(LocalitesAbimees, AnUnexpectedHeaderLeavesTheWholeFileOut)
+{
+    const Fichier fichier("nom\tlatitude\tlongitude\nLyon\t45.76\t4.83\n");
+    const TLocalites lieux(fichier.Chemin());
+    ASSERT_EQ(lieux.Refus().size(), 1u);
+    EXPECT_EQ(lieux.TexteRefus(lieux.Refus()[0]), "Liste des lieux, ligne 1 : en-tête inattendu");
+    EXPECT_TRUE(lieux.Localites().empty());
+    EXPECT_TRUE(lieux.Chercher("lyon", 5).empty());
+}
+
+TEST(LocalitesAbimees, AMissingOrUnreadableFileIsSaid)
+{
+    // A folder stands for an unreadable file: reading it fails even as root.
+    const std::string dossier = std::filesystem::temp_directory_path().string();
+    for (const std::string& chemin : {std::string("/nonexistent/orvalis/lieux.tsv"), dossier}) {
+        const TLocalites lieux(chemin);
+        EXPECT_EQ(lieux.Erreur(), "Liste des lieux introuvable : " + chemin);
+        EXPECT_TRUE(lieux.Refus().empty());
+        EXPECT_TRUE(lieux.Chercher("paris", 5).empty());
+    }
+}
+
+} // namespace
