@@ -9,8 +9,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QListWidget>
 
 #include <charconv>
+#include <cmath>
 #include <iterator>
 
 TNouLieu* NouLieu = nullptr;
@@ -62,6 +64,7 @@ TNouLieu::TNouLieu()
     , EditFuseau(new platform::Edit(this, "EditFuseau"))
     , LabelAltitude(new platform::Label(this, "LabelAltitude", QStringLiteral("Al&titude en mètres :")))
     , EditAltitude(new platform::Edit(this, "EditAltitude"))
+    , Recherche(new RechercheLieu(this))
     , BitBtn1(new platform::Button(this, "BitBtn1", QStringLiteral("Valider")))
     , BitBtn2(new platform::Button(this, "BitBtn2", QStringLiteral("Annuler")))
 {
@@ -98,33 +101,54 @@ TNouLieu::TNouLieu()
     Edit2->OnChange = [this] { Edit2Change(); };
     Edit3->OnChange = [this] { Edit3Change(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
+    Recherche->OnChoix = [this](const astro::TLieu& lieu) { Remplir(lieu); };
+}
+
+// A place chosen: its fields, which the user may still edit, and the focus
+// on the name, from where Enter validates.
+void TNouLieu::Remplir(const astro::TLieu& lieu)
+{
+    Edit1->setText(platform::DepuisAnsi(lieu.Nom));
+    Edit2->setText(platform::DepuisAnsi(lieu.LatTexte));
+    Edit3->setText(platform::DepuisAnsi(lieu.LonTexte));
+    Edit4->setText(platform::DepuisAnsi(lieu.ZoneTexte));
+    EditFuseau->setText(platform::DepuisAnsi(lieu.Fuseau));
+    EditAltitude->setText(lieu.Altitude == 0 ? QString() : QString::number(std::lround(lieu.Altitude)));
+    FocusControl(Edit1);
 }
 
 void TNouLieu::Disposer()
 {
     auto* grille = new QGridLayout(this);
-    grille->addWidget(Label1, 0, 0);
-    grille->addWidget(Edit1, 0, 1);
-    grille->addWidget(Label5, 0, 2);
-    grille->addWidget(Label2, 1, 0);
-    grille->addWidget(Edit2, 1, 1);
-    grille->addWidget(Label6, 1, 2);
-    grille->addWidget(Label3, 2, 0);
-    grille->addWidget(Edit3, 2, 1);
-    grille->addWidget(Label7, 2, 2);
-    grille->addWidget(Label4, 3, 0);
-    grille->addWidget(Edit4, 3, 1);
-    grille->addWidget(LabelFuseau, 4, 0);
-    grille->addWidget(EditFuseau, 4, 1, 1, 2);
-    grille->addWidget(LabelAltitude, 5, 0);
-    grille->addWidget(EditAltitude, 5, 1);
+    grille->addWidget(Recherche->LabelRecherche, 0, 0);
+    grille->addWidget(Recherche->EditRecherche, 0, 1, 1, 2);
+    grille->addWidget(Recherche->ListeLocalites, 1, 0, 1, 3);
+    grille->addWidget(Recherche->LabelAucun, 2, 0, 1, 3);
+    const int haut = 3; // the site's own fields below the search
+    grille->addWidget(Label1, haut, 0);
+    grille->addWidget(Edit1, haut, 1);
+    grille->addWidget(Label5, haut, 2);
+    grille->addWidget(Label2, haut + 1, 0);
+    grille->addWidget(Edit2, haut + 1, 1);
+    grille->addWidget(Label6, haut + 1, 2);
+    grille->addWidget(Label3, haut + 2, 0);
+    grille->addWidget(Edit3, haut + 2, 1);
+    grille->addWidget(Label7, haut + 2, 2);
+    grille->addWidget(Label4, haut + 3, 0);
+    grille->addWidget(Edit4, haut + 3, 1);
+    grille->addWidget(LabelFuseau, haut + 4, 0);
+    grille->addWidget(EditFuseau, haut + 4, 1, 1, 2);
+    grille->addWidget(LabelAltitude, haut + 5, 0);
+    grille->addWidget(EditAltitude, haut + 5, 1);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(BitBtn1);
     boutons->addWidget(BitBtn2);
-    grille->addLayout(boutons, 6, 0, 1, 3);
-    // The new fields follow the zone; the two buttons stay last.
-    QWidget* ordre[] = {Edit1, Edit2, Edit3, Edit4, EditFuseau, EditAltitude, BitBtn1, BitBtn2};
+    grille->addLayout(boutons, haut + 6, 0, 1, 3);
+    // The search comes first, the site's fields after it in their order,
+    // the new ones after the zone, the two buttons last.
+    QWidget* ordre[] = {Recherche->EditRecherche, Recherche->ListeLocalites, Edit1, Edit2, Edit3, Edit4,
+                        EditFuseau, EditAltitude, BitBtn1, BitBtn2};
     for (std::size_t i = 1; i < std::size(ordre); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
 }
@@ -156,6 +180,7 @@ void TNouLieu::FormActivate()
     FocusControl(Edit1);
     for (platform::Edit* edit : {Edit1, Edit2, Edit3, Edit4, EditFuseau, EditAltitude})
         edit->clear();
+    Recherche->Vider();
     setWindowTitle(modifie_ ? QStringLiteral("Modification du lieu d'observation")
                             : QStringLiteral("Nouveau Lieu d'Observation"));
     if (modifie_) {

@@ -1,11 +1,13 @@
 // The new site dialog: collects a site's name, latitude, longitude and time
 // zone, and its time zone name and elevation, and checks them; on success it
-// closes with the result 1000 and the caller reads Fiche(). It also edits a
-// listed site: Modifier fills it with the site's texts first.
+// closes with the result 1000 and the caller reads Fiche(). A place chosen
+// in the list of places fills them all. It also edits a listed site:
+// Modifier fills it with the site's texts first.
 #pragma once
 
 #include "platform/Controles.h"
 #include "platform/Form.h"
+#include "sites/RechercheLieu.h"
 #include "state/Parametres.h"
 
 #include <optional>
@@ -41,6 +43,7 @@ public:
     platform::Edit* EditFuseau;
     platform::Label* LabelAltitude;
     platform::Edit* EditAltitude;
+    RechercheLieu* Recherche;
     platform::Button* BitBtn1;
     platform::Button* BitBtn2;
 
@@ -50,6 +53,7 @@ private:
     void Edit3Change();
     void BitBtn1Click();
     void Disposer();
+    void Remplir(const astro::TLieu& lieu);
     bool ChampsNouveauxValables();
 
     std::optional<FicheLieu> modifie_; // the site being edited, as it was
