@@ -1,6 +1,7 @@
 // Modal message boxes of the three kinds, with the platform's French
 // captions ("Avertissement", "Erreur", "Information") and buttons
-// "&OK" / "&Annuler", or "&Oui" / "&Non" for a question.
+// "&OK" / "&Annuler", or "&Oui" / "&Non" for a question (Non the default
+// button there: a question comes before what cannot be undone).
 //
 // Qt-free so that the program state can report its messages too. The
 // shown box is a replaceable function: the program installs the real Qt

@@ -51,9 +51,11 @@ Bouton Afficher(TypeMessage type, const std::string& texte, Boutons boutons)
     const bool question = boutons == Boutons::OuiNon;
     QPushButton* ok = boite.addButton(question ? QStringLiteral("&Oui") : QStringLiteral("&OK"),
                                       QMessageBox::AcceptRole);
-    if (boutons != Boutons::OK)
-        boite.addButton(question ? QStringLiteral("&Non") : QStringLiteral("&Annuler"), QMessageBox::RejectRole);
-    boite.setDefaultButton(ok);
+    QPushButton* autre = boutons == Boutons::OK ? nullptr
+                         : boite.addButton(question ? QStringLiteral("&Non") : QStringLiteral("&Annuler"),
+                                           QMessageBox::RejectRole);
+    // A question asks before something that cannot be undone: Enter says no.
+    boite.setDefaultButton(question ? autre : ok);
     boite.exec();
     if (question)
         return boite.clickedButton() == ok ? Bouton::Oui : Bouton::Non;

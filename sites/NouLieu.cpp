@@ -87,7 +87,7 @@ TNouLieu::TNouLieu()
         {EditFuseau, QStringLiteral("Fuseau horaire, par exemple Europe/Paris (vide : zone fixe)")},
         {EditAltitude, QStringLiteral("Altitude en mètres")},
     });
-    EditFuseau->setPlaceholderText(QStringLiteral("Europe/Paris"));
+    EditFuseau->setPlaceholderText(QStringLiteral("par exemple Europe/Paris"));
     EditFuseau->ReserverPlace(QStringLiteral("America/Argentina/Buenos_Aires"));
 
     const std::pair<platform::Label*, platform::Edit*> libelles[] = {
