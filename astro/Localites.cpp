@@ -174,7 +174,9 @@ void TLocalites::LireLigne(std::string_view ligne, std::size_t numero) const
         return refuser("nombre incorrect", "latitude");
     if (!LireNombre(champs[4], -180, 180, l.Longitude))
         return refuser("nombre incorrect", "longitude");
-    if (!champs[5].empty() && !LireNombre(champs[5], -500, 9000, l.Altitude))
+    // Strictly between -500 and 9000 m, as the settings file takes a site's.
+    if (!champs[5].empty()
+        && !LireNombre(champs[5], std::nextafter(-500.0, 0.0), std::nextafter(9000.0, 0.0), l.Altitude))
         return refuser("nombre incorrect", "altitude");
     if (!NomDeFuseau(champs[6]))
         return refuser("texte incorrect", "fuseau");

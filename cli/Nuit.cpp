@@ -196,7 +196,8 @@ std::string AideNuit()
         "l'heure légale du lieu (zone et heure d'été), HH:MM. Le résumé de la nuit (Soleil, crépuscules,\n"
         "Lune) va sur la sortie d'erreur.\n"
         "\n"
-        "  --lieu NOM|LAT/LON/ZONE  le lieu, comme pour les autres calculs\n"
+        "  --lieu NOM|LAT/LON/ZONE  le lieu, comme pour les autres calculs : du fichier de paramètres,\n"
+        "                      sinon de la liste des lieux (« --lieu Lyon »)\n"
         "  --date JJ-MM-AAAA   le soir de la nuit\n"
         "  --hauteur DEGRES    hauteur minimale, sans réfraction (30 ; de 0 à 90)\n"
         "  --duree MINUTES     durée minimale au-dessus (30 ; 0 : toute durée)\n"
@@ -237,7 +238,8 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     if (o.heureEte)
         HeureEte = 1;
     astro::TLieu lieu;
-    if (const std::string erreur = ChoisirLieu(o.lieu, lieu); !erreur.empty())
+    const astro::TLocalites localites(platform::FichierDonnees(dossier + "/orvalis-calcul", "lieux.tsv"));
+    if (const std::string erreur = ChoisirLieu(o.lieu, localites, lieu); !erreur.empty())
         return ErreurUsage(erreur);
 
     int annee = 0, mois = 0, jour = 0;

@@ -6,6 +6,7 @@
 #include "state/Parametres.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace cli {
 
@@ -137,7 +138,16 @@ TLecture LireOptions(const std::vector<std::string>& arguments)
     return l;
 }
 
-std::string ChoisirLieu(const std::optional<std::string>& lieu, astro::TLieu& choisi)
+std::string NomComplet(const astro::TLocalite& localite)
+{
+    std::string complement = localite.Region;
+    if (!localite.Pays.empty())
+        complement += (complement.empty() ? "" : ", ") + localite.Pays;
+    return complement.empty() ? localite.Nom : localite.Nom + " (" + complement + ")";
+}
+
+std::string ChoisirLieu(const std::optional<std::string>& lieu, const astro::TLocalites& localites,
+                        astro::TLieu& choisi)
 {
     if (!lieu) {
         choisi = LieuCourant;
@@ -146,8 +156,19 @@ std::string ChoisirLieu(const std::optional<std::string>& lieu, astro::TLieu& ch
     if (lieu->find('/') != std::string::npos)
         return LieuEnLigne(*lieu, choisi);
     LireLieu(platform::Utf8EnAnsi(*lieu));
-    if (LieuCourant.LatTexte.empty() && LieuCourant.LonTexte.empty())
-        return "lieu inconnu dans " + platform::AnsiEnUtf8(NomFichierIni) + " : " + *lieu;
+    if (LieuCourant.LatTexte.empty() && LieuCourant.LonTexte.empty()) {
+        const auto trouves = localites.ChercherNomEntier(*lieu, 1);
+        for (const astro::TRefus& refus : localites.Refus())
+            std::cerr << localites.TexteRefus(refus) << "\n";
+        std::string inconnu = "lieu inconnu dans " + platform::AnsiEnUtf8(NomFichierIni) + " : " + *lieu;
+        if (!localites.Erreur().empty())
+            inconnu += " (" + localites.Erreur() + ")";
+        if (trouves.empty())
+            return inconnu;
+        std::cerr << "Lieu pris dans la liste des lieux : " << NomComplet(*trouves[0]) << "\n";
+        choisi = astro::LieuDeLocalite(*trouves[0]);
+        return {};
+    }
     choisi = LieuCourant;
     const std::string refus = RefusDuLieu(choisi);
     return refus.empty() ? refus : "lieu « " + *lieu + " » de " + platform::AnsiEnUtf8(NomFichierIni) + " : " + refus;
@@ -178,7 +199,10 @@ std::string Aide()
         "point (45,0 pour 45.0) ; une déclinaison (dec_d, dec1, dec2) ou une latitude sans signe est\n"
         "positive (07 pour +07).\n"
         "\n"
-        "  --lieu NOM          un lieu du fichier de paramètres du programme\n"
+        "  --lieu NOM          un lieu du fichier de paramètres du programme, sinon de la liste des\n"
+        "                      lieux (« Lyon », « Paris Texas », « Saint-Denis La Réunion » : le\n"
+        "                      plus peuplé de ce nom, avec son fuseau horaire ; la sortie d'erreur\n"
+        "                      le nomme)\n"
         "  --lieu LAT/LON/ZONE par exemple +48:50/-002:20/+1 (zone : heures entières de -12 à +12) ;\n"
         "                      sans --lieu : le lieu par défaut (les colonnes latitude, longitude\n"
         "                      et zone le remplacent par ligne)\n"

@@ -141,7 +141,9 @@ int main(int argc, char** argv)
     if (o.heureEte)
         HeureEte = 1;
     calculs::TContexte contexte;
-    if (const std::string erreur = cli::ChoisirLieu(o.lieu, contexte.lieu); !erreur.empty())
+    // Read only when --lieu names no site of the settings file.
+    const astro::TLocalites localites(platform::FichierDonnees(CheminDuProgramme().string(), "lieux.tsv"));
+    if (const std::string erreur = cli::ChoisirLieu(o.lieu, localites, contexte.lieu); !erreur.empty())
         return ErreurUsage(erreur);
     contexte.separateur = SeparateurRegional();
     // Read at the first name a row gives, not before.

@@ -23,6 +23,9 @@ const char* const TexteAPropos =
     "les développeurs et traducteurs de Stellarium (GPL-2+) ; noms français d'étoiles : les "
     "traducteurs de KStars (GPL-2+).</li>"
     "</ul>"
+    "<p><b>Liste des lieux</b> : villes, observatoires, fuseaux horaires, populations et altitudes "
+    "des lieux de Stellarium, par Fabien Chéreau et les développeurs de Stellarium (GPL-2+) ; "
+    "villes de KStars, par l'équipe de KStars (GPL-2+) ; pays déduits des fuseaux horaires.</p>"
     "<p>Le Soleil, la Lune et les planètes sont calculés par la bibliothèque ERFA, dérivée de SOFA "
     "de l'Union astronomique internationale (licence BSD à trois clauses).</p>";
 

@@ -3,6 +3,8 @@
 // and the data file's bad lines.
 #include "astro/Localites.h"
 
+#include "astro/HeureLegale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +17,132 @@ namespace {
 
 using astro::TLocalite;
 using astro::TLocalites;
+
+const TLocalites& Lieux()
+{
+    static const TLocalites lieux(ORVALIS_LIEUX);
+    return lieux;
+}
+
+// What names a place in the expectations: "Nom (Région, Pays)".
+std::string Qui(const TLocalite& l)
+{
+    return l.Nom + " (" + l.Region + ", " + l.Pays + ")";
+}
+
+TEST(Localites, TheCommittedFileReadsWhole)
+{
+    EXPECT_EQ(Lieux().Erreur(), "");
+    for (const auto& refus : Lieux().Refus())
+        ADD_FAILURE() << Lieux().TexteRefus(refus);
+    for (const TLocalite& l : Lieux().Localites()) {
+        if (!l.Fuseau.empty()) {
+            EXPECT_TRUE(astro::FuseauConnu(l.Fuseau)) << Qui(l) << " : " << l.Fuseau;
+        }
+    }
+}
+
+// Every prefecture the sources hold, spelt as the prefecture is, in France
+// (Privas, Foix and Mende are in neither source).
+TEST(Localites, HoldsEveryPrefecture)
+{
+    const char* const prefectures[] = {
+        "Bourg-en-Bresse", "Laon", "Moulins", "Digne-les-Bains", "Gap", "Nice", "Charleville-Mézières", "Troyes",
+        "Carcassonne", "Rodez", "Marseille", "Caen", "Aurillac", "Angoulême", "La Rochelle", "Bourges", "Tulle",
+        "Ajaccio", "Bastia", "Dijon", "Saint-Brieuc", "Guéret", "Périgueux", "Besançon", "Valence", "Évreux",
+        "Chartres", "Quimper", "Nîmes", "Toulouse", "Auch", "Bordeaux", "Montpellier", "Rennes", "Châteauroux",
+        "Tours", "Grenoble", "Lons-le-Saunier", "Mont-de-Marsan", "Blois", "Saint-Étienne", "Le Puy-en-Velay",
+        "Nantes", "Orléans", "Cahors", "Agen", "Angers", "Saint-Lô", "Châlons-en-Champagne", "Chaumont", "Laval",
+        "Nancy", "Bar-le-Duc", "Vannes", "Metz", "Nevers", "Lille", "Beauvais", "Alençon", "Arras",
+        "Clermont-Ferrand", "Pau", "Tarbes", "Perpignan", "Strasbourg", "Colmar", "Lyon", "Vesoul", "Mâcon",
+        "Le Mans", "Chambéry", "Annecy", "Paris", "Rouen", "Melun", "Versailles", "Niort", "Amiens", "Albi",
+        "Montauban", "Toulon", "Avignon", "La Roche-sur-Yon", "Poitiers", "Limoges", "Épinal", "Auxerre",
+        "Belfort", "Évry", "Nanterre", "Bobigny", "Créteil", "Cergy", "Basse-Terre", "Fort-de-France", "Cayenne",
+        "Saint-Denis", "Mamoudzou"};
+    for (const char* prefecture : prefectures) {
+        const auto trouves = Lieux().ChercherNomEntier(std::string(prefecture) + " France", 1);
+        ASSERT_EQ(trouves.size(), 1u) << prefecture;
+        EXPECT_EQ(trouves[0]->Nom, prefecture);
+    }
+}
+
+// Each query, the place it must find first, and that place's published
+// coordinates (degrees, east positive) and zone.
+struct TCasRecherche {
+    const char* Requete;
+    const char* Premier;
+    double Latitude, Longitude;
+    const char* Fuseau;
+};
+
+class RechercheDeLieux : public testing::TestWithParam<TCasRecherche> {};
+
+TEST_P(RechercheDeLieux, FindsWhatItNamesFirst)
+{
+    const TCasRecherche& c = GetParam();
+    const auto trouves = Lieux().Chercher(c.Requete, 10);
+    ASSERT_FALSE(trouves.empty()) << c.Requete;
+    EXPECT_EQ(Qui(*trouves[0]), c.Premier) << c.Requete;
+    EXPECT_NEAR(trouves[0]->Latitude, c.Latitude, 0.05) << c.Requete;
+    EXPECT_NEAR(trouves[0]->Longitude, c.Longitude, 0.05) << c.Requete;
+    EXPECT_EQ(trouves[0]->Fuseau, c.Fuseau) << c.Requete;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Localites, RechercheDeLieux,
+    testing::Values(
+        TCasRecherche{"paris", "Paris (Île-de-France, France)", 48.8566, 2.3522, "Europe/Paris"},
+        TCasRecherche{"PARIS ", "Paris (Île-de-France, France)", 48.8566, 2.3522, "Europe/Paris"},
+        TCasRecherche{"paris texas", "Paris (Texas, États-Unis)", 33.6609, -95.5555, "America/Chicago"},
+        TCasRecherche{"lyon", "Lyon (Auvergne-Rhône-Alpes, France)", 45.7640, 4.8357, "Europe/Paris"},
+        TCasRecherche{"saint etienne", "Saint-Étienne (Auvergne-Rhône-Alpes, France)", 45.4397, 4.3872,
+                      "Europe/Paris"},
+        TCasRecherche{"saint-etien", "Saint-Étienne (Auvergne-Rhône-Alpes, France)", 45.4397, 4.3872,
+                      "Europe/Paris"},
+        TCasRecherche{"etienne", "Saint-Étienne (Auvergne-Rhône-Alpes, France)", 45.4397, 4.3872, "Europe/Paris"},
+        TCasRecherche{"sao paulo", "Sao Paulo (Sao Paulo, Brésil)", -23.5505, -46.6333, "America/Sao_Paulo"},
+        TCasRecherche{"São Paulo", "Sao Paulo (Sao Paulo, Brésil)", -23.5505, -46.6333, "America/Sao_Paulo"},
+        TCasRecherche{"zurich", "Zurich (Zurich, Suisse)", 47.3769, 8.5417, "Europe/Zurich"},
+        TCasRecherche{"Zürich", "Zurich (Zurich, Suisse)", 47.3769, 8.5417, "Europe/Zurich"},
+        TCasRecherche{"new york", "New York (New York, États-Unis)", 40.7128, -74.0060, "America/New_York"},
+        TCasRecherche{"new york c", "New York City (New York, États-Unis)", 40.7128, -74.0060, "America/New_York"},
+        TCasRecherche{"los angeles", "Los Angeles (California, États-Unis)", 34.0522, -118.2437,
+                      "America/Los_Angeles"},
+        TCasRecherche{"los angeles chili", "Los Angeles (Biobio, Chili)", -37.4697, -72.3537, "America/Santiago"},
+        TCasRecherche{"sydney", "Sydney (New South Wales, Australie)", -33.8688, 151.2093, "Australia/Sydney"},
+        TCasRecherche{"brest france", "Brest (Bretagne, France)", 48.3904, -4.4861, "Europe/Paris"},
+        TCasRecherche{"fort de france", "Fort-de-France (Martinique, France)", 14.6161, -61.0588,
+                      "America/Martinique"},
+        TCasRecherche{"saint denis la reunion", "Saint-Denis (La Réunion, France)", -20.8821, 55.4507,
+                      "Indian/Reunion"}));
+
+TEST(Localites, NoMatchGivesNothing)
+{
+    for (const char* requete : {"zzqxw", "", "  -' ", "parisx"})
+        EXPECT_TRUE(Lieux().Chercher(requete, 10).empty()) << requete;
+    EXPECT_TRUE(Lieux().Chercher("paris", 0).empty());
+}
+
+TEST(Localites, OrdersWholeNamesThenBeginningsThenWordsAndKeepsTheMaximum)
+{
+    const auto tous = Lieux().Chercher("york", 100000);
+    ASSERT_GT(tous.size(), 3u);
+    const auto trouves = Lieux().Chercher("york", tous.size() - 1);
+    ASSERT_EQ(trouves.size(), tous.size() - 1);
+    const auto accord = [](const TLocalite& l) {
+        const std::string nom = astro::CleDeRecherche(l.Nom);
+        return nom == "york" ? 0 : nom.starts_with("york") ? 1 : 2;
+    };
+    for (std::size_t i = 1; i < trouves.size(); ++i) {
+        const int a = accord(*trouves[i - 1]), b = accord(*trouves[i]);
+        EXPECT_LE(a, b) << Qui(*trouves[i]);
+        if (a == b) {
+            EXPECT_GE(trouves[i - 1]->Population, trouves[i]->Population) << Qui(*trouves[i]);
+        }
+    }
+    EXPECT_EQ(accord(*tous.front()), 0);
+    EXPECT_EQ(accord(*tous.back()), 2);
+}
 
 // A small data file written for one test.
 class Fichier {
@@ -106,9 +234,10 @@ TEST(LocalitesAbimees, AMalformedLineIsRefusedWithItsNumberAndTheOthersStay)
                                   "Nord\tRégion\tPays\t90.5\t3.25\t\tEurope/Paris\t1\n"           // 6
                                   "Est\tRégion\tPays\t45.5\t3,25\t\tEurope/Paris\t1\n"            // 7
                                   "Haute\tRégion\tPays\t45.5\t3.25\thaut\tEurope/Paris\t1\n"      // 8
-                                  "Zonée\tRégion\tPays\t45.5\t3.25\t\tEurope Paris\t1\n"          // 9
-                                  "Peuplée\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t-4\n"       // 10
-                                  "Dernière\t\t\t-33.9\t151.2\t\t\t\r\n";                          // 11
+                                  "Sous\tRégion\tPays\t45.5\t3.25\t-500\tEurope/Paris\t1\n"       // 9
+                                  "Zonée\tRégion\tPays\t45.5\t3.25\t\tEurope Paris\t1\n"          // 10
+                                  "Peuplée\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t-4\n"       // 11
+                                  "Dernière\t\t\t-33.9\t151.2\t\t\t\r\n";                          // 12
     const Fichier fichier(contenu);
     const TLocalites lieux(fichier.Chemin());
     EXPECT_EQ(lieux.Erreur(), "");
@@ -122,8 +251,9 @@ TEST(LocalitesAbimees, AMalformedLineIsRefusedWithItsNumberAndTheOthersStay)
         "Liste des lieux, ligne 6 : nombre incorrect (latitude)",
         "Liste des lieux, ligne 7 : nombre incorrect (longitude)",
         "Liste des lieux, ligne 8 : nombre incorrect (altitude)",
-        "Liste des lieux, ligne 9 : texte incorrect (fuseau)",
-        "Liste des lieux, ligne 10 : nombre incorrect (population)",
+        "Liste des lieux, ligne 9 : nombre incorrect (altitude)",
+        "Liste des lieux, ligne 10 : texte incorrect (fuseau)",
+        "Liste des lieux, ligne 11 : nombre incorrect (population)",
     };
     EXPECT_EQ(refuses, attendus);
 

@@ -48,6 +48,22 @@ grep -q 'Planète X' "$DIR/avis" || echec "unknown name not said: $(cat "$DIR/av
 [ "$(tail -n +2 "$DIR/l.csv" | cut -d';' -f1)" = "Grande Nébuleuse d'Orion" ] || echec "list rows: $(cat "$DIR/l.csv")"
 printf 'objet\nM 42\n"M 31\n' > "$DIR/abimee.csv"
 
+# A place of the list of places, for a program without any settings file
+# (its copy beside the data, a home without configuration): named on
+# standard error, in its zone's civil time. Sunset at Lyon (45.7485 N,
+# 4.8467 E) on 25-12-2026 by PyEphem: 16:01:31 UT, 17:01 in Europe/Paris.
+mkdir "$DIR/seul" "$DIR/maison"
+cp "$PROGRAMME" "$DIR/seul/orvalis-calcul"
+cp "$(dirname "$PROGRAMME")/lieux.tsv" "$(dirname "$PROGRAMME")/catalogue.tsv" "$DIR/seul/"
+HOME="$DIR/maison" XDG_CONFIG_HOME="$DIR/maison" "$DIR/seul/orvalis-calcul" nuit --lieu lyon --date 25-12-2026 \
+    > "$DIR/lyon.csv" 2>"$DIR/avis" || echec "--lieu lyon: $(cat "$DIR/avis")"
+grep -qx 'Lieu pris dans la liste des lieux : Lyon (Auvergne-Rhône-Alpes, France)' "$DIR/avis" || echec "place: $(cat "$DIR/avis")"
+grep -qx 'Coucher du Soleil : 17:01' "$DIR/avis" || echec "Lyon's sunset: $(cat "$DIR/avis")"
+[ "$(wc -l < "$DIR/lyon.csv")" -gt 1000 ] || echec "Lyon's rows: $(wc -l < "$DIR/lyon.csv")"
+# A site of the settings file comes before the list's place of that name.
+nuit > /dev/null 2>"$DIR/avis"
+! grep -q 'liste des lieux' "$DIR/avis" || echec "Paris taken from the list: $(cat "$DIR/avis")"
+
 # Usage errors: status 2, a French message, the output file untouched.
 echo ancien > "$DIR/sortie.csv"
 for cas in "--date 31-02-2026:Date incorrecte (--date)" "--date 2026-12-25:Date incorrecte (--date)" \

@@ -17,7 +17,7 @@ for f in ./usr/bin/orvalis ./usr/bin/orvalis-calcul ./usr/lib/orvalis/orvalis ./
          ./usr/share/icons/hicolor/scalable/apps/orvalis.svg ./usr/share/icons/hicolor/256x256/apps/orvalis.png \
          ./usr/share/doc/orvalis/copyright ./usr/share/doc/orvalis/changelog.gz \
          ./usr/share/man/man1/orvalis.1.gz ./usr/share/man/man1/orvalis-calcul.1.gz ./usr/bin/orvalis-calcul \
-         ./usr/share/orvalis/catalogue.tsv; do
+         ./usr/share/orvalis/catalogue.tsv ./usr/share/orvalis/lieux.tsv; do
     grep -q -E " $f( -> .*)?\$" "$WORK/contents" || { echo "missing from package: $f"; exit 1; }
 done
 for p in libqt6widgets6 libqt6charts6 libqt6svg6 liberfa1 libdate-tz3 tzdata; do

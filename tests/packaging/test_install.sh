@@ -15,6 +15,8 @@ chmod 755 "$WORK"
 [ "$(readlink "$WORK/root/usr/bin/orvalis")" = "../lib/orvalis/orvalis" ] || { echo "orvalis is no link to the program"; exit 1; }
 cmp -s "$WORK/root/usr/share/orvalis/catalogue.tsv" "$(dirname "$0")/../../data/catalogue.tsv" \
     || { echo "catalogue not installed in share/orvalis"; exit 1; }
+cmp -s "$WORK/root/usr/share/orvalis/lieux.tsv" "$(dirname "$0")/../../data/lieux.tsv" \
+    || { echo "list of places not installed in share/orvalis"; exit 1; }
 
 RUN=""
 if [ "$(id -u)" -eq 0 ]; then

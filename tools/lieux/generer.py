@@ -339,7 +339,10 @@ def generer(racine):
         elif code == "FR":
             region = REGIONS_FRANCE.get(region, region)
         pays = PAYS_FRANCAIS.get(code) or noms_anglais.get(code, "")
-        altitude = "" if l["altitude"] is None else str(int(round(l["altitude"])))
+        # Stellarium writes -9999 for an unknown elevation; a site's lies
+        # strictly between -500 and 9000 m, as the settings file takes it.
+        connue = l["altitude"] is not None and -500 < l["altitude"] < 9000
+        altitude = str(int(round(l["altitude"]))) if connue else ""
         champs = [l["nom"], region, pays, f"{l['latitude']:.4f}", f"{l['longitude']:.4f}", altitude,
                   l["fuseau"], str(l["population"]) if l["population"] > 0 else ""]
         if any("\t" in c or "\n" in c for c in champs) or not l["nom"]:
