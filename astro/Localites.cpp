@@ -206,9 +206,13 @@ std::vector<const TLocalite*> TLocalites::Trouver(std::string_view requete, std:
 {
     Charger();
     const std::string cle = CleDeRecherche(requete);
+    // The last word as typed too: "del" may be the beginning of "Delhi"
+    // rather than delta.
+    std::string tapee = CleDeRecherche(requete, nullptr, false);
     if (cle.empty() || maximum == 0)
         return {};
-    const std::string_view q = cle;
+    if (tapee == cle)
+        tapee.clear();
     const char* const cles = cles_.data();
 
     // How a place matches, TAccord's order; Aucun when it does not.
@@ -216,7 +220,7 @@ std::vector<const TLocalite*> TLocalites::Trouver(std::string_view requete, std:
     // Whether the name's key from `debut`, followed by the region's or the
     // country's, begins with the query; `entier` asks for it to end there
     // too, after the name or after the region or country.
-    const auto commence = [&](const TCles& c, std::size_t debut, bool entier) {
+    const auto commence = [&](const TCles& c, std::string_view q, std::size_t debut, bool entier) {
         const std::size_t nom = c.Nom - debut;
         const char* k = cles + c.Debut + debut;
         if (q.size() <= nom)
@@ -230,18 +234,20 @@ std::vector<const TLocalite*> TLocalites::Trouver(std::string_view requete, std:
             return suite == region || suite == pays;
         return region.starts_with(suite) || pays.starts_with(suite);
     };
-    const auto accorde = [&](const TCles& c) -> std::uint8_t {
-        if (c.Nom == 0 || cles[c.Debut] != q[0])
-            ;  // no match from the name's beginning
-        else if (commence(c, 0, true))
-            return static_cast<std::uint8_t>(TAccord::NomEntier);
-        else if (!nomEntier && commence(c, 0, false))
-            return static_cast<std::uint8_t>(TAccord::DebutDuNom);
+    const auto accorde = [&](const TCles& c, std::string_view q) -> std::uint8_t {
+        if (c.Nom == 0)
+            return Aucun;  // a name of signs alone: its region is no name
+        if (cles[c.Debut] == q[0]) {
+            if (commence(c, q, 0, true))
+                return static_cast<std::uint8_t>(TAccord::NomEntier);
+            if (!nomEntier && commence(c, q, 0, false))
+                return static_cast<std::uint8_t>(TAccord::DebutDuNom);
+        }
         if (nomEntier)
             return Aucun;
         const std::uint16_t* mots = mots_.data() + c.Mots;
         for (std::uint16_t m = 0; m < c.NombreMots; ++m)
-            if (cles[c.Debut + mots[m]] == q[0] && commence(c, mots[m], false))
+            if (cles[c.Debut + mots[m]] == q[0] && commence(c, q, mots[m], false))
                 return static_cast<std::uint8_t>(TAccord::DebutDUnMot);
         return Aucun;
     };
@@ -252,7 +258,9 @@ std::vector<const TLocalite*> TLocalites::Trouver(std::string_view requete, std:
     };
     std::vector<TCandidat> trouves;
     for (std::uint32_t i = 0; i < index_.size(); ++i) {
-        const std::uint8_t a = accorde(index_[i]);
+        std::uint8_t a = accorde(index_[i], cle);
+        if (!tapee.empty() && a != 0)
+            a = std::min(a, accorde(index_[i], tapee));
         if (a != Aucun)
             trouves.push_back({a, i});
     }

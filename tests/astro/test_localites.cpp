@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -109,12 +110,25 @@ INSTANTIATE_TEST_SUITE_P(
         TCasRecherche{"los angeles", "Los Angeles (California, États-Unis)", 34.0522, -118.2437,
                       "America/Los_Angeles"},
         TCasRecherche{"los angeles chili", "Los Angeles (Biobio, Chili)", -37.4697, -72.3537, "America/Santiago"},
+        TCasRecherche{"delh", "Delhi (Delhi, Inde)", 28.6139, 77.2090, "Asia/Kolkata"},
         TCasRecherche{"sydney", "Sydney (New South Wales, Australie)", -33.8688, 151.2093, "Australia/Sydney"},
         TCasRecherche{"brest france", "Brest (Bretagne, France)", 48.3904, -4.4861, "Europe/Paris"},
         TCasRecherche{"fort de france", "Fort-de-France (Martinique, France)", 14.6161, -61.0588,
                       "America/Martinique"},
         TCasRecherche{"saint denis la reunion", "Saint-Denis (La Réunion, France)", -20.8821, 55.4507,
                       "Indian/Reunion"}));
+
+TEST(Localites, TheLastWordAlsoStandsAsTyped)
+{
+    // "del" is delta spelt out (Delta, British Columbia) and the beginning
+    // of Delhi.
+    const auto trouves = Lieux().Chercher("del", 10);
+    const auto delhi = std::find_if(trouves.begin(), trouves.end(),
+                                    [](const TLocalite* l) { return Qui(*l) == "Delhi (Delhi, Inde)"; });
+    EXPECT_NE(delhi, trouves.end());
+    ASSERT_FALSE(trouves.empty());
+    EXPECT_EQ(trouves[0]->Nom, "Delta");
+}
 
 TEST(Localites, NoMatchGivesNothing)
 {

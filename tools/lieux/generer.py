@@ -103,7 +103,7 @@ PAYS_KSTARS = {
 
 # A kstars city within this distance of a stellarium place of the same name
 # is that place.
-MEME_LIEU_KM = 25
+MEME_LIEU_KM = 50
 # The farthest stellarium place a kstars city takes its IANA zone from.
 ZONE_VOISINE_KM = 400
 
@@ -303,8 +303,9 @@ def generer(racine):
                    lire_regions_onu(os.path.join(stellarium, "regions-geoscheme.tab")),
                    lire_subdivisions(ISO_3166_2))
 
-    # kstars' cities that stellarium lacks, with the zone of the nearest
-    # stellarium place of the same standard offset.
+    # kstars' cities that stellarium lacks (its coordinates are sometimes
+    # rough), with the zone of the nearest stellarium place of the same
+    # standard offset, of the same country if there is one.
     codes_anglais = {cle(n): c for c, n in noms_anglais.items()}
     par_nom = collections.defaultdict(list)
     for l in lieux:
@@ -318,8 +319,9 @@ def generer(racine):
             continue
         voisins = sorted((distance_km(v["latitude"], v["longitude"], l["latitude"], l["longitude"]), i)
                          for i, l in enumerate(lieux) if abs(l["latitude"] - v["latitude"]) < 4)
-        fuseau = next((lieux[i]["fuseau"] for d, i in voisins
-                       if d < ZONE_VOISINE_KM and decalage_normal(lieux[i]["fuseau"]) == v["tz"]), "")
+        proches = [i for d, i in voisins if d < ZONE_VOISINE_KM and decalage_normal(lieux[i]["fuseau"]) == v["tz"]]
+        proches.sort(key=lambda i: lieux[i].get("code") != code)  # stable: the nearest of each kind first
+        fuseau = lieux[proches[0]]["fuseau"] if proches else ""
         lieux.append({"nom": v["nom"], "etat": v["province"], "region_onu": "", "population": 0,
                       "latitude": v["latitude"], "longitude": v["longitude"], "altitude": v["altitude"],
                       "fuseau": fuseau, "code": code, "candidats": {code}})
