@@ -257,14 +257,61 @@ std::int32_t IniFile::ReadInteger(const std::string& Section, const std::string&
 
 bool IniFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value)
 {
+    return Appliquer({Ecrire(Section, Ident, Value)});
+}
+
+std::vector<std::pair<std::string, std::string>> IniFile::ReadSection(const std::string& Section) const
+{
+    const Ini& ini = Lu().ini;
+    Ini::TNamesDepend cles;
+    ini.GetAllKeys(NomEnMemoire(Section).c_str(), cles);
+    cles.sort(Ini::Entry::LoadOrder());
+    std::vector<std::pair<std::string, std::string>> entrees;
+    for (const Ini::Entry& cle : cles)
+        entrees.emplace_back(cle.pItem, ini.GetValue(NomEnMemoire(Section).c_str(), cle.pItem, ""));
+    return entrees;
+}
+
+IniFile::Changement IniFile::Ecrire(std::string Section, std::string Cle, std::string Valeur)
+{
+    return {Changement::Genre::Ecrire, std::move(Section), std::move(Cle), std::move(Valeur)};
+}
+
+IniFile::Changement IniFile::SupprimerCle(std::string Section, std::string Cle)
+{
+    return {Changement::Genre::SupprimerCle, std::move(Section), std::move(Cle), {}};
+}
+
+IniFile::Changement IniFile::SupprimerSection(std::string Section)
+{
+    return {Changement::Genre::SupprimerSection, std::move(Section), {}, {}};
+}
+
+bool IniFile::Appliquer(const std::vector<Changement>& changements)
+{
     lu_.reset();
     const fs::path chemin = AnsiEnUtf8(fileName_);
     Ini ini;
+    bool pret = Charger(chemin, ini);
+    for (const Changement& changement : changements) {
+        if (!pret) break;
+        const std::string section = NomEnMemoire(changement.Section);
+        switch (changement.genre) {
+        case Changement::Genre::Ecrire:
+            pret = ini.SetValue(section.c_str(), changement.Cle.c_str(), changement.Valeur.c_str()) >= 0;
+            break;
+        case Changement::Genre::SupprimerCle:
+            // A key that is not there is no failure: the file holds what was asked.
+            ini.Delete(section.c_str(), changement.Cle.c_str(), false);
+            break;
+        case Changement::Genre::SupprimerSection:
+            ini.Delete(section.c_str(), nullptr);
+            break;
+        }
+    }
     std::string contenu;
     EcrivainCrLf ecrivain(contenu);
-    const bool pret = Charger(chemin, ini)
-                       && ini.SetValue(NomEnMemoire(Section).c_str(), Ident.c_str(), Value.c_str()) >= 0
-                       && ini.Save(ecrivain) >= 0;
+    pret = pret && ini.Save(ecrivain) >= 0;
     ChangerTetesDeSection(contenu, [](char& c) { if (c == CrochetDansNom) c = ']'; });
     const bool ecrit = pret && RemplacerFichier(chemin, contenu);
     if (!ecrit) MessageDlg(TypeMessage::Erreur, "Ne peut écrire dans " + AnsiEnUtf8(fileName_));
@@ -279,6 +326,13 @@ bool IniFile::WriteInteger(const std::string& Section, const std::string& Ident,
 IniFile::EcritureDisque IniFile::DefinirEcritureDisque(EcritureDisque ecriture)
 {
     return std::exchange(ecritureDisque, ecriture);
+}
+
+bool MemeNom(std::string_view gauche, std::string_view droite)
+{
+    return std::equal(gauche.begin(), gauche.end(), droite.begin(), droite.end(), [](char g, char d) {
+        return Minuscule(static_cast<unsigned char>(g)) == Minuscule(static_cast<unsigned char>(d));
+    });
 }
 
 namespace {

@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -49,6 +51,22 @@ public:
     bool WriteString(const std::string& Section, const std::string& Ident, const std::string& Value);
     bool WriteInteger(const std::string& Section, const std::string& Ident, std::int32_t Value);
 
+    // The keys of a section with their whole values, in file order; none
+    // when the file or the section is missing.
+    std::vector<std::pair<std::string, std::string>> ReadSection(const std::string& Section) const;
+
+    // Several changes made by one replacement of the file, in their order:
+    // the file on disk holds all of them or none (after the error box).
+    struct Changement {
+        enum class Genre { Ecrire, SupprimerCle, SupprimerSection };
+        Genre genre;
+        std::string Section, Cle, Valeur; // Cle unused to erase a section, Valeur only to write
+    };
+    static Changement Ecrire(std::string Section, std::string Cle, std::string Valeur);
+    static Changement SupprimerCle(std::string Section, std::string Cle);
+    static Changement SupprimerSection(std::string Section);
+    bool Appliquer(const std::vector<Changement>& changements);
+
     // The routine that puts the new file's bytes on disk through an open
     // descriptor and flushes them; false (with errno set) when it fails.
     using EcritureDisque = bool (*)(int descripteur, std::string_view octets);
@@ -64,6 +82,10 @@ private:
     std::string fileName_;
     mutable std::unique_ptr<Lecture> lu_; // the file as last parsed, if read since the last write
 };
+
+// Whether two section or key names are one name to the file (letter case
+// ignored as described above).
+bool MemeNom(std::string_view gauche, std::string_view droite);
 
 // Removes the temporary files that writes of FileName left behind when
 // their process was killed ("FILE.tmp-" and six letters or digits, beside

@@ -1,6 +1,7 @@
 // Modal message boxes of the three kinds, with the platform's French
 // captions ("Avertissement", "Erreur", "Information") and buttons
-// "&OK" / "&Annuler".
+// "&OK" / "&Annuler", or "&Oui" / "&Non" for a question (Non the default
+// button there: a question comes before what cannot be undone).
 //
 // Qt-free so that the program state can report its messages too. The
 // shown box is a replaceable function: the program installs the real Qt
@@ -14,13 +15,13 @@
 namespace platform {
 
 enum class TypeMessage { Avertissement, Erreur, Information };
-enum class Boutons { OK, OKAnnuler };
-enum class Bouton { OK, Annuler };
+enum class Boutons { OK, OKAnnuler, OuiNon };
+enum class Bouton { OK, Annuler, Oui, Non };
 
 using AfficheurMessage = std::function<Bouton(TypeMessage, const std::string&, Boutons)>;
 
-// Shows a message box and returns the button pressed (Annuler also when the
-// box is closed without a choice).
+// Shows a message box and returns the button pressed (Annuler, or Non for a
+// question, also when the box is closed without a choice).
 Bouton MessageDlg(TypeMessage type, const std::string& texte, Boutons boutons = Boutons::OK);
 
 // Replaces the function that shows message boxes; returns the previous one.

@@ -48,11 +48,17 @@ Bouton Afficher(TypeMessage type, const std::string& texte, Boutons boutons)
     QString lignes = QString::fromStdString(texte);
     lignes.replace(QStringLiteral("\n\r"), QStringLiteral("\n")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     BoiteCentree boite(Icone(type), QString::fromUtf8(TitreMessage(type)), lignes, FenetreOrigine());
-    QPushButton* ok = boite.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
-    if (boutons == Boutons::OKAnnuler)
-        boite.addButton(QStringLiteral("&Annuler"), QMessageBox::RejectRole);
-    boite.setDefaultButton(ok);
+    const bool question = boutons == Boutons::OuiNon;
+    QPushButton* ok = boite.addButton(question ? QStringLiteral("&Oui") : QStringLiteral("&OK"),
+                                      QMessageBox::AcceptRole);
+    QPushButton* autre = boutons == Boutons::OK ? nullptr
+                         : boite.addButton(question ? QStringLiteral("&Non") : QStringLiteral("&Annuler"),
+                                           QMessageBox::RejectRole);
+    // A question asks before something that cannot be undone: Enter says no.
+    boite.setDefaultButton(question ? autre : ok);
     boite.exec();
+    if (question)
+        return boite.clickedButton() == ok ? Bouton::Oui : Bouton::Non;
     return boite.clickedButton() == ok ? Bouton::OK : Bouton::Annuler;
 }
 

@@ -2,6 +2,8 @@
 
 #include "astro/Lieu.h"
 #include "platform/Ansi.h"
+#include "platform/MessageDlg.h"
+#include "sites/DialogueHorizon.h"
 #include "sites/NouLieu.h"
 #include "state/Parametres.h"
 
@@ -9,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
 TChangeLieu* ChangeLieu = nullptr;
@@ -28,6 +31,9 @@ TChangeLieu::TChangeLieu()
     , RetDefBtn(new platform::Button(this, "RetDefBtn", QStringLiteral("Retour au Lieu Défault")))
     , DefaultBtn(new platform::Button(this, "DefaultBtn", QStringLiteral("Lieu actuel comme lieu par défault")))
     , NlieuBtn(new platform::Button(this, "NlieuBtn", QStringLiteral("Inscription d'un nouveau lieu dans la liste")))
+    , ModifierBtn(new platform::Button(this, "ModifierBtn", QStringLiteral("&Modifier le lieu choisi…")))
+    , SupprimerBtn(new platform::Button(this, "SupprimerBtn", QStringLiteral("&Supprimer le lieu choisi…")))
+    , HorizonBtn(new platform::Button(this, "HorizonBtn", QStringLiteral("&Horizon…")))
     , BitBtn1(new platform::Button(this, "BitBtn1", QStringLiteral("OK")))
     , BitBtn2(new platform::Button(this, "BitBtn2", QStringLiteral("Annuler")))
     , Panel1(new platform::Panel(this, "Panel1"))
@@ -51,12 +57,18 @@ TChangeLieu::TChangeLieu()
     Disposer();
     platform::NommerPourLecteur({
         {ComboBox1, QStringLiteral("Changer à")},
+        {ModifierBtn, QStringLiteral("Modifier le lieu choisi")},
+        {SupprimerBtn, QStringLiteral("Supprimer le lieu choisi")},
+        {HorizonBtn, QStringLiteral("Profil d'horizon du lieu choisi")},
     });
 
     OuiBtn->OnClick = [this] { OuiBtnClick(); };
     DefaultBtn->OnClick = [this] { DefaultBtnClick(); };
     RetDefBtn->OnClick = [this] { RetDefBtnClick(); };
     NlieuBtn->OnClick = [this] { Button1Click(); };
+    ModifierBtn->OnClick = [this] { ModifierBtnClick(); };
+    SupprimerBtn->OnClick = [this] { SupprimerBtnClick(); };
+    HorizonBtn->OnClick = [this] { HorizonBtnClick(); };
     FormCreate();
 }
 
@@ -84,18 +96,24 @@ void TChangeLieu::Disposer()
     grille->addWidget(RetDefBtn, 3, 0, 1, 2);
     grille->addWidget(DefaultBtn, 3, 2, 1, 2);
     grille->addWidget(NlieuBtn, 4, 0, 1, 4);
+    auto* edition = new QHBoxLayout;
+    edition->addWidget(ModifierBtn);
+    edition->addWidget(SupprimerBtn);
+    edition->addWidget(HorizonBtn);
+    grille->addLayout(edition, 5, 0, 1, 4);
     auto* options = new QVBoxLayout(Panel1);
     options->addWidget(HEteCheckBox);
     options->addWidget(OSCheckBox);
-    grille->addWidget(Panel1, 5, 0, 1, 4);
+    grille->addWidget(Panel1, 6, 0, 1, 4);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(BitBtn1);
     boutons->addWidget(BitBtn2);
-    grille->addLayout(boutons, 6, 0, 1, 4);
+    grille->addLayout(boutons, 7, 0, 1, 4);
     // Every button and box is a Tab stop, top to bottom: the two options
     // before OK and Annuler.
-    QWidget* ordre[] = {ComboBox1, OuiBtn, RetDefBtn, DefaultBtn, NlieuBtn, HEteCheckBox, OSCheckBox, BitBtn1, BitBtn2};
+    QWidget* ordre[] = {ComboBox1,   OuiBtn,       RetDefBtn,  DefaultBtn,   NlieuBtn, ModifierBtn,
+                        SupprimerBtn, HorizonBtn, HEteCheckBox, OSCheckBox, BitBtn1,  BitBtn2};
     for (std::size_t i = 1; i < std::size(ordre); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
 }
@@ -145,11 +163,79 @@ void TChangeLieu::RetDefBtnClick()
 
 void TChangeLieu::Button1Click()
 {
+    NouLieu->Nouveau();
     if (NouLieu->ShowModal() != mrValide)
         return;
-    const QString nom = NouLieu->Edit1->text();
-    ComboBox1->AjouterElement(nom);
-    ComboBox1->SetTexte(nom);
-    InscrireLieu(VersAnsi(nom), VersAnsi(NouLieu->Edit2->text()), VersAnsi(NouLieu->Edit3->text()),
-                        VersAnsi(NouLieu->Edit4->text()));
+    const FicheLieu fiche = NouLieu->Fiche();
+    if (!InscrireLieu(fiche.Nom, fiche.LatTexte, fiche.LonTexte, fiche.ZoneTexte, fiche.Fuseau, fiche.Altitude))
+        return;
+    ComboBox1->AjouterElement(DepuisAnsi(fiche.Nom));
+    ComboBox1->SetTexte(DepuisAnsi(fiche.Nom));
+}
+
+// The list again from the file, after a site was renamed or deleted.
+void TChangeLieu::RemplirListe()
+{
+    const QString texte = ComboBox1->Texte();
+    ComboBox1->clear();
+    for (const std::string& nom : LireOptionsLieux().Lieux)
+        ComboBox1->AjouterElement(DepuisAnsi(nom));
+    ComboBox1->SetTexte(texte);
+}
+
+std::string TChangeLieu::LieuChoisiListe()
+{
+    const std::string nom = VersAnsi(ComboBox1->Texte());
+    const std::vector<std::string> lieux = LireOptionsLieux().Lieux;
+    if (std::find(lieux.begin(), lieux.end(), nom) != lieux.end())
+        return nom;
+    platform::MessageDlg(platform::TypeMessage::Erreur,
+                         "Le lieu « " + ComboBox1->Texte().toStdString()
+                             + " » n'est pas dans la liste : choisissez un lieu de la liste « Changer à ».");
+    return "";
+}
+
+void TChangeLieu::ModifierBtnClick()
+{
+    const std::string ancien = LieuChoisiListe();
+    if (ancien.empty())
+        return;
+    NouLieu->Modifier(LireFicheLieu(ancien));
+    const int resultat = NouLieu->ShowModal();
+    NouLieu->Nouveau();
+    if (resultat != mrValide || !ModifierLieu(ancien, NouLieu->Fiche()))
+        return;
+    RemplirListe();
+    ComboBox1->SetTexte(DepuisAnsi(NouLieu->Fiche().Nom));
+    AfficherLieuCourant();
+    Label4->setText(DepuisAnsi(LieuDefaut));
+}
+
+void TChangeLieu::SupprimerBtnClick()
+{
+    const std::string nom = LieuChoisiListe();
+    if (nom.empty())
+        return;
+    if (const std::string refus = RefusSuppression(nom); !refus.empty()) {
+        platform::MessageDlg(platform::TypeMessage::Avertissement, refus);
+        return;
+    }
+    const std::string question = "Supprimer le lieu « " + platform::AnsiEnUtf8(nom)
+                                 + " » de la liste, avec ses coordonnées et son horizon ?";
+    if (platform::MessageDlg(platform::TypeMessage::Avertissement, question, platform::Boutons::OuiNon)
+            != platform::Bouton::Oui
+        || !SupprimerLieu(nom))
+        return;
+    RemplirListe();
+    ComboBox1->SetTexte(DepuisAnsi(LieuCourant.Nom));
+    AfficherLieuCourant();
+}
+
+void TChangeLieu::HorizonBtnClick()
+{
+    const std::string nom = LieuChoisiListe();
+    if (nom.empty())
+        return;
+    DialogueHorizon dialogue(this, nom);
+    dialogue.exec();
 }

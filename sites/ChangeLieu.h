@@ -1,7 +1,8 @@
 // The site change dialog: changes the current site among the registered
-// ones, makes it the default, registers new sites and holds the two options
-// (summer time, save at exit). Its changes take effect at once, whichever
-// button closes it.
+// ones, makes it the default, registers new sites, edits or deletes the
+// chosen one and its horizon profile, and holds the two options (summer
+// time, save at exit). Its changes take effect at once, whichever button
+// closes it.
 #pragma once
 
 #include "platform/Controles.h"
@@ -24,6 +25,9 @@ public:
     platform::Button* RetDefBtn;
     platform::Button* DefaultBtn;
     platform::Button* NlieuBtn;
+    platform::Button* ModifierBtn;
+    platform::Button* SupprimerBtn;
+    platform::Button* HorizonBtn;
     platform::Button* BitBtn1;
     platform::Button* BitBtn2;
     platform::Panel* Panel1;
@@ -36,6 +40,12 @@ private:
     void DefaultBtnClick();
     void RetDefBtnClick();
     void Button1Click();
+    void ModifierBtnClick();
+    void SupprimerBtnClick();
+    void HorizonBtnClick();
+    // The chosen site's name when it is listed; else a message and "".
+    std::string LieuChoisiListe();
+    void RemplirListe();
     void AfficherLieuCourant();
     void Disposer();
     void ReserverPlaceDesNoms();

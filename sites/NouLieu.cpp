@@ -1,5 +1,6 @@
 #include "sites/NouLieu.h"
 
+#include "astro/HeureLegale.h"
 #include "astro/Lecture.h"
 #include "astro/Lieu.h"
 #include "platform/Ansi.h"
@@ -8,11 +9,33 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QListWidget>
 
+#include <charconv>
+#include <cmath>
+#include <iterator>
 
 TNouLieu* NouLieu = nullptr;
 
 namespace {
+
+// The elevation field's text as the settings file keeps it (shortest
+// decimal, a point), "" when empty; nullopt when it is not a number of
+// metres in the range the site reader accepts.
+std::optional<std::string> AltitudeLue(QString texte)
+{
+    texte = texte.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    if (texte.isEmpty())
+        return std::string();
+    const std::string octets = texte.toStdString();
+    double metres = 0;
+    const auto [fin, erreur] = std::from_chars(octets.data(), octets.data() + octets.size(), metres);
+    if (erreur != std::errc() || fin != octets.data() + octets.size() || !(metres > -500 && metres < 9000))
+        return std::nullopt;
+    char tampon[32];
+    const auto ecrit = std::to_chars(tampon, tampon + sizeof tampon, metres);
+    return std::string(tampon, ecrit.ptr);
+}
 
 platform::Label* Avertissement(QWidget* parent, const char* nom, const QString& texte)
 {
@@ -37,6 +60,11 @@ TNouLieu::TNouLieu()
     , Label7(Avertissement(this, "Label7", QStringLiteral("Format non valable")))
     , Label4(new platform::Label(this, "Label4", QStringLiteral("Zone Heure  (  +/- 0..12)  : ")))
     , Edit4(new platform::Edit(this, "Edit4"))
+    , LabelFuseau(new platform::Label(this, "LabelFuseau", QStringLiteral("&Fuseau horaire (vide : zone fixe) :")))
+    , EditFuseau(new platform::Edit(this, "EditFuseau"))
+    , LabelAltitude(new platform::Label(this, "LabelAltitude", QStringLiteral("Al&titude en mètres :")))
+    , EditAltitude(new platform::Edit(this, "EditAltitude"))
+    , Recherche(new RechercheLieu(this))
     , BitBtn1(new platform::Button(this, "BitBtn1", QStringLiteral("Valider")))
     , BitBtn2(new platform::Button(this, "BitBtn2", QStringLiteral("Annuler")))
 {
@@ -56,10 +84,15 @@ TNouLieu::TNouLieu()
         {Edit2, QStringLiteral("Latitude (+/- DD:MM)")},
         {Edit3, QStringLiteral("Longitude (+/- DDD:MM)")},
         {Edit4, QStringLiteral("Zone horaire (-12 à +12)")},
+        {EditFuseau, QStringLiteral("Fuseau horaire, par exemple Europe/Paris (vide : zone fixe)")},
+        {EditAltitude, QStringLiteral("Altitude en mètres")},
     });
+    EditFuseau->setPlaceholderText(QStringLiteral("par exemple Europe/Paris"));
+    EditFuseau->ReserverPlace(QStringLiteral("America/Argentina/Buenos_Aires"));
 
     const std::pair<platform::Label*, platform::Edit*> libelles[] = {
-        {Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4}};
+        {Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}, {Label4, Edit4},
+        {LabelFuseau, EditFuseau}, {LabelAltitude, EditAltitude}};
     for (auto [label, edit] : libelles) {
         label->OnClick = [this, edit = edit] { FocusControl(edit); }; // selects the whole text too
         label->setBuddy(edit);
@@ -68,37 +101,99 @@ TNouLieu::TNouLieu()
     Edit2->OnChange = [this] { Edit2Change(); };
     Edit3->OnChange = [this] { Edit3Change(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
+    Recherche->OnChoix = [this](const astro::TLieu& lieu) { Remplir(lieu); };
+}
+
+// A place chosen: its fields, which the user may still edit, and the focus
+// on the name, from where Enter validates.
+void TNouLieu::Remplir(const astro::TLieu& lieu)
+{
+    Edit1->setText(platform::DepuisAnsi(lieu.Nom));
+    Edit2->setText(platform::DepuisAnsi(lieu.LatTexte));
+    Edit3->setText(platform::DepuisAnsi(lieu.LonTexte));
+    Edit4->setText(platform::DepuisAnsi(lieu.ZoneTexte));
+    EditFuseau->setText(platform::DepuisAnsi(lieu.Fuseau));
+    EditAltitude->setText(lieu.Altitude == 0 ? QString() : QString::number(std::lround(lieu.Altitude)));
+    FocusControl(Edit1);
 }
 
 void TNouLieu::Disposer()
 {
     auto* grille = new QGridLayout(this);
-    grille->addWidget(Label1, 0, 0);
-    grille->addWidget(Edit1, 0, 1);
-    grille->addWidget(Label5, 0, 2);
-    grille->addWidget(Label2, 1, 0);
-    grille->addWidget(Edit2, 1, 1);
-    grille->addWidget(Label6, 1, 2);
-    grille->addWidget(Label3, 2, 0);
-    grille->addWidget(Edit3, 2, 1);
-    grille->addWidget(Label7, 2, 2);
-    grille->addWidget(Label4, 3, 0);
-    grille->addWidget(Edit4, 3, 1);
+    grille->addWidget(Recherche->LabelRecherche, 0, 0);
+    grille->addWidget(Recherche->EditRecherche, 0, 1, 1, 2);
+    grille->addWidget(Recherche->ListeLocalites, 1, 0, 1, 3);
+    grille->addWidget(Recherche->LabelAucun, 2, 0, 1, 3);
+    const int haut = 3; // the site's own fields below the search
+    grille->addWidget(Label1, haut, 0);
+    grille->addWidget(Edit1, haut, 1);
+    grille->addWidget(Label5, haut, 2);
+    grille->addWidget(Label2, haut + 1, 0);
+    grille->addWidget(Edit2, haut + 1, 1);
+    grille->addWidget(Label6, haut + 1, 2);
+    grille->addWidget(Label3, haut + 2, 0);
+    grille->addWidget(Edit3, haut + 2, 1);
+    grille->addWidget(Label7, haut + 2, 2);
+    grille->addWidget(Label4, haut + 3, 0);
+    grille->addWidget(Edit4, haut + 3, 1);
+    grille->addWidget(LabelFuseau, haut + 4, 0);
+    grille->addWidget(EditFuseau, haut + 4, 1, 1, 2);
+    grille->addWidget(LabelAltitude, haut + 5, 0);
+    grille->addWidget(EditAltitude, haut + 5, 1);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(BitBtn1);
     boutons->addWidget(BitBtn2);
-    grille->addLayout(boutons, 4, 0, 1, 3);
+    grille->addLayout(boutons, haut + 6, 0, 1, 3);
+    // The search comes first, the site's fields after it in their order,
+    // the new ones after the zone, the two buttons last.
+    QWidget* ordre[] = {Recherche->EditRecherche, Recherche->ListeLocalites, Edit1, Edit2, Edit3, Edit4,
+                        EditFuseau, EditAltitude, BitBtn1, BitBtn2};
+    for (std::size_t i = 1; i < std::size(ordre); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
+}
+
+void TNouLieu::Nouveau()
+{
+    modifie_.reset();
+}
+
+void TNouLieu::Modifier(const FicheLieu& fiche)
+{
+    modifie_ = fiche;
+}
+
+FicheLieu TNouLieu::Fiche() const
+{
+    FicheLieu fiche;
+    fiche.Nom = platform::VersAnsi(Edit1->text());
+    fiche.LatTexte = platform::VersAnsi(Edit2->text());
+    fiche.LonTexte = platform::VersAnsi(Edit3->text());
+    fiche.ZoneTexte = platform::VersAnsi(Edit4->text());
+    fiche.Fuseau = platform::VersAnsi(EditFuseau->text().trimmed());
+    fiche.Altitude = AltitudeLue(EditAltitude->text()).value_or(std::string());
+    return fiche;
 }
 
 void TNouLieu::FormActivate()
 {
     FocusControl(Edit1);
-    for (platform::Edit* edit : {Edit1, Edit2, Edit3, Edit4})
+    for (platform::Edit* edit : {Edit1, Edit2, Edit3, Edit4, EditFuseau, EditAltitude})
         edit->clear();
-    Label5->hide();
-    Label6->hide();
-    Label7->hide();
+    Recherche->Vider();
+    setWindowTitle(modifie_ ? QStringLiteral("Modification du lieu d'observation")
+                            : QStringLiteral("Nouveau Lieu d'Observation"));
+    if (modifie_) {
+        const std::pair<platform::Edit*, const std::string*> champs[] = {
+            {Edit1, &modifie_->Nom},        {Edit2, &modifie_->LatTexte}, {Edit3, &modifie_->LonTexte},
+            {Edit4, &modifie_->ZoneTexte},  {EditFuseau, &modifie_->Fuseau}, {EditAltitude, &modifie_->Altitude}};
+        for (auto [edit, texte] : champs)
+            edit->setText(platform::DepuisAnsi(*texte));
+        Edit1->selectAll();
+    }
+    Label5->setVisible(Edit1->text().size() > 20);
+    Label6->setVisible(modifie_ && Edit2->text().size() != 6);
+    Label7->setVisible(modifie_ && Edit3->text().size() != 7);
 }
 
 void TNouLieu::Edit1Change()
@@ -138,5 +233,31 @@ void TNouLieu::BitBtn1Click()
         platform::MessageDlg(platform::TypeMessage::Erreur, astro::MessageCoordLieu);
         return;
     }
+    if (!ChampsNouveauxValables())
+        return;
     SetModalResult(mrValide);
+}
+
+// The time zone name, the elevation and, when a site is edited, its new
+// name; each refusal says what is expected and puts the focus on its field.
+bool TNouLieu::ChampsNouveauxValables()
+{
+    const auto refuser = [this](platform::Edit* champ, const std::string& message) {
+        platform::MessageDlg(platform::TypeMessage::Erreur, message);
+        FocusControl(champ);
+        return false;
+    };
+    if (const QString fuseau = EditFuseau->text().trimmed(); !fuseau.isEmpty() && !astro::FuseauConnu(fuseau.toStdString()))
+        return refuser(EditFuseau, "Fuseau horaire inconnu : « " + fuseau.toStdString()
+                                       + " ». Donnez un nom de la base des fuseaux (par exemple Europe/Paris), "
+                                         "ou laissez le champ vide pour garder la zone fixe.");
+    if (!AltitudeLue(EditAltitude->text()))
+        return refuser(EditAltitude, "Altitude non valable : « " + EditAltitude->text().toStdString()
+                                         + " ». Donnez un nombre de mètres entre -500 et 9000, ou laissez le "
+                                           "champ vide pour le niveau de la mer.");
+    if (modifie_)
+        if (const std::string refus = RefusModification(modifie_->Nom, platform::VersAnsi(Edit1->text()));
+            !refus.empty())
+            return refuser(Edit1, refus);
+    return true;
 }

@@ -1,10 +1,16 @@
 // The new site dialog: collects a site's name, latitude, longitude and time
-// zone, and checks them; on success it closes with the result 1000 and the
-// caller reads the four edits.
+// zone, and its time zone name and elevation, and checks them; on success it
+// closes with the result 1000 and the caller reads Fiche(). A place chosen
+// in the list of places fills them all. It also edits a listed site:
+// Modifier fills it with the site's texts first.
 #pragma once
 
 #include "platform/Controles.h"
 #include "platform/Form.h"
+#include "sites/RechercheLieu.h"
+#include "state/Parametres.h"
+
+#include <optional>
 
 inline constexpr int mrValide = 1000;
 
@@ -13,6 +19,14 @@ class TNouLieu : public platform::Form {
 public:
     TNouLieu();
     void FormActivate() override;
+
+    // The next showing registers a new site (empty fields), or edits the
+    // listed site of the fiche (its fields filled, its name the one it had).
+    void Nouveau();
+    void Modifier(const FicheLieu& fiche);
+    // The fields' texts in the file's code page, the elevation written as
+    // the file keeps it ("" for none).
+    FicheLieu Fiche() const;
 
     platform::Label* Label1;
     platform::Edit* Edit1;
@@ -25,6 +39,11 @@ public:
     platform::Label* Label7;
     platform::Label* Label4;
     platform::Edit* Edit4;
+    platform::Label* LabelFuseau;
+    platform::Edit* EditFuseau;
+    platform::Label* LabelAltitude;
+    platform::Edit* EditAltitude;
+    RechercheLieu* Recherche;
     platform::Button* BitBtn1;
     platform::Button* BitBtn2;
 
@@ -34,6 +53,10 @@ private:
     void Edit3Change();
     void BitBtn1Click();
     void Disposer();
+    void Remplir(const astro::TLieu& lieu);
+    bool ChampsNouveauxValables();
+
+    std::optional<FicheLieu> modifie_; // the site being edited, as it was
 };
 
 // The new-site dialog, created hidden at start-up by the shell.

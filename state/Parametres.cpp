@@ -163,16 +163,153 @@ std::string RefusNomLieu(const std::string& Nom)
 }
 
 bool InscrireLieu(const std::string& Nom, const std::string& LatTexte, const std::string& LonTexte,
-                  const std::string& ZoneTexte, const std::string& Fuseau)
+                  const std::string& ZoneTexte, const std::string& Fuseau, const std::string& Altitude)
 {
-    platform::IniFile FichierIni(NomFichierIni);
+    using platform::IniFile;
+    IniFile FichierIni(NomFichierIni);
     const std::int32_t nombre = NombreSuivant(FichierIni.ReadInteger(SectionListeLue, CleNombre, 0));
-    return FichierIni.WriteInteger(SectionListeEcrite, CleNombre, nombre)
-           && FichierIni.WriteString(SectionListeEcrite, std::to_string(nombre), Nom)
-           && FichierIni.WriteString(Nom, CleLatitude, LatTexte)
-           && FichierIni.WriteString(Nom, CleLongitude, LonTexte)
-           && FichierIni.WriteString(Nom, CleZone, ZoneTexte)
-           && (Fuseau.empty() || FichierIni.WriteString(Nom, CleFuseau, Fuseau));
+    std::vector<IniFile::Changement> changements = {
+        IniFile::Ecrire(SectionListeEcrite, CleNombre, std::to_string(nombre)),
+        IniFile::Ecrire(SectionListeEcrite, std::to_string(nombre), Nom),
+        IniFile::Ecrire(Nom, CleLatitude, LatTexte),
+        IniFile::Ecrire(Nom, CleLongitude, LonTexte),
+        IniFile::Ecrire(Nom, CleZone, ZoneTexte),
+    };
+    if (!Fuseau.empty()) changements.push_back(IniFile::Ecrire(Nom, CleFuseau, Fuseau));
+    if (!Altitude.empty()) changements.push_back(IniFile::Ecrire(Nom, CleAltitude, Altitude));
+    return FichierIni.Appliquer(changements);
+}
+
+FicheLieu LireFicheLieu(const std::string& Nom)
+{
+    const platform::IniFile FichierIni(NomFichierIni);
+    FicheLieu fiche;
+    fiche.Nom = Nom;
+    fiche.LatTexte = FichierIni.ReadString(Nom, CleLatitude, "");
+    fiche.LonTexte = FichierIni.ReadString(Nom, CleLongitude, "");
+    fiche.ZoneTexte = FichierIni.ReadString(Nom, CleZone, "");
+    fiche.Fuseau = FichierIni.ReadString(Nom, CleFuseau, "");
+    fiche.Altitude = FichierIni.ReadString(Nom, CleAltitude, "");
+    return fiche;
+}
+
+std::string RefusModification(const std::string& Ancien, const std::string& Nouveau)
+{
+    if (platform::MemeNom(Ancien, Nouveau))
+        return "";
+    for (const std::string& nom : LireOptionsLieux().Lieux)
+        if (platform::MemeNom(nom, Nouveau))
+            return "Un autre lieu de la liste s'appelle déjà « " + platform::AnsiEnUtf8(nom)
+                   + " » : choisissez un autre nom.";
+    return "";
+}
+
+bool ModifierLieu(const std::string& Ancien, const FicheLieu& fiche)
+{
+    using platform::IniFile;
+    IniFile FichierIni(NomFichierIni);
+    const std::string& Nom = fiche.Nom;
+    const std::pair<const char*, const std::string*> gerees[] = {
+        {CleLatitude, &fiche.LatTexte}, {CleLongitude, &fiche.LonTexte}, {CleZone, &fiche.ZoneTexte},
+        {CleFuseau, &fiche.Fuseau},     {CleAltitude, &fiche.Altitude}};
+    const auto geree = [&](const std::string& cle) -> const std::string* {
+        for (const auto& [nom, valeur] : gerees)
+            if (platform::MemeNom(cle, nom)) return valeur;
+        return nullptr;
+    };
+    std::vector<IniFile::Changement> changements;
+    const auto ecrire = [&](const std::string& cle, const std::string& valeur) {
+        // Only the three older keys are written empty: the older program reads them.
+        if (valeur.empty() && cle != CleLatitude && cle != CleLongitude && cle != CleZone)
+            changements.push_back(IniFile::SupprimerCle(Nom, cle));
+        else
+            changements.push_back(IniFile::Ecrire(Nom, cle, valeur));
+    };
+    const bool renomme = Nom != Ancien;
+    if (renomme) {
+        // The section is rewritten under its new name, its keys in their order.
+        const auto entrees = FichierIni.ReadSection(Ancien);
+        changements.push_back(IniFile::SupprimerSection(Ancien));
+        if (!platform::MemeNom(Nom, Ancien)) changements.push_back(IniFile::SupprimerSection(Nom));
+        for (const auto& [cle, valeur] : entrees)
+            ecrire(cle, geree(cle) ? *geree(cle) : valeur);
+        const std::int32_t nombre = std::min(FichierIni.ReadInteger(SectionListeLue, CleNombre, 0), NombreMaxLieux);
+        for (std::int32_t i = 1; i <= nombre; ++i)
+            if (platform::MemeNom(FichierIni.ReadString(SectionListeLue, std::to_string(i), ""), Ancien))
+                changements.push_back(IniFile::Ecrire(SectionListeEcrite, std::to_string(i), Nom));
+        if (platform::MemeNom(FichierIni.ReadString(SectionLieuObservation, CleLieuDefaut, ""), Ancien))
+            changements.push_back(IniFile::Ecrire(SectionLieuObservation, CleLieuDefaut, Nom));
+    }
+    // The keys the section lacked, and all of them when it keeps its name.
+    const auto dejaEcrite = [&](const char* cle) {
+        return std::any_of(changements.begin(), changements.end(), [&](const IniFile::Changement& c) {
+            return c.Section == Nom && platform::MemeNom(c.Cle, cle);
+        });
+    };
+    for (const auto& [cle, valeur] : gerees)
+        if (!dejaEcrite(cle)) ecrire(cle, *valeur);
+    if (!FichierIni.Appliquer(changements))
+        return false;
+    if (platform::MemeNom(LieuDefaut, Ancien)) LieuDefaut = Nom;
+    if (platform::MemeNom(LieuCourant.Nom, Ancien)) LireLieu(Nom);
+    return true;
+}
+
+std::string RefusSuppression(const std::string& Nom)
+{
+    if (platform::MemeNom(Nom, LieuDefaut))
+        return "Le lieu « " + platform::AnsiEnUtf8(Nom)
+               + " » est le lieu par défaut : il ne peut pas être supprimé. Choisissez d'abord un autre "
+                 "lieu par défaut (bouton « Lieu actuel comme lieu par défault »).";
+    const std::vector<std::string> lieux = LireOptionsLieux().Lieux;
+    if (std::find(lieux.begin(), lieux.end(), Nom) == lieux.end())
+        return "Le lieu « " + platform::AnsiEnUtf8(Nom) + " » n'est pas dans la liste.";
+    return "";
+}
+
+bool SupprimerLieu(const std::string& Nom)
+{
+    using platform::IniFile;
+    IniFile FichierIni(NomFichierIni);
+    std::vector<std::string> lieux = LireOptionsLieux().Lieux;
+    const auto place = std::find(lieux.begin(), lieux.end(), Nom);
+    if (place == lieux.end())
+        return false;
+    const std::size_t rang = std::size_t(place - lieux.begin());
+    lieux.erase(place);
+    std::vector<IniFile::Changement> changements;
+    for (std::size_t i = rang; i < lieux.size(); ++i)
+        changements.push_back(IniFile::Ecrire(SectionListeEcrite, std::to_string(i + 1), lieux[i]));
+    changements.push_back(IniFile::SupprimerCle(SectionListeEcrite, std::to_string(lieux.size() + 1)));
+    changements.push_back(IniFile::Ecrire(SectionListeEcrite, CleNombre, std::to_string(lieux.size())));
+    const bool encoreNomme = std::any_of(lieux.begin(), lieux.end(),
+                                         [&](const std::string& nom) { return platform::MemeNom(nom, Nom); });
+    if (!encoreNomme) changements.push_back(IniFile::SupprimerSection(Nom));
+    if (platform::MemeNom(FichierIni.ReadString(SectionLieuObservation, CleLieuDefaut, ""), Nom))
+        changements.push_back(IniFile::Ecrire(SectionLieuObservation, CleLieuDefaut, LieuDefaut));
+    if (!FichierIni.Appliquer(changements))
+        return false;
+    if (!encoreNomme && platform::MemeNom(LieuCourant.Nom, Nom)) LireLieu(LieuDefaut);
+    return true;
+}
+
+astro::THorizon LireHorizonLieu(const std::string& Nom)
+{
+    const platform::IniFile FichierIni(NomFichierIni);
+    return astro::LireCleHorizon(FichierIni.ReadString(Nom, CleHorizon, "")).Horizon;
+}
+
+bool EcrireHorizonLieu(const std::string& Nom, const astro::THorizon& horizon)
+{
+    using platform::IniFile;
+    IniFile FichierIni(NomFichierIni);
+    const IniFile::Changement changement = horizon.Vide()
+                                               ? IniFile::SupprimerCle(Nom, CleHorizon)
+                                               : IniFile::Ecrire(Nom, CleHorizon, astro::EcrireCleHorizon(horizon));
+    if (!FichierIni.Appliquer({changement}))
+        return false;
+    if (platform::MemeNom(LieuCourant.Nom, Nom)) LieuCourant.Horizon = horizon;
+    return true;
 }
 
 bool EcrireOptionsSortie(bool Sauver, bool HeureEteCochee)

@@ -68,10 +68,50 @@ std::string RefusNomLieu(const std::string& Nom);
 
 // New site write: appends Nom to the site list (count + 1, then the entry)
 // and writes its three texts into its own section, then its time zone name
-// when it has one (the older keys stay as they were). No check for a name
-// already listed. Stops at the first refused write and returns false.
+// and its elevation (metres, a decimal with a point) when it has them (the
+// older keys stay as they were). No check for a name already listed. One
+// write: on a refusal the file is left as it was and false returned.
 bool InscrireLieu(const std::string& Nom, const std::string& LatTexte, const std::string& LonTexte,
-                  const std::string& ZoneTexte, const std::string& Fuseau = "");
+                  const std::string& ZoneTexte, const std::string& Fuseau = "", const std::string& Altitude = "");
+
+// What the new-site dialog edits of a site: the texts of its section, ""
+// for a key the section lacks.
+struct FicheLieu {
+    std::string Nom, LatTexte, LonTexte, ZoneTexte, Fuseau, Altitude;
+};
+FicheLieu LireFicheLieu(const std::string& Nom);
+
+// Why the listed site Ancien cannot take the name Nouveau, "" when it can:
+// another listed site has that name (letter case ignored, as the file
+// compares section names). UTF-8, for a message box.
+std::string RefusModification(const std::string& Ancien, const std::string& Nouveau);
+
+// Site change: the site Ancien takes the fiche's texts; empty time zone
+// name and elevation remove their keys, and the section's other keys (its
+// horizon) are kept. Renamed, every list entry naming it is renamed, its
+// section moved under the new name, and the default site follows it, in the
+// file and for the run; the current site, when it is this one, is read
+// again. The caller checks RefusModification first. One write: on a
+// refusal nothing changes and false is returned.
+bool ModifierLieu(const std::string& Ancien, const FicheLieu& fiche);
+
+// Why the site Nom cannot be deleted, "" when it can: it is the default
+// site, or it is not listed. UTF-8, for a message box.
+std::string RefusSuppression(const std::string& Nom);
+
+// Site deletion: the first list entry naming Nom is removed (the later ones
+// move up, the count goes down), and its section unless another entry
+// still names it; a default site in the file that is this one becomes the
+// run's default. The current site, when deleted, gives way to the default
+// site. One write: on a refusal nothing changes and false is returned.
+bool SupprimerLieu(const std::string& Nom);
+
+// A site's horizon profile, read from its section (empty when it has none
+// or when the key cannot be read), and written back (key "horizon"; an empty
+// profile removes the key). The current site, when it is this one, takes
+// the new profile. False when the write is refused.
+astro::THorizon LireHorizonLieu(const std::string& Nom);
+bool EcrireHorizonLieu(const std::string& Nom, const astro::THorizon& horizon);
 
 // Exit write: with Sauver, the save flag "oui", LieuDefaut and the summer-time
 // choice ("oui"/"non"), in that order; without it only the save flag "non".

@@ -240,14 +240,16 @@ TEST_F(Parametres, RegistrationAppendsAndLeavesTheCurrentSite)
     EXPECT_EQ(LieuCourant.ZoneTexte, avant.ZoneTexte);
 }
 
-TEST_F(Parametres, RegistrationStopsAtTheFirstRefusedWrite)
+// The registration is one write of the file: a refused one leaves no
+// listed site without its section.
+TEST_F(Parametres, ARefusedRegistrationLeavesTheFileAsItWas)
 {
-    RemplirDisqueApres(2); // the count and the list entry, then the disk is full
-    EXPECT_FALSE(InscrireLieu("Lyon", "+45:45", "-004:50", "+1"));
+    ASSERT_TRUE(InscrireLieu("Paris", "+48:50", "-002:20", "+1"));
+    const std::string avant = Contenu(chemin_);
+    RemplirDisqueApres(0);
+    EXPECT_FALSE(InscrireLieu("Lyon", "+45:45", "-004:50", "+1", "Europe/Paris", "170"));
     EXPECT_EQ(messages_, std::vector<std::string>{MessageEcriture()});
-    EXPECT_EQ(Lire("Liste lieux", "Nombre"), "1");
-    EXPECT_EQ(Lire("Liste lieux", "1"), "Lyon");
-    EXPECT_EQ(Lire("Lyon", "latitude"), "<absent>");
+    EXPECT_EQ(Contenu(chemin_), avant);
 }
 
 // A file that an earlier version damaged with a name holding "]": the

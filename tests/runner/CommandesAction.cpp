@@ -180,6 +180,6 @@ std::vector<Forme> FormesAction()
         {"activate", "w", "activate WINDOW", Activer},
         {"move", "wii", "move WINDOW LEFT TOP", Deplacer},
         {"close", "w", "close WINDOW", Fermer},
-        {"answer", "b", "answer \"&OK\"|\"&Annuler\"", Repondre},
+        {"answer", "b", "answer \"&OK\"|\"&Annuler\"|\"&Oui\"|\"&Non\"", Repondre},
     };
 }

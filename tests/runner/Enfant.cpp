@@ -32,6 +32,8 @@ platform::Bouton Repondre(Scene& scene, platform::TypeMessage type, const std::s
     if (std::find(legendes.begin(), legendes.end(), reponse) == legendes.end())
         scene.Echouer(*scene.Courante(), QStringLiteral("a message box with the button %1").arg(reponse),
                       QStringLiteral("one with %1 only").arg(legendes.front()));
+    if (reponse == QLatin1String("&Oui")) return platform::Bouton::Oui;
+    if (reponse == QLatin1String("&Non")) return platform::Bouton::Non;
     return reponse == QLatin1String("&Annuler") ? platform::Bouton::Annuler : platform::Bouton::OK;
 }
 

@@ -69,7 +69,7 @@ bool Convient(char sorte, const Mot& mot)
     case 'i': return Entier(mot.texte, false);
     case 'n': return Entier(mot.texte, true);
     case 'k': return UnDe(mot.texte, {"Enter", "Escape", "Tab"});
-    case 'b': return UnDe(mot.texte, {"&OK", "&Annuler"});
+    case 'b': return UnDe(mot.texte, {"&OK", "&Annuler", "&Oui", "&Non"});
     case 'K': return UnDe(mot.texte, {"warning", "error", "information"});
     case 'D': return DateValide(mot.texte);
     case 'H': return HeureValide(mot.texte);

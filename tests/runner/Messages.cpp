@@ -23,6 +23,8 @@ std::vector<QString> Legendes(platform::Boutons boutons)
 {
     if (boutons == platform::Boutons::OKAnnuler)
         return {QStringLiteral("&OK"), QStringLiteral("&Annuler")};
+    if (boutons == platform::Boutons::OuiNon)
+        return {QStringLiteral("&Oui"), QStringLiteral("&Non")};
     return {QStringLiteral("&OK")};
 }
 

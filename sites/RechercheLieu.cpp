@@ -1,0 +1,143 @@
+#include "sites/RechercheLieu.h"
+
+#include "platform/Donnees.h"
+#include "platform/Form.h"
+#include "platform/Systeme.h"
+
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include <cmath>
+
+namespace {
+
+// As many lines as the list shows without scrolling.
+constexpr std::size_t Propositions = 6;
+
+std::string& FichierImpose()
+{
+    static std::string chemin;
+    return chemin;
+}
+
+// "Grenoble, Auvergne-Rhône-Alpes, France — 212 m": what tells two places
+// of one name apart.
+QString Ligne(const astro::TLocalite& localite)
+{
+    QString ligne = QString::fromStdString(localite.Nom);
+    for (const std::string* partie : {&localite.Region, &localite.Pays})
+        if (!partie->empty())
+            ligne += QStringLiteral(", ") + QString::fromStdString(*partie);
+    if (localite.Altitude != 0)
+        ligne += QStringLiteral(" — %1 m").arg(std::lround(localite.Altitude));
+    return ligne;
+}
+
+} // namespace
+
+const astro::TLocalites& ListeDesLocalites()
+{
+    static const astro::TLocalites localites(
+        FichierImpose().empty() ? platform::FichierDonnees(platform::CheminProgramme(), "lieux.tsv")
+                                : FichierImpose());
+    return localites;
+}
+
+void ImposerFichierLocalites(std::string chemin)
+{
+    FichierImpose() = std::move(chemin);
+}
+
+RechercheLieu::RechercheLieu(QWidget* form)
+    : QObject(form)
+    , LabelRecherche(new platform::Label(form, "LabelRecherche", QStringLiteral("&Rechercher un lieu :")))
+    , EditRecherche(new platform::Edit(form, "EditRecherche"))
+    , ListeLocalites(new QListWidget(form))
+    , LabelAucun(new platform::Label(form, "LabelAucun", QString()))
+{
+    ListeLocalites->setObjectName(QStringLiteral("ListeLocalites"));
+    LabelRecherche->setBuddy(EditRecherche);
+    LabelRecherche->OnClick = [this] {
+        if (platform::Form* f = platform::FormDe(EditRecherche)) f->FocusControl(EditRecherche);
+    };
+    EditRecherche->setPlaceholderText(QStringLiteral("nom d'une ville, puis Bas et Entrée"));
+    EditRecherche->setAccessibleName(QStringLiteral("Rechercher un lieu dans la liste des lieux"));
+    EditRecherche->setAccessibleDescription(
+        QStringLiteral("Tapez le début du nom, Bas pour parcourir les lieux trouvés, Entrée pour choisir"));
+    ListeLocalites->setAccessibleName(QStringLiteral("Lieux trouvés"));
+    // Room for the lines it shows, fixed, so that nothing moves as it fills.
+    const int hauteurLigne = ListeLocalites->fontMetrics().height() + 2;
+    ListeLocalites->setFixedHeight(int(Propositions) * hauteurLigne + 2 * ListeLocalites->frameWidth() + 4);
+    LabelAucun->Passager();
+    LabelAucun->ReserverPlace({QStringLiteral("Aucun lieu ne correspond à « Saint-Rémy-de-Provence »")});
+    LabelAucun->setWordWrap(false);
+    LabelAucun->hide();
+
+    EditRecherche->OnChange = [this] { Proposer(); };
+    EditRecherche->OnToucheEntree = [this] { ChoisirLigne(ListeLocalites->currentRow()); };
+    EditRecherche->installEventFilter(this);
+    ListeLocalites->installEventFilter(this);
+    connect(ListeLocalites, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ChoisirLigne(ListeLocalites->row(item)); });
+}
+
+void RechercheLieu::Vider()
+{
+    EditRecherche->clear();
+    Proposer();
+}
+
+void RechercheLieu::Proposer()
+{
+    const QString requete = EditRecherche->text().trimmed();
+    ListeLocalites->clear();
+    trouves_.clear();
+    LabelAucun->hide();
+    if (requete.isEmpty())
+        return;
+    const astro::TLocalites& localites = ListeDesLocalites();
+    trouves_ = localites.Chercher(requete.toStdString(), Propositions);
+    for (const astro::TLocalite* localite : trouves_)
+        ListeLocalites->addItem(Ligne(*localite));
+    if (!trouves_.empty()) {
+        ListeLocalites->setCurrentRow(0);
+        return;
+    }
+    LabelAucun->setText(localites.Erreur().empty()
+                            ? QStringLiteral("Aucun lieu ne correspond à « %1 »").arg(requete)
+                            : QString::fromStdString(localites.Erreur()));
+    LabelAucun->show();
+}
+
+void RechercheLieu::ChoisirLigne(int ligne)
+{
+    if (ligne < 0 || ligne >= int(trouves_.size()))
+        return;
+    if (OnChoix)
+        OnChoix(astro::LieuDeLocalite(*trouves_[std::size_t(ligne)]));
+}
+
+// Down and Up between the field and the list; Enter in the list chooses
+// (the list would pass it on to the dialog's default button).
+bool RechercheLieu::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (evenement->type() != QEvent::KeyPress)
+        return false;
+    const int touche = static_cast<QKeyEvent*>(evenement)->key();
+    if (objet == EditRecherche && touche == Qt::Key_Down && ListeLocalites->count() > 0) {
+        ListeLocalites->setFocus(Qt::TabFocusReason);
+        if (ListeLocalites->currentRow() < 0) ListeLocalites->setCurrentRow(0);
+        return true;
+    }
+    if (objet == ListeLocalites) {
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            ChoisirLigne(ListeLocalites->currentRow());
+            return true;
+        }
+        if (touche == Qt::Key_Up && ListeLocalites->currentRow() <= 0) {
+            if (platform::Form* f = platform::FormDe(EditRecherche)) f->FocusControl(EditRecherche, true);
+            return true;
+        }
+    }
+    return false;
+}
