@@ -16,6 +16,7 @@ constexpr double Rotation = 2 * Pi * 1.00273790935;
 constexpr double JourSideral = 2 * Pi / Rotation;
 // WGS84, and the units of the trajectories.
 constexpr double RayonTerreKm = 6378.137;
+constexpr double RayonTerreM = RayonTerreKm * 1000;
 constexpr double Aplatissement = 1 / 298.257223563;
 constexpr double UaEnRayons = 149597870.7 / RayonTerreKm;
 constexpr double RayonLune = 1737.4 / RayonTerreKm;
@@ -102,6 +103,30 @@ TPassage PlusLongDansPermis(const TIntervalles& dessus, const TIntervalles& perm
         p.Fin = i->Fin;
     }
     return p;
+}
+
+// The altitude below which an object is hidden whatever its azimuth: the
+// minimum, or the profile's lowest point when higher; and whether the
+// profile has to be followed beyond it (false when none of its points rises
+// above that altitude: a level horizon is a minimum altitude).
+std::pair<double, bool> PlancherDuProfil(const THorizon& horizon, double minimum)
+{
+    if (horizon.Vide())
+        return {minimum, false};
+    const auto [bas, haut] = std::minmax_element(horizon.Points.begin(), horizon.Points.end(),
+                                                 [](const TPointHorizon& a, const TPointHorizon& b) {
+                                                     return a.Hauteur < b.Hauteur;
+                                                 });
+    const double plancher = std::max(minimum, bas->Hauteur);
+    return {plancher, haut->Hauteur > plancher};
+}
+
+// A bound on how fast an altitude changes at the site, degrees a day: the
+// Earth's rotation (cos latitude times 360.99° a day) and a margin for the
+// Moon's own motion and its parallax.
+double VitesseHauteur(const TCielNuit& ciel)
+{
+    return Rotation / Degre * std::cos(ciel.Site().Latitude) + 20;
 }
 
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's
@@ -235,8 +260,8 @@ TCielNuit::TCielNuit(const TSiteNuit& Site, double Debut)
 {
     const double b = (1 - Aplatissement) * (1 - Aplatissement);
     const double c = 1 / std::sqrt(cosLat_ * cosLat_ + b * sinLat_ * sinLat_);
-    rhoCos_ = c * cosLat_;
-    rhoSin_ = b * c * sinLat_;
+    rhoCos_ = (c + Site.Altitude / RayonTerreM) * cosLat_;
+    rhoSin_ = (b * c + Site.Altitude / RayonTerreM) * sinLat_;
     // A margin beyond the night so that its edges are interpolated, not
     // extrapolated.
     soleil_ = TTrajectoire(TCorps::Soleil, Debut - 0.25, Fin() + 0.25, 7);
@@ -306,6 +331,17 @@ double TCielNuit::Hauteur(const TTrajectoire& Trajectoire, double JJUtc) const
     return AsinDegres(ProduitScalaire(vers, z));
 }
 
+void TCielNuit::HauteurAzimut(const double Vers[3], double JJUtc, double& Hauteur, double& Azimut) const
+{
+    const double theta = TempsSideralLocal(JJUtc);
+    const double c = std::cos(theta), s = std::sin(theta);
+    const double z = cosLat_ * (c * Vers[0] + s * Vers[1]) + sinLat_ * Vers[2];
+    const double nord = -sinLat_ * (c * Vers[0] + s * Vers[1]) + cosLat_ * Vers[2];
+    const double est = -s * Vers[0] + c * Vers[1];
+    Hauteur = AsinDegres(z);
+    Azimut = std::atan2(est, nord) / Degre;
+}
+
 double TCielNuit::HauteurLeverLune(double JJUtc) const
 {
     double vers[3];
@@ -370,9 +406,10 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
     // The first upper transit of the night.
     const double transit = debut + std::fmod(std::fmod(Place.AscDroite - Ciel.TempsSideralLocal(debut), 2 * Pi) + 2 * Pi,
                                              2 * Pi) / Rotation;
+    const auto [plancher, profil] = PlancherDuProfil(Ciel.Site().Horizon, Minimum);
     const double diviseur = std::cos(latitude) * Place.CosDec;
-    const double cosH = diviseur > 1e-12 ? (std::sin(Minimum * Degre) - std::sin(latitude) * Place.SinDec) / diviseur
-                                         : (Place.SinDec * std::sin(latitude) >= std::sin(Minimum * Degre) ? -2 : 2);
+    const double cosH = diviseur > 1e-12 ? (std::sin(plancher * Degre) - std::sin(latitude) * Place.SinDec) / diviseur
+                                         : (Place.SinDec * std::sin(latitude) >= std::sin(plancher * Degre) ? -2 : 2);
     TIntervalles dessus;
     if (cosH <= -1)
         dessus.push_back({debut, fin});
@@ -385,7 +422,15 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
                 dessus.push_back({a, b});
         }
     }
-    TPassage p = PlusLongDansPermis(dessus, Permis);
+    TPassage p;
+    if (profil)
+        p = PlusLongDansPermis(
+            DessusDuProfil(Intersection(dessus, Permis),
+                           [&](double t, double& h, double& a) { Ciel.HauteurAzimut(Place.Vers, t, h, a); }, Minimum,
+                           Ciel.Site().Horizon, VitesseHauteur(Ciel)),
+            {{debut, fin}});
+    else
+        p = PlusLongDansPermis(dessus, Permis);
     const double reference = MilieuDeReference(Ciel);
     const double suivant = transit + JourSideral;
     p.Culmination = suivant <= fin && std::abs(suivant - reference) < std::abs(transit - reference) ? suivant : transit;
@@ -399,8 +444,17 @@ TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, d
 {
     const auto hauteur = [&](double t) { return Ciel.Hauteur(Trajectoire, t); };
     const double debut = Ciel.Debut(), fin = Ciel.Fin();
-    TPassage p = PlusLongDansPermis(OuPositif([&](double t) { return hauteur(t) - Minimum; }, debut, fin, PasMobile),
-                                    Permis);
+    const auto [plancher, profil] = PlancherDuProfil(Ciel.Site().Horizon, Minimum);
+    const TIntervalles dessus = OuPositif([&](double t) { return hauteur(t) - plancher; }, debut, fin, PasMobile);
+    const auto direction = [&](double t, double& h, double& a) {
+        double vers[3];
+        Ciel.Topocentrique(Trajectoire, t, vers);
+        Ciel.HauteurAzimut(vers, t, h, a);
+    };
+    TPassage p = profil ? PlusLongDansPermis(DessusDuProfil(Intersection(dessus, Permis), direction, Minimum,
+                                                            Ciel.Site().Horizon, VitesseHauteur(Ciel)),
+                                             {{debut, fin}})
+                        : PlusLongDansPermis(dessus, Permis);
     // The local maxima of a scan, each refined by a golden-section search.
     const int n = int(std::lround((fin - debut) / PasMobile));
     std::vector<double> h(std::size_t(n) + 1);

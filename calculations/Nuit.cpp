@@ -304,7 +304,7 @@ TDemande DemandeDuLieu(int annee, int mois, int jour, const astro::TLieu& lieu, 
     demande.annee = annee;
     demande.mois = mois;
     demande.jour = jour;
-    demande.site = {double(lieu.Latitude), double(lieu.Longitude)};
+    demande.site = {double(lieu.Latitude), double(lieu.Longitude), lieu.Altitude, lieu.Horizon};
     demande.heure = astro::THeureLegale(lieu.Zone + heureEte, lieu.Fuseau);
     return demande;
 }
