@@ -214,22 +214,25 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
 TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, double Minimum,
                        const TIntervalles& Permis);
 
-// DessusDuProfil(candidats, direction, minimum, horizon, vitesse): within
+// DessusDuProfil(candidats, direction, minimum, horizon, latitude): within
 // the candidate intervals, where a body stands above both the minimum and
 // the horizon in its azimuth.
 //   takes   intervals (UTC Julian Days) outside which the body cannot be
 //           seen; direction(t, hauteur, azimut) writes its altitude and
-//           azimuth in degrees; the minimum, degrees; vitesse, a bound on
-//           how fast its altitude changes, degrees a day
+//           azimuth in degrees; the minimum, degrees; the site's latitude,
+//           radians
 //   gives   the intervals: a scan at 2-minute nodes, shortened (down to 5 s)
 //           until the azimuth moves less than half the profile's narrowest
 //           segment from one node to the next, so that a notch holds
-//           nodes; above the profile's highest point it leaps by the time
-//           the altitude needs to come down to it; edges halved to 0.1 s
+//           nodes; it leaps where the margin above the minimum and the
+//           horizon cannot change sign sooner (bounds on the altitude's and
+//           the azimuth's speeds, the profile's steepest slope), and above
+//           the profile's highest point by the time the altitude needs to
+//           come down to it; edges by regula falsi to 0.1 s
 //   edge    a stretch narrower than the nodes between two of them is missed
 TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                             const std::function<void(double, double&, double&)>& Direction, double Minimum,
-                            const THorizon& Horizon, double Vitesse);
+                            const THorizon& Horizon, double Latitude);
 
 } // namespace astro
 
