@@ -221,15 +221,18 @@ TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, d
 //           seen; direction(t, hauteur, azimut) writes its altitude and
 //           azimuth in degrees; the minimum, degrees; the site's latitude,
 //           radians
-//   gives   the intervals: a scan at 2-minute nodes, shortened (down to 5 s)
-//           until the azimuth moves less than half the profile's narrowest
-//           segment from one node to the next, so that a notch holds
-//           nodes; it leaps where the margin above the minimum and the
-//           horizon cannot change sign sooner (bounds on the altitude's and
-//           the azimuth's speeds, the profile's steepest slope), and above
-//           the profile's highest point by the time the altitude needs to
-//           come down to it; edges by regula falsi to 0.1 s
-//   edge    a stretch narrower than the nodes between two of them is missed
+//   gives   the intervals: a scan at 10-minute nodes (shortened, down to
+//           5 s, until the azimuth turns at most 30° between two), with a
+//           node where the azimuth passes each of the profile's vertices
+//           (placed by a linear interpolation), so that a notch or a peak
+//           is seen; between vertices the horizon is linear in the azimuth
+//           and the margin smooth. It leaps where the margin cannot change
+//           sign sooner (bounds on the altitude's and the azimuth's speeds,
+//           the profile's steepest slope), and above the profile's highest
+//           point by the time the altitude needs to come down to it; edges
+//           by regula falsi to 0.1 s
+//   edge    a graze shorter than the nodes' spacing (the object touching a
+//           segment of the profile between two nodes) may be missed
 TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                             const std::function<void(double, double&, double&)>& Direction, double Minimum,
                             const THorizon& Horizon, double Latitude);

@@ -74,13 +74,15 @@ struct TProfil {
 
 // A wall in the south (a house), narrow notches in a row of trees in the
 // south and the north (a low object is seen only through them for a few
-// minutes) and to the west, a hill in the north that hides the lower culmination of
-// circumpolar stars, a slope that crosses the north.
+// minutes) and to the west, a hill in the north that hides the lower
+// culmination of circumpolar stars, a slope that crosses the north, a pylon
+// in the south that parts a stretch in two for a few minutes.
 constexpr TProfil Profils[] = {
     {"mur au sud", "0:0 140:0 160:45 200:45 205:0", 5},
     {"encoche", "0:3 4:25 176:25 180:3 184:25 250:25 255:0 262:25 356:25", 5},
     {"colline au nord", "0:45 30:45 60:0 300:0 330:45", 10},
     {"pente", "350:30 10:0 180:12", 0},
+    {"pylone au sud", "0:0 179:0 180:60 181:0", 5},
 };
 
 TEST(NuitHorizon, PassagesCommeUnBalayage)
