@@ -275,7 +275,9 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
         return dessus;
     };
     const THorizon& horizon = Ciel.Site().Horizon;
-    const auto [plancher, profil] = PlancherDuProfil(horizon, Minimum);
+    const std::pair<double, bool> plancherProfil = PlancherDuProfil(horizon, Minimum);
+    const double plancher = plancherProfil.first;
+    const bool profil = plancherProfil.second;
     TPassage p;
     if (profil) {
         // Above the profile's highest point the object is seen; only the
@@ -302,7 +304,9 @@ TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, d
 {
     const auto hauteur = [&](double t) { return Ciel.Hauteur(Trajectoire, t); };
     const double debut = Ciel.Debut(), fin = Ciel.Fin();
-    const auto [plancher, profil] = PlancherDuProfil(Ciel.Site().Horizon, Minimum);
+    const std::pair<double, bool> plancherProfil = PlancherDuProfil(Ciel.Site().Horizon, Minimum);
+    const double plancher = plancherProfil.first;
+    const bool profil = plancherProfil.second;
     const TIntervalles dessus = OuPositif([&](double t) { return hauteur(t) - plancher; }, debut, fin, PasMobile);
     const auto direction = [&](double t, double& h, double& a) {
         double vers[3];
