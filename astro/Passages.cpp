@@ -79,7 +79,7 @@ TIntervalles Reunion(const TIntervalles& a, const TIntervalles& b)
     return r;
 }
 
-
+// The scan against the profile.
 constexpr double Seconde = 1.0 / 86400;
 constexpr double PasProfil = 600 * Seconde;
 constexpr double PasProfilMinimal = 5 * Seconde;
@@ -108,8 +108,8 @@ double PenteLaPlusForte(const THorizon& horizon)
     return pente;
 }
 
-// An angle in degrees brought to [-180, 180) (std::remainder, exact, costs
-// the most of a node).
+// An angle in degrees brought to [-180, 180); std::remainder, exact, cost a
+// third of the scan.
 double Enroule(double x)
 {
     return x - 360 * std::floor(x / 360 + 0.5);
@@ -164,7 +164,7 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
         double fa = a.marge, fb = b.marge;
         int garde = 0;
         for (int iteration = 0; b.t - a.t > Precision; ++iteration) {
-            const double t = iteration < 8 ? (a.t * fb - b.t * fa) / (fb - fa) : (a.t + b.t) / 2;
+            const double t = iteration < 8 ? a.t + (b.t - a.t) * fa / (fa - fb) : (a.t + b.t) / 2;
             const TNoeud m = noeud(t);
             if (std::abs(m.marge) < 1e-7)
                 return m.t;

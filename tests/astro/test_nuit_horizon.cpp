@@ -2,9 +2,11 @@
 // against a brute-force scan of the same model at 10-second steps (the
 // object above the minimum and above the profile in its azimuth, in the
 // dark), over a few profiles; a level horizon gives exactly the stretches
-// of the same minimum altitude; the azimuth against ERFA's.
+// of the same minimum altitude; the azimuth against ERFA's; the Moon seen
+// from a mountain against ERFA's topocentric place.
 #include "ReferencesNuit.h"
 #include "astro/Nuit.h"
+#include "astro/SystemeSolaire.h"
 
 #include <erfa.h>
 #include <gtest/gtest.h>
@@ -184,6 +186,30 @@ TEST(NuitHorizon, AzimutCommeErfa)
             EXPECT_NEAR(h, el / Degre, 1e-9) << lat << " " << k;
             EXPECT_NEAR(std::remainder(a - az / Degre, 360), 0, 1e-7) << lat << " " << k;
         }
+    }
+}
+
+// The site's elevation moves the Moon by up to 0.6": its place from 3 000 m
+// against ERFA's for an observer there, closer than the same place at sea
+// level.
+TEST(NuitHorizon, LuneDepuisLAltitude)
+{
+    const TSiteNuit site(45.83 * Degre, -6.86 * Degre, 3000);
+    const TSiteNuit mer(site.Latitude, site.Longitude);
+    const double debut = 2461399.958333;
+    const TCielNuit ciel(site, debut), cielMer(mer, debut);
+    const TObservateur observateur{site.Latitude, site.Longitude, site.Altitude};
+    for (double t = debut + 0.0371; t < debut + 1; t += 0.1917) {
+        const TPositionCorps p = PositionCorps(TCorps::Lune, t, &observateur);
+        double attendu[3], vers[3], versMer[3];
+        Vecteur(p.AscDroite / Degre, p.Declinaison / Degre, attendu);
+        ciel.Topocentrique(ciel.Lune(), t, vers);
+        cielMer.Topocentrique(cielMer.Lune(), t, versMer);
+        const auto ecart = [&](const double v[3]) {
+            return std::acos(std::min(1.0, attendu[0] * v[0] + attendu[1] * v[1] + attendu[2] * v[2])) / Degre * 3600;
+        };
+        EXPECT_LT(ecart(vers), 1.0) << t;
+        EXPECT_LT(ecart(vers), ecart(versMer)) << t;
     }
 }
 
