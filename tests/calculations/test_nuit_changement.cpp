@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <regex>
 #include <string>
 
 namespace {
@@ -26,6 +26,28 @@ const astro::TCatalogue& Catalogue()
     return catalogue;
 }
 
+bool HeureMinute(const std::string& texte)
+{
+    return texte.size() == 5 && texte[2] == ':'
+           && std::all_of(texte.begin(), texte.end(), [](char c) { return c == ':' || (c >= '0' && c <= '9'); });
+}
+
+// A summary's time: "HH:MM", then the offset on a night of change (" TU+2"),
+// then " (JJ-MM-AAAA)" when not the evening's date; the minutes of the day
+// and the offset's text, or -1 when the text has another form.
+int Minutes(std::string texte, std::string& decalage)
+{
+    if (const std::size_t date = texte.find(" ("); date != std::string::npos) {
+        if (texte.size() != date + 13 || texte.back() != ')')
+            return -1;
+        texte.resize(date);
+    }
+    decalage = texte.substr(std::min<std::size_t>(5, texte.size()));
+    if (!HeureMinute(texte.substr(0, 5)) || !(decalage.empty() || decalage.starts_with(" TU")))
+        return -1;
+    return std::stoi(texte.substr(0, 2)) * 60 + std::stoi(texte.substr(3, 2));
+}
+
 std::string Resume(const TNuit& nuit, const std::string& legende)
 {
     for (const auto& [l, texte] : nuit.Resume())
@@ -36,9 +58,6 @@ std::string Resume(const TNuit& nuit, const std::string& legende)
 
 TEST(NuitChangementDHeure, HeuresEtDecalagesCommePyEphemEtZoneinfo)
 {
-    // "HH:MM", the offset on a night of change, the date when not the evening's.
-    const std::regex forme(R"(^(\d\d):(\d\d)( TU[+-]\d+)?( \(\d\d-\d\d-\d{4}\))?$)");
-    const std::regex heureMinute(R"(\d\d:\d\d)");
     for (const references::TNuitChangement& r : references::NuitsChangement) {
         TDemande d;
         d.annee = r.annee;
@@ -63,12 +82,12 @@ TEST(NuitChangementDHeure, HeuresEtDecalagesCommePyEphemEtZoneinfo)
               std::tuple{"Lever du Soleil", nuit.Ciel().LeverSoleil, r.lever}}) {
             EXPECT_NEAR(jj, reference.jj, 2 * Minute) << r.nom << ", " << legende;
             const std::string texte = Resume(nuit, legende);
-            std::smatch m;
-            ASSERT_TRUE(std::regex_match(texte, m, forme)) << r.nom << ", " << legende << " : " << texte;
-            const int minutes = std::stoi(m[1]) * 60 + std::stoi(m[2]);
+            std::string decalage;
+            const int minutes = Minutes(texte, decalage);
+            ASSERT_GE(minutes, 0) << r.nom << ", " << legende << " : " << texte;
             EXPECT_LE(std::abs(std::remainder(minutes - reference.minuteLocale, 1440.0)), 2)
                 << r.nom << ", " << legende << " : " << texte;
-            EXPECT_EQ(m[3].str(), change ? std::string(" ") + reference.texteDecalage : "")
+            EXPECT_EQ(decalage, change ? std::string(" ") + reference.texteDecalage : "")
                 << r.nom << ", " << legende << " : " << texte;
         }
 
@@ -79,7 +98,7 @@ TEST(NuitChangementDHeure, HeuresEtDecalagesCommePyEphemEtZoneinfo)
         for (const TLigne& l : lignes) {
             const std::vector<std::string> exporte = Textes(nuit, l, ','), affiche = Textes(nuit, l, ',', true);
             for (const auto& [colonne, jj] : {std::pair{6, l.passage.Debut}, std::pair{7, l.passage.Fin}}) {
-                ASSERT_TRUE(std::regex_match(exporte[colonne], heureMinute)) << exporte[colonne];
+                ASSERT_TRUE(HeureMinute(exporte[colonne])) << exporte[colonne];
                 const std::string decalage =
                     !change ? "" : std::string(" ") + (jj < r.changement ? r.coucher : r.lever).texteDecalage;
                 EXPECT_EQ(affiche[colonne], exporte[colonne] + decalage) << r.nom << ", " << l.objet->Nom;
