@@ -1,107 +1,28 @@
 #include "astro/Nuit.h"
 
+#include "astro/Balayage.h"
 #include "astro/SystemeSolaire.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace astro {
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-constexpr double Degre = Pi / 180;
-// The Earth's rotation against the equinox, radians a UT day.
-constexpr double Rotation = 2 * Pi * 1.00273790935;
-constexpr double JourSideral = 2 * Pi / Rotation;
+using namespace balayage;
+
 // WGS84, and the units of the trajectories.
 constexpr double RayonTerreKm = 6378.137;
+constexpr double RayonTerreM = RayonTerreKm * 1000;
 constexpr double Aplatissement = 1 / 298.257223563;
 constexpr double UaEnRayons = 149597870.7 / RayonTerreKm;
 constexpr double RayonLune = 1737.4 / RayonTerreKm;
-// Scans: the edges are halved until they are known to this (0.1 s).
-constexpr double Precision = 1e-6;
 constexpr double PasSoleilLune = 5.0 / 1440;
-constexpr double PasMobile = 10.0 / 1440;
 constexpr double PasGrille = 10.0 / 1440;
-
-// The edge between a and b where f changes sign, by halving; f(a) >= 0 is
-// positifA.
-template <class F>
-double Bord(const F& f, double a, double b, bool positifA)
-{
-    while (b - a > Precision) {
-        const double m = (a + b) / 2;
-        if ((f(m) >= 0) == positifA)
-            a = m;
-        else
-            b = m;
-    }
-    return (a + b) / 2;
-}
-
-// The intervals of [debut, fin] where f >= 0, on a scan of step about pas.
-template <class F>
-TIntervalles OuPositif(const F& f, double debut, double fin, double pas)
-{
-    TIntervalles r;
-    const int n = std::max(1, int(std::ceil((fin - debut) / pas)));
-    pas = (fin - debut) / n;
-    double t0 = debut;
-    bool positif0 = f(t0) >= 0;
-    double ouverture = debut;
-    for (int i = 1; i <= n; ++i) {
-        const double t1 = i == n ? fin : debut + i * pas;
-        const bool positif1 = f(t1) >= 0;
-        if (positif1 != positif0) {
-            const double b = Bord(f, t0, t1, positif0);
-            if (positif0)
-                r.push_back({ouverture, b});
-            else
-                ouverture = b;
-        }
-        t0 = t1;
-        positif0 = positif1;
-    }
-    if (positif0)
-        r.push_back({ouverture, fin});
-    return r;
-}
 
 double ProduitScalaire(const double a[3], const double b[3])
 {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-double AsinDegres(double x)
-{
-    return std::asin(std::clamp(x, -1.0, 1.0)) / Degre;
-}
-
-bool Dans(const TIntervalles& intervalles, double t)
-{
-    return std::any_of(intervalles.begin(), intervalles.end(),
-                       [t](const TIntervalle& i) { return i.Debut <= t && t <= i.Fin; });
-}
-
-// The instant the culmination is chosen near: the middle of the longest
-// darkness, else of the night.
-double MilieuDeReference(const TCielNuit& ciel)
-{
-    if (const TIntervalle* i = PlusLong(ciel.Obscurite))
-        return (i->Debut + i->Fin) / 2;
-    return ciel.Debut() + 0.5;
-}
-
-TPassage PlusLongDansPermis(const TIntervalles& dessus, const TIntervalles& permis)
-{
-    TPassage p;
-    const TIntervalles dedans = Intersection(dessus, permis);
-    if (const TIntervalle* i = PlusLong(dedans)) {
-        p.Debut = i->Debut;
-        p.Fin = i->Fin;
-    }
-    return p;
 }
 
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's
@@ -235,8 +156,8 @@ TCielNuit::TCielNuit(const TSiteNuit& Site, double Debut)
 {
     const double b = (1 - Aplatissement) * (1 - Aplatissement);
     const double c = 1 / std::sqrt(cosLat_ * cosLat_ + b * sinLat_ * sinLat_);
-    rhoCos_ = c * cosLat_;
-    rhoSin_ = b * c * sinLat_;
+    rhoCos_ = (c + Site.Altitude / RayonTerreM) * cosLat_;
+    rhoSin_ = (b * c + Site.Altitude / RayonTerreM) * sinLat_;
     // A margin beyond the night so that its edges are interpolated, not
     // extrapolated.
     soleil_ = TTrajectoire(TCorps::Soleil, Debut - 0.25, Fin() + 0.25, 7);
@@ -306,6 +227,17 @@ double TCielNuit::Hauteur(const TTrajectoire& Trajectoire, double JJUtc) const
     return AsinDegres(ProduitScalaire(vers, z));
 }
 
+void TCielNuit::HauteurAzimut(const double Vers[3], double JJUtc, double& Hauteur, double& Azimut) const
+{
+    const double theta = TempsSideralLocal(JJUtc);
+    const double c = std::cos(theta), s = std::sin(theta);
+    const double z = cosLat_ * (c * Vers[0] + s * Vers[1]) + sinLat_ * Vers[2];
+    const double nord = -sinLat_ * (c * Vers[0] + s * Vers[1]) + cosLat_ * Vers[2];
+    const double est = -s * Vers[0] + c * Vers[1];
+    Hauteur = AsinDegres(z);
+    Azimut = std::atan2(est, nord) / Degre;
+}
+
 double TCielNuit::HauteurLeverLune(double JJUtc) const
 {
     double vers[3];
@@ -346,94 +278,13 @@ double TCielNuit::SeparationLune(const double Vers[3], double Debut, double Fin)
     return std::acos(std::clamp(meilleur, -1.0, 1.0)) / Degre;
 }
 
-TPlaceFixe PlaceFixe(const double Vers[3])
-{
-    TPlaceFixe p{{Vers[0], Vers[1], Vers[2]}, std::atan2(Vers[1], Vers[0]), std::asin(std::clamp(Vers[2], -1.0, 1.0)), 0, 0};
-    p.SinDec = std::sin(p.Declinaison);
-    p.CosDec = std::cos(p.Declinaison);
-    return p;
-}
-
-double Chevauchement(double Debut, double Fin, const TIntervalles& Intervalles)
-{
-    double d = 0;
-    for (const TIntervalle& i : Intervalles)
-        d += std::max(0.0, std::min(Fin, i.Fin) - std::max(Debut, i.Debut));
-    return d;
-}
-
-TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Minimum, const TIntervalles& Permis)
-{
-    const double declinaison = Place.Declinaison;
-    const double latitude = Ciel.Site().Latitude;
-    const double debut = Ciel.Debut(), fin = Ciel.Fin();
-    // The first upper transit of the night.
-    const double transit = debut + std::fmod(std::fmod(Place.AscDroite - Ciel.TempsSideralLocal(debut), 2 * Pi) + 2 * Pi,
-                                             2 * Pi) / Rotation;
-    const double diviseur = std::cos(latitude) * Place.CosDec;
-    const double cosH = diviseur > 1e-12 ? (std::sin(Minimum * Degre) - std::sin(latitude) * Place.SinDec) / diviseur
-                                         : (Place.SinDec * std::sin(latitude) >= std::sin(Minimum * Degre) ? -2 : 2);
-    TIntervalles dessus;
-    if (cosH <= -1)
-        dessus.push_back({debut, fin});
-    else if (cosH <= 1) {
-        const double demi = std::acos(cosH) / Rotation;
-        for (int k = -1; k <= 1; ++k) {
-            const double t = transit + k * JourSideral;
-            const double a = std::max(debut, t - demi), b = std::min(fin, t + demi);
-            if (a < b)
-                dessus.push_back({a, b});
-        }
-    }
-    TPassage p = PlusLongDansPermis(dessus, Permis);
-    const double reference = MilieuDeReference(Ciel);
-    const double suivant = transit + JourSideral;
-    p.Culmination = suivant <= fin && std::abs(suivant - reference) < std::abs(transit - reference) ? suivant : transit;
-    p.HauteurCulmination = 90 - std::abs(latitude - declinaison) / Degre;
-    p.CulminationDeNuit = Dans(Ciel.Obscurite, p.Culmination);
-    return p;
-}
-
-TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, double Minimum,
-                       const TIntervalles& Permis)
-{
-    const auto hauteur = [&](double t) { return Ciel.Hauteur(Trajectoire, t); };
-    const double debut = Ciel.Debut(), fin = Ciel.Fin();
-    TPassage p = PlusLongDansPermis(OuPositif([&](double t) { return hauteur(t) - Minimum; }, debut, fin, PasMobile),
-                                    Permis);
-    // The local maxima of a scan, each refined by a golden-section search.
-    const int n = int(std::lround((fin - debut) / PasMobile));
-    std::vector<double> h(std::size_t(n) + 1);
-    for (int i = 0; i <= n; ++i)
-        h[std::size_t(i)] = hauteur(debut + i * PasMobile);
-    const double reference = MilieuDeReference(Ciel);
-    for (int i = 1; i < n; ++i) {
-        if (h[std::size_t(i)] < h[std::size_t(i) - 1] || h[std::size_t(i)] < h[std::size_t(i) + 1])
-            continue;
-        double a = debut + (i - 1) * PasMobile, b = debut + (i + 1) * PasMobile;
-        constexpr double Or = 0.6180339887498949;
-        while (b - a > Precision) {
-            const double c = b - Or * (b - a), d = a + Or * (b - a);
-            if (hauteur(c) > hauteur(d))
-                b = d;
-            else
-                a = c;
-        }
-        const double t = (a + b) / 2;
-        if (std::isnan(p.Culmination) || std::abs(t - reference) < std::abs(p.Culmination - reference)) {
-            p.Culmination = t;
-            p.HauteurCulmination = hauteur(t);
-        }
-    }
-    p.CulminationDeNuit = !std::isnan(p.Culmination) && Dans(Ciel.Obscurite, p.Culmination);
-    return p;
-}
-
 } // namespace astro
 
 namespace astro {
 
 namespace {
+
+using namespace balayage;
 
 // The Sun's apparent unit vector on the equator of date at a UTC Julian
 // Day (Astronomical Almanac, low-precision formulas).

@@ -1,13 +1,15 @@
 // One night at a site, in numbers: the Sun's and the Moon's motion through
 // it, astronomical darkness, and when an object stands above a minimum
-// altitude in that darkness. Instants are UTC Julian Days (UT1 = UTC),
+// altitude and the site's local horizon in that darkness. Instants are UTC Julian Days (UT1 = UTC),
 // altitudes degrees without refraction, the site's latitude geodetic and
 // its longitude positive west (as in TLieu), radians. Everything in double.
 #pragma once
 
 #include "astro/Corps.h"
+#include "astro/Horizon.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,8 +54,12 @@ double DebutDeNuit(int Annee, int Mois, int Jour, const THeureLegale& Heure);
 TInstantLegal EnHeureLegale(double JJUtc, const THeureLegale& Heure);
 
 struct TSiteNuit {
+    TSiteNuit(double latitude = 0, double longitude = 0, double altitude = 0, THorizon horizon = {})
+        : Latitude(latitude), Longitude(longitude), Altitude(altitude), Horizon(std::move(horizon)) {}
     double Latitude = 0;   // geodetic, radians
     double Longitude = 0;  // radians, positive west
+    double Altitude = 0;   // metres above the ellipsoid, for the Moon's topocentric place
+    THorizon Horizon;      // the local horizon; empty: none, the closed form alone
 };
 
 struct TIntervalle {
@@ -103,13 +109,18 @@ struct TEvenementNuit {
 // civil time as DebutDeNuit gives it) for one day.
 //   gives   the sidereal time, linear over the night from the apparent
 //           sidereal time at its start; the Sun and the Moon topocentric
-//           (the site on the WGS84 ellipsoid at sea level); sunset and
+//           (the site on the WGS84 ellipsoid at its altitude); sunset and
 //           sunrise (the Sun's centre at HauteurCoucherSoleil), the end and
 //           start of astronomical twilight (-18°), the Moon's rises and
 //           sets (its upper limb on the horizon, with RefractionHorizon),
 //           the intervals of darkness, of the Moon up and of darkness
 //           without the Moon. Edges found on a 5-minute scan, halved to
 //           0.1 s: a Moon that stays up less than 5 minutes may be missed.
+//           These stay geometric, on the level horizon whatever the site's
+//           profile: the darkness is the Sun's depth, which a hill does not
+//           change, and a rise behind a hill depends on where one stands;
+//           the objects' stretches and their Moon-up parts follow the
+//           profile.
 //   edge    an event that does not happen in the night is NaN (the Sun
 //           that never sets, or never reaches -18°: no darkness at all)
 class TCielNuit {
@@ -127,6 +138,9 @@ public:
     // A body's topocentric unit vector and distance (Earth radii).
     double Topocentrique(const TTrajectoire& Trajectoire, double JJUtc, double Vers[3]) const;
     double Hauteur(const TTrajectoire& Trajectoire, double JJUtc) const;
+    // The altitude and the azimuth (from the north through the east, in
+    // [-180, 180]) of a direction (unit vector, true equator of date), degrees.
+    void HauteurAzimut(const double Vers[3], double JJUtc, double& Hauteur, double& Azimut) const;
     double HauteurSoleil(double JJUtc) const { return Hauteur(soleil_, JJUtc); }
     double HauteurLune(double JJUtc) const { return Hauteur(lune_, JJUtc); }
     // The Moon's centre when its upper limb is on the horizon, refraction
@@ -155,8 +169,9 @@ private:
     std::vector<double> grilleLune_;  // the Moon's topocentric direction every PasGrille
 };
 
-// Where a fixed or moving object stands above a minimum altitude in the
-// permitted intervals of the night.
+// Where a fixed or moving object stands above a minimum altitude and above
+// the site's horizon in its azimuth (no refraction) in the permitted
+// intervals of the night.
 struct TPassage {
     double Debut = NAN, Fin = NAN;  // the longest stretch; NaN when none
     double Culmination = NAN;       // upper culmination; NaN when none in the night
@@ -183,16 +198,44 @@ double Chevauchement(double Debut, double Fin, const TIntervalles& Intervalles);
 //           minimum altitude, the intervals around each upper transit of
 //           the night intersected with the permitted ones; the
 //           culmination nearest the middle of the darkness (else of the
-//           night), at 90° - |latitude - declination|
+//           night), at 90° - |latitude - declination|. With a horizon that
+//           is not level above the minimum, the closed form at the higher
+//           of the minimum and the profile's lowest point gives the
+//           stretches where the object may be seen; they are then scanned
+//           against the profile (DessusDuProfil).
 //   edge    an object that never sets above the minimum stands there the
 //           whole night; one that never reaches it has no stretch
 TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Minimum, const TIntervalles& Permis);
 
 // PassageMobile(ciel, trajectoire, minimum, permis): the same for a body,
-// found on a 10-minute scan of its altitude, edges halved to 0.1 s, the
-// culmination by a golden-section search.
+// found on a 10-minute scan of its altitude, edges halved to 0.1 s, then
+// scanned against the horizon as a fixed object; the culmination by a
+// golden-section search.
 TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, double Minimum,
                        const TIntervalles& Permis);
+
+// DessusDuProfil(candidats, direction, minimum, horizon, latitude): within
+// the candidate intervals, where a body stands above both the minimum and
+// the horizon in its azimuth.
+//   takes   intervals (UTC Julian Days) outside which the body cannot be
+//           seen; direction(t, hauteur, azimut) writes its altitude and
+//           azimuth in degrees; the minimum, degrees; the site's latitude,
+//           radians
+//   gives   the intervals: a scan at 10-minute nodes (shortened, down to
+//           5 s, until the azimuth turns at most 30° between two), with a
+//           node where the azimuth passes each of the profile's vertices
+//           (placed by a linear interpolation), so that a notch or a peak
+//           is seen; between vertices the horizon is linear in the azimuth
+//           and the margin smooth. It leaps where the margin cannot change
+//           sign sooner (bounds on the altitude's and the azimuth's speeds,
+//           the profile's steepest slope), and above the profile's highest
+//           point by the time the altitude needs to come down to it; edges
+//           by regula falsi to 0.1 s
+//   edge    a graze shorter than the nodes' spacing (the object touching a
+//           segment of the profile between two nodes) may be missed
+TIntervalles DessusDuProfil(const TIntervalles& Candidats,
+                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                            const THorizon& Horizon, double Latitude);
 
 } // namespace astro
 

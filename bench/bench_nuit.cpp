@@ -44,6 +44,27 @@ void BM_NuitCatalogueEntier(benchmark::State& state)
 }
 BENCHMARK(BM_NuitCatalogueEntier)->Unit(benchmark::kMillisecond);
 
+// The same night from a site with a local horizon: trees at 20° to 35°, a
+// house to 45° in the south; each object's closed-form stretch then
+// scanned against the profile. At 30° the profile passes the minimum in
+// places; at 10° nearly everywhere.
+void BM_NuitCatalogueEntierAvecHorizon(benchmark::State& state)
+{
+    const astro::TCatalogue& catalogue = Catalogue();
+    TDemande paris = Paris();
+    paris.site.Horizon = astro::LireCleHorizon("0:20 60:35 100:10 150:15 160:45 200:45 210:15 270:32 320:20").Horizon;
+    TCriteres criteres;
+    criteres.hauteurMinimale = double(state.range(0));
+    std::size_t lignes = 0;
+    for (auto _ : state) {
+        const TNuit nuit(catalogue, paris);
+        lignes = nuit.Tableau(criteres).size();
+        benchmark::DoNotOptimize(lignes);
+    }
+    state.counters["lignes"] = double(lignes);
+}
+BENCHMARK(BM_NuitCatalogueEntierAvecHorizon)->Arg(30)->Arg(10)->Unit(benchmark::kMillisecond);
+
 void BM_NuitSeule(benchmark::State& state)
 {
     const astro::TCatalogue& catalogue = Catalogue();

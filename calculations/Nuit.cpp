@@ -1,5 +1,6 @@
 #include "calculations/Nuit.h"
 
+#include "astro/HeureLegale.h"
 #include "astro/SystemeSolaire.h"
 #include "platform/Horloge.h"
 
@@ -64,6 +65,11 @@ std::string Decimal(double x, int decimales, char separateur)
     return s;
 }
 
+int DecalageMinutes(const astro::THeureLegale& heure, double jj)
+{
+    return int(std::lround(heure.Decalage(jj) * 60));
+}
+
 bool MemeTexteAscii(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -104,6 +110,17 @@ TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
     : catalogue_(catalogue), demande_(demande),
       ciel_(demande.site, astro::DebutDeNuit(demande.annee, demande.mois, demande.jour, demande.heure))
 {
+    // Zones change their offset at whole seconds: the change is halved to
+    // a tenth of one and rounded.
+    avant_ = DecalageMinutes(demande_.heure, ciel_.Debut());
+    apres_ = DecalageMinutes(demande_.heure, ciel_.Fin());
+    if (avant_ != apres_) {
+        double a = ciel_.Debut(), b = ciel_.Fin();
+        while ((b - a) * 86400 > 0.1)
+            (DecalageMinutes(demande_.heure, (a + b) / 2) == avant_ ? a : b) = (a + b) / 2;
+        changement_ = 2440587.5 + std::round((b - 2440587.5) * 86400) / 86400;
+    }
+
     const std::span<const astro::TObjet> objets = catalogue_.Objets();
     // Places of the middle of the night: a star's proper motion and the
     // precession move it by well under an arcsecond in half a day.
@@ -215,13 +232,27 @@ std::string TNuit::Heure(double jj) const
     const astro::TInstantLegal soir = astro::EnHeureLegale(ciel_.Debut(), demande_.heure);
     const astro::TInstantLegal i = astro::EnHeureLegale(jj, demande_.heure);
     const bool memeDate = i.Jour == soir.Jour && i.Mois == soir.Mois && i.Annee == soir.Annee;
-    return HeureMinute(i) + (memeDate ? "" : " (" + Date(i) + ")");
+    std::string texte = HeureMinute(i);
+    if (!std::isnan(changement_))
+        texte.append(" ").append(astro::TexteDecalage(DecalageMinutes(demande_.heure, jj)));
+    if (!memeDate)
+        texte.append(" (").append(Date(i)).append(")");
+    return texte;
 }
 
 std::vector<std::pair<std::string, std::string>> TNuit::Resume() const
 {
     const auto heureOu = [this](double jj, const char* sinon) { return std::isnan(jj) ? std::string(sinon) : Heure(jj); };
     std::vector<std::pair<std::string, std::string>> r;
+    // The clock's reading at the change, before and after: "03:00 (TU+2)
+    // devient 02:00 (TU+1)".
+    if (!std::isnan(changement_)) {
+        const auto horloge = [this](int decalage) {
+            return HeureMinute(astro::EnHeureLegale(changement_, astro::THeureLegale(decalage / 60.0))) + " ("
+                   + astro::TexteDecalage(decalage) + ")";
+        };
+        r.emplace_back("Changement d'heure", horloge(avant_) + " devient " + horloge(apres_));
+    }
     r.emplace_back("Coucher du Soleil", heureOu(ciel_.CoucherSoleil, "le Soleil ne se couche pas"));
     r.emplace_back("Fin du cr\xC3\xA9puscule astronomique",
                    heureOu(ciel_.FinCrepuscule, "le Soleil ne descend pas \xC3\xA0 -18\xC2\xB0"));
@@ -251,10 +282,17 @@ std::span<const char* const> Colonnes()
     return NomsDesColonnes;
 }
 
-std::vector<std::string> Textes(const TNuit& nuit, const TLigne& l, char separateur)
+std::vector<std::string> Textes(const TNuit& nuit, const TLigne& l, char separateur, bool decalages)
 {
     const astro::TObjet& o = *l.objet;
     const astro::THeureLegale& heure = nuit.Demande().heure;
+    const bool avecDecalage = decalages && !std::isnan(nuit.Changement());
+    const auto temps = [&](double jj) {
+        std::string texte = HeureMinute(astro::EnHeureLegale(jj, heure));
+        if (avecDecalage)
+            texte.append(" ").append(astro::TexteDecalage(DecalageMinutes(heure, jj)));
+        return texte;
+    };
     std::string taille;
     if (!std::isnan(o.GrandAxe)) {
         taille = Decimal(o.GrandAxe, 1, separateur);
@@ -273,10 +311,10 @@ std::vector<std::string> Textes(const TNuit& nuit, const TLigne& l, char separat
             std::string(o.Constellation),
             std::isnan(l.magnitude) ? "" : Decimal(l.magnitude, 2, separateur),
             taille,
-            HeureMinute(astro::EnHeureLegale(l.passage.Debut, heure)),
-            HeureMinute(astro::EnHeureLegale(l.passage.Fin, heure)),
+            temps(l.passage.Debut),
+            temps(l.passage.Fin),
             std::to_string(l.minutes),
-            passage ? HeureMinute(astro::EnHeureLegale(l.passage.Culmination, heure)) : "",
+            passage ? temps(l.passage.Culmination) : "",
             passage ? Decimal(l.passage.HauteurCulmination, 1, separateur) : "",
             passage ? (l.passage.CulminationDeNuit ? "oui" : "non") : "",
             Decimal(l.separationLune, 1, separateur),
@@ -304,7 +342,7 @@ TDemande DemandeDuLieu(int annee, int mois, int jour, const astro::TLieu& lieu, 
     demande.annee = annee;
     demande.mois = mois;
     demande.jour = jour;
-    demande.site = {double(lieu.Latitude), double(lieu.Longitude)};
+    demande.site = {double(lieu.Latitude), double(lieu.Longitude), lieu.Altitude, lieu.Horizon};
     demande.heure = astro::THeureLegale(lieu.Zone + heureEte, lieu.Fuseau);
     return demande;
 }

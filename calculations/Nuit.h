@@ -99,8 +99,15 @@ public:
     // "Nuit du 25-12-2026 au 26-12-2026"
     std::string Titre() const;
     // "HH:MM" civil time, followed by " (JJ-MM-AAAA)" when not the
-    // evening's date.
+    // evening's date; on a night in which the civil time changes, the
+    // offset of that instant follows the time: "01:30 TU+2".
     std::string Heure(double jj) const;
+    // The change of civil time within the night, by its zone's rules: the
+    // UT instant, NaN when none; and the offsets before and after, minutes
+    // east.
+    double Changement() const { return changement_; }
+    int DecalageAvant() const { return avant_; }
+    int DecalageApres() const { return apres_; }
 
 private:
     const astro::TCatalogue& catalogue_;
@@ -109,6 +116,8 @@ private:
     std::vector<astro::TPlaceFixe> places_;   // each object's that is no body
     std::vector<astro::TTrajectoire> corps_;  // each object's that is a body
     std::vector<TGenre> genres_;
+    double changement_ = NAN;
+    int avant_ = 0, apres_ = 0;
 };
 
 // When nothing meets the criteria.
@@ -116,8 +125,10 @@ inline constexpr const char* AucunObjet = "Aucun objet ne r\xC3\xA9pond \xC3\xA0
 
 // The table's columns as the command line names them, and a row's texts:
 // times "HH:MM" civil, the stretch's date "JJ-MM-AAAA", decimals with the
-// given separator.
+// given separator. With decalages, on a night in which the civil time
+// changes, each time is followed by its offset ("02:30 TU+1"), as a window
+// shows it; the export and the command line keep "HH:MM".
 std::span<const char* const> Colonnes();
-std::vector<std::string> Textes(const TNuit& nuit, const TLigne& ligne, char separateur);
+std::vector<std::string> Textes(const TNuit& nuit, const TLigne& ligne, char separateur, bool decalages = false);
 
 } // namespace calculs::nuit

@@ -23,9 +23,13 @@ void TModeleSoir::Remplir(const n::TNuit& nuit, std::vector<n::TLigne> lignes, c
     beginResetModel();
     lignes_ = std::move(lignes);
     textes_.clear();
+    affiches_.clear();
     textes_.reserve(lignes_.size());
-    for (const n::TLigne& ligne : lignes_)
+    for (const n::TLigne& ligne : lignes_) {
         textes_.push_back(n::Textes(nuit, ligne, separateur));
+        if (!std::isnan(nuit.Changement()))
+            affiches_.push_back(n::Textes(nuit, ligne, separateur, true));
+    }
     endResetModel();
 }
 
@@ -79,7 +83,8 @@ QVariant TModeleSoir::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return QString::fromStdString(textes_[std::size_t(index.row())][std::size_t(index.column())]);
+        return QString::fromStdString(
+            (affiches_.empty() ? textes_ : affiches_)[std::size_t(index.row())][std::size_t(index.column())]);
     if (role == Qt::UserRole)
         return Cle(index.row(), index.column());
     return {};

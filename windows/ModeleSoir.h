@@ -45,6 +45,9 @@ private:
     std::vector<calculs::nuit::TLigne> lignes_;
     std::vector<std::vector<std::string>> textes_;
     std::function<bool(const astro::TObjet*)> dansListe_;
+    // What the cells show where it differs from the export: on a night in
+    // which the civil time changes, each time with its offset; else empty.
+    std::vector<std::vector<std::string>> affiches_;
 };
 
 // Sorts on the cells' keys; without a sort column the rows keep the

@@ -18,6 +18,7 @@ max_len() {
     parametres) echo 65536 ;;
     lot) echo 4096 ;;
     liste) echo 4096 ;;
+    horizon) echo 4096 ;;
     *) echo 512 ;;
     esac
 }
@@ -69,8 +70,20 @@ graines_liste() {
     printf 'objet\n"ouvert\n' > "$d/ouvert"
 }
 
+# Seeds of the horizon readers: a settings key, a file with comments, CR LF
+# and decimal commas after semicolons, one with commas between the numbers,
+# one with an azimuth given twice.
+graines_horizon() {
+    d=$1
+    rm -rf "$d"; mkdir -p "$d"
+    printf '0:10 90:5 180:20 270:0' > "$d/cle"
+    printf '# Jardin\r\n0;10,5\r\n\r\n90;4 # haie\r\n180;21,25\r\n' > "$d/fichier"
+    printf '0,10\n120.5,3\n240,-2\n' > "$d/virgules"
+    printf '10 1\n10 2\n' > "$d/deux-fois"
+}
+
 targets="lecture_entier lecture_reel tranches coord_lieu parametres
-         date_calendaire date_existante heure ascension_droite declinaison date_astro quantite lot liste"
+         date_calendaire date_existante heure ascension_droite declinaison date_astro quantite lot liste horizon"
 pids=""
 for target in $targets; do
     mkdir -p "$build/corpus/$target"
@@ -81,6 +94,9 @@ for target in $targets; do
     elif [ "$target" = liste ]; then
         graines_liste "$build/graines/liste"
         graines="$build/graines/liste"
+    elif [ "$target" = horizon ]; then
+        graines_horizon "$build/graines/horizon"
+        graines="$build/graines/horizon"
     fi
     (cd "$build/corpus" &&
         "$build/fuzz_$target" -max_total_time="$seconds" -max_len="$(max_len $target)" \

@@ -378,3 +378,43 @@ TEST_F(Soir, ASelectionIsDrawnTogether)
 }
 
 } // namespace
+
+namespace {
+
+// A site naming its zone, on the night summer time ends at Paris: the
+// summary says the change, the table shows each time with its offset and
+// the export keeps "HH:MM"; on an ordinary night nothing is added.
+TEST_F(Soir, ANightOfChangeLabelsItsTimes)
+{
+    const std::string fuseau = LieuCourant.Fuseau;
+    LieuCourant.Fuseau = "Europe/Paris";
+    for (const char* date : {"24-10-2026", "25-12-2026"}) {
+        SCOPED_TRACE(date);
+        const bool change = std::strcmp(date, "24-10-2026") == 0;
+        soir_->DateEdit->setText(QString::fromLatin1(date));
+        ASSERT_NE(soir_->Nuit(), nullptr);
+        EXPECT_EQ(soir_->NuitLabel->text().contains(
+                      QStringLiteral("Changement d'heure : 03:00 (TU+2) devient 02:00 (TU+1)")),
+                  change)
+            << qPrintable(soir_->NuitLabel->text());
+        const QAbstractItemModel* vue = soir_->Table->model();
+        ASSERT_GT(vue->rowCount(), 0);
+        const auto* tri = static_cast<const QSortFilterProxyModel*>(vue);
+        for (int r = 0; r < vue->rowCount(); r += 97)
+            for (const char* colonne : {"debut", "fin"}) {
+                const int source = tri->mapToSource(tri->index(r, 0)).row();
+                const std::string exporte = soir_->Modele()->Textes(source)[std::size_t(Colonne(colonne))];
+                const n::TLigne& ligne = soir_->Modele()->Ligne(source);
+                const double jj = std::strcmp(colonne, "debut") == 0 ? ligne.passage.Debut : ligne.passage.Fin;
+                // 01:00 UT on 25-10-2026 (JD 2461338.541667).
+                const QString decalage = !change ? QString() : jj < 2461338.5 + 1.0 / 24 ? QStringLiteral(" TU+2")
+                                                                                          : QStringLiteral(" TU+1");
+                EXPECT_EQ(exporte.size(), 5u) << exporte;
+                EXPECT_EQ(vue->index(r, Colonne(colonne)).data().toString(),
+                          QString::fromStdString(exporte) + decalage);
+            }
+    }
+    LieuCourant.Fuseau = fuseau;
+}
+
+} // namespace

@@ -1,0 +1,348 @@
+// Where an object is seen in a night: its stretches above a minimum
+// altitude and the site's horizon, by the closed form for a fixed place and
+// a scan for a body, then against the horizon's profile (see Nuit.h).
+#include "astro/Nuit.h"
+
+#include "astro/Balayage.h"
+
+#include <algorithm>
+
+namespace astro {
+
+namespace {
+
+using namespace balayage;
+
+bool Dans(const TIntervalles& intervalles, double t)
+{
+    return std::any_of(intervalles.begin(), intervalles.end(),
+                       [t](const TIntervalle& i) { return i.Debut <= t && t <= i.Fin; });
+}
+
+// The instant the culmination is chosen near: the middle of the longest
+// darkness, else of the night.
+double MilieuDeReference(const TCielNuit& ciel)
+{
+    if (const TIntervalle* i = PlusLong(ciel.Obscurite))
+        return (i->Debut + i->Fin) / 2;
+    return ciel.Debut() + 0.5;
+}
+
+TPassage PlusLongDansPermis(const TIntervalles& dessus, const TIntervalles& permis)
+{
+    TPassage p;
+    const TIntervalles dedans = Intersection(dessus, permis);
+    if (const TIntervalle* i = PlusLong(dedans)) {
+        p.Debut = i->Debut;
+        p.Fin = i->Fin;
+    }
+    return p;
+}
+
+// The altitude below which an object is hidden whatever its azimuth: the
+// minimum, or the profile's lowest point when higher; and whether the
+// profile has to be followed beyond it (false when none of its points rises
+// above that altitude: a level horizon is a minimum altitude).
+std::pair<double, bool> PlancherDuProfil(const THorizon& horizon, double minimum)
+{
+    if (horizon.Vide())
+        return {minimum, false};
+    const auto [bas, haut] = std::minmax_element(horizon.Points.begin(), horizon.Points.end(),
+                                                 [](const TPointHorizon& a, const TPointHorizon& b) {
+                                                     return a.Hauteur < b.Hauteur;
+                                                 });
+    const double plancher = std::max(minimum, bas->Hauteur);
+    return {plancher, haut->Hauteur > plancher};
+}
+
+// The altitude above which an object is seen whatever its azimuth.
+double SommetDuProfil(const THorizon& horizon, double minimum)
+{
+    double sommet = minimum;
+    for (const TPointHorizon& p : horizon.Points)
+        sommet = std::max(sommet, p.Hauteur);
+    return sommet;
+}
+
+// The union of two lists of intervals, those that touch joined.
+TIntervalles Reunion(const TIntervalles& a, const TIntervalles& b)
+{
+    TIntervalles tous(a);
+    tous.insert(tous.end(), b.begin(), b.end());
+    std::sort(tous.begin(), tous.end(), [](const TIntervalle& x, const TIntervalle& y) { return x.Debut < y.Debut; });
+    TIntervalles r;
+    for (const TIntervalle& i : tous)
+        if (!r.empty() && i.Debut <= r.back().Fin + Precision)
+            r.back().Fin = std::max(r.back().Fin, i.Fin);
+        else
+            r.push_back(i);
+    return r;
+}
+
+// The scan against the profile.
+constexpr double Seconde = 1.0 / 86400;
+constexpr double PasProfil = 600 * Seconde;
+constexpr double PasProfilMinimal = 5 * Seconde;
+// The most the azimuth may turn from one node to the next, degrees, so that
+// the vertices between them are placed by a linear interpolation.
+constexpr double TourMaximal = 30;
+constexpr double RotationDegres = 360.98564736629;  // degrees a UT day
+// A margin, degrees a day, for a body's own motion and the Moon's parallax.
+constexpr double MargeCorps = 20;
+// The altitude a leap may climb by, degrees, and the highest it may reach:
+// the azimuth's speed, which bounds the horizon's, grows as tan(altitude).
+constexpr double MonteeDeSaut = 10;
+constexpr double HauteurDeSaut = 80;
+
+// The steepest segment of the profile, degrees of altitude a degree of
+// azimuth.
+double PenteLaPlusForte(const THorizon& horizon)
+{
+    const std::vector<TPointHorizon>& p = horizon.Points;
+    double pente = 0;
+    for (std::size_t i = 0; i < p.size() && p.size() > 1; ++i) {
+        const std::size_t j = i + 1 < p.size() ? i + 1 : 0;
+        const double largeur = j ? p[j].Azimut - p[i].Azimut : p[0].Azimut + 360 - p[i].Azimut;
+        pente = std::max(pente, std::abs(p[j].Hauteur - p[i].Hauteur) / largeur);
+    }
+    return pente;
+}
+
+// An angle in degrees brought to [-180, 180); std::remainder, exact, cost a
+// third of the scan.
+double Enroule(double x)
+{
+    return x - 360 * std::floor(x / 360 + 0.5);
+}
+
+// The fractions of the way, in increasing order, at which an azimuth that
+// turns from a to b the shorter way passes the profile's vertices.
+void SommetsPasses(const THorizon& horizon, double a, double b, std::vector<double>& fractions)
+{
+    fractions.clear();
+    const double tour = Enroule(b - a);
+    if (tour == 0)
+        return;
+    for (const TPointHorizon& p : horizon.Points) {
+        const double x = Enroule(p.Azimut - a) / tour;
+        if (x > 0 && x < 1)
+            fractions.push_back(x);
+    }
+    std::sort(fractions.begin(), fractions.end());
+}
+
+} // namespace
+
+TIntervalles DessusDuProfil(const TIntervalles& Candidats,
+                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                            const THorizon& Horizon, double Latitude)
+{
+    // dh/dt = -rotation cos(latitude) sin(azimuth); |dA/dt| is at most
+    // rotation (|sin latitude| + cos latitude tan h).
+    const double sinLat = std::abs(std::sin(Latitude)), cosLat = std::cos(Latitude);
+    const double vitesse = RotationDegres * cosLat + MargeCorps;
+    const double pente = PenteLaPlusForte(Horizon);
+    const auto vitesseMarge = [&](double hauteur) {
+        const double h = hauteur * Degre;
+        return vitesse + pente * (RotationDegres * (sinLat + cosLat * std::tan(h)) + MargeCorps / std::cos(h));
+    };
+    const double sommet = SommetDuProfil(Horizon, Minimum);
+    struct TNoeud {
+        double t, hauteur, azimut, marge;  // marge: above the minimum and the horizon, degrees
+    };
+    const auto noeud = [&](double t) {
+        TNoeud n{t, 0, 0, 0};
+        Direction(t, n.hauteur, n.azimut);
+        n.marge = n.hauteur - std::max(Minimum, Horizon.Hauteur(n.azimut));
+        return n;
+    };
+    // The edge between two nodes on either side: regula falsi, the
+    // Illinois way (the end kept twice running has its margin halved), a
+    // few steps, then halving to Precision.
+    const auto bord = [&](TNoeud a, TNoeud b) {
+        const bool dessusA = a.marge >= 0;
+        double fa = a.marge, fb = b.marge;
+        int garde = 0;
+        for (int iteration = 0; b.t - a.t > Precision; ++iteration) {
+            const double t = iteration < 8 ? a.t + (b.t - a.t) * fa / (fa - fb) : (a.t + b.t) / 2;
+            const TNoeud m = noeud(t);
+            if (std::abs(m.marge) < 1e-7)
+                return m.t;
+            if ((m.marge >= 0) == dessusA) {
+                a = m;
+                fa = m.marge;
+                fb /= garde == -1 ? 2 : 1;
+                garde = -1;
+            } else {
+                b = m;
+                fb = m.marge;
+                fa /= garde == 1 ? 2 : 1;
+                garde = 1;
+            }
+        }
+        return (a.t + b.t) / 2;
+    };
+
+    TIntervalles r;
+    std::vector<double> fractions;
+    for (const TIntervalle& candidat : Candidats) {
+        TNoeud n0 = noeud(candidat.Debut);
+        double ouverture = candidat.Debut;
+        const auto suivant = [&](const TNoeud& n1) {
+            if ((n0.marge >= 0) != (n1.marge >= 0)) {
+                const double b = bord(n0, n1);
+                if (n0.marge >= 0)
+                    r.push_back({ouverture, b});
+                else
+                    ouverture = b;
+            }
+            n0 = n1;
+        };
+        while (n0.t < candidat.Fin) {
+            // Above every point of the profile the body stays seen until
+            // its altitude can have come down to the highest; elsewhere
+            // its margin cannot change sign sooner than it takes at the
+            // fastest the altitude and the horizon behind it can move.
+            double sur = n0.hauteur > sommet ? (n0.hauteur - sommet) / vitesse : 0;
+            if (sur < PasProfil && n0.hauteur + MonteeDeSaut < HauteurDeSaut)
+                sur = std::min(std::abs(n0.marge) / vitesseMarge(n0.hauteur + MonteeDeSaut), MonteeDeSaut / vitesse);
+            if (sur >= PasProfil) {
+                suivant(noeud(std::min(candidat.Fin, n0.t + sur)));
+                continue;
+            }
+            // Between vertices the horizon is linear in the azimuth and
+            // the margin smooth: a node where the azimuth passes each.
+            TNoeud n1;
+            for (double pas = PasProfil;; pas /= 2) {
+                n1 = noeud(std::min(candidat.Fin, n0.t + pas));
+                if (pas <= PasProfilMinimal || std::abs(Enroule(n1.azimut - n0.azimut)) <= TourMaximal)
+                    break;
+            }
+            SommetsPasses(Horizon, n0.azimut, n1.azimut, fractions);
+            const double t0 = n0.t;
+            for (const double x : fractions)
+                suivant(noeud(t0 + x * (n1.t - t0)));
+            suivant(n1);
+        }
+        if (n0.marge >= 0)
+            r.push_back({ouverture, candidat.Fin});
+    }
+    return r;
+}
+
+TPlaceFixe PlaceFixe(const double Vers[3])
+{
+    TPlaceFixe p{{Vers[0], Vers[1], Vers[2]}, std::atan2(Vers[1], Vers[0]), std::asin(std::clamp(Vers[2], -1.0, 1.0)), 0, 0};
+    p.SinDec = std::sin(p.Declinaison);
+    p.CosDec = std::cos(p.Declinaison);
+    return p;
+}
+
+double Chevauchement(double Debut, double Fin, const TIntervalles& Intervalles)
+{
+    double d = 0;
+    for (const TIntervalle& i : Intervalles)
+        d += std::max(0.0, std::min(Fin, i.Fin) - std::max(Debut, i.Debut));
+    return d;
+}
+
+TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Minimum, const TIntervalles& Permis)
+{
+    const double declinaison = Place.Declinaison;
+    const double latitude = Ciel.Site().Latitude;
+    const double debut = Ciel.Debut(), fin = Ciel.Fin();
+    // The first upper transit of the night.
+    const double transit = debut + std::fmod(std::fmod(Place.AscDroite - Ciel.TempsSideralLocal(debut), 2 * Pi) + 2 * Pi,
+                                             2 * Pi) / Rotation;
+    // The intervals of the night above an altitude, degrees.
+    const auto au_dessus = [&](double hauteur) {
+        const double diviseur = std::cos(latitude) * Place.CosDec;
+        const double cosH = diviseur > 1e-12
+                                ? (std::sin(hauteur * Degre) - std::sin(latitude) * Place.SinDec) / diviseur
+                                : (Place.SinDec * std::sin(latitude) >= std::sin(hauteur * Degre) ? -2 : 2);
+        TIntervalles dessus;
+        if (cosH <= -1)
+            dessus.push_back({debut, fin});
+        else if (cosH <= 1) {
+            const double demi = std::acos(cosH) / Rotation;
+            for (int k = -1; k <= 1; ++k) {
+                const double t = transit + k * JourSideral;
+                const double a = std::max(debut, t - demi), b = std::min(fin, t + demi);
+                if (a < b)
+                    dessus.push_back({a, b});
+            }
+        }
+        return dessus;
+    };
+    const THorizon& horizon = Ciel.Site().Horizon;
+    const std::pair<double, bool> plancherProfil = PlancherDuProfil(horizon, Minimum);
+    const double plancher = plancherProfil.first;
+    const bool profil = plancherProfil.second;
+    TPassage p;
+    if (profil) {
+        // Above the profile's highest point the object is seen; only the
+        // stretches between the two altitudes are scanned against it.
+        const TIntervalles candidats = Intersection(au_dessus(plancher), Permis);
+        const TIntervalles vus = Intersection(au_dessus(SommetDuProfil(horizon, Minimum)), candidats);
+        const TIntervalles balayes = DessusDuProfil(
+            Intersection(candidats, Complement(vus, debut, fin)),
+            [&](double t, double& h, double& a) { Ciel.HauteurAzimut(Place.Vers, t, h, a); }, Minimum, horizon,
+            latitude);
+        p = PlusLongDansPermis(Reunion(vus, balayes), {{debut, fin}});
+    } else
+        p = PlusLongDansPermis(au_dessus(plancher), Permis);
+    const double reference = MilieuDeReference(Ciel);
+    const double suivant = transit + JourSideral;
+    p.Culmination = suivant <= fin && std::abs(suivant - reference) < std::abs(transit - reference) ? suivant : transit;
+    p.HauteurCulmination = 90 - std::abs(latitude - declinaison) / Degre;
+    p.CulminationDeNuit = Dans(Ciel.Obscurite, p.Culmination);
+    return p;
+}
+
+TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, double Minimum,
+                       const TIntervalles& Permis)
+{
+    const auto hauteur = [&](double t) { return Ciel.Hauteur(Trajectoire, t); };
+    const double debut = Ciel.Debut(), fin = Ciel.Fin();
+    const std::pair<double, bool> plancherProfil = PlancherDuProfil(Ciel.Site().Horizon, Minimum);
+    const double plancher = plancherProfil.first;
+    const bool profil = plancherProfil.second;
+    const TIntervalles dessus = OuPositif([&](double t) { return hauteur(t) - plancher; }, debut, fin, PasMobile);
+    const auto direction = [&](double t, double& h, double& a) {
+        double vers[3];
+        Ciel.Topocentrique(Trajectoire, t, vers);
+        Ciel.HauteurAzimut(vers, t, h, a);
+    };
+    TPassage p = profil ? PlusLongDansPermis(DessusDuProfil(Intersection(dessus, Permis), direction, Minimum,
+                                                            Ciel.Site().Horizon, Ciel.Site().Latitude),
+                                             {{debut, fin}})
+                        : PlusLongDansPermis(dessus, Permis);
+    // The local maxima of a scan, each refined by a golden-section search.
+    const int n = int(std::lround((fin - debut) / PasMobile));
+    std::vector<double> h(std::size_t(n) + 1);
+    for (int i = 0; i <= n; ++i)
+        h[std::size_t(i)] = hauteur(debut + i * PasMobile);
+    const double reference = MilieuDeReference(Ciel);
+    for (int i = 1; i < n; ++i) {
+        if (h[std::size_t(i)] < h[std::size_t(i) - 1] || h[std::size_t(i)] < h[std::size_t(i) + 1])
+            continue;
+        double a = debut + (i - 1) * PasMobile, b = debut + (i + 1) * PasMobile;
+        constexpr double Or = 0.6180339887498949;
+        while (b - a > Precision) {
+            const double c = b - Or * (b - a), d = a + Or * (b - a);
+            if (hauteur(c) > hauteur(d))
+                b = d;
+            else
+                a = c;
+        }
+        const double t = (a + b) / 2;
+        if (std::isnan(p.Culmination) || std::abs(t - reference) < std::abs(p.Culmination - reference)) {
+            p.Culmination = t;
+            p.HauteurCulmination = hauteur(t);
+        }
+    }
+    p.CulminationDeNuit = !std::isnan(p.Culmination) && Dans(Ciel.Obscurite, p.Culmination);
+    return p;
+}
+
+} // namespace astro
