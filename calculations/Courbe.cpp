@@ -98,7 +98,7 @@ struct TCiel {
     // The UTC Julian Day of a curve time.
     double JJ(double heure) const { return double(JJ0 + Etendu(heure - decalage) / 24); }
 
-    astro::TObservateur Observateur() const { return {double(lieu.Latitude), double(lieu.Longitude), 0}; }
+    astro::TObservateur Observateur() const { return {double(lieu.Latitude), double(lieu.Longitude), lieu.Altitude}; }
 
     // A body's topocentric apparent hour angle and declination, from the
     // ephemeris.

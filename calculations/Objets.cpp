@@ -27,7 +27,7 @@ bool EstCorps(const astro::TObjet& objet)
 
 astro::TObservateur Observateur(const astro::TLieu& lieu)
 {
-    return {double(lieu.Latitude), double(lieu.Longitude), 0};
+    return {double(lieu.Latitude), double(lieu.Longitude), lieu.Altitude};
 }
 
 // The UT Julian Day of a date at a fraction of its day, as the windows
