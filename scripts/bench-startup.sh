@@ -4,11 +4,15 @@
 # minimal Qt Widgets program with one empty maximised window, alternated
 # over RUNS runs each under Xvfb. Prints medians and ratios. A third program,
 # the minimal one with a one-item menu bar and one child window showing one
-# line of text, shows the floor for any window that draws text.
-#   sh scripts/bench-startup.sh [RUNS]     (default 21)
+# line of text, shows the floor for any window that draws text. With
+# FORMER, a program built from an earlier commit (its folder holding the
+# orvalis program), that program is launched in the same rotation and the
+# after/before ratios printed, so that a change is judged under one load.
+#   sh scripts/bench-startup.sh [RUNS [FORMER]]     (default 21)
 set -eu
 cd "$(dirname "$0")/.."
 RUNS=${1:-21}
+FORMER=${2:-}
 BUILD=build
 WORK=$(mktemp -d)
 trap 'kill $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
@@ -21,6 +25,12 @@ for p in minimal minimal_texte; do
 done
 mkdir "$WORK/orvalis"
 cp $BUILD/orvalis packaging/orvalis.ini "$WORK/orvalis/"
+if [ -n "$FORMER" ]; then
+    mkdir "$WORK/former"
+    cp "$FORMER/orvalis" packaging/orvalis.ini "$WORK/former/"
+    # The drawing module the night curve loads, where the build has one.
+    cp "$FORMER"/*.so "$WORK/former/" 2>/dev/null || true
+fi
 
 DISPLAY_NUM=:97
 Xvfb $DISPLAY_NUM -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
@@ -39,12 +49,13 @@ mesurer() {
 
 mediane() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
 
-: > "$WORK/o"; : > "$WORK/q"; : > "$WORK/x"
+: > "$WORK/o"; : > "$WORK/q"; : > "$WORK/x"; : > "$WORK/f"
 i=0
 while [ $i -lt "$RUNS" ]; do
     mesurer "$WORK/orvalis/orvalis" >> "$WORK/o"
     mesurer "$WORK/minimal" >> "$WORK/q"
     mesurer "$WORK/minimal_texte" >> "$WORK/x"
+    [ -z "$FORMER" ] || mesurer "$WORK/former/orvalis" >> "$WORK/f"
     i=$((i + 1))
 done
 
@@ -62,3 +73,10 @@ awk -v to="$to" -v tq="$tq" -v tx="$tx" -v mo="$mo" -v mq="$mq" -v mx="$mx" -v n
     printf "floor, minimal Qt with menu, text: %.1f ms (ratio %.2f), %.1f MiB (ratio %.2f)\n", \
         tx / 1000, tx / tq, mx / 1024, mx / mq
 }'
+if [ -n "$FORMER" ]; then
+    tf=$(cut -d' ' -f1 "$WORK/f" | mediane); mf=$(cut -d' ' -f2 "$WORK/f" | mediane)
+    awk -v to="$to" -v mo="$mo" -v tf="$tf" -v mf="$mf" 'BEGIN {
+        printf "former program:                    %.1f ms, %.1f MiB\n", tf / 1000, mf / 1024
+        printf "after/before:                      time %.3f, memory %.4f\n", to / tf, mo / mf
+    }'
+fi
