@@ -5,6 +5,7 @@
 #include "platform/Horloge.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -14,6 +15,45 @@
 namespace astro {
 
 namespace {
+
+// The text with the usual abbreviations of "Saint" and "Sainte" written
+// out, so that "St-Étienne" meets "Saint-Étienne" and "saint albans" meets
+// "St Albans", whichever form the source or the user chose. A word is a run
+// of letters and digits (any byte from 0x80 counting as a letter); with
+// `sansDernier` the last word stays as typed, for a query being typed: "st"
+// may be the beginning of "Stockholm".
+std::string SansAbreviations(std::string_view texte, bool sansDernier)
+{
+    const auto lettre = [](unsigned char c) { return std::isalnum(c) || c >= 0x80; };
+    std::string sortie;
+    sortie.reserve(texte.size() + 8);
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        if (!lettre(static_cast<unsigned char>(texte[i]))) {
+            sortie += texte[i++];
+            continue;
+        }
+        std::size_t fin = i;
+        while (fin < texte.size() && lettre(static_cast<unsigned char>(texte[fin]))) ++fin;
+        const std::string_view mot = texte.substr(i, fin - i);
+        const bool dernier = texte.find_first_not_of(" \t", fin) == std::string_view::npos;
+        const auto est = [&](std::string_view abreviation) {
+            return mot.size() == abreviation.size()
+                   && std::equal(mot.begin(), mot.end(), abreviation.begin(),
+                                 [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+        };
+        if (sansDernier && dernier)
+            sortie += mot;
+        else if (est("st"))
+            sortie += "saint";
+        else if (est("ste"))
+            sortie += "sainte";
+        else
+            sortie += mot;
+        i = fin;
+    }
+    return sortie;
+}
 
 constexpr std::string_view EnTete = "nom\tregion\tpays\tlatitude\tlongitude\taltitude\tfuseau\tpopulation";
 constexpr std::size_t NombreColonnes = 8;
@@ -128,7 +168,7 @@ void TLocalites::Charger() const
         index_.reserve(localites_.size());
         for (const TLocalite& l : localites_) {
             std::vector<std::uint16_t> mots;
-            const std::string nom = CleDeRecherche(l.Nom, &mots);
+            const std::string nom = CleDeRecherche(SansAbreviations(l.Nom, false), &mots);
             const std::string region = CleDeRecherche(l.Region);
             const std::string pays = CleDeRecherche(l.Pays);
             TCles cles{static_cast<std::uint32_t>(cles_.size()), static_cast<std::uint32_t>(mots_.size()),
@@ -205,10 +245,10 @@ std::vector<const TLocalite*> TLocalites::ChercherNomEntier(std::string_view req
 std::vector<const TLocalite*> TLocalites::Trouver(std::string_view requete, std::size_t maximum, bool nomEntier) const
 {
     Charger();
-    const std::string cle = CleDeRecherche(requete);
+    const std::string cle = CleDeRecherche(SansAbreviations(requete, false));
     // The last word as typed too: "del" may be the beginning of "Delhi"
-    // rather than delta.
-    std::string tapee = CleDeRecherche(requete, nullptr, false);
+    // rather than delta, "st" that of "Stockholm" rather than "saint".
+    std::string tapee = CleDeRecherche(SansAbreviations(requete, true), nullptr, false);
     if (cle.empty() || maximum == 0)
         return {};
     if (tapee == cle)

@@ -48,9 +48,11 @@ public:
 
     // Places whose name (or name followed by region or country) matches the
     // query, folded like the object search (astro::CleDeRecherche in
-    // astro/Catalogue.h: case, accents, blanks, hyphens, apostrophes): the
-    // whole name, then a name's beginning, then a word's beginning; among
-    // equals the most populous first. At most `maximum`.
+    // astro/Catalogue.h: case, accents, blanks, hyphens, apostrophes), "St"
+    // and "Ste" read as "Saint" and "Sainte" on both sides (a last word being
+    // typed also as it stands): the whole name, then a name's beginning,
+    // then a word's beginning; among equals the most populous first. At
+    // most `maximum`.
     std::vector<const TLocalite*> Chercher(std::string_view requete, std::size_t maximum) const;
 
     // The places whose name (alone, or followed by region or country) is

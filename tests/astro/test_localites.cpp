@@ -116,7 +116,18 @@ INSTANTIATE_TEST_SUITE_P(
         TCasRecherche{"fort de france", "Fort-de-France (Martinique, France)", 14.6161, -61.0588,
                       "America/Martinique"},
         TCasRecherche{"saint denis la reunion", "Saint-Denis (La Réunion, France)", -20.8821, 55.4507,
-                      "Indian/Reunion"}));
+                      "Indian/Reunion"},
+        // "St" and "Ste" for "Saint" and "Sainte", whichever form the list holds.
+        TCasRecherche{"st etienne", "Saint-Étienne (Auvergne-Rhône-Alpes, France)", 45.4397, 4.3872,
+                      "Europe/Paris"},
+        TCasRecherche{"St-Étienne", "Saint-Étienne (Auvergne-Rhône-Alpes, France)", 45.4397, 4.3872,
+                      "Europe/Paris"},
+        TCasRecherche{"ste genevieve des bois", "Sainte-Genevieve-des-Bois (Île-de-France, France)", 48.6468,
+                      2.3196, "Europe/Paris"},
+        TCasRecherche{"saint albans england", "St Albans (England, Royaume-Uni)", 51.75, -0.3333, "Europe/London"},
+        TCasRecherche{"saint john's canada", "St. John's (Newfoundland and Labrador, Canada)", 47.5649, -52.7093,
+                      "America/St_Johns"},
+        TCasRecherche{"stockh", "Stockholm (Stockholm, Suède)", 59.3293, 18.0686, "Europe/Stockholm"}));
 
 TEST(Localites, TheLastWordAlsoStandsAsTyped)
 {
