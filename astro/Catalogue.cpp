@@ -145,18 +145,7 @@ void TCatalogue::Charger() const
 
 void TCatalogue::LireFichier() const
 {
-    std::FILE* f = std::fopen(chemin_.c_str(), "rb");
-    bool lu = f != nullptr;
-    if (lu) {
-        char bloc[65536];
-        std::size_t n;
-        while ((n = std::fread(bloc, 1, sizeof bloc, f)) > 0)
-            texte_.append(bloc, n);
-        lu = !std::ferror(f);
-        std::fclose(f);
-    }
-    if (!lu) {
-        texte_.clear();
+    if (!LireFichierEntier(chemin_, texte_)) {
         erreur_ = "Catalogue des objets introuvable : " + chemin_;
         return;
     }
@@ -164,45 +153,14 @@ void TCatalogue::LireFichier() const
     const std::size_t lignes = static_cast<std::size_t>(std::count(texte_.begin(), texte_.end(), '\n'));
     objets_.reserve(objets_.size() + lignes);
     rangs_.reserve(objets_.size() + lignes);
-
-    std::string_view reste = texte_;
-    if (reste.empty())
-        refus_.push_back({1, "en-tête inattendu"});
-    for (std::size_t numero = 1; !reste.empty(); ++numero) {
-        const auto fin = reste.find('\n');
-        std::string_view ligne = reste.substr(0, fin);
-        reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.remove_suffix(1);
-        if (numero == 1) {
-            if (ligne != EnTete) {
-                // Columns of unknown meaning: nothing of the file is used.
-                refus_.push_back({1, "en-tête inattendu"});
-                return;
-            }
-            continue;
-        }
-        LireLigne(ligne, numero);
-    }
+    ParcourirTsv(texte_, EnTete, refus_, [this](std::string_view ligne, std::size_t numero) { LireLigne(ligne, numero); });
 }
 
 void TCatalogue::LireLigne(std::string_view ligne, std::size_t numero) const
 {
     std::string_view champs[NombreColonnes];
-    std::size_t n = 0;
-    for (std::size_t debut = 0;;) {
-        const auto tab = ligne.find('\t', debut);
-        if (n == NombreColonnes) {
-            refus_.push_back({numero, "colonne en trop"});
-            return;
-        }
-        champs[n++] = ligne.substr(debut, tab == std::string_view::npos ? std::string_view::npos : tab - debut);
-        if (tab == std::string_view::npos)
-            break;
-        debut = tab + 1;
-    }
-    if (n < NombreColonnes) {
-        refus_.push_back({numero, "colonne manquante"});
+    if (const char* motif = CouperTsv(ligne, champs)) {
+        refus_.push_back({numero, motif});
         return;
     }
     const auto refuser = [&](const char* motif, const char* colonne) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "astro/Corps.h"
+#include "astro/FichierTsv.h"
 
 #include <cstdint>
 #include <mutex>
@@ -47,12 +48,6 @@ enum class TAccord : std::uint8_t { NomEntier, DebutDuNom, DebutDUnMot };
 struct TTrouve {
     const TObjet* Objet;
     TAccord Accord;
-};
-
-// A malformed line of the data file, left out.
-struct TRefus {
-    std::size_t Ligne;   // 1 is the header line
-    std::string Motif;   // "colonne manquante", "nombre incorrect (dec)", …
 };
 
 // The search key of a text: lower-case ASCII letters and digits without

@@ -129,41 +129,12 @@ void TLocalites::Charger() const
 {
     std::call_once(charge_, [this] {
         std::string texte;
-        std::FILE* f = std::fopen(chemin_.c_str(), "rb");
-        bool lu = f != nullptr;
-        if (lu) {
-            char bloc[65536];
-            std::size_t n;
-            while ((n = std::fread(bloc, 1, sizeof bloc, f)) > 0)
-                texte.append(bloc, n);
-            lu = !std::ferror(f);
-            std::fclose(f);
-        }
-        if (!lu) {
+        if (!LireFichierEntier(chemin_, texte)) {
             erreur_ = "Liste des lieux introuvable : " + chemin_;
             return;
         }
         localites_.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '\n')));
-
-        std::string_view reste = texte;
-        if (reste.empty())
-            refus_.push_back({1, "en-tête inattendu"});
-        for (std::size_t numero = 1; !reste.empty(); ++numero) {
-            const auto fin = reste.find('\n');
-            std::string_view ligne = reste.substr(0, fin);
-            reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
-            if (!ligne.empty() && ligne.back() == '\r')
-                ligne.remove_suffix(1);
-            if (numero == 1) {
-                if (ligne != EnTete) {
-                    // Columns of unknown meaning: nothing of the file is used.
-                    refus_.push_back({1, "en-tête inattendu"});
-                    return;
-                }
-                continue;
-            }
-            LireLigne(ligne, numero);
-        }
+        ParcourirTsv(texte, EnTete, refus_, [this](std::string_view ligne, std::size_t numero) { LireLigne(ligne, numero); });
 
         index_.reserve(localites_.size());
         for (const TLocalite& l : localites_) {
@@ -188,20 +159,8 @@ void TLocalites::Charger() const
 void TLocalites::LireLigne(std::string_view ligne, std::size_t numero) const
 {
     std::string_view champs[NombreColonnes];
-    std::size_t n = 0;
-    for (std::size_t debut = 0;;) {
-        const auto tab = ligne.find('\t', debut);
-        if (n == NombreColonnes) {
-            refus_.push_back({numero, "colonne en trop"});
-            return;
-        }
-        champs[n++] = ligne.substr(debut, tab == std::string_view::npos ? std::string_view::npos : tab - debut);
-        if (tab == std::string_view::npos)
-            break;
-        debut = tab + 1;
-    }
-    if (n < NombreColonnes) {
-        refus_.push_back({numero, "colonne manquante"});
+    if (const char* motif = CouperTsv(ligne, champs)) {
+        refus_.push_back({numero, motif});
         return;
     }
     const auto refuser = [&](const char* motif, const char* colonne) {
