@@ -1,6 +1,7 @@
 // The year of one catalogue object from a site: for each night, the minutes
-// of astronomical darkness with the object above a minimum altitude, each
-// month's total, and the best months named in a sentence. Texts are UTF-8.
+// of astronomical darkness with the object above a minimum altitude and the
+// site's horizon profile, if any, each month's total, and the best months
+// named in a sentence. Texts are UTF-8.
 #pragma once
 
 #include "astro/Catalogue.h"
@@ -41,6 +42,8 @@ struct TResultatAnnee {
 //   gives   the nights from astro::VisibiliteDansLAnnee, the object's J2000
 //           place carried by its proper motion and the precession to the
 //           true equator of mid-year; the months and the sentence from them
+//           (at a site with a profile, a year without any time says the
+//           local horizon is counted)
 //   edge    a body of the Solar System moves over the year by far more than
 //           a fixed place allows: it is refused, as a minimum or a year out
 //           of range is, with a French message
