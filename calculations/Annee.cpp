@@ -126,7 +126,8 @@ TResultatAnnee Calculer(const astro::TObjet& objet, const astro::TSiteNuit& site
     }
     a.meilleurs = MeilleursMois(a.moyennes);
     a.phrase = PhraseDesMeilleursMois(a.meilleurs);
-    if (!site.Horizon.Vide() && a.Maximum() == 0)
+    a.horizonLocal = !site.Horizon.Vide();
+    if (a.horizonLocal && a.Maximum() == 0)
         a.phrase = "Jamais au-dessus de la hauteur minimale et de l'horizon local en pleine nuit cette ann\xC3\xA9" "e";
     return r;
 }

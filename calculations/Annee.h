@@ -26,6 +26,7 @@ struct TAnnee {
     std::array<double, 12> moyennes{};  // per night, minutes
     std::array<bool, 12> meilleurs{};
     std::string phrase;                 // "Meilleurs mois : novembre à janvier"
+    bool horizonLocal = false;          // the site's horizon profile was counted
 
     double Maximum() const;  // the best night's minutes
 };
