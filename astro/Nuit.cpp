@@ -316,7 +316,29 @@ std::vector<double> VisibiliteDansLAnnee(const TSiteNuit& Site, const THeureLega
         const double theta = sideral(jj);
         return AsinDegres(cosLat * (std::cos(theta) * s[0] + std::sin(theta) * s[1]) + sinLat * s[2]);
     };
-    const double cosH = (std::sin(Minimum * Degre) - sinLat * Place.SinDec) / std::max(cosLat * Place.CosDec, 1e-12);
+    // The place's altitude and azimuth (from the north through the east),
+    // degrees, for the scan against the profile.
+    const auto direction = [&](double jj, double& hauteur, double& azimut) {
+        const double angle = sideral(jj) - Place.AscDroite;
+        const double cosAngle = std::cos(angle);
+        hauteur = AsinDegres(sinLat * Place.SinDec + cosLat * Place.CosDec * cosAngle);
+        azimut = std::atan2(-Place.CosDec * std::sin(angle), Place.SinDec * cosLat - Place.CosDec * sinLat * cosAngle)
+                 / Degre;
+    };
+    // Below the profile's lowest point the place is hidden, above its
+    // highest seen: only the time between the two is scanned against it,
+    // and only on the nights when the place passes there in darkness.
+    const THorizon& horizon = Site.Horizon;
+    double plancher = Minimum, sommet = Minimum;
+    if (!horizon.Vide()) {
+        double bas = 90;
+        for (const TPointHorizon& p : horizon.Points) {
+            bas = std::min(bas, p.Hauteur);
+            sommet = std::max(sommet, p.Hauteur);
+        }
+        plancher = std::max(Minimum, bas);
+    }
+    const bool profil = sommet > plancher;
     const double premier = DebutDeNuit(Annee, 1, 1, Heure);
     const int nuits = int(std::lround(DebutDeNuit(Annee + 1, 1, 1, Heure) - premier));
     std::vector<double> minutes(std::size_t(nuits), 0.0);
@@ -326,21 +348,37 @@ std::vector<double> VisibiliteDansLAnnee(const TSiteNuit& Site, const THeureLega
             [&](double t) { return HauteurNuitAstronomique - hauteurSoleil(t); }, debut, fin, PasMobile);
         if (noir.empty())
             continue;
-        TIntervalles dessus;
-        if (cosH <= -1)
-            dessus.push_back({debut, fin});
-        else if (cosH <= 1) {
-            const double demi = std::acos(cosH) / Rotation;
-            const double transit =
-                debut + std::fmod(std::fmod(Place.AscDroite - sideral(debut), 2 * Pi) + 2 * Pi, 2 * Pi) / Rotation;
-            for (int j = -1; j <= 1; ++j) {
-                const double t = transit + j * JourSideral;
-                const double a = std::max(debut, t - demi), b = std::min(fin, t + demi);
-                if (a < b)
-                    dessus.push_back({a, b});
+        const double transit =
+            debut + std::fmod(std::fmod(Place.AscDroite - sideral(debut), 2 * Pi) + 2 * Pi, 2 * Pi) / Rotation;
+        // The intervals of the night with the place above an altitude,
+        // degrees: the hour angle from one arc-cosine.
+        const auto auDessus = [&](double hauteur) {
+            const double cosH =
+                (std::sin(hauteur * Degre) - sinLat * Place.SinDec) / std::max(cosLat * Place.CosDec, 1e-12);
+            TIntervalles dessus;
+            if (cosH <= -1)
+                dessus.push_back({debut, fin});
+            else if (cosH <= 1) {
+                const double demi = std::acos(cosH) / Rotation;
+                for (int j = -1; j <= 1; ++j) {
+                    const double t = transit + j * JourSideral;
+                    const double a = std::max(debut, t - demi), b = std::min(fin, t + demi);
+                    if (a < b)
+                        dessus.push_back({a, b});
+                }
             }
+            return dessus;
+        };
+        const TIntervalles candidats = Intersection(auDessus(plancher), noir);
+        if (!profil) {
+            minutes[std::size_t(k)] = Duree(candidats) * 1440;
+            continue;
         }
-        minutes[std::size_t(k)] = Duree(Intersection(dessus, noir)) * 1440;
+        const TIntervalles vus = Intersection(auDessus(sommet), candidats);
+        const TIntervalles douteux = Intersection(candidats, Complement(vus, debut, fin));
+        const double balayes =
+            douteux.empty() ? 0 : Duree(DessusDuProfil(douteux, direction, Minimum, horizon, Site.Latitude));
+        minutes[std::size_t(k)] = (Duree(vus) + balayes) * 1440;
     }
     return minutes;
 }

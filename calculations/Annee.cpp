@@ -126,6 +126,9 @@ TResultatAnnee Calculer(const astro::TObjet& objet, const astro::TSiteNuit& site
     }
     a.meilleurs = MeilleursMois(a.moyennes);
     a.phrase = PhraseDesMeilleursMois(a.meilleurs);
+    a.horizonLocal = !site.Horizon.Vide();
+    if (a.horizonLocal && a.Maximum() == 0)
+        a.phrase = "Jamais au-dessus de la hauteur minimale et de l'horizon local en pleine nuit cette ann\xC3\xA9" "e";
     return r;
 }
 

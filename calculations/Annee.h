@@ -1,6 +1,7 @@
 // The year of one catalogue object from a site: for each night, the minutes
-// of astronomical darkness with the object above a minimum altitude, each
-// month's total, and the best months named in a sentence. Texts are UTF-8.
+// of astronomical darkness with the object above a minimum altitude and the
+// site's horizon profile, if any, each month's total, and the best months
+// named in a sentence. Texts are UTF-8.
 #pragma once
 
 #include "astro/Catalogue.h"
@@ -25,6 +26,7 @@ struct TAnnee {
     std::array<double, 12> moyennes{};  // per night, minutes
     std::array<bool, 12> meilleurs{};
     std::string phrase;                 // "Meilleurs mois : novembre à janvier"
+    bool horizonLocal = false;          // the site's horizon profile was counted
 
     double Maximum() const;  // the best night's minutes
 };
@@ -41,6 +43,8 @@ struct TResultatAnnee {
 //   gives   the nights from astro::VisibiliteDansLAnnee, the object's J2000
 //           place carried by its proper motion and the precession to the
 //           true equator of mid-year; the months and the sentence from them
+//           (at a site with a profile, a year without any time says the
+//           local horizon is counted)
 //   edge    a body of the Solar System moves over the year by far more than
 //           a fixed place allows: it is refused, as a minimum or a year out
 //           of range is, with a French message

@@ -4,6 +4,7 @@
 #include "astro/HeureLegale.h"
 #include "astro/Lecture.h"
 #include "astro/LeverCorps.h"
+#include "astro/Nuit.h"
 #include "astro/Sideral.h"
 #include "astro/Soleil.h"
 #include "astro/SystemeSolaire.h"
@@ -116,14 +117,15 @@ struct TCiel {
                                                [this, c](double heure) { return PlaceCorps(c, heure); });
     }
 
-    // The star's azimuth from the north through the east, degrees.
-    double Azimut(double heure) const
+    // The star's altitude and its azimuth from the north through the east,
+    // degrees.
+    THorizontales Horizontales(double heure) const
     {
         if (places)
-            return (*places)(heure, double(lieu.Latitude)).azimut;
-        const Reel a = astro::CoordHorizontales(SideralLocal(heure), lieu.Latitude, etoile.AscDroite,
-                                                etoile.Declinaison).Azimut;
-        return std::fmod(double(a) * Degres + 180, 360);
+            return (*places)(heure, double(lieu.Latitude));
+        const astro::TCoordHorizontales h =
+            astro::CoordHorizontales(SideralLocal(heure), lieu.Latitude, etoile.AscDroite, etoile.Declinaison);
+        return {double(h.Hauteur) * Degres, std::fmod(double(h.Azimut) * Degres + 180, 360)};
     }
 
     TPoint operator()(double heure) const
@@ -227,6 +229,45 @@ std::string Remarque(const TCourbe& c)
     return c.points.front().astre > HorizonAstre ? "L'astre ne se couche pas" : "L'astre ne se l\xE8ve pas";
 }
 
+// The stretches of curve time (hours) within candidats where the star
+// stands above both minimum and the site's profile, by the night planner's
+// scan (astro::DessusDuProfil), which counts in days: a curve hour is a
+// 24th of one, the curve's start offset being the same throughout.
+std::vector<detail::TEtendue> DessusDuProfil(const TCiel& ciel, const std::vector<detail::TEtendue>& candidats,
+                                             double minimum)
+{
+    astro::TIntervalles jours;
+    for (const detail::TEtendue& e : candidats)
+        jours.push_back({e.debut / 24, e.fin / 24});
+    const auto direction = [&ciel](double t, double& hauteur, double& azimut) {
+        const THorizontales h = ciel.Horizontales(t * 24);
+        hauteur = h.hauteur;
+        azimut = h.azimut;
+    };
+    std::vector<detail::TEtendue> r;
+    for (const astro::TIntervalle& i :
+         astro::DessusDuProfil(jours, direction, minimum, ciel.lieu.Horizon, double(ciel.lieu.Latitude)))
+        r.push_back({i.Debut * 24, i.Fin * 24});
+    return r;
+}
+
+// When the star comes out above the profile and passes behind it, along
+// the whole curve.
+std::vector<TMarque> MarquesHorizon(const TCiel& ciel, const TCourbe& c)
+{
+    // The curve's ends, which come back from days within rounding, are no
+    // event.
+    constexpr double Bord = 1e-9;
+    std::vector<TMarque> marques;
+    for (const detail::TEtendue& e : DessusDuProfil(ciel, {{Debut, c.fin}}, -90)) {
+        if (e.debut > Debut + Bord)
+            marques.push_back({Evenement::Lever, e.debut, TexteHeureCivile(c, e.debut), ciel(e.debut).astre});
+        if (e.fin < c.fin - Bord)
+            marques.push_back({Evenement::Coucher, e.fin, TexteHeureCivile(c, e.fin), ciel(e.fin).astre});
+    }
+    return marques;
+}
+
 } // namespace
 
 namespace {
@@ -278,7 +319,12 @@ TResultatCourbe Tracer(const TTextes& e, const astro::TLieu& lieu, int heureEte,
     c.titre = Titre(ciel.JJ0, e[Date]);
     c.axe = Axe(c);
     c.remarque = Remarque(c);
-    c.plan = detail::Plan(c, altitudes, minimum);
+    if (sansLune || lieu.Horizon.Vide())
+        c.plan = detail::Plan(c, altitudes, minimum);
+    else
+        c.plan = detail::Plan(c, altitudes, minimum, [&ciel, minimum](const std::vector<detail::TEtendue>& haut) {
+            return DessusDuProfil(ciel, haut, minimum);
+        });
     if (sansLune)
         return r;
     const std::shared_ptr<const TPlaces> lune = ciel.Places(astro::TCorps::Lune, c.fin, PasCorps);
@@ -290,7 +336,8 @@ TResultatCourbe Tracer(const TTextes& e, const astro::TLieu& lieu, int heureEte,
     if (!lieu.Horizon.Vide()) {
         c.horizon.reserve(c.points.size());
         for (const TPoint& p : c.points)
-            c.horizon.push_back(lieu.Horizon.Hauteur(ciel.Azimut(p.heure)));
+            c.horizon.push_back(lieu.Horizon.Hauteur(ciel.Horizontales(p.heure).azimut));
+        c.marquesHorizon = MarquesHorizon(ciel, c);
     }
     return r;
 }

@@ -2,8 +2,10 @@
 // Sun's from 12:00 of the window's date to 12:00 the next day in the site's
 // civil time, the star's rise, transit and set as the window gives them, the
 // sky's day, twilight and night, and when the star stands above a minimum
-// altitude in astronomical night; the Moon's altitude, the site's local
-// horizon behind the star, and other objects drawn with it. The Sun, the
+// altitude in astronomical night (and, at a site with a horizon profile,
+// above that profile, as the night planner counts it); the Moon's
+// altitude, the site's local horizon behind the star and when the star
+// passes behind it, and other objects drawn with it. The Sun, the
 // Moon or a planet as the object moves along the night. Texts are
 // Windows-1252.
 #pragma once
@@ -69,7 +71,12 @@ struct TCourbe {
     std::string titre;     // "Nuit du 01-01-1998 au 02-01-1998"
     std::string axe;       // "heure légale (TU+1)"; "heure légale (TU+1 jusqu'à 02:00, puis TU+2)"
     std::string remarque;  // a star that never rises or never sets; else empty
-    std::string plan;      // when the star stands above the minimum in the night
+    // When the star stands above the minimum in the night: "Au-dessus de
+    // 30° en nuit noire : 20:52 – 01:41 (4 h 49)"; at a site with a
+    // horizon profile, above the profile too, found by the planner's scan
+    // (astro::DessusDuProfil): "Au-dessus de 30° et de l'horizon local en
+    // nuit noire : …".
+    std::string plan;
     // The Moon's altitude at each point (degrees, no refraction, seen from
     // the site) and its illuminated fraction at the curve's 24 h, seen from
     // the Earth's centre, [0, 1].
@@ -78,6 +85,11 @@ struct TCourbe {
     // The site's horizon at the star's azimuth at each point, degrees;
     // empty for a site without a profile.
     std::vector<double> horizon;
+    // When the star comes out above the profile (Lever) and passes behind
+    // it (Coucher) along the whole curve, found by the same scan, in time
+    // order; empty for a site without a profile. The marks above stay
+    // those of the level horizon.
+    std::vector<TMarque> marquesHorizon;
 };
 
 // Another object drawn on a curve: its altitude at the curve's points and

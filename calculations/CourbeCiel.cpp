@@ -36,16 +36,11 @@ bool NuitNoire(const TPoint& p)
     return p.soleil < FinAstronomique;
 }
 
-struct TIntervalle {
-    int debut, fin;  // minutes of the curve's time from 0 h of the date
-};
-
-// The stretches of the curve where condition holds, their ends rounded to
-// the minute.
-std::vector<TIntervalle> Intervalles(const std::vector<TPoint>& points, const Altitudes& altitudes,
-                                     const std::function<bool(const TPoint&)>& condition)
+// The stretches of the curve where condition holds.
+std::vector<TEtendue> Intervalles(const std::vector<TPoint>& points, const Altitudes& altitudes,
+                                  const std::function<bool(const TPoint&)>& condition)
 {
-    std::vector<TIntervalle> intervalles;
+    std::vector<TEtendue> intervalles;
     double debut = points.front().heure;
     bool dedans = condition(points.front());
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -53,13 +48,19 @@ std::vector<TIntervalle> Intervalles(const std::vector<TPoint>& points, const Al
             continue;
         const double bascule = Bascule(points[i - 1].heure, points[i].heure, condition, altitudes);
         if (dedans)
-            intervalles.push_back({int(std::lround(debut * 60)), int(std::lround(bascule * 60))});
+            intervalles.push_back({debut, bascule});
         debut = bascule;
         dedans = !dedans;
     }
     if (dedans)
-        intervalles.push_back({int(std::lround(debut * 60)), int(std::lround(points.back().heure * 60))});
+        intervalles.push_back({debut, points.back().heure});
     return intervalles;
+}
+
+// A curve time in whole minutes.
+int Minutes(double heure)
+{
+    return int(std::lround(heure * 60));
 }
 
 std::string Duree(int minutes)
@@ -99,15 +100,18 @@ std::vector<TBande> Bandes(const std::vector<TPoint>& points, const Altitudes& a
     return bandes;
 }
 
-std::string Plan(const TCourbe& courbe, const Altitudes& altitudes, int minimum)
+std::string Plan(const TCourbe& courbe, const Altitudes& altitudes, int minimum, const DessusDuProfil& profil)
 {
     const std::vector<TPoint>& points = courbe.points;
     if (Intervalles(points, altitudes, NuitNoire).empty())
         return "Pas de nuit noire : le Soleil ne descend pas \xE0 18\xB0 sous l'horizon";
-    const std::string seuil = "u-dessus de " + std::to_string(minimum) + "\xB0 en nuit noire";
-    const std::vector<TIntervalle> haut = Intervalles(points, altitudes, [minimum](const TPoint& p) {
+    const std::string seuil = "u-dessus de " + std::to_string(minimum) + "\xB0"
+                              + (profil ? " et de l'horizon local" : "") + " en nuit noire";
+    std::vector<TEtendue> haut = Intervalles(points, altitudes, [minimum](const TPoint& p) {
         return NuitNoire(p) && p.astre >= minimum;
     });
+    if (profil && !haut.empty())
+        haut = profil(haut);
     if (haut.empty())
         return "Jamais a" + seuil;
     std::string plan = "A" + seuil + " : ";
@@ -115,9 +119,9 @@ std::string Plan(const TCourbe& courbe, const Altitudes& altitudes, int minimum)
     for (std::size_t k = 0; k < haut.size(); ++k) {
         if (k > 0)
             plan += " et ";
-        plan += TexteHeureCivile(courbe, haut[k].debut / 60.0) + " \x96 "
-                + TexteHeureCivile(courbe, haut[k].fin / 60.0);
-        total += haut[k].fin - haut[k].debut;
+        const int debut = Minutes(haut[k].debut), fin = Minutes(haut[k].fin);
+        plan += TexteHeureCivile(courbe, debut / 60.0) + " \x96 " + TexteHeureCivile(courbe, fin / 60.0);
+        total += fin - debut;
     }
     return plan + " (" + Duree(total) + ")";
 }

@@ -33,8 +33,20 @@ double Bascule(double a, double b, const std::function<bool(const TPoint&)>& con
 // The sky's bands from the Sun's altitude at the points.
 std::vector<TBande> Bandes(const std::vector<TPoint>& points, const Altitudes& altitudes);
 
+// A stretch of the curve, in curve hours.
+struct TEtendue {
+    double debut, fin;
+};
+
+// Within stretches where the star stands at or above the minimum, those
+// where it also stands above the site's horizon profile.
+using DessusDuProfil = std::function<std::vector<TEtendue>(const std::vector<TEtendue>&)>;
+
 // The sentence that says when the star stands at or above minimum degrees
-// while the Sun is 18 degrees or more below the horizon, in civil time.
-std::string Plan(const TCourbe& courbe, const Altitudes& altitudes, int minimum);
+// while the Sun is 18 degrees or more below the horizon, in civil time;
+// with profil (a site with a horizon profile), also above the profile, and
+// the sentence names the local horizon.
+std::string Plan(const TCourbe& courbe, const Altitudes& altitudes, int minimum,
+                 const DessusDuProfil& profil = {});
 
 } // namespace calculs::courbe::detail

@@ -78,12 +78,36 @@ QString DescriptionDeLHorizon(const c::TCourbe& courbe, const QString& nom)
 {
     if (courbe.horizon.empty())
         return {};
-    const QString cache =
-        Etendues(courbe, [&](std::size_t i) { return courbe.points[i].astre < courbe.horizon[i]; });
+    // Each hidden stretch runs from a disappearance, or the curve's start,
+    // to the next reappearance, or its end.
+    const std::vector<c::TMarque>& marques = courbe.marquesHorizon;
+    const bool cacheAuDebut = marques.empty() ? courbe.points.front().astre < courbe.horizon.front()
+                                              : marques.front().evenement == c::Evenement::Lever;
     const QString astre = nom.isEmpty() ? QStringLiteral("l'astre") : nom;
-    return QStringLiteral("Horizon local : ") + astre
-           + (cache.isEmpty() ? QStringLiteral(" n'y est jamais caché") : QStringLiteral(" y est caché ") + cache)
+    if (marques.empty())
+        return QStringLiteral("Horizon local : ") + astre
+               + (cacheAuDebut ? QStringLiteral(" y est caché toute la nuit.") : QStringLiteral(" n'y est jamais caché."));
+    QStringList caches;
+    QString debut = QString::fromLatin1(c::TexteHeureCivile(courbe, courbe.points.front().heure));
+    for (const c::TMarque& m : marques) {
+        if (m.evenement == c::Evenement::Coucher)
+            debut = QString::fromLatin1(m.texte);
+        else
+            caches << QStringLiteral("de %1 à %2").arg(debut, QString::fromLatin1(m.texte));
+    }
+    if (marques.back().evenement == c::Evenement::Coucher)
+        caches << QStringLiteral("de %1 à %2").arg(debut, QString::fromLatin1(c::TexteHeureCivile(courbe, courbe.points.back().heure)));
+    return QStringLiteral("Horizon local : ") + astre + QStringLiteral(" y est caché ") + caches.join(QStringLiteral(" et "))
            + QLatin1Char('.');
+}
+
+QString EvenementsDeLHorizon(const c::TCourbe& courbe)
+{
+    QStringList textes;
+    for (const c::TMarque& m : courbe.marquesHorizon)
+        textes << (m.evenement == c::Evenement::Lever ? QStringLiteral("réapparition ") : QStringLiteral("disparition "))
+                      + QString::fromLatin1(m.texte);
+    return textes.isEmpty() ? QString() : QStringLiteral("Horizon local : ") + textes.join(QStringLiteral(", "));
 }
 
 QString DescriptionDuCiel(const c::TCourbe& courbe)

@@ -79,6 +79,8 @@ TFormAnnee::TFormAnnee(QWidget* parent, const astro::TObjet& objet, const a::TAn
     titre_ = QStringLiteral("%1 – %2 – %3 – hauteur minimale %4°")
                  .arg(QString::fromUtf8(objet.Nom.data(), qsizetype(objet.Nom.size())), lieu,
                       QString::number(annee.annee), hauteur);
+    if (annee.horizonLocal)
+        titre_ += QStringLiteral(" et horizon local");
     setWindowTitle(QStringLiteral("Visibilité dans l'année – ") + titre_);
 
     QStringList lignes{QString::fromUtf8(annee.phrase)};

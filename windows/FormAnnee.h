@@ -41,7 +41,8 @@ class TFormAnnee : public QDialog {
     Q_OBJECT
 public:
     // The year of a fixed object (Calculer accepted it); lieu names the site
-    // in the title.
+    // in the title, which says the site's horizon profile was counted, if
+    // it has one.
     TFormAnnee(QWidget* parent, const astro::TObjet& objet, const calculs::annee::TAnnee& annee, double minimum,
                const QString& lieu);
 

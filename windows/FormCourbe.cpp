@@ -51,7 +51,8 @@ Graphique* NouveauGraphique(QWidget* parent)
     return creer ? creer(parent) : nullptr;
 }
 
-// "Lever 20:07   Passage 00:50   Coucher 05:33", then the remark.
+// "Lever 20:07   Passage 00:50   Coucher 05:33", then the remark, then
+// when the star passes behind the local horizon and comes out.
 QString TexteEvenements(const c::TCourbe& courbe)
 {
     QStringList textes;
@@ -63,6 +64,8 @@ QString TexteEvenements(const c::TCourbe& courbe)
     }
     if (!courbe.remarque.empty())
         textes << platform::DepuisAnsi(courbe.remarque);
+    if (const QString horizon = EvenementsDeLHorizon(courbe); !horizon.isEmpty())
+        textes << horizon;
     return textes.join(QStringLiteral("   "));
 }
 

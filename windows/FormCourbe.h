@@ -1,9 +1,10 @@
 // The night curve window: the altitude of the local coordinates window's
 // star from 12:00 of its date to 12:00 the next day in civil time, with the
 // Sun's, the sky's twilights, the star's rise, transit and set, and when it
-// stands above a minimum altitude in astronomical night, its title naming
-// the object chosen by its name, if any; the Moon's altitude, the site's
-// local horizon, and up to ObjetsAuPlus objects of the "Ce soir" window at
+// stands above a minimum altitude (and the site's horizon profile, if any)
+// in astronomical night, its title naming the object chosen by its name, if
+// any; the Moon's altitude, the site's local horizon with the times the
+// star passes behind it and comes out, and up to ObjetsAuPlus objects of the "Ce soir" window at
 // once. It draws the star, date and site that "Calcul" last accepted in the
 // local coordinates window (or the objects "Ce soir" gave) and follows each
 // new one.

@@ -1,7 +1,7 @@
 // The year of an object: every night against a minute-by-minute scan of the
 // same model (the Astronomical Almanac's low-precision Sun, the mean
-// sidereal time, the place of mid-year), written here on its own; the best
-// months and their sentence.
+// sidereal time, the place of mid-year, the site's horizon profile),
+// written here on its own; the best months and their sentence.
 #include "calculations/Annee.h"
 
 #include "astro/SystemeSolaire.h"
@@ -51,11 +51,13 @@ double SinusHauteur(const double v[3], double theta, double latitude)
     return std::cos(latitude) * (std::cos(theta) * v[0] + std::sin(theta) * v[1]) + std::sin(latitude) * v[2];
 }
 
-// Each night's minutes of darkness with the place above the minimum, the
-// night sampled at the middle of each of its minutes.
+// Each night's minutes of darkness with the place above the minimum and the
+// site's horizon profile, the night sampled at the middle of each of its
+// minutes.
 std::vector<double> Balayage(const astro::TSiteNuit& site, double decalage, int annee, const double place[3],
                              double minimum)
 {
+    const double ascDroite = std::atan2(place[1], place[0]), declinaison = std::asin(place[2]);
     const double premier = JourJulien(annee, 1, 1) + 0.5 - decalage / 24;
     const int nuits = int(JourJulien(annee + 1, 1, 1) - JourJulien(annee, 1, 1));
     std::vector<double> minutes(std::size_t(nuits), 0.0);
@@ -69,8 +71,17 @@ std::vector<double> Balayage(const astro::TSiteNuit& site, double decalage, int 
             const double epsilon = (23.439 - 0.0000004 * n) * Degre;
             const double soleil[3] = {std::cos(lambda), std::cos(epsilon) * std::sin(lambda),
                                       std::sin(epsilon) * std::sin(lambda)};
-            if (SinusHauteur(soleil, theta, site.Latitude) < std::sin(-18 * Degre)
-                && SinusHauteur(place, theta, site.Latitude) > std::sin(minimum * Degre))
+            const double sinHauteur = SinusHauteur(place, theta, site.Latitude);
+            if (SinusHauteur(soleil, theta, site.Latitude) >= std::sin(-18 * Degre)
+                || sinHauteur <= std::sin(minimum * Degre))
+                continue;
+            // The azimuth from the north through the east, from the hour
+            // angle.
+            const double angle = theta - ascDroite;
+            const double azimut = std::atan2(-std::cos(declinaison) * std::sin(angle),
+                                             std::sin(declinaison) * std::cos(site.Latitude)
+                                                 - std::cos(declinaison) * std::sin(site.Latitude) * std::cos(angle));
+            if (site.Horizon.Vide() || std::asin(sinHauteur) > site.Horizon.Hauteur(azimut / Degre) * Degre)
                 minutes[std::size_t(k)] += 1;
         }
     return minutes;
@@ -82,24 +93,36 @@ struct TCas {
     double latitude, longitude, decalage;  // degrees, west positive; hours east
     int annee;
     double minimum;
+    const char* horizon = "";  // the settings key's profile
 };
 
 // A circumpolar star (its nights are the darkness's), one that never rises,
 // an object in the south, and a site without darkness from spring to late
 // summer, in a leap year.
+// With a profile: one that cuts into the object's stretches on some nights,
+// a notch that lets it through, and profiles that hide it all year (a hill
+// in the south higher than M 42 climbs above 30° at Paris; one in the north
+// before the Pole Star).
 constexpr TCas Cas[] = {
     {"Polaris", "Paris", 48.8333, -2.3333, 1, 2026, 30},
     {"Canopus", "Paris", 48.8333, -2.3333, 1, 2026, 0},
     {"M 42", "Sydney", -33.87, -151.21, 10, 2027, 30},
     {"M 31", "Tromso", 69.65, -18.96, 1, 2028, 20},
+    {"M 42", "Paris", 48.8333, -2.3333, 1, 2026, 10, "0:10 90:5 150:30 180:40 210:30 270:0"},
+    {"M 42", "Paris", 48.8333, -2.3333, 1, 2026, 10, "100:0 150:40 175:40 180:5 185:40 210:40 260:0"},
+    {"M 31", "Tromso", 69.65, -18.96, 1, 2028, 20, "0:30 90:45 180:10 270:45"},
+    {"M 42", "Paris", 48.8333, -2.3333, 1, 2026, 30, "0:0 120:45 240:45"},
+    {"Polaris", "Paris", 48.8333, -2.3333, 1, 2026, 30, "0:55 90:0 270:0"},
 };
 
 TEST(Annee, ChaqueNuitCommeLeBalayage)
 {
     for (const TCas& c : Cas) {
-        SCOPED_TRACE(std::string(c.objet) + " from " + c.lieu);
+        SCOPED_TRACE(std::string(c.objet) + " from " + c.lieu + " behind " + c.horizon);
         const astro::TObjet& objet = Objet(c.objet);
-        const astro::TSiteNuit site{c.latitude * Degre, c.longitude * Degre};
+        const astro::TLectureHorizon profil = astro::LireCleHorizon(c.horizon);
+        ASSERT_TRUE(profil.Lu());
+        const astro::TSiteNuit site{c.latitude * Degre, c.longitude * Degre, 0, profil.Horizon};
         const TResultatAnnee r = Calculer(objet, site, {c.decalage}, c.annee, c.minimum);
         ASSERT_EQ(r.refus, "");
         const astro::TPrecessionEtoiles precession(JourJulien(c.annee, 7, 2) + 0.5 - c.decalage / 24, true);
@@ -122,7 +145,19 @@ TEST(Annee, ChaqueNuitCommeLeBalayage)
             moyennes[m] = total / r.annee.nuits[m];
         }
         EXPECT_EQ(nuit, attendu.size());
-        EXPECT_EQ(r.annee.phrase, PhraseDesMeilleursMois(MeilleursMois(moyennes)));
+        if (site.Horizon.Vide() || r.annee.Maximum() > 0)
+            EXPECT_EQ(r.annee.phrase, PhraseDesMeilleursMois(MeilleursMois(moyennes)));
+        else
+            EXPECT_EQ(r.annee.phrase, "Jamais au-dessus de la hauteur minimale et de l'horizon local en pleine nuit "
+                                      "cette ann\xC3\xA9" "e");
+        // Each profile takes time from the year of the level horizon.
+        if (!site.Horizon.Vide()) {
+            const TAnnee plat = Calculer(objet, {site.Latitude, site.Longitude}, {c.decalage}, c.annee, c.minimum).annee;
+            double perdu = 0;
+            for (std::size_t k = 0; k < attendu.size(); ++k)
+                perdu = std::max(perdu, plat.minutes[k] - r.annee.minutes[k]);
+            EXPECT_GT(perdu, 30);
+        }
     }
 }
 

@@ -143,8 +143,10 @@ TEST(CourbeCorps, UneSerieRefuseeNAjouteRien)
 }
 
 // The profile of the settings key, behind each object: its altitude at the
-// object's azimuth (the reference's, counted from the north), and the path
-// hidden where the object stands below it.
+// object's azimuth (the reference's, counted from the north), the path
+// hidden where the object stands below it, and a mark of the object passing
+// behind it or coming out between two samples that PyEphem places on
+// either side.
 TEST(CourbeCorps, HorizonLocalEtPartieCachee)
 {
     const char* profil = "0:10 90:5 180:20 270:0";
@@ -168,6 +170,23 @@ TEST(CourbeCorps, HorizonLocalEtPartieCachee)
                 EXPECT_EQ(courbe.points[i].astre < courbe.horizon[i], cas.hauteur[k] < attendu) << k;
             }
         }
+        for (int k = 0; k + 1 < Echantillons; ++k) {
+            const double avant = cas.hauteur[k] - horizon.Hauteur(cas.azimut[k]);
+            const double apres = cas.hauteur[k + 1] - horizon.Hauteur(cas.azimut[k + 1]);
+            if (cas.hauteur[k] > 80 || cas.hauteur[k + 1] > 80 || std::abs(avant) < 0.2 || std::abs(apres) < 0.2
+                || (avant > 0) == (apres > 0))
+                continue;
+            int marques = 0;
+            for (const c::TMarque& m : courbe.marquesHorizon)
+                if (m.heure > courbe.points[Point(k)].heure && m.heure < courbe.points[Point(k + 1)].heure) {
+                    ++marques;
+                    EXPECT_EQ(m.evenement, apres > 0 ? c::Evenement::Lever : c::Evenement::Coucher) << k;
+                    EXPECT_EQ(m.texte, c::TexteHeureCivile(courbe, m.heure));
+                }
+            EXPECT_EQ(marques, 1) << "between samples " << k << " and " << k + 1;
+        }
+        for (std::size_t m = 1; m < courbe.marquesHorizon.size(); ++m)
+            EXPECT_NE(courbe.marquesHorizon[m].evenement, courbe.marquesHorizon[m - 1].evenement) << m;
     }
 }
 

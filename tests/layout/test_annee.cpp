@@ -4,6 +4,7 @@
 // computed, the PNG and SVG it writes, and the refusals.
 #include "tests/layout/Programme.h"
 
+#include "platform/Actions.h"
 #include "platform/Systeme.h"
 #include "state/Parametres.h"
 #include "windows/FormAnnee.h"
@@ -112,6 +113,27 @@ TEST_F(Annee, ReachedFromTheKeyboard)
     EXPECT_FALSE(f->Mois->tabKeyNavigation());
     QTest::keyClick(f, Qt::Key_Escape);
     EXPECT_TRUE(!f || !f->isVisible());
+}
+
+// From a site with a horizon profile the year counts it, and its title says
+// so: a hill in the south hides M 42 near its transit.
+TEST_F(Annee, BehindTheSitesHorizon)
+{
+    const astro::THorizon sansHorizon = LieuCourant.Horizon;
+    LieuCourant.Horizon = astro::LireCleHorizon("0:10 90:5 150:30 180:40 210:30 270:0").Horizon;
+    platform::CliquerSouris(soir_->CalculBtn);
+    soir_->HauteurEdit->setText(QStringLiteral("25"));
+    Choisir("M 42");
+    LieuCourant.Horizon = sansHorizon;
+    ASSERT_EQ(Ouvertes().size(), 1);
+    const TFormAnnee* f = Ouvertes().front();
+    EXPECT_TRUE(f->Titre().endsWith(QStringLiteral("hauteur minimale 25° et horizon local"))) << qPrintable(f->Titre());
+    const calculs::nuit::TDemande& d = soir_->Nuit()->Demande();
+    const astro::TObjet& objet = *soir_->Modele()->Ligne(0).objet;
+    const a::TAnnee annee = a::Calculer(objet, d.site, d.heure, 2026, 25).annee;
+    const a::TAnnee plat = a::Calculer(objet, {d.site.Latitude, d.site.Longitude}, d.heure, 2026, 25).annee;
+    EXPECT_EQ(f->Mois->item(0, 1)->text(), QString::fromUtf8(a::HeuresMinutes(annee.totaux[0])));
+    EXPECT_NE(f->Mois->item(0, 1)->text(), QString::fromUtf8(a::HeuresMinutes(plat.totaux[0])));
 }
 
 TEST_F(Annee, TheRowsObjectWithTheWindowsMinimum)

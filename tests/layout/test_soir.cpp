@@ -282,40 +282,67 @@ const QWidget* Dessin(const QWidget* courbe)
 }
 
 // Enter or a double click on a row: the night curve of that object's place
-// on the night's date, a body's along the night.
+// on the night's date, a body's along the night. From a site with a
+// horizon profile, the curve's sentence counts the time above it too, as
+// the row does, and says so; it tells when the object passes behind the
+// profile and comes out.
 TEST_F(Soir, ARowOpensItsObjectsNightCurve)
 {
     const int numero = DescriptionDuType(&TFormCourbe::staticMetaObject)->numero;
-    for (const QString& nom : {QStringLiteral("Bételgeuse"), QStringLiteral("Jupiter")}) {
-        SCOPED_TRACE(qPrintable(nom));
-        soir_->TexteEdit->setText(nom);
-        ASSERT_EQ(soir_->Table->model()->rowCount(), 1);
-        ASSERT_EQ(CadreDe(numero), nullptr);
-        const QModelIndex rangee = soir_->Table->model()->index(0, 0);
-        emit soir_->Table->activated(rangee);
+    const astro::THorizon sansHorizon = LieuCourant.Horizon;
+    const auto minutes = [](const QString& h, const QString& m) { return h.toInt() * 60 + m.toInt(); };
+    const auto ecart = [](int a, int b) { return std::min((a - b + 1440) % 1440, (b - a + 1440) % 1440); };
+    // A hill in the east and a higher one in the west, both above 30°.
+    for (const char* profil : {"", "0:0 100:40 150:20 200:20 240:45 300:0"}) {
+        SCOPED_TRACE(profil);
+        LieuCourant.Horizon = astro::LireCleHorizon(profil).Horizon;
+        platform::CliquerSouris(soir_->CalculBtn);
         Traiter();
-        QMdiSubWindow* cadre = CadreDe(numero);
-        ASSERT_NE(cadre, nullptr);
-        const auto* courbe = static_cast<TFormCourbe*>(cadre->widget());
-        // The curve's stretch above 30° in darkness is the row's, to the
-        // minutes that the place of date (the table) and J2000 (the curve's
-        // inputs) and the two models part by.
-        const QRegularExpressionMatch heures =
-            QRegularExpression(QStringLiteral("(\\d\\d):(\\d\\d) . (\\d\\d):(\\d\\d)")).match(courbe->PlanLabel->text());
-        ASSERT_TRUE(heures.hasMatch()) << qPrintable(courbe->PlanLabel->text());
-        const auto minutes = [](const QString& h, const QString& m) { return h.toInt() * 60 + m.toInt(); };
-        const auto ecart = [](int a, int b) { return std::min((a - b + 1440) % 1440, (b - a + 1440) % 1440); };
-        const std::vector<std::string>& textes = soir_->Modele()->Textes(0);
-        const std::string& debut = textes[std::size_t(Colonne("debut"))];
-        const std::string& fin = textes[std::size_t(Colonne("fin"))];
-        EXPECT_LE(ecart(minutes(heures.captured(1), heures.captured(2)), std::stoi(debut.substr(0, 2)) * 60 + std::stoi(debut.substr(3))), 2) << debut;
-        EXPECT_LE(ecart(minutes(heures.captured(3), heures.captured(4)), std::stoi(fin.substr(0, 2)) * 60 + std::stoi(fin.substr(3))), 2) << fin;
-        // The drawing names its object.
-        const QWidget* vue = Dessin(courbe);
-        ASSERT_NE(vue, nullptr);
-        EXPECT_TRUE(vue->accessibleName().startsWith(nom + QStringLiteral(" – "))) << qPrintable(vue->accessibleName());
-        Programme().Fermer(cadre);
+        for (const QString& nom : {QStringLiteral("Bételgeuse"), QStringLiteral("Jupiter")}) {
+            SCOPED_TRACE(qPrintable(nom));
+            soir_->TexteEdit->setText(nom);
+            ASSERT_EQ(soir_->Table->model()->rowCount(), 1);
+            ASSERT_EQ(CadreDe(numero), nullptr);
+            const QModelIndex rangee = soir_->Table->model()->index(0, 0);
+            emit soir_->Table->activated(rangee);
+            Traiter();
+            QMdiSubWindow* cadre = CadreDe(numero);
+            ASSERT_NE(cadre, nullptr);
+            const auto* courbe = static_cast<TFormCourbe*>(cadre->widget());
+            const QString plan = courbe->PlanLabel->text();
+            EXPECT_EQ(plan.contains(QStringLiteral("et de l'horizon local en nuit noire")), *profil != 0)
+                << qPrintable(plan);
+            // The curve's stretch above 30° in darkness (its longest) is
+            // the row's, to the minutes that the place of date (the table)
+            // and J2000 (the curve's inputs) and the two models part by.
+            int debutCourbe = -1, finCourbe = -1;
+            auto etendues = QRegularExpression(QStringLiteral("(\\d\\d):(\\d\\d) . (\\d\\d):(\\d\\d)")).globalMatch(plan);
+            while (etendues.hasNext()) {
+                const QRegularExpressionMatch e = etendues.next();
+                const int debut = minutes(e.captured(1), e.captured(2)), fin = minutes(e.captured(3), e.captured(4));
+                if (debutCourbe < 0 || (fin - debut + 1440) % 1440 > (finCourbe - debutCourbe + 1440) % 1440) {
+                    debutCourbe = debut;
+                    finCourbe = fin;
+                }
+            }
+            ASSERT_GE(debutCourbe, 0) << qPrintable(plan);
+            const std::vector<std::string>& textes = soir_->Modele()->Textes(0);
+            const std::string& debut = textes[std::size_t(Colonne("debut"))];
+            const std::string& fin = textes[std::size_t(Colonne("fin"))];
+            EXPECT_LE(ecart(debutCourbe, std::stoi(debut.substr(0, 2)) * 60 + std::stoi(debut.substr(3))), 2) << debut;
+            EXPECT_LE(ecart(finCourbe, std::stoi(fin.substr(0, 2)) * 60 + std::stoi(fin.substr(3))), 2) << fin;
+            // The events line names the profile's crossings only with one.
+            EXPECT_EQ(courbe->EvenementsLabel->text().contains(QStringLiteral("   Horizon local : ")),
+                      *profil != 0)
+                << qPrintable(courbe->EvenementsLabel->text());
+            // The drawing names its object.
+            const QWidget* vue = Dessin(courbe);
+            ASSERT_NE(vue, nullptr);
+            EXPECT_TRUE(vue->accessibleName().startsWith(nom + QStringLiteral(" – "))) << qPrintable(vue->accessibleName());
+            Programme().Fermer(cadre);
+        }
     }
+    LieuCourant.Horizon = sansHorizon;
 }
 
 } // namespace
