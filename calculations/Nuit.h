@@ -1,7 +1,9 @@
 // What to observe in a night: the night computed once for a date and a site
 // (the Sun, the Moon, darkness, every catalogue object's place of date), then
-// as many tables as the criteria ask, each without recomputing the night.
-// Texts are UTF-8, as the catalogue's.
+// as many tables as the criteria ask, each without recomputing the night, and
+// each object's stretch computed once per minimum altitude and choice of
+// darkness (with or without the Moon), so that a change of any other filter
+// only filters and sorts. Texts are UTF-8, as the catalogue's.
 #pragma once
 
 #include "astro/Catalogue.h"
@@ -90,7 +92,12 @@ public:
     const astro::TCatalogue& Catalogue() const { return catalogue_; }
 
     // The rows that meet the criteria, longest time first, then brightest,
-    // then by name; about 4 ms for the whole catalogue.
+    // then by name. An object's passage, its Moon-up minutes and its
+    // distance from the Moon are computed the first time a table needs them
+    // for its minimum altitude and its luneCouchee, then kept: the first
+    // table of a minimum costs the stretches (the whole catalogue: about
+    // 8 ms, with a site's horizon more), the next ones with other filters
+    // about 2 ms. Not safe to call from two threads at once.
     std::vector<TLigne> Tableau(const TCriteres& criteres) const;
 
     // The night's summary, caption and text: sunset, end of twilight,
@@ -116,6 +123,25 @@ private:
     std::vector<astro::TPlaceFixe> places_;   // each object's that is no body
     std::vector<astro::TTrajectoire> corps_;  // each object's that is a body
     std::vector<TGenre> genres_;
+    // An object's stretch for one minimum altitude and darkness, what the
+    // criteria do not change.
+    struct TEtape {
+        bool calculee = false;
+        astro::TPassage passage;
+        double duree = 0;                   // minutes
+        double minutesLune = 0;
+        double separationLune = NAN;        // computed when first asked (a stretch that lasts)
+    };
+    struct TEtapes {
+        double hauteurMinimale;
+        bool luneCouchee;
+        std::vector<TEtape> etapes;  // one per catalogue object
+    };
+    // A cache, not the night's state: Tableau is const, and the same
+    // criteria give the same rows whether an entry was there or not. The
+    // most recently used first, a few kept (a spin box's last values).
+    mutable std::vector<TEtapes> etapes_;
+    TEtapes& EtapesPour(double hauteurMinimale, bool luneCouchee) const;
     double changement_ = NAN;
     int avant_ = 0, apres_ = 0;
 };
