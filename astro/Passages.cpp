@@ -345,11 +345,10 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
     const double transit = debut + std::fmod(std::fmod(Place.AscDroite - Ciel.TempsSideralLocal(debut), 2 * Pi) + 2 * Pi,
                                              2 * Pi) / Rotation;
     // The intervals of the night above an altitude, degrees.
+    const double sinLat = std::sin(latitude), diviseur = std::cos(latitude) * Place.CosDec;
     const auto au_dessus = [&](double hauteur) {
-        const double diviseur = std::cos(latitude) * Place.CosDec;
-        const double cosH = diviseur > 1e-12
-                                ? (std::sin(hauteur * Degre) - std::sin(latitude) * Place.SinDec) / diviseur
-                                : (Place.SinDec * std::sin(latitude) >= std::sin(hauteur * Degre) ? -2 : 2);
+        const double cosH = diviseur > 1e-12 ? (std::sin(hauteur * Degre) - sinLat * Place.SinDec) / diviseur
+                                             : (Place.SinDec * sinLat >= std::sin(hauteur * Degre) ? -2 : 2);
         TIntervalles dessus;
         if (cosH <= -1)
             dessus.push_back({debut, fin});
