@@ -373,11 +373,30 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
         // sweeps the object is seen, below its lowest there hidden; only
         // the stretches between the two are scanned against it, and those
         // are narrowed again (a shorter stretch sweeps fewer azimuths).
-        TIntervalles vus;
+        // The parts of a stretch above an altitude, the closed form
+        // clipped to it (written into a vector reused: this loop runs for
+        // every object).
+        const auto dessusDans = [&](double hauteur, const TIntervalle& morceau, TIntervalles& dessus) {
+            dessus.clear();
+            const double cosH = diviseur > 1e-12 ? (std::sin(hauteur * Degre) - sinLat * Place.SinDec) / diviseur
+                                                 : (Place.SinDec * sinLat >= std::sin(hauteur * Degre) ? -2 : 2);
+            if (cosH <= -1)
+                dessus.push_back(morceau);
+            else if (cosH <= 1) {
+                const double demi = std::acos(cosH) / Rotation;
+                for (int k = -1; k <= 1; ++k) {
+                    const double t = transit + k * JourSideral;
+                    const double a = std::max(morceau.Debut, t - demi), b = std::min(morceau.Fin, t + demi);
+                    if (a < b)
+                        dessus.push_back({a, b});
+                }
+            }
+        };
+        TIntervalles vus, restes, haut, bas;
         TIntervalles aBalayer = Intersection(au_dessus(plancher), Permis);
         const TBornesFixe bornes(Ciel, Place, transit);
         for (int tour = 0; tour < Affinages && !aBalayer.empty(); ++tour) {
-            TIntervalles restes;
+            restes.clear();
             for (const TIntervalle& morceau : aBalayer) {
                 const TBornesFixe::TBornes b = bornes.Bornes(horizon, morceau);
                 const double seuilBas = std::max(Minimum, b.profilBas), seuilHaut = std::max(Minimum, b.profilHaut);
@@ -387,14 +406,26 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
                 }
                 if (b.haut < seuilBas)
                     continue;
-                const TIntervalles seul{morceau};
-                const TIntervalles dessus = Intersection(au_dessus(seuilHaut), seul);
-                vus.insert(vus.end(), dessus.begin(), dessus.end());
-                const TIntervalles entre =
-                    Intersection(Intersection(au_dessus(seuilBas), seul), Complement(dessus, debut, fin));
-                restes.insert(restes.end(), entre.begin(), entre.end());
+                // Seen above the higher, hidden below the lower; between
+                // the two (what is above the lower outside what is above
+                // the higher), still to settle.
+                dessusDans(seuilHaut, morceau, haut);
+                dessusDans(seuilBas, morceau, bas);
+                vus.insert(vus.end(), haut.begin(), haut.end());
+                for (const TIntervalle& i : bas) {
+                    double t = i.Debut;
+                    for (const TIntervalle& h : haut) {
+                        if (h.Fin <= t || h.Debut >= i.Fin)
+                            continue;
+                        if (t < h.Debut)
+                            restes.push_back({t, h.Debut});
+                        t = std::max(t, h.Fin);
+                    }
+                    if (t < i.Fin)
+                        restes.push_back({t, i.Fin});
+                }
             }
-            aBalayer = std::move(restes);
+            std::swap(aBalayer, restes);
         }
         std::sort(vus.begin(), vus.end(), [](const TIntervalle& a, const TIntervalle& b) { return a.Debut < b.Debut; });
         const TIntervalles balayes = DessusDuProfil(
