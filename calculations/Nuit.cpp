@@ -156,7 +156,7 @@ TNuit::TEtapes& TNuit::EtapesPour(double hauteurMinimale, bool luneCouchee) cons
         if (etapes_.size() == Gardees)
             etapes_.pop_back();
         etapes_.insert(etapes_.begin(),
-                       TEtapes{hauteurMinimale, luneCouchee, std::vector<TEtape>(catalogue_.Objets().size())});
+                       TEtapes{hauteurMinimale, luneCouchee, std::deque<TEtape>(catalogue_.Objets().size())});
     } else
         std::rotate(etapes_.begin(), trouvee, trouvee + 1);
     return etapes_.front();
@@ -201,17 +201,18 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
             continue;
 
         TEtape& etape = etapes.etapes[i];
-        if (!etape.calculee) {
-            etape.calculee = true;
+        if (std::isnan(etape.minutesLune)) {
             etape.passage = corps ? astro::PassageMobile(ciel_, corps_[i], c.hauteurMinimale, permis)
                                   : astro::PassageFixe(ciel_, places_[i], c.hauteurMinimale, permis);
-            if (!std::isnan(etape.passage.Debut)) {
-                etape.duree = (etape.passage.Fin - etape.passage.Debut) * 1440;
-                etape.minutesLune =
-                    astro::Chevauchement(etape.passage.Debut, etape.passage.Fin, ciel_.LuneLevee) * 1440;
-            }
+            etape.minutesLune =
+                std::isnan(etape.passage.Debut)
+                    ? 0
+                    : astro::Chevauchement(etape.passage.Debut, etape.passage.Fin, ciel_.LuneLevee) * 1440;
         }
-        if (std::isnan(etape.passage.Debut) || etape.duree <= 0 || etape.duree < c.dureeMinimale)
+        if (std::isnan(etape.passage.Debut))
+            continue;
+        const double duree = (etape.passage.Fin - etape.passage.Debut) * 1440;
+        if (duree <= 0 || duree < c.dureeMinimale)
             continue;
         if (std::isnan(etape.separationLune)) {
             const astro::TPassage& p = etape.passage;
@@ -224,7 +225,7 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
         }
         if (etape.minutesLune > 0 && etape.separationLune < c.distanceLune)
             continue;
-        const TLigne ligne{&o, etape.passage, etape.duree, 0, magnitude, etape.separationLune, etape.minutesLune};
+        const TLigne ligne{&o, etape.passage, duree, 0, magnitude, etape.separationLune, etape.minutesLune};
         lignes.push_back(ligne);
     }
     // Whole minutes, as shown, then the magnitude.

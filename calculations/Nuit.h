@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <utility>
@@ -126,16 +127,17 @@ private:
     // An object's stretch for one minimum altitude and darkness, what the
     // criteria do not change.
     struct TEtape {
-        bool calculee = false;
         astro::TPassage passage;
-        double duree = 0;                   // minutes
-        double minutesLune = 0;
-        double separationLune = NAN;        // computed when first asked (a stretch that lasts)
+        double minutesLune = NAN;     // NaN until the passage is computed
+        double separationLune = NAN;  // computed when first asked (a stretch that lasts)
     };
     struct TEtapes {
         double hauteurMinimale;
         bool luneCouchee;
-        std::vector<TEtape> etapes;  // one per catalogue object
+        // One per catalogue object; in blocks, not one array of a
+        // megabyte: the allocator hands such an array fresh pages for
+        // each night, which cost more than filling them.
+        std::deque<TEtape> etapes;
     };
     // A cache, not the night's state: Tableau is const, and the same
     // criteria give the same rows whether an entry was there or not. The
