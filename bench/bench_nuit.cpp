@@ -1,6 +1,7 @@
 // The night planner over the whole catalogue: the night computed once (the
 // Sun, the Moon, darkness, every object's place of date), then a table for
-// a set of criteria, which a change of filter redoes without the night.
+// a set of criteria, which a change of filter redoes without the night and,
+// for the same minimum altitude, without the stretches.
 #include "calculations/Nuit.h"
 
 #include <benchmark/benchmark.h>

@@ -96,9 +96,10 @@ public:
     // then by name. An object's passage, its Moon-up minutes and its
     // distance from the Moon are computed the first time a table needs them
     // for its minimum altitude and its luneCouchee, then kept: the first
-    // table of a minimum costs the stretches (the whole catalogue: about
-    // 8 ms, with a site's horizon more), the next ones with other filters
-    // about 2 ms. Not safe to call from two threads at once.
+    // table of a minimum costs the stretches (the whole catalogue with
+    // the night: about 8 ms; 23 ms from a site with the benchmark's
+    // horizon at 30°), the next ones with other filters about 1.3 ms,
+    // horizon or not. Not safe to call from two threads at once.
     std::vector<TLigne> Tableau(const TCriteres& criteres) const;
 
     // The night's summary, caption and text: sunset, end of twilight,

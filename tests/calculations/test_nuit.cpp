@@ -1,6 +1,7 @@
 // The planner's table over the whole catalogue: each filter keeps exactly
-// the rows it should, a change of criteria recomputes no night, the row
-// texts; the observer's list file.
+// the rows it should, a change of criteria recomputes no night (with a
+// horizon, the stretches kept give a fresh night's rows), the row texts;
+// the observer's list file.
 #include "calculations/ListeObservateur.h"
 #include "calculations/Nuit.h"
 
@@ -182,7 +183,7 @@ TEST(NuitTableau, TexteEtListe)
 // and darkness: a table after others on the same night gives the rows of a
 // night computed afresh for its criteria, whatever came before (minima
 // revisited after others have pushed theirs out, the Moon's choice
-// switched back and forth). 05-03-2025: the first quarter sets about 01:00.
+// switched back and forth). 05-03-2025: a crescent sets about 02:30.
 TEST(NuitTableau, ChangementDeFiltreAvecHorizonCommeUneNuitNeuve)
 {
     TDemande d = Nuit(5, 3, 2025).Demande();
