@@ -136,8 +136,9 @@ constexpr int Affinages = 2;
 // A margin on the azimuths a stretch sweeps, degrees, for rounding.
 constexpr double MargeAzimut = 0.01;
 
-// The profile's lowest and highest points over the azimuths from a,
-// turning eastward by largeur degrees (the arc's ends interpolated).
+// The profile's lowest and highest points over the azimuths from a to
+// a + largeur degrees (from the north through the east; the arc's ends
+// interpolated).
 std::pair<double, double> ExtremesSurArc(const THorizon& horizon, double a, double largeur)
 {
     double bas = horizon.Hauteur(a), haut = bas;
@@ -344,23 +345,29 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
     // The first upper transit of the night.
     const double transit = debut + std::fmod(std::fmod(Place.AscDroite - Ciel.TempsSideralLocal(debut), 2 * Pi) + 2 * Pi,
                                              2 * Pi) / Rotation;
-    // The intervals of the night above an altitude, degrees.
+    // The parts of an interval of the night above an altitude, degrees
+    // (written into a vector reused: the profile's loop below asks it for
+    // every stretch of every object).
     const double sinLat = std::sin(latitude), diviseur = std::cos(latitude) * Place.CosDec;
-    const auto au_dessus = [&](double hauteur) {
+    const auto dessusDans = [&](double hauteur, const TIntervalle& dans, TIntervalles& dessus) {
+        dessus.clear();
         const double cosH = diviseur > 1e-12 ? (std::sin(hauteur * Degre) - sinLat * Place.SinDec) / diviseur
                                              : (Place.SinDec * sinLat >= std::sin(hauteur * Degre) ? -2 : 2);
-        TIntervalles dessus;
         if (cosH <= -1)
-            dessus.push_back({debut, fin});
+            dessus.push_back(dans);
         else if (cosH <= 1) {
             const double demi = std::acos(cosH) / Rotation;
             for (int k = -1; k <= 1; ++k) {
                 const double t = transit + k * JourSideral;
-                const double a = std::max(debut, t - demi), b = std::min(fin, t + demi);
+                const double a = std::max(dans.Debut, t - demi), b = std::min(dans.Fin, t + demi);
                 if (a < b)
                     dessus.push_back({a, b});
             }
         }
+    };
+    const auto au_dessus = [&](double hauteur) {
+        TIntervalles dessus;
+        dessusDans(hauteur, {debut, fin}, dessus);
         return dessus;
     };
     const THorizon& horizon = Ciel.Site().Horizon;
@@ -373,25 +380,6 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
         // sweeps the object is seen, below its lowest there hidden; only
         // the stretches between the two are scanned against it, and those
         // are narrowed again (a shorter stretch sweeps fewer azimuths).
-        // The parts of a stretch above an altitude, the closed form
-        // clipped to it (written into a vector reused: this loop runs for
-        // every object).
-        const auto dessusDans = [&](double hauteur, const TIntervalle& morceau, TIntervalles& dessus) {
-            dessus.clear();
-            const double cosH = diviseur > 1e-12 ? (std::sin(hauteur * Degre) - sinLat * Place.SinDec) / diviseur
-                                                 : (Place.SinDec * sinLat >= std::sin(hauteur * Degre) ? -2 : 2);
-            if (cosH <= -1)
-                dessus.push_back(morceau);
-            else if (cosH <= 1) {
-                const double demi = std::acos(cosH) / Rotation;
-                for (int k = -1; k <= 1; ++k) {
-                    const double t = transit + k * JourSideral;
-                    const double a = std::max(morceau.Debut, t - demi), b = std::min(morceau.Fin, t + demi);
-                    if (a < b)
-                        dessus.push_back({a, b});
-                }
-            }
-        };
         TIntervalles vus, restes, haut, bas;
         TIntervalles aBalayer = Intersection(au_dessus(plancher), Permis);
         const TBornesFixe bornes(Ciel, Place, transit);
