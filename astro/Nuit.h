@@ -201,8 +201,14 @@ double Chevauchement(double Debut, double Fin, const TIntervalles& Intervalles);
 //           night), at 90° - |latitude - declination|. With a horizon that
 //           is not level above the minimum, the closed form at the higher
 //           of the minimum and the profile's lowest point gives the
-//           stretches where the object may be seen; they are then scanned
-//           against the profile (DessusDuProfil).
+//           stretches where the object may be seen. Each is bounded: its
+//           altitudes (monotonic between culminations) and the azimuths it
+//           sweeps (one way all day when |declination| < |latitude|, else
+//           within the elongation of the meridian) give the profile's
+//           lowest and highest points there; above the highest the object
+//           is seen, below the lowest hidden (closed forms again), and
+//           what lies between is bounded once more, then scanned against
+//           the profile (DessusDuProfil).
 //   edge    an object that never sets above the minimum stands there the
 //           whole night; one that never reaches it has no stretch
 TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Minimum, const TIntervalles& Permis);

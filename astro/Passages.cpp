@@ -131,6 +131,95 @@ void SommetsPasses(const THorizon& horizon, double a, double b, std::vector<doub
     std::sort(fractions.begin(), fractions.end());
 }
 
+// The rounds of narrowing a fixed object's stretches before the scan.
+constexpr int Affinages = 2;
+// A margin on the azimuths a stretch sweeps, degrees, for rounding.
+constexpr double MargeAzimut = 0.01;
+
+// The profile's lowest and highest points over the azimuths from a to
+// a + largeur degrees (from the north through the east; the arc's ends
+// interpolated).
+std::pair<double, double> ExtremesSurArc(const THorizon& horizon, double a, double largeur)
+{
+    double bas = horizon.Hauteur(a), haut = bas;
+    const double fin = horizon.Hauteur(a + largeur);
+    bas = std::min(bas, fin);
+    haut = std::max(haut, fin);
+    for (const TPointHorizon& p : horizon.Points) {
+        const double x = p.Azimut - a - 360 * std::floor((p.Azimut - a) / 360);
+        if (x <= largeur) {
+            bas = std::min(bas, p.Hauteur);
+            haut = std::max(haut, p.Hauteur);
+        }
+    }
+    return {bas, haut};
+}
+
+// What bounds a fixed object's altitude and azimuth over an interval of
+// the night. Its altitude changes monotonically between its culminations.
+// Its azimuth turns one way all day (eastward in the north, westward in
+// the south) when |declination| < |latitude|: the diurnal circle then
+// parts the zenith from the nadir; otherwise it swings about the meridian
+// (the north for a northern declination) by at most the elongation,
+// sin(A) = cos(declination) / cos(latitude).
+class TBornesFixe {
+public:
+    TBornesFixe(const TCielNuit& ciel, const TPlaceFixe& place, double transit)
+        : ciel_(ciel), place_(place), transit_(transit)
+    {
+        const double latitude = ciel.Site().Latitude;
+        tourne_ = std::abs(place.Declinaison) < std::abs(latitude);
+        sens_ = latitude >= 0 ? 1 : -1;
+        const double elongation = AsinDegres(place.CosDec / std::cos(latitude));
+        meridien_ = place.Declinaison >= 0 ? 0 : 180;
+        ecart_ = elongation + MargeAzimut;
+        haute_ = 90 - std::abs(latitude - place.Declinaison) / Degre;
+        basse_ = std::abs(latitude + place.Declinaison) / Degre - 90;
+    }
+
+    struct TBornes {
+        double bas, haut;             // the altitudes, degrees
+        double profilBas, profilHaut; // the profile in the azimuths swept
+    };
+    // The lowest and highest altitudes over the interval, and the profile's
+    // lowest and highest points in the azimuths the object may take.
+    TBornes Bornes(const THorizon& horizon, const TIntervalle& i) const
+    {
+        double h0, h1, a0, a1;
+        ciel_.HauteurAzimut(place_.Vers, i.Debut, h0, a0);
+        ciel_.HauteurAzimut(place_.Vers, i.Fin, h1, a1);
+        TBornes b{std::min(h0, h1), std::max(h0, h1), 0, 0};
+        for (int k = -2; k <= 2; ++k) {
+            const double superieure = transit_ + k * JourSideral, inferieure = superieure + JourSideral / 2;
+            if (i.Debut <= superieure && superieure <= i.Fin)
+                b.haut = std::max(b.haut, haute_);
+            if (i.Debut <= inferieure && inferieure <= i.Fin)
+                b.bas = std::min(b.bas, basse_);
+        }
+        std::pair<double, double> profil;
+        if (!tourne_)
+            profil = ExtremesSurArc(horizon, meridien_ - ecart_, 2 * ecart_);
+        else if (i.Fin - i.Debut >= 0.9 * JourSideral)
+            profil = ExtremesSurArc(horizon, 0, 360);
+        else {
+            const double depart = sens_ > 0 ? a0 : a1;
+            const double largeur = std::fmod(sens_ * (a1 - a0) + 720, 360);
+            profil = ExtremesSurArc(horizon, depart - MargeAzimut, largeur + 2 * MargeAzimut);
+        }
+        b.profilBas = profil.first;
+        b.profilHaut = profil.second;
+        return b;
+    }
+
+private:
+    const TCielNuit& ciel_;
+    const TPlaceFixe& place_;
+    double transit_;
+    bool tourne_;
+    int sens_;
+    double meridien_, ecart_, haute_, basse_;
+};
+
 } // namespace
 
 TIntervalles DessusDuProfil(const TIntervalles& Candidats,
@@ -184,6 +273,8 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
     };
 
     TIntervalles r;
+    if (Candidats.empty())
+        return r;
     std::vector<double> fractions;
     for (const TIntervalle& candidat : Candidats) {
         TNoeud n0 = noeud(candidat.Debut);
@@ -254,24 +345,29 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
     // The first upper transit of the night.
     const double transit = debut + std::fmod(std::fmod(Place.AscDroite - Ciel.TempsSideralLocal(debut), 2 * Pi) + 2 * Pi,
                                              2 * Pi) / Rotation;
-    // The intervals of the night above an altitude, degrees.
-    const auto au_dessus = [&](double hauteur) {
-        const double diviseur = std::cos(latitude) * Place.CosDec;
-        const double cosH = diviseur > 1e-12
-                                ? (std::sin(hauteur * Degre) - std::sin(latitude) * Place.SinDec) / diviseur
-                                : (Place.SinDec * std::sin(latitude) >= std::sin(hauteur * Degre) ? -2 : 2);
-        TIntervalles dessus;
+    // The parts of an interval of the night above an altitude, degrees
+    // (written into a vector reused: the profile's loop below asks it for
+    // every stretch of every object).
+    const double sinLat = std::sin(latitude), diviseur = std::cos(latitude) * Place.CosDec;
+    const auto dessusDans = [&](double hauteur, const TIntervalle& dans, TIntervalles& dessus) {
+        dessus.clear();
+        const double cosH = diviseur > 1e-12 ? (std::sin(hauteur * Degre) - sinLat * Place.SinDec) / diviseur
+                                             : (Place.SinDec * sinLat >= std::sin(hauteur * Degre) ? -2 : 2);
         if (cosH <= -1)
-            dessus.push_back({debut, fin});
+            dessus.push_back(dans);
         else if (cosH <= 1) {
             const double demi = std::acos(cosH) / Rotation;
             for (int k = -1; k <= 1; ++k) {
                 const double t = transit + k * JourSideral;
-                const double a = std::max(debut, t - demi), b = std::min(fin, t + demi);
+                const double a = std::max(dans.Debut, t - demi), b = std::min(dans.Fin, t + demi);
                 if (a < b)
                     dessus.push_back({a, b});
             }
         }
+    };
+    const auto au_dessus = [&](double hauteur) {
+        TIntervalles dessus;
+        dessusDans(hauteur, {debut, fin}, dessus);
         return dessus;
     };
     const THorizon& horizon = Ciel.Site().Horizon;
@@ -280,14 +376,49 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
     const bool profil = plancherProfil.second;
     TPassage p;
     if (profil) {
-        // Above the profile's highest point the object is seen; only the
-        // stretches between the two altitudes are scanned against it.
-        const TIntervalles candidats = Intersection(au_dessus(plancher), Permis);
-        const TIntervalles vus = Intersection(au_dessus(SommetDuProfil(horizon, Minimum)), candidats);
+        // Above the profile's highest point in the azimuths a stretch
+        // sweeps the object is seen, below its lowest there hidden; only
+        // the stretches between the two are scanned against it, and those
+        // are narrowed again (a shorter stretch sweeps fewer azimuths).
+        TIntervalles vus, restes, haut, bas;
+        TIntervalles aBalayer = Intersection(au_dessus(plancher), Permis);
+        const TBornesFixe bornes(Ciel, Place, transit);
+        for (int tour = 0; tour < Affinages && !aBalayer.empty(); ++tour) {
+            restes.clear();
+            for (const TIntervalle& morceau : aBalayer) {
+                const TBornesFixe::TBornes b = bornes.Bornes(horizon, morceau);
+                const double seuilBas = std::max(Minimum, b.profilBas), seuilHaut = std::max(Minimum, b.profilHaut);
+                if (b.bas >= seuilHaut) {
+                    vus.push_back(morceau);
+                    continue;
+                }
+                if (b.haut < seuilBas)
+                    continue;
+                // Seen above the higher, hidden below the lower; between
+                // the two (what is above the lower outside what is above
+                // the higher), still to settle.
+                dessusDans(seuilHaut, morceau, haut);
+                dessusDans(seuilBas, morceau, bas);
+                vus.insert(vus.end(), haut.begin(), haut.end());
+                for (const TIntervalle& i : bas) {
+                    double t = i.Debut;
+                    for (const TIntervalle& h : haut) {
+                        if (h.Fin <= t || h.Debut >= i.Fin)
+                            continue;
+                        if (t < h.Debut)
+                            restes.push_back({t, h.Debut});
+                        t = std::max(t, h.Fin);
+                    }
+                    if (t < i.Fin)
+                        restes.push_back({t, i.Fin});
+                }
+            }
+            std::swap(aBalayer, restes);
+        }
+        std::sort(vus.begin(), vus.end(), [](const TIntervalle& a, const TIntervalle& b) { return a.Debut < b.Debut; });
         const TIntervalles balayes = DessusDuProfil(
-            Intersection(candidats, Complement(vus, debut, fin)),
-            [&](double t, double& h, double& a) { Ciel.HauteurAzimut(Place.Vers, t, h, a); }, Minimum, horizon,
-            latitude);
+            aBalayer, [&](double t, double& h, double& a) { Ciel.HauteurAzimut(Place.Vers, t, h, a); }, Minimum,
+            horizon, latitude);
         p = PlusLongDansPermis(Reunion(vus, balayes), {{debut, fin}});
     } else
         p = PlusLongDansPermis(au_dessus(plancher), Permis);

@@ -1,6 +1,7 @@
 // The night planner over the whole catalogue: the night computed once (the
 // Sun, the Moon, darkness, every object's place of date), then a table for
-// a set of criteria, which a change of filter redoes without the night.
+// a set of criteria, which a change of filter redoes without the night and,
+// for the same minimum altitude, without the stretches.
 #include "calculations/Nuit.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +31,12 @@ TDemande Paris()
     return d;
 }
 
+// Trees at 20° to 35°, a house to 45° in the south.
+astro::THorizon HorizonDuBanc()
+{
+    return astro::LireCleHorizon("0:20 60:35 100:10 150:15 160:45 200:45 210:15 270:32 320:20").Horizon;
+}
+
 void BM_NuitCatalogueEntier(benchmark::State& state)
 {
     const astro::TCatalogue& catalogue = Catalogue();
@@ -44,15 +51,14 @@ void BM_NuitCatalogueEntier(benchmark::State& state)
 }
 BENCHMARK(BM_NuitCatalogueEntier)->Unit(benchmark::kMillisecond);
 
-// The same night from a site with a local horizon: trees at 20° to 35°, a
-// house to 45° in the south; each object's closed-form stretch then
+// The same night from a site with the local horizon above; each object's closed-form stretch then
 // scanned against the profile. At 30° the profile passes the minimum in
 // places; at 10° nearly everywhere.
 void BM_NuitCatalogueEntierAvecHorizon(benchmark::State& state)
 {
     const astro::TCatalogue& catalogue = Catalogue();
     TDemande paris = Paris();
-    paris.site.Horizon = astro::LireCleHorizon("0:20 60:35 100:10 150:15 160:45 200:45 210:15 270:32 320:20").Horizon;
+    paris.site.Horizon = HorizonDuBanc();
     TCriteres criteres;
     criteres.hauteurMinimale = double(state.range(0));
     std::size_t lignes = 0;
@@ -75,17 +81,36 @@ void BM_NuitSeule(benchmark::State& state)
 }
 BENCHMARK(BM_NuitSeule)->Unit(benchmark::kMillisecond);
 
-// A change of filter: the table again from the night already computed.
+// A change of filter: the table again from the night already computed,
+// its stretches kept from the first table of the same minimum altitude
+// (made before the timing), from Paris (0) or with the horizon above (1);
+// the magnitude limit alternates between none and the one given, as a
+// filter field being typed in.
 void BM_NuitChangementDeFiltre(benchmark::State& state)
 {
-    const TNuit nuit(Catalogue(), Paris());
+    TDemande demande = Paris();
+    if (state.range(2))
+        demande.site.Horizon = HorizonDuBanc();
+    const TNuit nuit(Catalogue(), demande);
     TCriteres criteres;
     criteres.hauteurMinimale = double(state.range(0));
-    criteres.magnitudeMaximale = state.range(1) ? double(state.range(1)) : NAN;
-    for (auto _ : state)
+    benchmark::DoNotOptimize(nuit.Tableau(criteres).size());
+    const double limite = state.range(1) ? double(state.range(1)) : NAN;
+    bool avecLimite = false;
+    for (auto _ : state) {
+        avecLimite = !avecLimite;
+        criteres.magnitudeMaximale = avecLimite ? limite : NAN;
         benchmark::DoNotOptimize(nuit.Tableau(criteres).size());
+    }
 }
-BENCHMARK(BM_NuitChangementDeFiltre)->Args({30, 0})->Args({20, 0})->Args({30, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NuitChangementDeFiltre)
+    ->Args({30, 0, 0})
+    ->Args({20, 0, 0})
+    ->Args({30, 10, 0})
+    ->Args({30, 0, 1})
+    ->Args({30, 10, 1})
+    ->Args({10, 10, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

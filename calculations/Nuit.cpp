@@ -144,6 +144,24 @@ TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
     }
 }
 
+TNuit::TEtapes& TNuit::EtapesPour(double hauteurMinimale, bool luneCouchee) const
+{
+    // A spin box stepped back and forth, with and without the Moon.
+    constexpr std::size_t Gardees = 4;
+    const auto meme = [&](const TEtapes& e) {
+        return e.hauteurMinimale == hauteurMinimale && e.luneCouchee == luneCouchee;
+    };
+    auto trouvee = std::find_if(etapes_.begin(), etapes_.end(), meme);
+    if (trouvee == etapes_.end()) {
+        if (etapes_.size() == Gardees)
+            etapes_.pop_back();
+        etapes_.insert(etapes_.begin(),
+                       TEtapes{hauteurMinimale, luneCouchee, std::deque<TEtape>(catalogue_.Objets().size())});
+    } else
+        std::rotate(etapes_.begin(), trouvee, trouvee + 1);
+    return etapes_.front();
+}
+
 std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
 {
     const std::span<const astro::TObjet> objets = catalogue_.Objets();
@@ -156,6 +174,7 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
     std::vector<const astro::TObjet*> liste = c.liste;
     std::sort(liste.begin(), liste.end());
     const astro::TIntervalles& permis = c.luneCouchee ? ciel_.ObscuriteSansLune : ciel_.Obscurite;
+    TEtapes& etapes = EtapesPour(c.hauteurMinimale, c.luneCouchee);
     const bool tousLesGenres = (c.genres & TousLesGenres) == TousLesGenres;
 
     std::vector<TLigne> lignes;
@@ -181,25 +200,32 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
         if (c.seulementListe && !std::binary_search(liste.begin(), liste.end(), &o))
             continue;
 
-        TLigne ligne{&o, {}, 0, 0, magnitude, NAN, 0};
-        ligne.passage = corps ? astro::PassageMobile(ciel_, corps_[i], c.hauteurMinimale, permis)
-                              : astro::PassageFixe(ciel_, places_[i], c.hauteurMinimale, permis);
-        if (std::isnan(ligne.passage.Debut))
+        TEtape& etape = etapes.etapes[i];
+        if (std::isnan(etape.minutesLune)) {
+            etape.passage = corps ? astro::PassageMobile(ciel_, corps_[i], c.hauteurMinimale, permis)
+                                  : astro::PassageFixe(ciel_, places_[i], c.hauteurMinimale, permis);
+            etape.minutesLune =
+                std::isnan(etape.passage.Debut)
+                    ? 0
+                    : astro::Chevauchement(etape.passage.Debut, etape.passage.Fin, ciel_.LuneLevee) * 1440;
+        }
+        if (std::isnan(etape.passage.Debut))
             continue;
-        ligne.duree = (ligne.passage.Fin - ligne.passage.Debut) * 1440;
-        if (ligne.duree <= 0 || ligne.duree < c.dureeMinimale)
+        const double duree = (etape.passage.Fin - etape.passage.Debut) * 1440;
+        if (duree <= 0 || duree < c.dureeMinimale)
             continue;
-        ligne.minutesLune = astro::Chevauchement(ligne.passage.Debut, ligne.passage.Fin, ciel_.LuneLevee) * 1440;
-        if (corps) {
-            double vers[3];
-            ciel_.Topocentrique(corps_[i], (ligne.passage.Debut + ligne.passage.Fin) / 2, vers);
-            ligne.separationLune = o.Corps == astro::TCorps::Lune
-                                       ? 0
-                                       : ciel_.SeparationLune(vers, ligne.passage.Debut, ligne.passage.Fin);
-        } else
-            ligne.separationLune = ciel_.SeparationLune(places_[i].Vers, ligne.passage.Debut, ligne.passage.Fin);
-        if (ligne.minutesLune > 0 && ligne.separationLune < c.distanceLune)
+        if (std::isnan(etape.separationLune)) {
+            const astro::TPassage& p = etape.passage;
+            if (corps) {
+                double vers[3];
+                ciel_.Topocentrique(corps_[i], (p.Debut + p.Fin) / 2, vers);
+                etape.separationLune = o.Corps == astro::TCorps::Lune ? 0 : ciel_.SeparationLune(vers, p.Debut, p.Fin);
+            } else
+                etape.separationLune = ciel_.SeparationLune(places_[i].Vers, p.Debut, p.Fin);
+        }
+        if (etape.minutesLune > 0 && etape.separationLune < c.distanceLune)
             continue;
+        const TLigne ligne{&o, etape.passage, duree, 0, magnitude, etape.separationLune, etape.minutesLune};
         lignes.push_back(ligne);
     }
     // Whole minutes, as shown, then the magnitude.

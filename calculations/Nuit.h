@@ -1,7 +1,9 @@
 // What to observe in a night: the night computed once for a date and a site
 // (the Sun, the Moon, darkness, every catalogue object's place of date), then
-// as many tables as the criteria ask, each without recomputing the night.
-// Texts are UTF-8, as the catalogue's.
+// as many tables as the criteria ask, each without recomputing the night, and
+// each object's stretch computed once per minimum altitude and choice of
+// darkness (with or without the Moon), so that a change of any other filter
+// only filters and sorts. Texts are UTF-8, as the catalogue's.
 #pragma once
 
 #include "astro/Catalogue.h"
@@ -10,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <utility>
@@ -90,7 +93,13 @@ public:
     const astro::TCatalogue& Catalogue() const { return catalogue_; }
 
     // The rows that meet the criteria, longest time first, then brightest,
-    // then by name; about 4 ms for the whole catalogue.
+    // then by name. An object's passage, its Moon-up minutes and its
+    // distance from the Moon are computed the first time a table needs them
+    // for its minimum altitude and its luneCouchee, then kept: the first
+    // table of a minimum costs the stretches (the whole catalogue with
+    // the night: about 8 ms; 23 ms from a site with the benchmark's
+    // horizon at 30°), the next ones with other filters about 1.3 ms,
+    // horizon or not. Not safe to call from two threads at once.
     std::vector<TLigne> Tableau(const TCriteres& criteres) const;
 
     // The night's summary, caption and text: sunset, end of twilight,
@@ -116,6 +125,26 @@ private:
     std::vector<astro::TPlaceFixe> places_;   // each object's that is no body
     std::vector<astro::TTrajectoire> corps_;  // each object's that is a body
     std::vector<TGenre> genres_;
+    // An object's stretch for one minimum altitude and darkness, what the
+    // criteria do not change.
+    struct TEtape {
+        astro::TPassage passage;
+        double minutesLune = NAN;     // NaN until the passage is computed
+        double separationLune = NAN;  // computed when first asked (a stretch that lasts)
+    };
+    struct TEtapes {
+        double hauteurMinimale;
+        bool luneCouchee;
+        // One per catalogue object; in blocks, not one array of a
+        // megabyte: the allocator hands such an array fresh pages for
+        // each night, which cost more than filling them.
+        std::deque<TEtape> etapes;
+    };
+    // A cache, not the night's state: Tableau is const, and the same
+    // criteria give the same rows whether an entry was there or not. The
+    // most recently used first, a few kept (a spin box's last values).
+    mutable std::vector<TEtapes> etapes_;
+    TEtapes& EtapesPour(double hauteurMinimale, bool luneCouchee) const;
     double changement_ = NAN;
     int avant_ = 0, apres_ = 0;
 };

@@ -141,6 +141,50 @@ TEST(NuitHorizon, PassagesCommeUnBalayage)
     }
 }
 
+// Where an object's stretch is settled without a scan (above the profile's
+// highest point in the azimuths it sweeps, or below its lowest there), at
+// the edges: a culmination 0.05° above or below a flat stretch of the
+// profile on the equator's side, a lower culmination as near a flat one on
+// the pole's side (the azimuth swinging about the meridian), from both
+// hemispheres (the azimuth turning either way), against the 10-second scan.
+TEST(NuitHorizon, BornesDuProfilAuxBords)
+{
+    const char* const cle = "0:30 60:30 80:8 280:8 300:30";
+    constexpr double Minimum = 5;
+    for (const std::size_t n : {0u, 8u}) {  // Paris in winter, Sydney in summer
+        const references::TNuitReference& r = references::Nuits[n];
+        const double lat = r.latitude, s = lat >= 0 ? 1 : -1;
+        TSiteNuit site{lat * Degre, -r.longitude * Degre};
+        site.Horizon = LireCleHorizon(cle).Horizon;
+        const TCielNuit ciel(site, DebutDeNuit(r.annee, r.mois, r.jour, THeureLegale{r.zone}));
+        const double minuit = ciel.TempsSideralLocal(ciel.Debut() + 0.5) / Degre;
+        // The flat parts: 8° in the south, 30° in the north.
+        const double equateur = s > 0 ? 8 : 30, pole = s > 0 ? 30 : 8;
+        for (const double e : {0.05, -0.05}) {
+            const TPlace places[] = {
+                {"culmination du cote de l'equateur", 0, lat - s * (90 - equateur - e)},
+                {"culmination basse du cote du pole", 180, s * (90 + pole + e) - lat},
+            };
+            for (const TPlace& place : places) {
+                double vers[3];
+                Vecteur(minuit + place.ad, place.dec, vers);
+                const TPassage p = PassageFixe(ciel, PlaceFixe(vers), Minimum, ciel.Obscurite);
+                const TSuite brut = PlusLongueSuite(ciel, [&](double t) {
+                    double h, a;
+                    ciel.HauteurAzimut(vers, t, h, a);
+                    return ciel.HauteurSoleil(t) <= HauteurNuitAstronomique && h >= Minimum
+                           && h >= site.Horizon.Hauteur(a);
+                });
+                Comparer(p, brut, std::string(r.nom) + ", " + place.nom + ", " + std::to_string(e));
+                // Just above the flat part, a stretch around the culmination.
+                if (e > 0 && place.ad == 0) {
+                    EXPECT_FALSE(std::isnan(p.Debut)) << r.nom;
+                }
+            }
+        }
+    }
+}
+
 // A level horizon is a minimum altitude: the same stretches to the bit,
 // whether the profile is one point or several, and whatever the Moon.
 TEST(NuitHorizon, HorizonDeNiveauCommeUneHauteurMinimale)

@@ -1,6 +1,7 @@
 // The planner's table over the whole catalogue: each filter keeps exactly
-// the rows it should, a change of criteria recomputes no night, the row
-// texts; the observer's list file.
+// the rows it should, a change of criteria recomputes no night (with a
+// horizon, the stretches kept give a fresh night's rows), the row texts;
+// the observer's list file.
 #include "calculations/ListeObservateur.h"
 #include "calculations/Nuit.h"
 
@@ -176,6 +177,56 @@ TEST(NuitTableau, TexteEtListe)
     EXPECT_EQ(liste.size(), 3u);
     for (const astro::TObjet* o : c.liste)
         EXPECT_TRUE(Contient(liste, *o)) << o->Nom;
+}
+
+// With a site's horizon each object's stretch is kept per minimum altitude
+// and darkness: a table after others on the same night gives the rows of a
+// night computed afresh for its criteria, whatever came before (minima
+// revisited after others have pushed theirs out, the Moon's choice
+// switched back and forth). 05-03-2025: a crescent sets about 02:30.
+TEST(NuitTableau, ChangementDeFiltreAvecHorizonCommeUneNuitNeuve)
+{
+    TDemande d = Nuit(5, 3, 2025).Demande();
+    d.site.Horizon = astro::LireCleHorizon("0:20 60:35 100:10 150:15 160:45 200:45 210:15 270:32 320:20").Horizon;
+    const TNuit nuit(Catalogue(), d);
+    const auto critere = [](auto modifier) {
+        TCriteres c;
+        modifier(c);
+        return c;
+    };
+    const TCriteres suite[] = {
+        critere([](TCriteres& c) { c.magnitudeMaximale = 6; }),
+        critere([](TCriteres&) {}),
+        critere([](TCriteres& c) { c.genres = Bit(TGenre::Galaxie); }),
+        critere([](TCriteres& c) { c.constellation = "ori"; }),
+        critere([](TCriteres& c) { c.texte = "M 4"; }),
+        critere([](TCriteres& c) { c.tailleMinimale = 10; c.tailleMaximale = 60; }),
+        critere([](TCriteres& c) { c.dureeMinimale = 0; }),
+        critere([](TCriteres& c) { c.dureeMinimale = 240; }),
+        critere([](TCriteres& c) { c.distanceLune = 40; }),
+        critere([](TCriteres& c) { c.luneCouchee = true; }),
+        critere([](TCriteres& c) { c.luneCouchee = true; c.magnitudeMaximale = 9; }),
+        critere([](TCriteres& c) { c.hauteurMinimale = 20; }),
+        critere([](TCriteres& c) { c.hauteurMinimale = 10; c.magnitudeMaximale = 8; }),
+        critere([](TCriteres& c) { c.hauteurMinimale = 45; }),
+        critere([](TCriteres& c) { c.hauteurMinimale = 20; c.luneCouchee = true; }),
+        critere([](TCriteres& c) { c.hauteurMinimale = 10; }),
+        critere([](TCriteres& c) { c.magnitudeMaximale = 4; }),
+        critere([](TCriteres& c) { c.seulementListe = true; c.liste = {&Objet("M 31"), &Objet("Jupiter"), &Objet("Lune")}; }),
+    };
+    for (std::size_t k = 0; k < std::size(suite); ++k) {
+        const std::vector<TLigne> lignes = nuit.Tableau(suite[k]);
+        const std::vector<TLigne> neuves = TNuit(Catalogue(), d).Tableau(suite[k]);
+        ASSERT_EQ(lignes.size(), neuves.size()) << k;
+        for (std::size_t i = 0; i < lignes.size(); ++i) {
+            const TLigne &a = lignes[i], &b = neuves[i];
+            ASSERT_EQ(a.objet, b.objet) << k << ", " << i;
+            ASSERT_TRUE(a.passage.Debut == b.passage.Debut && a.passage.Fin == b.passage.Fin
+                        && a.passage.Culmination == b.passage.Culmination && a.minutes == b.minutes
+                        && a.separationLune == b.separationLune && a.minutesLune == b.minutesLune)
+                << k << ", " << a.objet->Nom;
+        }
+    }
 }
 
 TEST(NuitTableau, TextesDesLignes)
