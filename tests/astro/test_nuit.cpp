@@ -3,6 +3,7 @@
 // culmination against a brute-force scan of the same model at 10-second
 // steps; the interpolated Sun and Moon against ERFA's own places.
 #include "ReferencesNuit.h"
+#include "ScanNuit.h"
 #include "astro/Nuit.h"
 #include "astro/SystemeSolaire.h"
 
@@ -17,8 +18,8 @@ namespace {
 using namespace astro;
 
 constexpr double Degre = std::numbers::pi / 180;
-constexpr double Minute = 1.0 / 1440;
-constexpr double Pas = 10.0 / 86400;
+using scan::Minute;
+using scan::Pas;
 
 TSiteNuit Site(const references::TNuitReference& r)
 {
@@ -84,38 +85,7 @@ TEST(Nuit, TrajectoiresCommeErfa)
     }
 }
 
-struct TBrut {
-    double debut = NAN, fin = NAN;
-};
-
-// The longest run of the scan where the condition holds.
-template <class F>
-TBrut PlusLongueSuite(const TCielNuit& ciel, const F& condition)
-{
-    TBrut meilleur, courant;
-    for (double t = ciel.Debut(); t <= ciel.Fin(); t += Pas) {
-        if (condition(t)) {
-            if (std::isnan(courant.debut))
-                courant.debut = t;
-            courant.fin = t;
-            if (std::isnan(meilleur.debut) || courant.fin - courant.debut > meilleur.fin - meilleur.debut)
-                meilleur = courant;
-        } else
-            courant = {};
-    }
-    return meilleur;
-}
-
-void ComparerSuite(const TPassage& p, const TBrut& brut, const std::string& quoi)
-{
-    if (std::isnan(brut.debut) || brut.fin - brut.debut < Minute) {
-        EXPECT_TRUE(std::isnan(p.Debut) || p.Fin - p.Debut < 2 * Minute) << quoi;
-        return;
-    }
-    ASSERT_FALSE(std::isnan(p.Debut)) << quoi;
-    EXPECT_NEAR(p.Debut, brut.debut, Minute) << quoi;
-    EXPECT_NEAR(p.Fin, brut.fin, Minute) << quoi;
-}
+using scan::PlusLongueSuite;
 
 // The instant of greatest altitude within 3 hours of t.
 template <class H>
@@ -173,11 +143,11 @@ TEST(Nuit, PassagesCommeUnBalayage)
                 const std::vector<char>& masque = avecLune ? sansLune : noir;
                 const TPassage p =
                     PassageFixe(ciel, PlaceFixe(vers), Minimum, avecLune ? ciel.ObscuriteSansLune : ciel.Obscurite);
-                const TBrut brut = PlusLongueSuite(ciel, [&](double t) {
+                const scan::TSuite brut = PlusLongueSuite(ciel, [&](double t) {
                     const std::size_t i = std::size_t(std::lround((t - ciel.Debut()) / Pas));
                     return i < masque.size() && masque[i] && hauteur(t) >= Minimum;
                 });
-                ComparerSuite(p, brut, std::string(r.nom) + ", " + place.nom + (avecLune ? ", sans Lune" : ""));
+                scan::Comparer(p, brut, std::string(r.nom) + ", " + place.nom + (avecLune ? ", sans Lune" : ""));
                 ASSERT_FALSE(std::isnan(p.Culmination)) << r.nom << ", " << place.nom;
                 EXPECT_NEAR(p.Culmination, MaximumProche(p.Culmination, hauteur), Minute) << r.nom << ", " << place.nom;
                 EXPECT_NEAR(p.HauteurCulmination, hauteur(p.Culmination), 0.01) << r.nom << ", " << place.nom;
@@ -197,10 +167,10 @@ TEST(Nuit, PassagesDesCorpsCommeUnBalayage)
             const auto hauteur = [&](double t) { return ciel.Hauteur(trajectoire, t); };
             for (const double minimum : {10.0, 30.0}) {
                 const TPassage p = PassageMobile(ciel, trajectoire, minimum, ciel.Obscurite);
-                const TBrut brut = PlusLongueSuite(ciel, [&](double t) {
+                const scan::TSuite brut = PlusLongueSuite(ciel, [&](double t) {
                     return ciel.HauteurSoleil(t) <= HauteurNuitAstronomique && hauteur(t) >= minimum;
                 });
-                ComparerSuite(p, brut, std::string(r.nom) + ", corps " + std::to_string(int(corps)));
+                scan::Comparer(p, brut, std::string(r.nom) + ", corps " + std::to_string(int(corps)));
                 if (!std::isnan(p.Culmination)) {
                     EXPECT_NEAR(p.Culmination, MaximumProche(p.Culmination, hauteur), Minute) << r.nom;
                 }

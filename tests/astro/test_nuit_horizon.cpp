@@ -5,6 +5,7 @@
 // of the same minimum altitude; the azimuth against ERFA's; the Moon seen
 // from a mountain against ERFA's topocentric place.
 #include "ReferencesNuit.h"
+#include "ScanNuit.h"
 #include "astro/Nuit.h"
 #include "astro/SystemeSolaire.h"
 
@@ -20,8 +21,8 @@ namespace {
 using namespace astro;
 
 constexpr double Degre = std::numbers::pi / 180;
-constexpr double Minute = 1.0 / 1440;
-constexpr double Pas = 10.0 / 86400;
+using scan::Minute;
+using scan::Pas;
 
 struct TPlace {
     const char* nom;
@@ -35,38 +36,7 @@ void Vecteur(double ad, double dec, double v[3])
     v[2] = std::sin(dec * Degre);
 }
 
-struct TSuite {
-    double debut = NAN, fin = NAN;
-};
-
-// The longest run of the 10-second scan where the object is seen.
-template <class F>
-TSuite PlusLongueSuite(const TCielNuit& ciel, const F& vu)
-{
-    TSuite meilleur, courant;
-    for (double t = ciel.Debut(); t <= ciel.Fin(); t += Pas) {
-        if (vu(t)) {
-            if (std::isnan(courant.debut))
-                courant.debut = t;
-            courant.fin = t;
-            if (std::isnan(meilleur.debut) || courant.fin - courant.debut > meilleur.fin - meilleur.debut)
-                meilleur = courant;
-        } else
-            courant = {};
-    }
-    return meilleur;
-}
-
-void Comparer(const TPassage& p, const TSuite& brut, const std::string& quoi)
-{
-    if (std::isnan(brut.debut) || brut.fin - brut.debut < Minute) {
-        EXPECT_TRUE(std::isnan(p.Debut) || p.Fin - p.Debut < 2 * Minute) << quoi;
-        return;
-    }
-    ASSERT_FALSE(std::isnan(p.Debut)) << quoi;
-    EXPECT_NEAR(p.Debut, brut.debut, Minute) << quoi;
-    EXPECT_NEAR(p.Fin, brut.fin, Minute) << quoi;
-}
+using scan::PlusLongueSuite;
 
 struct TProfil {
     const char* nom;
@@ -118,24 +88,24 @@ TEST(NuitHorizon, PassagesCommeUnBalayage)
                 double vers[3];
                 Vecteur(minuit + place.ad, place.dec, vers);
                 const TPassage p = PassageFixe(ciel, PlaceFixe(vers), profil.minimum, ciel.Obscurite);
-                const TSuite brut = PlusLongueSuite(ciel, [&](double t) {
+                const scan::TSuite brut = PlusLongueSuite(ciel, [&](double t) {
                     double h, a;
                     ciel.HauteurAzimut(vers, t, h, a);
                     return ciel.HauteurSoleil(t) <= HauteurNuitAstronomique && vuA(h, a);
                 });
-                Comparer(p, brut, std::string(r.nom) + ", " + profil.nom + ", " + place.nom);
+                scan::Comparer(p, brut, std::string(r.nom) + ", " + profil.nom + ", " + place.nom);
             }
             for (const TCorps corps : {TCorps::Lune, TCorps::Jupiter, TCorps::Saturne}) {
                 const TTrajectoire trajectoire =
                     corps == TCorps::Lune ? ciel.Lune() : TTrajectoire(corps, ciel.Debut(), ciel.Fin(), 3);
                 const TPassage p = PassageMobile(ciel, trajectoire, profil.minimum, ciel.Obscurite);
-                const TSuite brut = PlusLongueSuite(ciel, [&](double t) {
+                const scan::TSuite brut = PlusLongueSuite(ciel, [&](double t) {
                     double vers[3], h, a;
                     ciel.Topocentrique(trajectoire, t, vers);
                     ciel.HauteurAzimut(vers, t, h, a);
                     return ciel.HauteurSoleil(t) <= HauteurNuitAstronomique && vuA(h, a);
                 });
-                Comparer(p, brut, std::string(r.nom) + ", " + profil.nom + ", corps " + std::to_string(int(corps)));
+                scan::Comparer(p, brut, std::string(r.nom) + ", " + profil.nom + ", corps " + std::to_string(int(corps)));
             }
         }
     }
@@ -169,13 +139,13 @@ TEST(NuitHorizon, BornesDuProfilAuxBords)
                 double vers[3];
                 Vecteur(minuit + place.ad, place.dec, vers);
                 const TPassage p = PassageFixe(ciel, PlaceFixe(vers), Minimum, ciel.Obscurite);
-                const TSuite brut = PlusLongueSuite(ciel, [&](double t) {
+                const scan::TSuite brut = PlusLongueSuite(ciel, [&](double t) {
                     double h, a;
                     ciel.HauteurAzimut(vers, t, h, a);
                     return ciel.HauteurSoleil(t) <= HauteurNuitAstronomique && h >= Minimum
                            && h >= site.Horizon.Hauteur(a);
                 });
-                Comparer(p, brut, std::string(r.nom) + ", " + place.nom + ", " + std::to_string(e));
+                scan::Comparer(p, brut, std::string(r.nom) + ", " + place.nom + ", " + std::to_string(e));
                 // Just above the flat part, a stretch around the culmination.
                 if (e > 0 && place.ad == 0) {
                     EXPECT_FALSE(std::isnan(p.Debut)) << r.nom;
