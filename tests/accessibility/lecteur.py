@@ -329,10 +329,14 @@ CALCULATEURS = [
 ]
 
 SITES = ["Changer à", "Oui", "Retour au Lieu Défault", "Lieu actuel comme lieu par défault",
-         "Inscription d'un nouveau lieu dans la liste", "Heure d'Eté", "Enregistrer les Options en quittant",
-         "OK", "Annuler"]
-NOUVEAU_LIEU = ["Nom du lieu (20 caractères au plus)", "Latitude (+/- DD:MM)", "Longitude (+/- DDD:MM)",
-                "Zone horaire (-12 à +12)", "Valider", "Annuler"]
+         "Inscription d'un nouveau lieu dans la liste", "Modifier le lieu choisi", "Supprimer le lieu choisi",
+         "Profil d'horizon du lieu choisi", "Heure d'Eté", "Enregistrer les Options en quittant", "OK", "Annuler"]
+NOUVEAU_LIEU = ["Rechercher un lieu dans la liste des lieux", "Nom du lieu (20 caractères au plus)",
+                "Latitude (+/- DD:MM)", "Longitude (+/- DDD:MM)", "Zone horaire (-12 à +12)",
+                "Fuseau horaire, par exemple Europe/Paris (vide : zone fixe)", "Altitude en mètres", "Valider",
+                "Annuler"]
+HORIZON = ["Profil d'horizon du lieu Paris", "Ajouter une ligne", "Retirer la ligne", "Importer un fichier d'horizon",
+           "OK", "Annuler"]
 
 
 def etape(texte):
@@ -365,6 +369,37 @@ def calculateurs(p):
         verifier_calcul(titre, p, titre, entree, valeur, suivis, "ctrl+Return" if i % 2 == 0 else "F9")
 
 
+def choisir_un_lieu(nouveau):
+    """A place from the list as a keyboard user takes it: typed into the
+    search, Down to the places found, Enter fills the site's fields."""
+    ou = "Nouveau lieu, search"
+    recherche = nomme(nouveau, "Rechercher un lieu dans la liste des lieux", "text")
+    nom = nomme(nouveau, "Nom du lieu (20 caractères au plus)", "text")
+    if recherche is None or nom is None:
+        faute(ou, "no search field or no name field a reader gives")
+        return
+    recherche.queryComponent().grabFocus()
+    if not attendre(lambda: etat(recherche, pyatspi.STATE_FOCUSED)):
+        faute(ou, "the search field does not take the focus")
+        return
+    taper("grenoble")
+    trouves = nomme(nouveau, "Lieux trouvés")
+    if trouves is None:
+        faute(ou, "no list 'Lieux trouvés'")
+        return
+    if not attendre(lambda: trouves.childCount > 0):
+        faute(ou, f"typing 'grenoble' finds no place (the field reads {texte(recherche)!r})")
+        return
+    touches("Down")
+    premier = attendre(lambda: next((o for o in [focalise(nouveau)] if o is not None and o != recherche), None))
+    if premier is None or not premier.name.startswith("Grenoble"):
+        faute(ou, f"Down does not reach the place found: {premier.name if premier else None!r}")
+        return
+    touches("Return")
+    if not attendre(lambda: texte(nom) == "Grenoble"):
+        faute(ou, f"Enter on the place leaves the name field at {texte(nom)!r}")
+
+
 def coordonnees(p):
     ou = "C. Locales"
     etape("site, advice and curve from the local coordinates")
@@ -383,7 +418,16 @@ def coordonnees(p):
         if nouveau:
             verifier_dialogue("Nouveau lieu", nouveau)
             verifier_tab("Nouveau lieu", nouveau, NOUVEAU_LIEU)
+            choisir_un_lieu(nouveau)
             echap("Nouveau lieu", p, "Nouveau Lieu d'Observation")
+        horizon = ouvrir_au_clavier("Changement de lieu", p, site, "Changer à", "Profil d'horizon du lieu choisi",
+                                    "Horizon du lieu Paris")
+        if horizon:
+            verifier_dialogue("Horizon", horizon)
+            verifier_tab("Horizon", horizon, HORIZON)
+            echap("Horizon", p, "Horizon du lieu Paris")
+            # Without a window manager nothing gives the focus back.
+            activer("Changement de lieu d'observation / Options")
         echap("Changement de lieu", p, "Changement de lieu d'observation / Options")
 
     nota = ouvrir_au_clavier(ou, p, azt, "Date (JJ-MM-AAAA)", "Nota", "Conseils")

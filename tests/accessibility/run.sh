@@ -2,9 +2,10 @@
 # The program read through the real accessibility bridge: an X server of
 # its own (Xvfb, a free display), a D-Bus session, the AT-SPI bus, then
 # lecteur.py, with Debian's Python and its pyatspi.
-#   run.sh PROGRAM MODULES_FOLDER SETTINGS_FILE CATALOGUE
+#   run.sh PROGRAM MODULES_FOLDER SETTINGS_FILE CATALOGUE PLACES
 # The program runs from a folder of its own with a copy of the default
-# settings file and of the catalogue of named objects beside it, so that nothing of the build folder changes.
+# settings file, of the catalogue of named objects and of the list of
+# places beside it, so that nothing of the build folder changes.
 set -eu
 ICI=$(cd "$(dirname "$0")" && pwd)
 DOSSIER=$(mktemp -d)
@@ -19,6 +20,7 @@ cp "$1" "$DOSSIER/orvalis"
 cp -r "$2" "$DOSSIER/modules"
 cp "$3" "$DOSSIER/orvalis.ini"
 cp "$4" "$DOSSIER/catalogue.tsv"
+cp "$5" "$DOSSIER/lieux.tsv"
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$DOSSIER/ecran" 2>"$DOSSIER/xvfb.err" &
 XVFB=$!
