@@ -1,5 +1,6 @@
 #include "astro/SystemeSolaire.h"
 
+#include "astro/Lieu.h"
 #include "astro/Vsop87.h"
 
 #include <erfa.h>
@@ -371,6 +372,11 @@ double TempsSideral(double JJUtc, bool Apparent)
 {
     const double tt = JJUtc + TTMoinsUTC(JJUtc) / ERFA_DAYSEC;
     return Apparent ? eraGst06a(JJUtc, 0, tt, 0) : eraGmst06(JJUtc, 0, tt, 0);
+}
+
+TObservateur ObservateurDuLieu(const TLieu& lieu)
+{
+    return {double(lieu.Latitude), double(lieu.Longitude), lieu.Altitude};
 }
 
 } // namespace astro

@@ -15,6 +15,10 @@ struct TObservateur {
     double Altitude = 0;   // metres above the WGS84 ellipsoid; 0 when unknown
 };
 
+struct TLieu;
+// The observing site of a registered site: its angles and its elevation.
+TObservateur ObservateurDuLieu(const TLieu& lieu);
+
 // TTMoinsUTC(JJUtc): TT - UTC in seconds at the UTC instant JJUtc (a Julian
 // Day).
 //   gives   from 1960 while ERFA's leap-second table answers (eraDat: TAI -

@@ -99,7 +99,7 @@ struct TCiel {
     // The UTC Julian Day of a curve time.
     double JJ(double heure) const { return double(JJ0 + Etendu(heure - decalage) / 24); }
 
-    astro::TObservateur Observateur() const { return {double(lieu.Latitude), double(lieu.Longitude), lieu.Altitude}; }
+    astro::TObservateur Observateur() const { return astro::ObservateurDuLieu(lieu); }
 
     // A body's topocentric apparent hour angle and declination, from the
     // ephemeris.

@@ -25,11 +25,6 @@ bool EstCorps(const astro::TObjet& objet)
     return objet.Corps != astro::TCorps::Aucun;
 }
 
-astro::TObservateur Observateur(const astro::TLieu& lieu)
-{
-    return {double(lieu.Latitude), double(lieu.Longitude), lieu.Altitude};
-}
-
 // The UT Julian Day of a date at a fraction of its day, as the windows
 // count days (the Julian calendar before 15 October 1582).
 double JourJulien(const astro::DateSaisie& date, astro::Reel fraction)
@@ -105,7 +100,7 @@ std::optional<TRefus> RemplirCoordonnees(const astro::TObjet& objet, TTextes& e,
     astro::HeureSaisie heure;
     if (std::optional<TRefus> refus = coordonnees::LireDateHeure(e, date, heure))
         return refus;
-    const astro::TObservateur site = Observateur(lieu);
+    const astro::TObservateur site = astro::ObservateurDuLieu(lieu);
     const astro::TCoordEquatoriales place = PlaceDeDate(objet, Instant(date, heure), &site);
     // Tenths of a minute of time, and whole minutes of arc, as the fields
     // hold them.
@@ -132,7 +127,7 @@ TResultat CalculerCoordonnees(const astro::TObjet& objet, const TTextes& e, cons
     astro::HeureSaisie heure;
     coordonnees::LireDateHeure(e, date, heure);
     const astro::TLeverPassageCoucher jour =
-        astro::LeverPassageCoucherCorps(objet.Corps, JourJulien(date, 0), Observateur(lieu));
+        astro::LeverPassageCoucherCorps(objet.Corps, JourJulien(date, 0), astro::ObservateurDuLieu(lieu));
     for (TEcrit& ecrit : r.ecrits) {
         if (ecrit.sortie == coordonnees::Libelles)
             ecrit.texte = jour.TexteLibelles;
@@ -216,7 +211,7 @@ TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& e, const a
                                  + (std::isnan(objet.PetitAxe) ? "" : " x " + Decimal(objet.PetitAxe, 2, separateur)));
         return r;
     }
-    const astro::TObservateur site = Observateur(lieu);
+    const astro::TObservateur site = astro::ObservateurDuLieu(lieu);
     const astro::TPositionCorps p = astro::PositionCorps(objet.Corps, JJ, &site);
     r.Ecrire(Ad, TexteAD(p.AscDroite));
     r.Ecrire(Dec, TexteDec(p.Declinaison));

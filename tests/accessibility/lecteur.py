@@ -100,6 +100,13 @@ def activer(titre):
         subprocess.run(["xdotool", "windowfocus", "--sync", fenetres[-1]], check=True)
 
 
+def donner_focus(objet):
+    """The keyboard to objet, in its window; whether it says it has it."""
+    activer(fenetre_de(objet).name)
+    objet.queryComponent().grabFocus()
+    return attendre(lambda: etat(objet, pyatspi.STATE_FOCUSED))
+
+
 def fenetre_de(objet):
     """The top-level window that holds an object."""
     while objet.parent is not None and objet.parent.getRoleName() != "application":
@@ -378,8 +385,7 @@ def choisir_un_lieu(nouveau):
     if recherche is None or nom is None:
         faute(ou, "no search field or no name field a reader gives")
         return
-    recherche.queryComponent().grabFocus()
-    if not attendre(lambda: etat(recherche, pyatspi.STATE_FOCUSED)):
+    if not donner_focus(recherche):
         faute(ou, "the search field does not take the focus")
         return
     taper("grenoble")
@@ -639,9 +645,7 @@ def annee(p):
     if not exporter:
         faute(ou, "no button 'Exporter en CSV…' in an open Ce soir window")
         return
-    activer(fenetre_de(exporter).name)
-    exporter.queryComponent().grabFocus()
-    if not attendre(lambda: etat(exporter, pyatspi.STATE_FOCUSED)):
+    if not donner_focus(exporter):
         faute(ou, "the export button does not take the focus")
         return
     # Tab into the table makes its first row current.

@@ -16,11 +16,6 @@ for f in usr/share/kstars/stars.dat usr/share/kstars/OpenNGC.kscat usr/share/loc
 done
 /usr/bin/python3 -c 'import astropy.coordinates' 2>/dev/null || manque="$manque python3-astropy"
 [ -x /usr/lib/qt6/bin/lconvert ] || manque="$manque lconvert (qt6-l10n-tools)"
-if [ -n "$manque" ]; then
-    echo "skipped: the catalogue's sources are not installed (kstars-data, stellarium-data); missing:$manque"
-    exit 77
-fi
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-/usr/bin/python3 "$SOURCE_DIR/tools/catalogue/generer.py" --racine "$RACINE" -o "$WORK/catalogue.tsv"
-cmp "$WORK/catalogue.tsv" "$SOURCE_DIR/data/catalogue.tsv" || { echo "the regenerated catalogue differs from data/catalogue.tsv"; exit 1; }
+. "$SOURCE_DIR/tests/regeneration.sh"
+sauter_si_manque "the catalogue's sources (kstars-data, stellarium-data)" "$manque"
+comparer_regeneration tools/catalogue/generer.py data/catalogue.tsv "$RACINE"

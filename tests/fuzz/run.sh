@@ -88,16 +88,11 @@ pids=""
 for target in $targets; do
     mkdir -p "$build/corpus/$target"
     graines=""
-    if [ "$target" = lot ]; then
-        graines_lot "$build/graines/lot"
-        graines="$build/graines/lot"
-    elif [ "$target" = liste ]; then
-        graines_liste "$build/graines/liste"
-        graines="$build/graines/liste"
-    elif [ "$target" = horizon ]; then
-        graines_horizon "$build/graines/horizon"
-        graines="$build/graines/horizon"
-    fi
+    case $target in
+    lot|liste|horizon)
+        graines="$build/graines/$target"
+        "graines_$target" "$graines" ;;
+    esac
     (cd "$build/corpus" &&
         "$build/fuzz_$target" -max_total_time="$seconds" -max_len="$(max_len $target)" \
             -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \

@@ -15,11 +15,6 @@ for f in "$RACINE/usr/share/stellarium/data/base_locations.bin.gz" "$RACINE/usr/
          /usr/share/iso-codes/json/iso_3166-2.json; do
     [ -f "$f" ] || manque="$manque $f"
 done
-if [ -n "$manque" ]; then
-    echo "skipped: the list of places' sources are not installed (stellarium-data, kstars-data, tzdata, iso-codes); missing:$manque"
-    exit 77
-fi
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-/usr/bin/python3 "$SOURCE_DIR/tools/lieux/generer.py" --racine "$RACINE" -o "$WORK/lieux.tsv" 2>"$WORK/avis"
-cmp "$WORK/lieux.tsv" "$SOURCE_DIR/data/lieux.tsv" || { cat "$WORK/avis"; echo "the regenerated list of places differs from data/lieux.tsv"; exit 1; }
+. "$SOURCE_DIR/tests/regeneration.sh"
+sauter_si_manque "the list of places' sources (stellarium-data, kstars-data, tzdata, iso-codes)" "$manque"
+comparer_regeneration tools/lieux/generer.py data/lieux.tsv "$RACINE"

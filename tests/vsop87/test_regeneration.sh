@@ -14,11 +14,6 @@ for p in mercury venus mars jupiter saturn uranus neptune; do
         [ -f "$RACINE/$f" ] || manque="$manque $RACINE/$f"
     done
 done
-if [ -n "$manque" ]; then
-    echo "skipped: the VSOP87 series are not installed (kstars-data; or set ORVALIS_SOURCES_VSOP87 to the unpacked package); missing:$manque"
-    exit 77
-fi
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-/usr/bin/python3 "$SOURCE_DIR/tools/vsop87/generer.py" --racine "$RACINE" -o "$WORK/Vsop87Termes.cpp"
-cmp "$WORK/Vsop87Termes.cpp" "$SOURCE_DIR/astro/Vsop87Termes.cpp" || { echo "the regenerated series differ from astro/Vsop87Termes.cpp"; exit 1; }
+. "$SOURCE_DIR/tests/regeneration.sh"
+sauter_si_manque "the VSOP87 series (kstars-data; or set ORVALIS_SOURCES_VSOP87 to the unpacked package)" "$manque"
+comparer_regeneration tools/vsop87/generer.py astro/Vsop87Termes.cpp "$RACINE"
