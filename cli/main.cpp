@@ -126,6 +126,9 @@ int Executer(const cli::TOptions& o, const calculs::TContexte& contexte)
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
+    // What the windows say of a site's unusable values in a box, here on
+    // the error output, before the site's computing goes without them.
+    DefinirAvertisseurLieu([](const std::string& message) { std::cerr << message << "\n"; });
     if (argc > 1 && std::string(argv[1]) == "nuit")
         return cli::CommandeNuit(std::vector<std::string>(argv + 2, argv + argc), DossierDuProgramme(),
                                  SeparateurRegional());

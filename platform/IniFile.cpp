@@ -29,7 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t LongueurMaxValeur = 255;
 // A write's temporary file is the settings file's name, this and six
 // letters or digits (mkstemp's): a name no user file has.
 constexpr const char* SuffixeTemporaire = ".tmp-";
@@ -220,6 +219,19 @@ std::optional<std::int32_t> EntierDecimal(std::string_view texte)
     return static_cast<std::int32_t>(valeur);
 }
 
+// Why a value to be written would not read back as written, "" when it
+// would: a line break would end the line, and ReadString stops at its
+// length.
+std::string RefusRelecture(const IniFile::Changement& changement)
+{
+    if (changement.genre != IniFile::Changement::Genre::Ecrire) return "";
+    const std::string cle = "la valeur de « " + AnsiEnUtf8(changement.Cle) + " »";
+    if (changement.Valeur.find_first_of("\r\n") != std::string::npos) return cle + " contient un saut de ligne";
+    if (!changement.Complete && changement.Valeur.size() > IniFile::LongueurLue)
+        return cle + " dépasse " + std::to_string(IniFile::LongueurLue) + " caractères";
+    return "";
+}
+
 } // namespace
 
 // The file as parsed; empty when it is missing or unreadable.
@@ -246,7 +258,14 @@ std::string IniFile::ReadString(const std::string& Section, const std::string& I
 {
     const char* valeur = Lu().ini.GetValue(NomEnMemoire(Section).c_str(), Ident.c_str(), nullptr);
     if (!valeur) return Default;
-    return std::string(valeur, strnlen(valeur, LongueurMaxValeur));
+    return std::string(valeur, strnlen(valeur, LongueurLue));
+}
+
+std::string IniFile::LireValeurComplete(const std::string& Section, const std::string& Ident,
+                                        const std::string& Default) const
+{
+    const char* valeur = Lu().ini.GetValue(NomEnMemoire(Section).c_str(), Ident.c_str(), nullptr);
+    return valeur ? std::string(valeur) : Default;
 }
 
 std::int32_t IniFile::ReadInteger(const std::string& Section, const std::string& Ident,
@@ -277,6 +296,11 @@ IniFile::Changement IniFile::Ecrire(std::string Section, std::string Cle, std::s
     return {Changement::Genre::Ecrire, std::move(Section), std::move(Cle), std::move(Valeur)};
 }
 
+IniFile::Changement IniFile::EcrireComplete(std::string Section, std::string Cle, std::string Valeur)
+{
+    return {Changement::Genre::Ecrire, std::move(Section), std::move(Cle), std::move(Valeur), true};
+}
+
 IniFile::Changement IniFile::SupprimerCle(std::string Section, std::string Cle)
 {
     return {Changement::Genre::SupprimerCle, std::move(Section), std::move(Cle), {}};
@@ -289,6 +313,11 @@ IniFile::Changement IniFile::SupprimerSection(std::string Section)
 
 bool IniFile::Appliquer(const std::vector<Changement>& changements)
 {
+    for (const Changement& changement : changements)
+        if (const std::string refus = RefusRelecture(changement); !refus.empty()) {
+            MessageDlg(TypeMessage::Erreur, "Ne peut écrire dans " + AnsiEnUtf8(fileName_) + " : " + refus + ".");
+            return false;
+        }
     lu_.reset();
     const fs::path chemin = AnsiEnUtf8(fileName_);
     Ini ini;

@@ -14,9 +14,22 @@
 // renamed over it, so the file on disk is always either the old or the new
 // whole file. A refused write shows the error box "Ne peut écrire dans
 // <path>", leaves the old file as it was and returns false.
+//
+// Two reads of a value. ReadString gives at most its first 255 characters,
+// as the platform always did and as the keys of the older program are read
+// (site names, coordinates, flags); LireValeurComplete gives it whole, for
+// the keys that can be longer (a horizon profile of a few thousand points).
+// A write says which read its value is for, and nothing is written that
+// that read would give back otherwise: a value longer than 255 characters
+// for ReadString, or one holding a line break (which would end the line and
+// start another key or section), refuses the whole write with the error box
+// and the reason, the old file kept. Cutting the value instead would save
+// what nobody asked for, silently; the caller is the one who can say why it
+// is too long.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,10 +48,15 @@ public:
 
     const std::string& FileName() const { return fileName_; }
 
-    // The value of the key, at most its first 255 characters; Default when
-    // the file, the section or the key is missing (or the file unreadable).
+    // The value of the key, at most its first LongueurLue characters;
+    // Default when the file, the section or the key is missing (or the file
+    // unreadable).
+    static constexpr std::size_t LongueurLue = 255;
     std::string ReadString(const std::string& Section, const std::string& Ident,
                            const std::string& Default) const;
+    // The same, the value whole whatever its length.
+    std::string LireValeurComplete(const std::string& Section, const std::string& Ident,
+                                   const std::string& Default) const;
 
     // The value read as a decimal integer (leading blanks and a sign allowed,
     // nothing after the digits); Default when it is missing, not an integer or
@@ -46,8 +64,9 @@ public:
     std::int32_t ReadInteger(const std::string& Section, const std::string& Ident,
                              std::int32_t Default) const;
 
-    // Creates the file, section or key as needed, or replaces the value.
-    // False after the error box when the system refuses the write.
+    // Creates the file, section or key as needed, or replaces the value
+    // (one to be read by ReadString). False after the error box when the
+    // system refuses the write or the value would not read back as written.
     bool WriteString(const std::string& Section, const std::string& Ident, const std::string& Value);
     bool WriteInteger(const std::string& Section, const std::string& Ident, std::int32_t Value);
 
@@ -61,8 +80,11 @@ public:
         enum class Genre { Ecrire, SupprimerCle, SupprimerSection };
         Genre genre;
         std::string Section, Cle, Valeur; // Cle unused to erase a section, Valeur only to write
+        bool Complete = false;            // Valeur read by LireValeurComplete, not ReadString
     };
+    // A value read by ReadString, and one read by LireValeurComplete.
     static Changement Ecrire(std::string Section, std::string Cle, std::string Valeur);
+    static Changement EcrireComplete(std::string Section, std::string Cle, std::string Valeur);
     static Changement SupprimerCle(std::string Section, std::string Cle);
     static Changement SupprimerSection(std::string Section);
     bool Appliquer(const std::vector<Changement>& changements);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <tuple>
 #include <utility>
 
 std::string NomFichierIni;
@@ -41,6 +42,28 @@ constexpr const char* CleFuseau = "fuseau";
 constexpr const char* CleAltitude = "altitude";
 constexpr const char* CleHorizon = "horizon";
 
+// Whether a site's key is one the older program reads, and so is read (and
+// may only be written) within the platform's 255 characters. The others,
+// ours and any a later version adds, are read and written whole: a horizon
+// of a few hundred points is already longer.
+bool CleAncienne(const std::string& cle)
+{
+    return platform::MemeNom(cle, CleLatitude) || platform::MemeNom(cle, CleLongitude)
+           || platform::MemeNom(cle, CleZone);
+}
+
+std::string LireCleDuLieu(const platform::IniFile& FichierIni, const std::string& Nom, const char* cle)
+{
+    return CleAncienne(cle) ? FichierIni.ReadString(Nom, cle, "") : FichierIni.LireValeurComplete(Nom, cle, "");
+}
+
+platform::IniFile::Changement EcrireCleDuLieu(const std::string& Nom, const std::string& cle,
+                                              const std::string& valeur)
+{
+    using platform::IniFile;
+    return CleAncienne(cle) ? IniFile::Ecrire(Nom, cle, valeur) : IniFile::EcrireComplete(Nom, cle, valeur);
+}
+
 bool EstOui(const std::string& valeur) { return valeur == "oui"; }
 const char* OuiNon(bool oui) { return oui ? "oui" : "non"; }
 
@@ -53,23 +76,39 @@ bool LireOui(const platform::IniFile& FichierIni, const char* section, const cha
 // The three texts of the site named lieu.Nom, read from its own section.
 void LireTextesLieu(const platform::IniFile& FichierIni, astro::TLieu& lieu)
 {
-    lieu.LatTexte = FichierIni.ReadString(lieu.Nom, CleLatitude, "");
-    lieu.LonTexte = FichierIni.ReadString(lieu.Nom, CleLongitude, "");
-    lieu.ZoneTexte = FichierIni.ReadString(lieu.Nom, CleZone, "");
-    lieu.Fuseau = FichierIni.ReadString(lieu.Nom, CleFuseau, "");
+    lieu.LatTexte = LireCleDuLieu(FichierIni, lieu.Nom, CleLatitude);
+    lieu.LonTexte = LireCleDuLieu(FichierIni, lieu.Nom, CleLongitude);
+    lieu.ZoneTexte = LireCleDuLieu(FichierIni, lieu.Nom, CleZone);
+    lieu.Fuseau = LireCleDuLieu(FichierIni, lieu.Nom, CleFuseau);
+}
+
+void AfficherAvertissement(const std::string& message)
+{
+    platform::MessageDlg(platform::TypeMessage::Erreur, message);
+}
+
+AvertisseurLieu& Avertisseur()
+{
+    static AvertisseurLieu avertisseur = AfficherAvertissement;
+    return avertisseur;
+}
+
+// Reports a site's value that cannot be used, the first time this run that
+// the site gives that value for that key: the site is read again at each
+// choice, and the command line's rows share one reading.
+void Signaler(const std::string& Nom, const char* cle, const std::string& valeur, const std::string& message)
+{
+    static std::set<std::tuple<std::string, std::string, std::string>> signales;
+    if (signales.insert({Nom, cle, valeur}).second)
+        Avertisseur()(message);
 }
 
 // The site's elevation and horizon; a value that cannot be read is
 // reported once a run and the site goes without it.
 void LireAltitudeHorizon(const platform::IniFile& FichierIni, astro::TLieu& lieu)
 {
-    static std::set<std::pair<std::string, std::string>> signales;
-    const auto signaler = [&](const std::string& valeur, const std::string& message) {
-        if (signales.insert({lieu.Nom, valeur}).second)
-            platform::MessageDlg(platform::TypeMessage::Erreur, message);
-    };
     lieu.Altitude = 0;
-    const std::string altitude = FichierIni.ReadString(lieu.Nom, CleAltitude, "");
+    const std::string altitude = LireCleDuLieu(FichierIni, lieu.Nom, CleAltitude);
     if (!altitude.empty()) {
         // from_chars: the point whatever the locale the windows run in.
         double metres = 0;
@@ -77,15 +116,17 @@ void LireAltitudeHorizon(const platform::IniFile& FichierIni, astro::TLieu& lieu
         if (erreur == std::errc() && fin == altitude.data() + altitude.size() && metres > -500 && metres < 9000)
             lieu.Altitude = metres;
         else
-            signaler(altitude, "Altitude illisible pour le lieu " + platform::AnsiEnUtf8(lieu.Nom) + " : "
-                                   + platform::AnsiEnUtf8(altitude) + ". Le lieu est pris au niveau de la mer.");
+            Signaler(lieu.Nom, CleAltitude, altitude,
+                     "Altitude illisible pour le lieu " + platform::AnsiEnUtf8(lieu.Nom) + " : "
+                         + platform::AnsiEnUtf8(altitude) + ". Le lieu est pris au niveau de la mer.");
     }
-    const std::string horizon = FichierIni.ReadString(lieu.Nom, CleHorizon, "");
+    const std::string horizon = LireCleDuLieu(FichierIni, lieu.Nom, CleHorizon);
     const astro::TLectureHorizon lecture = astro::LireCleHorizon(horizon);
     lieu.Horizon = lecture.Horizon;
     if (!lecture.Lu())
-        signaler(horizon, "Horizon illisible pour le lieu " + platform::AnsiEnUtf8(lieu.Nom) + " ("
-                              + lecture.Raison + "). Le lieu est pris sans horizon.");
+        Signaler(lieu.Nom, CleHorizon, horizon,
+                 "Horizon illisible pour le lieu " + platform::AnsiEnUtf8(lieu.Nom) + " (" + lecture.Raison
+                     + "). Le lieu est pris sans horizon.");
 }
 
 // The count of the list plus one; a corrupt count at the 32-bit limit wraps
@@ -101,14 +142,16 @@ void VerifierFuseau(astro::TLieu& lieu)
 {
     if (lieu.Fuseau.empty() || astro::FuseauConnu(lieu.Fuseau))
         return;
-    // Each site and name once a run: the site is read again at each choice.
-    static std::set<std::pair<std::string, std::string>> signales;
-    if (signales.insert({lieu.Nom, lieu.Fuseau}).second)
-        platform::MessageDlg(platform::TypeMessage::Erreur,
-                             "Fuseau horaire inconnu pour le lieu " + platform::AnsiEnUtf8(lieu.Nom) + " : "
-                                 + platform::AnsiEnUtf8(lieu.Fuseau)
-                                 + ". Les heures de ce lieu suivent sa zone fixe et l'heure d'été du programme.");
+    Signaler(lieu.Nom, CleFuseau, lieu.Fuseau,
+             "Fuseau horaire inconnu pour le lieu " + platform::AnsiEnUtf8(lieu.Nom) + " : "
+                 + platform::AnsiEnUtf8(lieu.Fuseau)
+                 + ". Les heures de ce lieu suivent sa zone fixe et l'heure d'été du programme.");
     lieu.Fuseau.clear();
+}
+
+AvertisseurLieu DefinirAvertisseurLieu(AvertisseurLieu avertisseur)
+{
+    return std::exchange(Avertisseur(), std::move(avertisseur));
 }
 
 void LireParametresDemarrage()
@@ -171,12 +214,12 @@ bool InscrireLieu(const std::string& Nom, const std::string& LatTexte, const std
     std::vector<IniFile::Changement> changements = {
         IniFile::Ecrire(SectionListeEcrite, CleNombre, std::to_string(nombre)),
         IniFile::Ecrire(SectionListeEcrite, std::to_string(nombre), Nom),
-        IniFile::Ecrire(Nom, CleLatitude, LatTexte),
-        IniFile::Ecrire(Nom, CleLongitude, LonTexte),
-        IniFile::Ecrire(Nom, CleZone, ZoneTexte),
+        EcrireCleDuLieu(Nom, CleLatitude, LatTexte),
+        EcrireCleDuLieu(Nom, CleLongitude, LonTexte),
+        EcrireCleDuLieu(Nom, CleZone, ZoneTexte),
     };
-    if (!Fuseau.empty()) changements.push_back(IniFile::Ecrire(Nom, CleFuseau, Fuseau));
-    if (!Altitude.empty()) changements.push_back(IniFile::Ecrire(Nom, CleAltitude, Altitude));
+    if (!Fuseau.empty()) changements.push_back(EcrireCleDuLieu(Nom, CleFuseau, Fuseau));
+    if (!Altitude.empty()) changements.push_back(EcrireCleDuLieu(Nom, CleAltitude, Altitude));
     return FichierIni.Appliquer(changements);
 }
 
@@ -185,11 +228,11 @@ FicheLieu LireFicheLieu(const std::string& Nom)
     const platform::IniFile FichierIni(NomFichierIni);
     FicheLieu fiche;
     fiche.Nom = Nom;
-    fiche.LatTexte = FichierIni.ReadString(Nom, CleLatitude, "");
-    fiche.LonTexte = FichierIni.ReadString(Nom, CleLongitude, "");
-    fiche.ZoneTexte = FichierIni.ReadString(Nom, CleZone, "");
-    fiche.Fuseau = FichierIni.ReadString(Nom, CleFuseau, "");
-    fiche.Altitude = FichierIni.ReadString(Nom, CleAltitude, "");
+    fiche.LatTexte = LireCleDuLieu(FichierIni, Nom, CleLatitude);
+    fiche.LonTexte = LireCleDuLieu(FichierIni, Nom, CleLongitude);
+    fiche.ZoneTexte = LireCleDuLieu(FichierIni, Nom, CleZone);
+    fiche.Fuseau = LireCleDuLieu(FichierIni, Nom, CleFuseau);
+    fiche.Altitude = LireCleDuLieu(FichierIni, Nom, CleAltitude);
     return fiche;
 }
 
@@ -220,10 +263,10 @@ bool ModifierLieu(const std::string& Ancien, const FicheLieu& fiche)
     std::vector<IniFile::Changement> changements;
     const auto ecrire = [&](const std::string& cle, const std::string& valeur) {
         // Only the three older keys are written empty: the older program reads them.
-        if (valeur.empty() && cle != CleLatitude && cle != CleLongitude && cle != CleZone)
+        if (valeur.empty() && !CleAncienne(cle))
             changements.push_back(IniFile::SupprimerCle(Nom, cle));
         else
-            changements.push_back(IniFile::Ecrire(Nom, cle, valeur));
+            changements.push_back(EcrireCleDuLieu(Nom, cle, valeur));
     };
     const bool renomme = Nom != Ancien;
     if (renomme) {
@@ -296,7 +339,7 @@ bool SupprimerLieu(const std::string& Nom)
 astro::THorizon LireHorizonLieu(const std::string& Nom)
 {
     const platform::IniFile FichierIni(NomFichierIni);
-    return astro::LireCleHorizon(FichierIni.ReadString(Nom, CleHorizon, "")).Horizon;
+    return astro::LireCleHorizon(LireCleDuLieu(FichierIni, Nom, CleHorizon)).Horizon;
 }
 
 bool EcrireHorizonLieu(const std::string& Nom, const astro::THorizon& horizon)
@@ -305,7 +348,7 @@ bool EcrireHorizonLieu(const std::string& Nom, const astro::THorizon& horizon)
     IniFile FichierIni(NomFichierIni);
     const IniFile::Changement changement = horizon.Vide()
                                                ? IniFile::SupprimerCle(Nom, CleHorizon)
-                                               : IniFile::Ecrire(Nom, CleHorizon, astro::EcrireCleHorizon(horizon));
+                                               : EcrireCleDuLieu(Nom, CleHorizon, astro::EcrireCleHorizon(horizon));
     if (!FichierIni.Appliquer({changement}))
         return false;
     if (platform::MemeNom(LieuCourant.Nom, Nom)) LieuCourant.Horizon = horizon;

@@ -4,12 +4,16 @@
 // does its reads or writes and frees it; nothing is kept between them.
 //
 // Names and values are Windows-1252 texts. A flag counts as set only when its
-// value is exactly "oui".
+// value is exactly "oui". A site's keys of the older program (latitude,
+// longitude, zone heure) are read up to 255 characters, as that program
+// and every other key of the file are; the site's other keys (fuseau,
+// altitude, horizon, and any its section holds) are read and written whole.
 #pragma once
 
 #include "astro/Lieu.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,9 +58,15 @@ OptionsLieux LireOptionsLieux();
 void LireLieu(const std::string& Nom);
 
 // A site's time zone name (key "fuseau") that the tz database lacks is
-// cleared, so that the site keeps its fixed zone, and reported in an error
-// box the first time this run that the site gives that name.
+// cleared, so that the site keeps its fixed zone, and reported the first
+// time this run that the site gives that name.
 void VerifierFuseau(astro::TLieu& lieu);
+
+// Where the reports above go (a site's time zone name, elevation or horizon
+// that cannot be used; UTF-8 texts): an error box unless replaced, as the
+// command line does to print them. Returns the previous one.
+using AvertisseurLieu = std::function<void(const std::string& message)>;
+AvertisseurLieu DefinirAvertisseurLieu(AvertisseurLieu avertisseur);
 
 // Why a site name cannot be registered, "" when it can. The name is a
 // section head and a value of the file, which cannot hold "[", "]" or "="

@@ -333,3 +333,40 @@ TEST_F(DialoguesLieux, AHorizonTableWithABadRowIsRefusedAndTheDialogStays)
     EXPECT_EQ(messages_.back().texte, "Profil d'horizon refusé : azimut donné deux fois.");
     EXPECT_EQ(Lire("Col", "horizon"), "0:10 180:5");
 }
+
+// An imported profile far longer than the platform's 255 characters of a
+// value: the reopened dialog shows every row, OK there keeps the profile,
+// and the site read again (as at the next start) takes it without a message.
+TEST_F(DialoguesLieux, LongHorizonsRoundTripThroughTheDialog)
+{
+    for (const int points : {360, 3600}) {
+        const fs::path fichier = dossier_ / "long.txt";
+        {
+            std::ofstream texte(fichier);
+            for (int i = 0; i < points; ++i) texte << i * 360.0 / points << ' ' << (i % 170) / 2.0 - 40 << '\n';
+        }
+        astro::THorizon importe;
+        {
+            DialogueHorizon dialogue(nullptr, "Col");
+            ASSERT_TRUE(dialogue.Importer(QString::fromStdString(fichier.string())));
+            ASSERT_EQ(dialogue.Table->rowCount(), points);
+            importe = dialogue.Profil().value();
+            dialogue.accept();
+            EXPECT_EQ(dialogue.result(), QDialog::Accepted) << points;
+        }
+        ASSERT_EQ(importe.Points.size(), std::size_t(points));
+        // Reopened twice: OK in the reopened dialog writes back what it shows.
+        for (int ouverture = 0; ouverture < 2; ++ouverture) {
+            DialogueHorizon dialogue(nullptr, "Col");
+            ASSERT_EQ(dialogue.Table->rowCount(), points) << points;
+            EXPECT_EQ(dialogue.Table->item(points - 1, 0)->text().toDouble(), importe.Points.back().Azimut);
+            EXPECT_EQ(dialogue.Table->item(points - 1, 1)->text().toDouble(), importe.Points.back().Hauteur);
+            dialogue.accept();
+            EXPECT_EQ(dialogue.result(), QDialog::Accepted) << points;
+        }
+        EXPECT_EQ(LireHorizonLieu("Col"), importe) << points;
+        LireLieu("Col");
+        EXPECT_EQ(LieuCourant.Horizon, importe) << points;
+    }
+    EXPECT_TRUE(messages_.empty()) << messages_.front().texte;
+}

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -270,18 +271,86 @@ TEST_F(FichierIni, WriteReplacesOneValueAndKeepsTheRest)
     EXPECT_NE(Contenu(chemin_).find("; notes"), std::string::npos);
 }
 
-TEST_F(FichierIni, ValuesAreBytesAndReadUpTo255Characters)
+// A horizon key of n points, as the site dialog writes one ("0:5 0.1:5.5 ...").
+std::string Profil(int points)
+{
+    std::ostringstream cle;
+    for (int i = 0; i < points; ++i) cle << (i ? " " : "") << i * 360.0 / points << ':' << i % 91 - 45.25;
+    return cle.str();
+}
+
+TEST_F(FichierIni, ValuesAreBytesAndReadStringReadsUpTo255Characters)
 {
     std::string octets;
     // Blanks around a value are not part of it, so start after the space.
     for (int c = 0x21; c < 0x100; ++c) octets += static_cast<char>(c);   // 223 bytes
     const std::string long300 = octets + std::string(77, 'z');
+    // A longer value of a key the older program reads, written by another program.
+    Ecrire(chemin_, "[S]\r\nlong=" + long300 + "\r\n");
     IniFile ini = Fichier();
     ASSERT_TRUE(ini.WriteString("S", "octets", octets));
-    ASSERT_TRUE(ini.WriteString("S", "long", long300));
     EXPECT_EQ(ini.ReadString("S", "octets", ""), octets);
     EXPECT_EQ(ini.ReadString("S", "long", ""), long300.substr(0, 255));
+    EXPECT_EQ(ini.LireValeurComplete("S", "long", ""), long300);
     EXPECT_NE(Contenu(chemin_).find(long300), std::string::npos);   // the file keeps it all
+    EXPECT_TRUE(messages_.empty());
+}
+
+// What a write saves its read gives back, in this object and in a new one
+// (the file parsed again): up to 255 characters for ReadString, whole for
+// LireValeurComplete, a horizon of 3,600 points included.
+TEST_F(FichierIni, WrittenValuesReadBackWhole)
+{
+    const struct { const char* cas; std::string valeur; bool complete; } cas[] = {
+        {"255 characters", std::string(255, 'a'), false},
+        {"360 points", Profil(360), true},
+        {"3600 points", Profil(3600), true},
+        {"a short value read whole", "Europe/Paris", true},
+    };
+    for (const auto& c : cas) {
+        IniFile ini = Fichier();
+        const auto changement = c.complete ? IniFile::EcrireComplete("Col", "cle", c.valeur)
+                                           : IniFile::Ecrire("Col", "cle", c.valeur);
+        ASSERT_TRUE(ini.Appliquer({changement})) << c.cas;
+        const auto lire = [&](const IniFile& fichier) {
+            return c.complete ? fichier.LireValeurComplete("Col", "cle", "") : fichier.ReadString("Col", "cle", "");
+        };
+        EXPECT_EQ(lire(ini), c.valeur) << c.cas;
+        EXPECT_EQ(lire(Fichier()), c.valeur) << c.cas;
+        EXPECT_EQ(Fichier().ReadSection("Col").at(0).second, c.valeur) << c.cas;
+    }
+    EXPECT_GT(Profil(360).size(), 255u);
+    EXPECT_TRUE(messages_.empty());
+}
+
+// A value its read would give back otherwise refuses the whole write: the
+// file as it was, no temporary file, the reason said.
+TEST_F(FichierIni, AValueThatWouldNotReadBackIsRefused)
+{
+    const std::string avant = "[Col]\r\nhorizon=0:10\r\n";
+    const struct { const char* cas; IniFile::Changement changement; std::string raison; } cas[] = {
+        {"256 characters for ReadString", IniFile::Ecrire("Col", "latitude", std::string(256, '1')),
+         "la valeur de « latitude » dépasse 255 caractères"},
+        {"a line break", IniFile::EcrireComplete("Col", "horizon", "0:10\n[Option]\nsauver configuration=non"),
+         "la valeur de « horizon » contient un saut de ligne"},
+        {"a carriage return", IniFile::Ecrire("Col", "zone heure", "+1\r"),
+         "la valeur de « zone heure » contient un saut de ligne"},
+    };
+    for (const auto& c : cas) {
+        Ecrire(chemin_, avant);
+        messages_.clear();
+        IniFile ini = Fichier();
+        EXPECT_FALSE(ini.Appliquer({IniFile::Ecrire("Col", "altitude", "12"), c.changement})) << c.cas;
+        ASSERT_EQ(messages_.size(), 1u) << c.cas;
+        EXPECT_EQ(messages_[0].type, platform::TypeMessage::Erreur);
+        EXPECT_EQ(messages_[0].texte, "Ne peut écrire dans " + chemin_.string() + " : " + c.raison + ".");
+        EXPECT_EQ(Contenu(chemin_), avant) << c.cas;
+        EXPECT_EQ(FichiersDuDossier().size(), 1u) << c.cas;
+    }
+    messages_.clear();
+    EXPECT_FALSE(Fichier().WriteString("Liste Lieux", "1", std::string(300, 'x')));
+    EXPECT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(Contenu(chemin_), avant);
 }
 
 TEST_F(FichierIni, ReadIntegerAcceptsDecimalIntegersOnly)

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -207,6 +208,34 @@ TEST_F(ParametresLieux, AHorizonRoundTripsThroughTheSiteSection)
     EXPECT_EQ(Lire("Paris", "horizon"), "<absent>");
     EXPECT_TRUE(LieuCourant.Horizon.Vide());
     EXPECT_TRUE(messages_.empty());
+}
+
+// A profile past the platform's 255 characters of a value is read whole at
+// every step of a site's life: written, read again, kept when the site is
+// changed and when it is renamed. The older keys stay within that length:
+// a longer one refuses the change.
+TEST_F(ParametresLieux, ALongHorizonIsReadWholeAndFollowsTheSite)
+{
+    std::ostringstream cle;
+    for (int i = 0; i < 3600; ++i) cle << (i ? " " : "") << i / 10.0 << ':' << i % 50;
+    const astro::THorizon horizon = astro::LireCleHorizon(cle.str()).Horizon;
+    ASSERT_EQ(horizon.Points.size(), 3600u);
+    ASSERT_TRUE(EcrireHorizonLieu("Lyon", horizon));
+    EXPECT_EQ(LireHorizonLieu("Lyon"), horizon);
+    ASSERT_TRUE(ModifierLieu("Lyon", Fiche("Lyon", "Europe/Paris", "170")));
+    EXPECT_EQ(LireHorizonLieu("Lyon"), horizon);
+    ASSERT_TRUE(ModifierLieu("Lyon", Fiche("Lyon en Dauphin\xE9")));
+    EXPECT_EQ(LireHorizonLieu("Lyon en Dauphin\xE9"), horizon);
+    LireLieu("Lyon en Dauphin\xE9");
+    EXPECT_EQ(LieuCourant.Horizon, horizon);
+    EXPECT_TRUE(messages_.empty());
+
+    const std::string avant = Contenu(chemin_);
+    FicheLieu longue = Fiche("Lyon en Dauphin\xE9");
+    longue.LatTexte = "+45:10" + std::string(300, ' ') + "x";
+    EXPECT_FALSE(ModifierLieu("Lyon en Dauphin\xE9", longue));
+    EXPECT_EQ(Contenu(chemin_), avant);
+    EXPECT_EQ(messages_.size(), 1u);
 }
 
 // The older reader's view: the new keys are lines added inside the site's

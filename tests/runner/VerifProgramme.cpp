@@ -150,7 +150,9 @@ const std::string Absente = "\n";
 void Reglage(const Appel& appel)
 {
     const platform::IniFile ini(appel.scene.FichierIni());
-    const std::string lu = ini.ReadString(platform::VersAnsi(appel.Texte(0)), platform::VersAnsi(appel.Texte(1)), Absente);
+    // The value whole, as the file holds it, not cut at the 255 characters of ReadString.
+    const std::string lu =
+        ini.LireValeurComplete(platform::VersAnsi(appel.Texte(0)), platform::VersAnsi(appel.Texte(1)), Absente);
     const QString vu = lu == Absente ? QStringLiteral("no such key") : Citer(platform::DepuisAnsi(lu));
     const bool absente = appel.MotCle(2, "absent");
     const QString attendu = absente ? QStringLiteral("no such key") : Citer(appel.Texte(2));
