@@ -2,7 +2,7 @@
 // a registration and an exit write show "Ne peut écrire dans <path>", stop,
 // and leave the old file byte for byte, with no temporary file beside it.
 #include "Dossier.h"
-#include "platform/IniFile.h"
+#include "platform/FichierAtomique.h"
 #include "platform/MessageDlg.h"
 #include "state/Parametres.h"
 
@@ -61,7 +61,7 @@ protected:
         chemin_ = racine_ / "orvalis.ini";
         NomFichierIni = chemin_.string();
         Ecrire(chemin_, FichierParis);
-        if (GetParam() == Disque::Crochet) ancienneEcriture_ = platform::IniFile::DefinirEcritureDisque(DisquePlein);
+        if (GetParam() == Disque::Crochet) ancienneEcriture_ = platform::DefinirEcritureDisque(DisquePlein);
         else Remplir(racine_);
         ancienAfficheur_ = platform::DefinirAfficheurMessage(
             [this](platform::TypeMessage, const std::string& texte, platform::Boutons) {
@@ -71,7 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        if (ancienneEcriture_) platform::IniFile::DefinirEcritureDisque(ancienneEcriture_);
+        if (ancienneEcriture_) platform::DefinirEcritureDisque(ancienneEcriture_);
         if (ancienAfficheur_) platform::DefinirAfficheurMessage(ancienAfficheur_);
         if (GetParam() == Disque::Tmpfs) umount2(racine_.c_str(), MNT_DETACH);
     }
@@ -90,7 +90,7 @@ protected:
     fs::path racine_;
     fs::path chemin_;
     std::vector<std::string> messages_;
-    platform::IniFile::EcritureDisque ancienneEcriture_ = nullptr;
+    platform::EcritureDisque ancienneEcriture_ = nullptr;
     platform::AfficheurMessage ancienAfficheur_;
 };
 
