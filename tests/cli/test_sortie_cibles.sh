@@ -47,14 +47,17 @@ for noeud in $noeuds; do
     [ $statut -eq 2 ] || echouer "$noeud: status $statut"
     grep -q "écriture impossible dans $DIR/$noeud : disque plein" "$DIR/erreurs" || echouer "$noeud: no reason"
 done
-[ -L "$DIR/plein" ] && [ "$(readlink "$DIR/plein")" = /dev/full ] || echouer "the link to /dev/full was replaced"
+[ -L "$DIR/plein" ] && [ "$(readlink "$DIR/plein")" = /dev/full ] ||
+    echouer "the link to /dev/full was replaced"
 [ "$noeuds" = plein ] || [ -c "$DIR/noeud-plein" ] || echouer "the device node was replaced"
 
 # Standard output through a link, when it is a pipe.
 ln -s /dev/stdout "$DIR/sortie-standard"
 statut=0
-{ "$PROGRAMME" separation "$CAS/separation.csv" -o "$DIR/sortie-standard" 2>"$DIR/erreurs" || statut=$?; echo $statut > "$DIR/statut"; } |
-    cat > "$DIR/par-le-tube"
+{
+    "$PROGRAMME" separation "$CAS/separation.csv" -o "$DIR/sortie-standard" 2>"$DIR/erreurs" || statut=$?
+    echo $statut > "$DIR/statut"
+} | cat > "$DIR/par-le-tube"
 [ "$(cat "$DIR/statut")" -eq 1 ] || echouer "standard output: status $(cat "$DIR/statut")"
 cmp "$DIR/par-le-tube" "$ATTENDU" || echouer "standard output: not what the pipe got"
 [ -L "$DIR/sortie-standard" ] || echouer "the link to /dev/stdout was replaced"
@@ -67,9 +70,11 @@ chmod 640 "$DIR/ailleurs/cible.csv"
 ln -s ailleurs/cible.csv "$DIR/lien.csv"
 calculer "$DIR/lien.csv"
 [ $statut -eq 1 ] || echouer "link: status $statut"
-[ -L "$DIR/lien.csv" ] && [ "$(readlink "$DIR/lien.csv")" = ailleurs/cible.csv ] || echouer "the link was replaced"
+[ -L "$DIR/lien.csv" ] && [ "$(readlink "$DIR/lien.csv")" = ailleurs/cible.csv ] ||
+    echouer "the link was replaced"
 cmp "$DIR/ailleurs/cible.csv" "$ATTENDU" || echouer "the link's file not replaced"
-[ "$(stat -c %a "$DIR/ailleurs/cible.csv")" = 640 ] || echouer "permissions not kept: $(stat -c %a "$DIR/ailleurs/cible.csv")"
+[ "$(stat -c %a "$DIR/ailleurs/cible.csv")" = 640 ] ||
+    echouer "permissions not kept: $(stat -c %a "$DIR/ailleurs/cible.csv")"
 # A link to a file not there yet: the file is made where it points.
 ln -s ailleurs/neuf.csv "$DIR/pendant.csv"
 calculer "$DIR/pendant.csv"

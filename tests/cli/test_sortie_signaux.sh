@@ -36,7 +36,11 @@ for cas in TERM:143 INT:130 HUP:129; do
         sleep 0.01
     done
     temporaire=$(basename "$(find "$DIR" -name 'soir.csv.tmp-*')")
-    [ "$temporaire" != "soir.csv.tmp-$programme" ] || { echo "temporary file named after the process"; kill $programme; exit 1; }
+    if [ "$temporaire" = "soir.csv.tmp-$programme" ]; then
+        echo "temporary file named after the process"
+        kill $programme
+        exit 1
+    fi
     statut=0
     kill -$signal $programme
     wait $programme || statut=$?

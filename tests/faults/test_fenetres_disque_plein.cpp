@@ -139,7 +139,8 @@ TEST_P(FenetresDisquePlein, YearPictureKeepsTheOldFile)
 {
     const astro::TObjet& etoile = *Etoiles(1).at(0);
     const astro::TSiteNuit paris(48.83 * M_PI / 180, -2.33 * M_PI / 180);
-    const calculs::annee::TResultatAnnee annee = calculs::annee::Calculer(etoile, paris, astro::THeureLegale(1), 2026, 25);
+    const calculs::annee::TResultatAnnee annee =
+        calculs::annee::Calculer(etoile, paris, astro::THeureLegale(1), 2026, 25);
     ASSERT_TRUE(annee.refus.empty()) << annee.refus;
     TFormAnnee fenetre(nullptr, etoile, annee.annee, 25, QStringLiteral("Paris"));
     const std::string ancienne = "an earlier picture";
