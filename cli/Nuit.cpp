@@ -286,10 +286,8 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
             return ErreurUsage("écriture impossible dans la sortie standard");
     } else {
         SortieAtomique sortie(o.sortie);
-        if (!sortie.Ouverte())
-            return ErreurUsage("impossible d'écrire " + o.sortie);
-        if (!Ecrire(sortie.Flux(), nuit, lignes, separateur) || !sortie.Remplacer())
-            return ErreurUsage("écriture impossible dans " + o.sortie);
+        if (!sortie.Ouverte() || !Ecrire(sortie.Flux(), nuit, lignes, separateur) || !sortie.Remplacer())
+            return ErreurUsage("écriture impossible dans " + sortie.Echec());
     }
 
     std::cerr << nuit.Titre() << ", " << platform::AnsiEnUtf8(lieu.Nom) << "\n";

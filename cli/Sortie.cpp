@@ -1,39 +1,45 @@
 #include "cli/Sortie.h"
 
-#include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace cli {
 
-SortieAtomique::SortieAtomique(std::string chemin)
-    : chemin_(std::move(chemin)), temporaire_(chemin_ + ".tmp-" + std::to_string(getpid()))
+SortieAtomique::Tampon::Tampon(platform::FichierAtomique& fichier) : fichier_(fichier)
 {
-    flux_.open(temporaire_, std::ios::binary | std::ios::trunc);
+    setp(octets_.data(), octets_.data() + octets_.size());
 }
 
-SortieAtomique::~SortieAtomique()
+bool SortieAtomique::Tampon::Vider()
 {
-    if (remplace_)
-        return;
-    flux_.close();
-    std::remove(temporaire_.c_str());
+    const std::string_view plein(pbase(), std::size_t(pptr() - pbase()));
+    setp(octets_.data(), octets_.data() + octets_.size());
+    return plein.empty() || fichier_.Ecrire(plein);
 }
+
+SortieAtomique::Tampon::int_type SortieAtomique::Tampon::overflow(int_type c)
+{
+    if (!Vider())
+        return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof()))
+        sputc(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+}
+
+int SortieAtomique::Tampon::sync()
+{
+    return Vider() ? 0 : -1;
+}
+
+SortieAtomique::SortieAtomique(std::string chemin) : fichier_(std::move(chemin)), tampon_(fichier_), flux_(&tampon_) {}
 
 bool SortieAtomique::Remplacer()
 {
-    flux_.flush();
-    const bool ecrit = flux_.good();
-    flux_.close();
-    if (!ecrit || flux_.fail())
-        return false;
-    struct stat ancien;
-    if (stat(chemin_.c_str(), &ancien) == 0 && chmod(temporaire_.c_str(), ancien.st_mode & 07777) != 0)
-        return false;
-    if (std::rename(temporaire_.c_str(), chemin_.c_str()) != 0)
-        return false;
-    remplace_ = true;
-    return true;
+    return flux_.flush() && fichier_.Terminer() == 0;
+}
+
+std::string SortieAtomique::Echec() const
+{
+    if (!fichier_.Erreur())
+        return fichier_.Chemin();
+    return fichier_.Chemin() + " : " + platform::RaisonEcriture(fichier_.Erreur());
 }
 
 } // namespace cli

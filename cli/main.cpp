@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -76,14 +77,15 @@ bool MemeFichier(const std::string& sortie, int entree)
            && lu.st_ino == ecrit.st_ino;
 }
 
-// The batch into sortie; the exit status, its messages said.
+// The batch into sortie; the exit status, its messages said. destination
+// names the output, with why its writing failed when it did.
 int Calculer(const cli::TOptions& o, const calculs::TContexte& contexte, std::istream& entree, std::ostream& sortie,
-             const std::string& destination)
+             const std::function<std::string()>& destination)
 {
     cli::TBilan bilan;
     const std::string erreur = cli::CalculerLot(*o.calcul, contexte, entree, sortie, std::cerr, bilan);
     if (erreur == cli::EcritureImpossible || (erreur.empty() && !sortie.flush()))
-        return ErreurUsage("écriture impossible dans " + destination);
+        return ErreurUsage("écriture impossible dans " + destination());
     if (!erreur.empty())
         return ErreurUsage(erreur);
     if (entree.bad())
@@ -111,13 +113,13 @@ int Executer(const cli::TOptions& o, const calculs::TContexte& contexte)
         return ErreurUsage("la sortie " + o.sortie + " est le fichier lu");
     std::istream& entree = o.fichier.empty() ? std::cin : fichier;
     if (o.sortie.empty())
-        return Calculer(o, contexte, entree, std::cout, "la sortie standard");
+        return Calculer(o, contexte, entree, std::cout, [] { return std::string("la sortie standard"); });
     cli::SortieAtomique sortie(o.sortie);
     if (!sortie.Ouverte())
-        return ErreurUsage("impossible d'écrire " + o.sortie);
-    const int statut = Calculer(o, contexte, entree, sortie.Flux(), o.sortie);
+        return ErreurUsage("écriture impossible dans " + sortie.Echec());
+    const int statut = Calculer(o, contexte, entree, sortie.Flux(), [&sortie] { return sortie.Echec(); });
     if (statut != Usage && !sortie.Remplacer())
-        return ErreurUsage("impossible d'écrire " + o.sortie);
+        return ErreurUsage("écriture impossible dans " + sortie.Echec());
     return statut;
 }
 

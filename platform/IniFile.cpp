@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/Ansi.h"
+#include "platform/FichierAtomique.h"
 #include "platform/MessageDlg.h"
 
 // Bytes in, bytes out: the file's code page is handled by our callers. The
@@ -19,7 +20,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -29,9 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A write's temporary file is the settings file's name, this and six
-// letters or digits (mkstemp's): a name no user file has.
-constexpr const char* SuffixeTemporaire = ".tmp-";
 
 // Windows-1252 lower case of one byte: ASCII letters, the accented capitals
 // C0..DE (but the sign × at D7) and Š, Œ, Ž, Ÿ.
@@ -137,68 +134,12 @@ bool Charger(const fs::path& chemin, Ini& ini)
     return ini.LoadData(*octets) >= 0;
 }
 
-bool EcrireEtSynchroniser(int descripteur, std::string_view octets)
-{
-    while (!octets.empty()) {
-        const ssize_t ecrits = write(descripteur, octets.data(), octets.size());
-        if (ecrits < 0 && errno == EINTR) continue;
-        if (ecrits <= 0) return false;
-        octets.remove_prefix(static_cast<std::size_t>(ecrits));
-    }
-    return fsync(descripteur) == 0;
-}
-
-IniFile::EcritureDisque ecritureDisque = EcrireEtSynchroniser;
-
-// Permissions for the replacement: those of the file it replaces, else those
-// of any new file (0666 less the umask).
-mode_t ModeRemplacant(const fs::path& cible)
-{
-    struct stat etat;
-    if (stat(cible.c_str(), &etat) == 0) return etat.st_mode & 07777;
-    const mode_t masque = umask(0);
-    umask(masque);
-    return 0666 & ~masque;
-}
-
-// The file that a rename must replace: the target of a symbolic link, so that
-// the link itself survives.
+// The file that a write replaces and whose temporary files lie beside it:
+// the target of a symbolic link, the link itself surviving.
 fs::path FichierReel(const fs::path& chemin)
 {
     std::error_code erreur;
     return fs::is_symlink(chemin, erreur) ? fs::canonical(chemin, erreur) : chemin;
-}
-
-// Flushes the folder entry of the rename. Some file systems cannot sync a
-// folder; the rename is done by then, so a failure here loses nothing.
-void SynchroniserDossier(const fs::path& dossier)
-{
-    const int fd = open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
-
-// Replaces the file by `contenu` through a flushed temporary file in the same
-// folder and a rename. A read-only file is refused like the platform does,
-// although the folder would let a rename replace it. False on any refusal,
-// with the old file untouched and no temporary file left.
-bool RemplacerFichier(const fs::path& chemin, std::string_view contenu)
-{
-    const fs::path cible = FichierReel(chemin);
-    if (cible.empty()) return false;
-    if (faccessat(AT_FDCWD, cible.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) return false;
-    std::string temporaire = cible.string() + SuffixeTemporaire + "XXXXXX";
-    const int fd = mkstemp(temporaire.data());
-    if (fd < 0) return false;
-    bool ecrit = fchmod(fd, ModeRemplacant(cible)) == 0 && ecritureDisque(fd, contenu);
-    ecrit = close(fd) == 0 && ecrit;
-    if (!ecrit || rename(temporaire.c_str(), cible.c_str()) != 0) {
-        unlink(temporaire.c_str());
-        return false;
-    }
-    SynchroniserDossier(cible.parent_path());
-    return true;
 }
 
 // Decimal integer: leading blanks, an optional sign, digits, nothing after,
@@ -342,7 +283,7 @@ bool IniFile::Appliquer(const std::vector<Changement>& changements)
     EcrivainCrLf ecrivain(contenu);
     pret = pret && ini.Save(ecrivain) >= 0;
     ChangerTetesDeSection(contenu, [](char& c) { if (c == CrochetDansNom) c = ']'; });
-    const bool ecrit = pret && RemplacerFichier(chemin, contenu);
+    const bool ecrit = pret && EcrireFichier(chemin.string(), contenu) == 0;
     if (!ecrit) MessageDlg(TypeMessage::Erreur, "Ne peut écrire dans " + AnsiEnUtf8(fileName_));
     return ecrit;
 }
@@ -350,11 +291,6 @@ bool IniFile::Appliquer(const std::vector<Changement>& changements)
 bool IniFile::WriteInteger(const std::string& Section, const std::string& Ident, std::int32_t Value)
 {
     return WriteString(Section, Ident, std::to_string(Value));
-}
-
-IniFile::EcritureDisque IniFile::DefinirEcritureDisque(EcritureDisque ecriture)
-{
-    return std::exchange(ecritureDisque, ecriture);
 }
 
 bool MemeNom(std::string_view gauche, std::string_view droite)

@@ -10,9 +10,9 @@
 // next write of the object; the program opens an object per operation, so
 // nothing read outlives the operation.
 //
-// Writes are safe: the new file is written beside the old one, flushed and
-// renamed over it, so the file on disk is always either the old or the new
-// whole file. A refused write shows the error box "Ne peut écrire dans
+// Writes are safe (platform/FichierAtomique.h): the new file is written
+// beside the old one, flushed and renamed over it, so the file on disk is
+// always either the old or the new whole file. A refused write shows the error box "Ne peut écrire dans
 // <path>", leaves the old file as it was and returns false.
 //
 // Two reads of a value. ReadString gives at most its first 255 characters,
@@ -88,14 +88,6 @@ public:
     static Changement SupprimerCle(std::string Section, std::string Cle);
     static Changement SupprimerSection(std::string Section);
     bool Appliquer(const std::vector<Changement>& changements);
-
-    // The routine that puts the new file's bytes on disk through an open
-    // descriptor and flushes them; false (with errno set) when it fails.
-    using EcritureDisque = bool (*)(int descripteur, std::string_view octets);
-
-    // Test hook: replaces that routine, e.g. to simulate a full disk; returns
-    // the previous one.
-    static EcritureDisque DefinirEcritureDisque(EcritureDisque ecriture);
 
 private:
     struct Lecture;

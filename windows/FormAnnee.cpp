@@ -1,7 +1,9 @@
 #include "windows/FormAnnee.h"
 
+#include "platform/FichierAtomique.h"
 #include "platform/MessageDlg.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -156,28 +158,35 @@ TFormAnnee::TFormAnnee(QWidget* parent, const astro::TObjet& objet, const a::TAn
     Grille->setFocus();
 }
 
-bool TFormAnnee::Enregistrer(const QString& fichier)
+QByteArray TFormAnnee::Image(bool svg) const
 {
     const annee::TDessin& dessin = Grille->Dessin();
-    bool ecrit = false;
-    if (fichier.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        const QByteArray svg = annee::EnSvg(dessin, titre_, description_);
-        QFile f(fichier);
-        ecrit = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(svg) == svg.size() && f.flush();
-    } else {
-        // Twice the pixels, for a sharp print.
-        QImage image(int(std::ceil(dessin.largeur)) * 2, int(std::ceil(dessin.hauteur)) * 2, QImage::Format_RGB32);
-        image.setDevicePixelRatio(2);
-        {
-            QPainter peintre(&image);
-            peintre.setRenderHint(QPainter::Antialiasing);
-            annee::Peindre(peintre, dessin);
-        }
-        ecrit = image.save(fichier, "PNG");
+    if (svg)
+        return annee::EnSvg(dessin, titre_, description_);
+    // Twice the pixels, for a sharp print.
+    QImage image(int(std::ceil(dessin.largeur)) * 2, int(std::ceil(dessin.hauteur)) * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    {
+        QPainter peintre(&image);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        annee::Peindre(peintre, dessin);
     }
-    if (!ecrit)
-        platform::MessageDlg(platform::TypeMessage::Erreur, "Ne peut écrire dans " + fichier.toStdString());
-    return ecrit;
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    return image.save(&png, "PNG") ? png.data() : QByteArray();
+}
+
+bool TFormAnnee::Enregistrer(const QString& fichier)
+{
+    const QByteArray image = Image(fichier.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive));
+    std::string echec;
+    if (image.isEmpty())
+        echec = "Ne peut écrire dans " + fichier.toStdString() + " : image impossible à produire";
+    else if (const int erreur = platform::EcrireFichier(QFile::encodeName(fichier).toStdString(), image.toStdString()))
+        echec = platform::MessageEcriture(fichier.toStdString(), erreur);
+    if (!echec.empty())
+        platform::MessageDlg(platform::TypeMessage::Erreur, echec);
+    return echec.empty();
 }
 
 void TFormAnnee::EnregistrerBtnClick()

@@ -60,6 +60,8 @@ public:
     QPushButton* FermerBtn;
 
 private:
+    // The picture's file in memory; empty when it cannot be made.
+    QByteArray Image(bool svg) const;
     void EnregistrerBtnClick();
 
     QString titre_, description_;

@@ -3,11 +3,13 @@
 #include "calculations/Coordonnees.h"
 #include "calculations/Courbe.h"
 #include "platform/Ansi.h"
+#include "platform/FichierAtomique.h"
 #include "platform/Module.h"
 #include "state/Parametres.h"
 #include "windows/DescriptionCourbe.h"
 #include "windows/Graphique.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QPointer>
@@ -190,10 +192,23 @@ void TFormCourbe::EnregistrerBtnClick()
     const QString fichier = QFileDialog::getSaveFileName(
         this, QStringLiteral("Enregistrer l'image"), QStringLiteral("courbe.png"),
         QStringLiteral("Image PNG (*.png);;Image SVG (*.svg)"), &filtre);
-    if (fichier.isEmpty())
-        return;
-    if (!Courbe->Enregistrer(fichier))
-        Erreur("Ne peut écrire dans " + fichier.toStdString());
+    if (!fichier.isEmpty())
+        Enregistrer(fichier);
+}
+
+bool TFormCourbe::Enregistrer(const QString& fichier)
+{
+    const bool svg = fichier.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    const QByteArray image = Courbe ? Courbe->Image(svg) : QByteArray();
+    if (image.isEmpty()) {
+        Erreur("Ne peut écrire dans " + fichier.toStdString() + " : image impossible à produire");
+        return false;
+    }
+    if (const int erreur = platform::EcrireFichier(QFile::encodeName(fichier).toStdString(), image.toStdString())) {
+        Erreur(platform::MessageEcriture(fichier.toStdString(), erreur));
+        return false;
+    }
+    return true;
 }
 
 namespace courbe {

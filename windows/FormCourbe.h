@@ -27,6 +27,9 @@ public:
     // Draws the inputs last accepted with the minimum altitude typed; false,
     // the curve left as it was, when that minimum is refused.
     bool Tracer();
+    // The curve as PNG, or as SVG when the name ends in ".svg"; false, with
+    // the message shown, when the file cannot be written.
+    bool Enregistrer(const QString& fichier);
 
     platform::Label* Label1;
     platform::Edit* MinimumEdit;

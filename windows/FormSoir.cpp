@@ -4,6 +4,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/Controles.h"
+#include "platform/FichierAtomique.h"
 #include "platform/Systeme.h"
 #include "state/Parametres.h"
 #include "windows/ChoixObjet.h"
@@ -424,10 +425,8 @@ bool TFormSoir::Exporter(const QString& chemin)
     texte += LigneCsv({colonnes.begin(), colonnes.end()});
     for (int rangee = 0; rangee < tri_->rowCount(); ++rangee)
         texte += LigneCsv(modele_->Textes(tri_->mapToSource(tri_->index(rangee, 0)).row()));
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) || fichier.write(texte) != texte.size()
-        || !fichier.flush()) {
-        Erreur("Impossible d'écrire " + chemin.toStdString());
+    if (const int erreur = platform::EcrireFichier(QFile::encodeName(chemin).toStdString(), texte.toStdString())) {
+        Erreur(platform::MessageEcriture(chemin.toStdString(), erreur));
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 
 #include "calculations/Courbe.h"
 
+#include <QByteArray>
 #include <QWidget>
 
 #include <vector>
@@ -26,9 +27,9 @@ public:
     // What a screen reader says of the drawing that takes the focus: its
     // name and its text alternative.
     virtual void Decrire(const QString& titre, const QString& texte) = 0;
-    // The picture in PNG, or in SVG when the name ends in ".svg"; false when
-    // the file cannot be written.
-    virtual bool Enregistrer(const QString& fichier) = 0;
+    // The picture's file in memory, PNG or SVG (the window writes it);
+    // empty when it cannot be made.
+    virtual QByteArray Image(bool svg) = 0;
 };
 
 // The module and its entry point: a new drawing inside parent.

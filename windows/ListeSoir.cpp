@@ -1,6 +1,7 @@
 #include "windows/ListeSoir.h"
 
 #include "platform/Accessibilite.h"
+#include "platform/FichierAtomique.h"
 #include "platform/MessageDlg.h"
 #include "platform/Placement.h"
 #include "state/Parametres.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include <set>
 #include <string>
@@ -303,15 +303,12 @@ bool TListeSoir::Changer(std::vector<n::TEntreeListe> entrees)
 
 bool TListeSoir::Ecrire(const std::vector<n::TEntreeListe>& entrees)
 {
-    const std::string texte = n::EcrireListe(entrees);
-    QSaveFile fichier(Fichier());
-    const bool ecrit = fichier.open(QIODevice::WriteOnly)
-                       && fichier.write(texte.data(), qint64(texte.size())) == qint64(texte.size())
-                       && fichier.commit();
-    if (!ecrit)
-        Signaler(QStringLiteral("Impossible d'enregistrer ma liste dans %1 (%2) : elle reste comme avant.")
-                     .arg(Fichier(), fichier.errorString()));
-    return ecrit;
+    const QString chemin = Fichier();
+    const int erreur = platform::EcrireFichier(QFile::encodeName(chemin).toStdString(), n::EcrireListe(entrees));
+    if (erreur)
+        Signaler(QString::fromStdString(platform::MessageEcriture(chemin.toStdString(), erreur))
+                 + QStringLiteral(". Ma liste reste comme avant."));
+    return erreur == 0;
 }
 
 void TListeSoir::ImporterBtnClick()

@@ -2,17 +2,15 @@
 // a registration and an exit write show "Ne peut écrire dans <path>", stop,
 // and leave the old file byte for byte, with no temporary file beside it.
 #include "Dossier.h"
-#include "platform/IniFile.h"
+#include "PetitDisque.h"
+#include "platform/FichierAtomique.h"
 #include "platform/MessageDlg.h"
 #include "state/Parametres.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
-#include <sched.h>
 #include <string>
-#include <sys/mount.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -23,31 +21,6 @@ const std::string FichierParis =
     "[Lieu d'observation]\r\nlieu d\xE9" "faut=Paris\r\n"
     "[Liste Lieux]\r\nNombre=1\r\n1=Paris\r\n"
     "[Paris]\r\nlatitude=+48:50\r\nlongitude=-002:20\r\nzone heure=+1\r\n";
-
-bool DisquePlein(int, std::string_view)
-{
-    errno = ENOSPC;
-    return false;
-}
-
-// A tmpfs of 64 KB mounted on `dossier` in a mount namespace of this test
-// process (a user namespace too when not root); false when not permitted.
-bool MonterPetitTmpfs(const fs::path& dossier)
-{
-    if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
-    return mount("orvalis-test", dossier.c_str(), "tmpfs", 0, "size=64k") == 0;
-}
-
-// Fills the file system of `dossier` until it refuses another byte.
-void Remplir(const fs::path& dossier)
-{
-    std::ofstream remplissage(dossier / "remplissage", std::ios::binary);
-    const std::string bloc(4096, 'r');
-    while (remplissage.write(bloc.data(), bloc.size())) remplissage.flush();
-}
-
-enum class Disque { Crochet, Tmpfs };
 
 class DisqueSature : public ::testing::TestWithParam<Disque> {
 protected:
@@ -61,7 +34,7 @@ protected:
         chemin_ = racine_ / "orvalis.ini";
         NomFichierIni = chemin_.string();
         Ecrire(chemin_, FichierParis);
-        if (GetParam() == Disque::Crochet) ancienneEcriture_ = platform::IniFile::DefinirEcritureDisque(DisquePlein);
+        if (GetParam() == Disque::Crochet) ancienneEcriture_ = platform::DefinirEcritureDisque(DisquePlein);
         else Remplir(racine_);
         ancienAfficheur_ = platform::DefinirAfficheurMessage(
             [this](platform::TypeMessage, const std::string& texte, platform::Boutons) {
@@ -71,7 +44,7 @@ protected:
     }
     void TearDown() override
     {
-        if (ancienneEcriture_) platform::IniFile::DefinirEcritureDisque(ancienneEcriture_);
+        if (ancienneEcriture_) platform::DefinirEcritureDisque(ancienneEcriture_);
         if (ancienAfficheur_) platform::DefinirAfficheurMessage(ancienAfficheur_);
         if (GetParam() == Disque::Tmpfs) umount2(racine_.c_str(), MNT_DETACH);
     }
@@ -90,7 +63,7 @@ protected:
     fs::path racine_;
     fs::path chemin_;
     std::vector<std::string> messages_;
-    platform::IniFile::EcritureDisque ancienneEcriture_ = nullptr;
+    platform::EcritureDisque ancienneEcriture_ = nullptr;
     platform::AfficheurMessage ancienAfficheur_;
 };
 
@@ -107,6 +80,6 @@ TEST_P(DisqueSature, ExitWriteIsRefusedAndTheFileKept)
 }
 
 INSTANTIATE_TEST_SUITE_P(Disques, DisqueSature, ::testing::Values(Disque::Crochet, Disque::Tmpfs),
-                         [](const auto& info) { return info.param == Disque::Crochet ? "Hook" : "Tmpfs"; });
+                         [](const auto& info) { return NomDisque(info.param); });
 
 } // namespace

@@ -331,7 +331,8 @@ TEST_F(ListeSoir, ADamagedFileIsReplacedOnlyWhenTheUserAgrees)
         if (c.contenu.isEmpty()) {
             EXPECT_FALSE(Liste().Ajouter({Montres()[0]}));
             ASSERT_EQ(oui.textes.size(), 2u);
-            EXPECT_NE(oui.textes[1].find("Impossible d'enregistrer ma liste"), std::string::npos) << oui.textes[1];
+            EXPECT_EQ(oui.textes[1], "Ne peut écrire dans " + fichier.toStdString()
+                                         + " : c'est un dossier. Ma liste reste comme avant.");
             EXPECT_TRUE(Liste().Entrees().empty());
             EXPECT_TRUE(QFileInfo(fichier).isDir());
         } else {

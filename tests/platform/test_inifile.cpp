@@ -1,5 +1,6 @@
 // The settings-file class and the Windows-1252 conversions it relies on.
 #include "platform/Ansi.h"
+#include "platform/FichierAtomique.h"
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 
@@ -387,11 +388,11 @@ bool DisquePlein(int, std::string_view)
 
 class EcritureRefusee {
 public:
-    EcritureRefusee() : ancienne_(IniFile::DefinirEcritureDisque(DisquePlein)) {}
-    ~EcritureRefusee() { IniFile::DefinirEcritureDisque(ancienne_); }
+    EcritureRefusee() : ancienne_(platform::DefinirEcritureDisque(DisquePlein)) {}
+    ~EcritureRefusee() { platform::DefinirEcritureDisque(ancienne_); }
 
 private:
-    IniFile::EcritureDisque ancienne_;
+    platform::EcritureDisque ancienne_;
 };
 
 TEST_F(FichierIni, FullDiskKeepsTheOldFileAndReports)

@@ -3,6 +3,7 @@
 #include "state/Parametres.h"
 
 #include "astro/Lieu.h"
+#include "platform/FichierAtomique.h"
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 
@@ -70,7 +71,7 @@ protected:
     }
     void TearDown() override
     {
-        if (ancienneEcriture_) IniFile::DefinirEcritureDisque(ancienneEcriture_);
+        if (ancienneEcriture_) platform::DefinirEcritureDisque(ancienneEcriture_);
         platform::DefinirAfficheurMessage(ancienAfficheur_);
         fs::remove_all(dossier_);
     }
@@ -83,7 +84,7 @@ protected:
     void RemplirDisqueApres(int ecritures)
     {
         ecrituresPermises = ecritures;
-        ancienneEcriture_ = IniFile::DefinirEcritureDisque(DisqueQuiSeRemplit);
+        ancienneEcriture_ = platform::DefinirEcritureDisque(DisqueQuiSeRemplit);
     }
     std::string MessageEcriture() const { return "Ne peut écrire dans " + chemin_.string(); }
 
@@ -91,7 +92,7 @@ protected:
     fs::path chemin_;
     std::vector<std::string> messages_;
     platform::AfficheurMessage ancienAfficheur_;
-    IniFile::EcritureDisque ancienneEcriture_ = nullptr;
+    platform::EcritureDisque ancienneEcriture_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------

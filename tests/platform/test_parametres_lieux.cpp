@@ -4,6 +4,7 @@
 // a file the older reader still reads.
 #include "state/Parametres.h"
 
+#include "platform/FichierAtomique.h"
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 
@@ -64,7 +65,7 @@ protected:
     }
     void TearDown() override
     {
-        if (ecriture_) IniFile::DefinirEcritureDisque(ecriture_);
+        if (ecriture_) platform::DefinirEcritureDisque(ecriture_);
         platform::DefinirAfficheurMessage(ancien_);
         fs::remove_all(dossier_);
     }
@@ -73,12 +74,12 @@ protected:
         return IniFile(NomFichierIni).ReadString(section, cle, "<absent>");
     }
     // Every write refused from now on, as on a full disk.
-    void RemplirDisque() { ecriture_ = IniFile::DefinirEcritureDisque(DisquePlein); }
+    void RemplirDisque() { ecriture_ = platform::DefinirEcritureDisque(DisquePlein); }
 
     fs::path dossier_, chemin_;
     std::vector<std::string> messages_;
     platform::AfficheurMessage ancien_;
-    IniFile::EcritureDisque ecriture_ = nullptr;
+    platform::EcritureDisque ecriture_ = nullptr;
 };
 
 FicheLieu Fiche(std::string nom, std::string fuseau = "", std::string altitude = "")

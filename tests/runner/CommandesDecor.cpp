@@ -2,8 +2,8 @@
 // then the program's start-up.
 #include "astro/HeureLegale.h"
 #include "platform/Ansi.h"
+#include "platform/FichierAtomique.h"
 #include "platform/Horloge.h"
-#include "platform/IniFile.h"
 #include "platform/Systeme.h"
 #include "shell/Programme.h"
 #include "state/Parametres.h"
@@ -71,7 +71,7 @@ void InterdireEcriture(const std::string& dossier, const std::string& fichier)
     std::error_code erreur;
     fs::permissions(fichier, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, erreur);
     fs::permissions(dossier, fs::perms::owner_read | fs::perms::owner_exec, erreur);
-    platform::IniFile::DefinirEcritureDisque(EcritureRefusee);
+    platform::DefinirEcritureDisque(EcritureRefusee);
 }
 
 void Demarrage(const Appel& appel)

@@ -7,6 +7,7 @@
 #include "windows/Graphique.h"
 
 #include <QAreaSeries>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCategoryAxis>
@@ -233,20 +234,22 @@ public:
         vue_->setAccessibleDescription(texte);
     }
 
-    bool Enregistrer(const QString& fichier) override
+    QByteArray Image(bool svg) override
     {
-        if (!fichier.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-            return vue_->grab().save(fichier, "PNG");
-        QSvgGenerator svg;
-        svg.setFileName(fichier);
-        svg.setSize(vue_->size());
-        svg.setViewBox(vue_->rect());
-        svg.setTitle(vue_->chart()->title());
+        QBuffer tampon;
+        tampon.open(QIODevice::WriteOnly);
+        if (!svg)
+            return vue_->grab().save(&tampon, "PNG") ? tampon.data() : QByteArray();
+        QSvgGenerator generateur;
+        generateur.setOutputDevice(&tampon);
+        generateur.setSize(vue_->size());
+        generateur.setViewBox(vue_->rect());
+        generateur.setTitle(vue_->chart()->title());
         QPainter peintre;
-        if (!peintre.begin(&svg))
-            return false;
+        if (!peintre.begin(&generateur))
+            return {};
         vue_->render(&peintre);
-        return peintre.end();
+        return peintre.end() ? tampon.data() : QByteArray();
     }
 
 private:
