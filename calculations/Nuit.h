@@ -112,11 +112,8 @@ public:
     // offset of that instant follows the time: "01:30 TU+2".
     std::string Heure(double jj) const;
     // The change of civil time within the night, by its zone's rules: the
-    // UT instant, NaN when none; and the offsets before and after, minutes
-    // east.
+    // UT instant, NaN when none.
     double Changement() const { return changement_; }
-    int DecalageAvant() const { return avant_; }
-    int DecalageApres() const { return apres_; }
 
 private:
     const astro::TCatalogue& catalogue_;
@@ -146,7 +143,7 @@ private:
     mutable std::vector<TEtapes> etapes_;
     TEtapes& EtapesPour(double hauteurMinimale, bool luneCouchee) const;
     double changement_ = NAN;
-    int avant_ = 0, apres_ = 0;
+    int avant_ = 0, apres_ = 0; // the civil offsets before and after it, minutes east
 };
 
 // When nothing meets the criteria.

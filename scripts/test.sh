@@ -6,6 +6,9 @@ set -e
 cd "$(dirname "$0")/.."
 sh scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
+# The set-up installed the generated files' sources: a regeneration test
+# that finds them missing fails rather than skips.
+export ORVALIS_SOURCES_EXIGEES=1
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Release
 cmake --build build-test -j"$(nproc)"
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"

@@ -51,8 +51,6 @@ public:
     bool Enregistrer(const QString& fichier);
 
     QString Titre() const { return titre_; }
-    // The text alternative: the sentence, then one line per month.
-    QString Description() const { return description_; }
 
     annee::TGrilleAnnee* Grille;
     QTableWidget* Mois;

@@ -7,7 +7,6 @@
 #include "platform/FichierAtomique.h"
 #include "platform/Systeme.h"
 #include "state/Parametres.h"
-#include "windows/ChoixObjet.h"
 #include "windows/FormAnnee.h"
 #include "windows/FormCourbe.h"
 #include "windows/ListeSoir.h"

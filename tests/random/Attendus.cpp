@@ -77,3 +77,11 @@ bool MessageAttendu(const QString& classe, platform::TypeMessage type, const std
     const QString lignes = LignesUnifiees(texte);
     return fenetre->second.contains(lignes) || ConversionRefusee(classe, QString::fromStdString(texte));
 }
+
+QStringList ClassesAvecMessages()
+{
+    QStringList classes;
+    for (const auto& [classe, messages] : Messages())
+        classes << classe;
+    return classes;
+}

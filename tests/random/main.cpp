@@ -8,6 +8,7 @@
 #include "platform/MessageDlg.h"
 #include "shell/Principale.h"
 #include "shell/Programme.h"
+#include "tests/random/Attendus.h"
 #include "tests/random/SeanceAleatoire.h"
 #include "tools/session/Seance.h"
 
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -118,6 +120,23 @@ long Essayer(int n)
     return fautes;
 }
 
+// Expected messages kept for a class that is no window of the table (one
+// renamed or removed) would silently check nothing: each is a fault.
+long MessagesSansFenetre()
+{
+    long fautes = 0;
+    for (const QString& classe : ClassesAvecMessages()) {
+        const bool fenetre = std::ranges::any_of(Fenetres(), [&](const DescriptionFenetre& d) {
+            return d.titreMenu && classe == QLatin1String(d.Classe());
+        });
+        if (!fenetre && classe != QLatin1String("FormDap")) {
+            std::printf("FAULT messages expected from %s, which is no window of the menu\n", qPrintable(classe));
+            ++fautes;
+        }
+    }
+    return fautes;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -125,7 +144,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     Seance programme(ORVALIS_INI_DEFAUT, {}, ',');
     Preparer();
-    long fautes = 0;
+    long fautes = MessagesSansFenetre();
     for (int n : NumerosFenetres())
         fautes += Essayer(n);
     if (dialogue) {
