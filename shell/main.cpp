@@ -8,7 +8,7 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -26,12 +26,12 @@ constexpr const char* Aide =
 bool Repondre(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
+        const std::string_view a = argv[i];
+        if (a == "--version") {
             std::printf("orvalis %s\n", platform::Version);
             return true;
         }
-        if (std::strcmp(argv[i], "--aide") == 0 || std::strcmp(argv[i], "-h") == 0
-            || std::strcmp(argv[i], "--help") == 0) {
+        if (a == "--aide" || a == "-h" || a == "--help") {
             std::fputs(Aide, stdout);
             return true;
         }
