@@ -41,9 +41,10 @@ section() {
     awk -v titre="$2" '$0 == titre { dedans = 1; next } /^[^ ]/ { dedans = 0 } dedans' "$1"
 }
 
-"$ORVALIS" --aide > "$WORK/aide-orvalis"
-"$CALCUL" --aide > "$WORK/aide-calcul"
-"$CALCUL" nuit --aide > "$WORK/aide-nuit"
+# A program that does not know --aide would open its window: bounded.
+timeout 10 "$ORVALIS" --aide > "$WORK/aide-orvalis"
+timeout 10 "$CALCUL" --aide > "$WORK/aide-calcul"
+timeout 10 "$CALCUL" nuit --aide > "$WORK/aide-nuit"
 options "$SOURCES/shell/main.cpp" > "$WORK/options-orvalis"
 options "$SOURCES"/cli/*.cpp > "$WORK/options-calcul"
 [ -s "$WORK/options-orvalis" ] && [ -s "$WORK/options-calcul" ] || { echo "no option found in the parsers"; exit 1; }
