@@ -107,6 +107,8 @@ TLecture LireOptions(const std::vector<std::string>& arguments)
         std::string valeur;
         if (a == "--aide" || a == "-h" || a == "--help")
             o.aide = true;
+        else if (a == "--version")
+            o.version = true;
         else if (a == "-o") {
             if (Valeur(arguments, i, valeur, l.erreur))
                 o.sortie = valeur;
@@ -120,7 +122,7 @@ TLecture LireOptions(const std::vector<std::string>& arguments)
         else
             positionnels.push_back(a);
     }
-    if (!l.erreur.empty() || o.aide)
+    if (!l.erreur.empty() || o.aide || o.version)
         return l;
     if (positionnels.empty()) {
         o.aide = true;
@@ -199,7 +201,7 @@ std::string Aide()
         "point (45,0 pour 45.0) ; une déclinaison (dec_d, dec1, dec2) ou une latitude sans signe est\n"
         "positive (07 pour +07).\n"
         "\n"
-        "  --lieu NOM          un lieu du fichier de paramètres du programme, sinon de la liste des\n"
+        "  --lieu NOM          un lieu du fichier de réglages du programme, sinon de la liste des\n"
         "                      lieux (« Lyon », « Paris Texas », « Saint-Denis La Réunion » : le\n"
         "                      plus peuplé de ce nom, avec son fuseau horaire ; la sortie d'erreur\n"
         "                      le nomme)\n"
@@ -207,13 +209,14 @@ std::string Aide()
         "                      sans --lieu : le lieu par défaut (les colonnes latitude, longitude\n"
         "                      et zone le remplacent par ligne)\n"
         "  --heure-ete         l'heure d'été du programme, comme la case de la fenêtre du lieu (sans\n"
-        "                      elle, celle du fichier de paramètres) : l'heure légale d'un lieu sans\n"
+        "                      elle, celle du fichier de réglages) : l'heure légale d'un lieu sans\n"
         "                      fuseau horaire est TU + zone + 1 ; un lieu qui nomme son fuseau\n"
         "                      (fuseau=Europe/Paris) suit ses règles. Les colonnes date et heure\n"
         "                      restent en TU ; seules les heures légales écrites en dépendent\n"
         "  -o SORTIE           écrit le résultat dans SORTIE, qui garde ses droits d'accès ; SORTIE\n"
         "                      ne peut être le fichier lu\n"
-        "  --aide              affiche ce texte\n"
+        "  --aide, -h, --help  affiche ce texte\n"
+        "  --version           affiche la version\n"
         "\n"
         "Code de sortie : 0 toutes les lignes calculées, 1 au moins une ligne refusée,\n"
         "2 erreur d'utilisation, fichier refusé, lecture ou écriture impossible : le calcul\n"

@@ -12,6 +12,7 @@ namespace cli {
 
 struct TOptions {
     bool aide = false;
+    bool version = false;
     const calculs::TCalculateur* calcul = nullptr;
     std::string fichier;          // empty: standard input
     std::string sortie;           // empty: standard output

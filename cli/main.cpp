@@ -4,6 +4,7 @@
 #include "cli/Options.h"
 #include "cli/Sortie.h"
 #include "platform/Donnees.h"
+#include "platform/Version.h"
 #include "state/Demarrage.h"
 #include "state/Parametres.h"
 
@@ -63,9 +64,13 @@ void MaintenantTU(std::string& date, std::string& heure)
     heure = texte;
 }
 
+// "1 ligne calculée, 0 refusée", "2 lignes calculées, 3 refusées": French
+// takes the singular below 2.
 int Bilan(const cli::TBilan& bilan)
 {
-    std::cerr << bilan.calculees << " lignes calculées, " << bilan.refusees << " refusées\n";
+    const auto pluriel = [](auto nombre) { return nombre < 2 ? "" : "s"; };
+    std::cerr << bilan.calculees << " ligne" << pluriel(bilan.calculees) << " calculée" << pluriel(bilan.calculees)
+              << ", " << bilan.refusees << " refusée" << pluriel(bilan.refusees) << "\n";
     return bilan.refusees > 0 ? Refus : 0;
 }
 
@@ -140,6 +145,10 @@ int main(int argc, char** argv)
     const cli::TOptions& o = lecture.options;
     if (o.aide) {
         std::cout << cli::Aide();
+        return 0;
+    }
+    if (o.version) {
+        std::cout << "orvalis-calcul " << platform::Version << "\n";
         return 0;
     }
     DemarrerEtat(FichierParametresCommande(DossierDuProgramme()));

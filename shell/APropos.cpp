@@ -1,14 +1,16 @@
 #include "shell/APropos.h"
 
 #include "platform/Controles.h"
+#include "platform/Version.h"
 
 #include <QVBoxLayout>
 
 namespace {
 
-// The attribution follows packaging/copyright, which gives it in full.
+// The attribution follows packaging/copyright, which gives it in full; %1
+// is the version.
 const char* const TexteAPropos =
-    "<p><b>Orvalis " ORVALIS_VERSION "</b><br>"
+    "<p><b>Orvalis %1</b><br>"
     "Calculs d'astronomie pour l'observateur et l'astrophotographe.</p>"
     "<p>© 2026 les développeurs d'Orvalis. Ce programme est un logiciel libre, distribué selon les "
     "termes de la licence publique générale GNU (GPL), version 3 ou ultérieure, sans aucune garantie.</p>"
@@ -35,7 +37,7 @@ const char* const TexteAPropos =
 } // namespace
 
 TAPropos::TAPropos()
-    : Texte(new platform::Label(this, "Texte", QString::fromUtf8(TexteAPropos))),
+    : Texte(new platform::Label(this, "Texte", QString::fromUtf8(TexteAPropos).arg(QString::fromUtf8(platform::Version)))),
       FermerBtn(new platform::Button(this, "FermerBtn", QStringLiteral("&Fermer")))
 {
     setObjectName(QStringLiteral("APropos"));

@@ -28,7 +28,7 @@ cmp "$DIR/tiret.csv" "$CAS/separation.attendu"
 verifier() {
     [ "$1" -eq 2 ] || { echo "$2: status $1"; cat "$DIR/erreurs"; exit 1; }
     grep -q "écriture impossible dans la sortie standard" "$DIR/erreurs" || { echo "$2: no message"; cat "$DIR/erreurs"; exit 1; }
-    if grep -q "lignes calculées" "$DIR/erreurs"; then echo "$2: summary given"; cat "$DIR/erreurs"; exit 1; fi
+    if grep -q "lignes\? calculées\?" "$DIR/erreurs"; then echo "$2: summary given"; cat "$DIR/erreurs"; exit 1; fi
 }
 
 statut=0

@@ -1,20 +1,21 @@
 #!/bin/sh
 # The manual pages name what the program offers, so that they stay true
-# when something is added: orvalis-calcul's page every calculator and every
+# when something is added: orvalis-calcul's pages every calculator and every
 # column (and the night planner's types) that the command's own help lists;
-# orvalis's page every menu command of the table of the windows (by its
+# orvalis's pages every menu command of the table of the windows (by its
 # caption, or its submenu's). The windows come from the table itself
 # (LISTE, tests/cli/liste_fenetres.cpp), and each window's calculation must
-# be one the command offers. An extra table row (tab-separated, as LISTE
-# writes them) may be given to show that a new window is checked.
+# be one the command offers. EXTRA, when not empty, is a further table row
+# (tab-separated, as LISTE writes them), to show that a new window is checked.
+#   test_manuel.sh PROGRAMME LISTE EXTRA ORVALIS_PAGE... -- CALCUL_PAGE...
 set -eu
 PROGRAMME=$1
 LISTE=$2
-MANUEL_CALCUL=$3
-MANUEL=$4
+EXTRA=$3
+shift 3
 fenetres=$("$LISTE")
 [ -n "$fenetres" ] || { echo "no window in the table"; exit 1; }
-[ $# -lt 5 ] || fenetres=$(printf '%s\n%s' "$fenetres" "$5")
+[ -z "$EXTRA" ] || fenetres=$(printf '%s\n%s' "$fenetres" "$EXTRA")
 
 calculs=$("$PROGRAMME" --aide | sed -n 's/^  \([a-z_]*\) : .*/\1/p')
 [ -n "$calculs" ] || { echo "no calculator in the help"; exit 1; }
@@ -31,25 +32,31 @@ for calcul in $(printf '%s\n' "$fenetres" | cut -f6); do
 done
 [ -z "$non_offerts" ] || { echo "windows' calculations that orvalis-calcul does not offer:$non_offerts"; fautes=1; }
 
-manque=""
-for nom in $noms; do
-    grep -q "\*\*$nom\*\*" "$MANUEL_CALCUL" || manque="$manque $nom"
-done
-[ -z "$manque" ] || { echo "not in the manual page $(basename "$MANUEL_CALCUL"):$manque"; fautes=1; }
-
 # Each menu command's caption (without the blanks that end one), or its
 # submenu's: the page describes a submenu's commands under its name.
-manque=""
 commandes=$(printf '%s\n' "$fenetres" | cut -f3,4 | grep -v "^$(printf '\t')")
-while IFS= read -r ligne; do
-    titre=$(printf '%s' "$ligne" | cut -f1 | sed 's/ *$//')
-    sous=$(printf '%s' "$ligne" | cut -f2)
-    grep -qF "**$titre**" "$MANUEL" || { [ -n "$sous" ] && grep -qF "**$sous**" "$MANUEL"; } ||
-        manque="$manque «$titre»"
-done <<FIN
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    manque=""
+    while IFS= read -r ligne; do
+        titre=$(printf '%s' "$ligne" | cut -f1 | sed 's/ *$//')
+        sous=$(printf '%s' "$ligne" | cut -f2)
+        grep -qF "**$titre**" "$1" || { [ -n "$sous" ] && grep -qF "**$sous**" "$1"; } ||
+            manque="$manque «$titre»"
+    done <<FIN
 $commandes
 FIN
-[ -z "$manque" ] || { echo "not in the manual page $(basename "$MANUEL"):$manque"; fautes=1; }
+    [ -z "$manque" ] || { echo "not in the manual page $1:$manque"; fautes=1; }
+    shift
+done
+[ $# -gt 0 ] && shift
+
+for page in "$@"; do
+    manque=""
+    for nom in $noms; do
+        grep -q "\*\*$nom\*\*" "$page" || manque="$manque $nom"
+    done
+    [ -z "$manque" ] || { echo "not in the manual page $page:$manque"; fautes=1; }
+done
 
 [ "$fautes" = 1 ] || echo "manual pages: every calculator, column and menu command named"
 exit "$fautes"

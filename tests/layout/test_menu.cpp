@@ -7,6 +7,7 @@
 
 #include "platform/Controles.h"
 #include "platform/Form.h"
+#include "platform/Version.h"
 #include "shell/Principale.h"
 #include "shell/Programme.h"
 #include "windows/Registre.h"
@@ -142,7 +143,8 @@ TEST(Menu, AboutBoxNamesTheVersionLicenceAndData)
     platform::DefinirBoucleModale([](platform::Form* fenetre) { fenetre->SetModalResult(platform::mrCancel); });
     EXPECT_EQ(titre, QStringLiteral("À propos d'Orvalis"));
     EXPECT_TRUE(dialogue);
-    for (const char* attendu : {"Orvalis 2.0", "GPL), version 3", "Hipparcos", "KStars", "Jason Harris", "OpenNGC",
+    EXPECT_TRUE(texte.contains(QStringLiteral("Orvalis ") + QString::fromUtf8(platform::Version))) << qPrintable(texte);
+    for (const char* attendu : {"GPL), version 3", "Hipparcos", "KStars", "Jason Harris", "OpenNGC",
                                 "Mattia Verga", "v20210306", "CC-BY-SA-4.0", "Stellarium", "GPL-2+", "ERFA"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu << " missing from: " << qPrintable(texte);
     EXPECT_TRUE(Programme().Messages().empty());

@@ -5,7 +5,8 @@
 # configuration folder with the default sites; a settings file that the
 # former launcher kept in ~/.local/share/orvalis moves there once, sites
 # intact, and the program copy left beside it goes; nothing in the home
-# folder needs to be executable (one case runs with a noexec home).
+# folder needs to be executable (one case runs with a noexec home); the
+# command line writes there only what its manual page says.
 set -eu
 BUILD_DIR=$1
 WORK=$(mktemp -d)
@@ -78,6 +79,17 @@ for cas in "ancien Pic" "autre Paris"; do
         || { echo "orvalis-calcul failed for the site $2"; exit 1; }
     grep -q '^Sirius;01-01-1998;2450814.5000;' "$WORK/calcul.csv" || { echo "orvalis-calcul: unexpected output"; exit 1; }
 done
+# What the manual page says the command writes: for a new user, a copy of
+# the default settings file; nothing in a file already there; nothing at all
+# for --aide or --version.
+cmp -s "$WORK/root/usr/lib/orvalis/orvalis.ini" "$WORK/autre/.config/orvalis/orvalis.ini" \
+    || { echo "orvalis-calcul: no copy of the default settings file for a new user"; exit 1; }
+cmp -s "$WORK/sites-avant" "$WORK/ancien/.config/orvalis/orvalis.ini" || { echo "orvalis-calcul changed the sites"; exit 1; }
+maison "$WORK/questions"
+for question in "usr/bin/orvalis-calcul --version" "usr/bin/orvalis-calcul --aide" "usr/bin/orvalis --version"; do
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$WORK/questions" $RUN "$WORK/root/"$question >/dev/null
+done
+[ -z "$(ls -A "$WORK/questions")" ] || { echo "--aide or --version wrote in the home folder"; exit 1; }
 
 # A settings file already in place is never overwritten by an install.
 echo "[Option]" > "$WORK/root/usr/lib/orvalis/orvalis.ini"
