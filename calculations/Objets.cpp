@@ -181,6 +181,16 @@ bool RemplirSeparation(const astro::TObjet& objet, int numero, TTextes& e, const
     return true;
 }
 
+std::string TexteTaille(double grandAxe, double petitAxe, char separateur)
+{
+    if (std::isnan(grandAxe))
+        return {};
+    std::string texte = Decimal(grandAxe, 2, separateur);
+    if (!std::isnan(petitAxe))
+        texte.append(" x ").append(Decimal(petitAxe, 2, separateur));
+    return texte;
+}
+
 TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& e, const astro::TLieu& lieu, char separateur)
 {
     TResultat r;
@@ -207,8 +217,7 @@ TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& e, const a
         if (!std::isnan(objet.Magnitude))
             r.Ecrire(Magnitude, Decimal(objet.Magnitude, 2, separateur));
         if (!std::isnan(objet.GrandAxe))
-            r.Ecrire(Taille, Decimal(objet.GrandAxe, 2, separateur)
-                                 + (std::isnan(objet.PetitAxe) ? "" : " x " + Decimal(objet.PetitAxe, 2, separateur)));
+            r.Ecrire(Taille, TexteTaille(objet.GrandAxe, objet.PetitAxe, separateur));
         return r;
     }
     const astro::TObservateur site = astro::ObservateurDuLieu(lieu);

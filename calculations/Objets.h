@@ -71,6 +71,11 @@ std::optional<TRefus> RemplirPrecession(const astro::TObjet& objet, TTextes& ent
 bool RemplirSeparation(const astro::TObjet& objet, int numero, TTextes& entrees, const std::string& date,
                        const std::string& heure);
 
+// A deep-sky object's size as the object calculation and the night's table
+// write it: its axes in arcminutes, the catalogue's two decimals, "A x B",
+// B left out when unknown; empty when A is unknown (NaN).
+std::string TexteTaille(double grandAxe, double petitAxe, char separateur);
+
 // The object calculation: what is known of the object a query names (its
 // best match) at a UT date and time from the site. Its texts, the query
 // and the results, are UTF-8.
@@ -83,8 +88,7 @@ inline const TTextes Modele = {"", coordonnees::Modele[coordonnees::Date], coord
 // Nom, the main designation, the type, the constellation (none for a
 // body), the place of date as RemplirCoordonnees takes it, as "HH:MM:SS.S"
 // and "+DD:MM:SS", the magnitude (2 decimals; none when unknown), the size
-// "A x B" in arcminutes (the axes; B left out when unknown; none for a
-// star and a body), and for a body its distance (au, 6 decimals; km for
+// as TexteTaille (none for a star and a body), and for a body its distance (au, 6 decimals; km for
 // the Moon, whole), apparent diameter (arcsec, 1 decimal) and, but for the
 // Sun, its illuminated part (%, 1 decimal). Decimals use separateur. A
 // query that names nothing (an empty one too) is refused as ObjetInconnu,
