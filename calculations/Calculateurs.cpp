@@ -11,6 +11,7 @@
 #include "calculations/Poses.h"
 #include "calculations/Precession.h"
 #include "calculations/Separation.h"
+#include "calculations/Tableur.h"
 
 #include "platform/Ansi.h"
 
@@ -31,16 +32,33 @@ Champ PremierDonne(const TEntrees& e, std::initializer_list<Champ> ordre, Champ 
     return defaut;
 }
 
+// A row's texts as its calculation reads them: each time "HH:MM:SS" (what
+// a spreadsheet writes back) as the windows' "HH:MM", its seconds apart.
+// The row's own texts stay as they are, shown where a result is an input.
+struct TSansSecondes {
+    TTextes textes;
+    std::vector<int> secondes; // one per time
+};
+
+TSansSecondes SansSecondes(const TTextes& textes, std::initializer_list<int> heures)
+{
+    TSansSecondes lu{textes, {}};
+    for (int heure : heures)
+        lu.secondes.push_back(tableur::SeparerSecondes(lu.textes[heure]));
+    return lu;
+}
+
 TResultat Calendrier(const TEntrees& e, const TContexte&)
 {
     namespace c = calculs::calendrier;
+    const TSansSecondes lu = SansSecondes(e.textes, {c::Heure});
     switch (PremierDonne(e, {c::JourJulien, c::Date, c::DateAstro}, c::Date)) {
     case c::JourJulien:
-        return c::Calculer(c::Source::JourJulien, e.textes);
+        return c::Calculer(c::Source::JourJulien, lu.textes);
     case c::DateAstro:
-        return c::Calculer(c::Source::DateAstro, e.textes);
+        return c::Calculer(c::Source::DateAstro, lu.textes);
     default:
-        return c::Calculer(c::Source::Date, e.textes);
+        return c::Calculer(c::Source::Date, lu.textes, lu.secondes[0]);
     }
 }
 
@@ -53,7 +71,9 @@ TResultat Distances(const TEntrees& e, const TContexte&)
 TResultat Intervalle(const TEntrees& e, const TContexte&)
 {
     namespace c = calculs::intervalle;
-    return c::Calculer(PremierDonne(e, {c::Jour1, c::He3, c::Mi3, c::Sec3}, c::Date1), e.textes);
+    const TSansSecondes lu = SansSecondes(e.textes, {c::Heure1, c::Heure2});
+    return c::Calculer(PremierDonne(e, {c::Jour1, c::He3, c::Mi3, c::Sec3}, c::Date1), lu.textes, lu.secondes[0],
+                       lu.secondes[1]);
 }
 
 // The exposure mode: "foyer" (or nothing) at the prime focus, "oculaire" by
@@ -105,9 +125,21 @@ std::optional<std::string> RemplirCoordonnees(TEntrees& e, const TContexte& c)
 {
     if (auto erreur = Choisir(e, c, ColonneObjet, 1))
         return erreur;
-    if (const astro::TObjet* objet = Choisi(e, 0))
-        objets::RemplirCoordonnees(*objet, e.textes, c.lieu);
+    if (const astro::TObjet* objet = Choisi(e, 0)) {
+        TSansSecondes lu = SansSecondes(e.textes, {coordonnees::Heure});
+        if (!objets::RemplirCoordonnees(*objet, lu.textes, c.lieu, lu.secondes[0]))
+            for (int champ : objets::ChampsCoordonnees)
+                e.textes[champ] = std::move(lu.textes[champ]);
+    }
     return std::nullopt;
+}
+
+TResultat Coordonnees(const TEntrees& e, const TContexte& c)
+{
+    const TSansSecondes lu = SansSecondes(e.textes, {coordonnees::Heure});
+    const astro::TObjet* objet = Choisi(e, 0);
+    return objet ? objets::CalculerCoordonnees(*objet, lu.textes, c.lieu, lu.secondes[0])
+                 : coordonnees::Calculer(lu.textes, c.lieu, lu.secondes[0]);
 }
 
 std::optional<std::string> RemplirPrecession(TEntrees& e, const TContexte& c)
@@ -125,7 +157,8 @@ std::optional<std::string> RemplirSeparation(TEntrees& e, const TContexte& c)
     if (auto erreur = Choisir(e, c, ColonnesSeparation, 2))
         return erreur;
     const std::string date = platform::Utf8EnAnsi(e.objets[2].empty() ? c.dateTU : e.objets[2]);
-    const std::string heure = platform::Utf8EnAnsi(e.objets[3].empty() ? c.heureTU : e.objets[3]);
+    std::string heure = platform::Utf8EnAnsi(e.objets[3].empty() ? c.heureTU : e.objets[3]);
+    const int secondes = tableur::SeparerSecondes(heure);
     if (!Choisi(e, 0) && !Choisi(e, 1))
         return std::nullopt;
     astro::DateSaisie jour;
@@ -135,7 +168,7 @@ std::optional<std::string> RemplirSeparation(TEntrees& e, const TContexte& c)
                + ")";
     for (int numero = 1; numero <= 2; ++numero)
         if (const astro::TObjet* objet = Choisi(e, numero - 1))
-            objets::RemplirSeparation(*objet, numero, e.textes, date, heure);
+            objets::RemplirSeparation(*objet, numero, e.textes, date, heure, secondes);
     return std::nullopt;
 }
 
@@ -160,12 +193,7 @@ std::vector<TCalculateur> Table()
          {"date", "heure", "ad_h", "ad_m", "dec_d", "dec_m"}, co::Modele,
          {{"jour_julien", co::JourJulien}, {"temps_sideral", co::TempsSideral}, {"azimut", co::Azimut},
           {"hauteur", co::Hauteur}, {"evenements", co::Libelles, -1, true}, {"heures", co::Heures, -1, true}},
-         true,
-         [](const TEntrees& e, const TContexte& c) {
-             const astro::TObjet* objet = Choisi(e, 0);
-             return objet ? objets::CalculerCoordonnees(*objet, e.textes, c.lieu) : co::Calculer(e.textes, c.lieu);
-         },
-         ColonneObjet, {std::begin(objets::ChampsCoordonnees), std::end(objets::ChampsCoordonnees)},
+         true, Coordonnees, ColonneObjet, {std::begin(objets::ChampsCoordonnees), std::end(objets::ChampsCoordonnees)},
          RemplirCoordonnees},
         {"precession", "Précession et mouvement propre, de l'équinoxe à une date (0 h TU)",
          {"equinoxe", "ad_h", "ad_m", "ad_s", "dec_d", "dec_m", "dec_s", "mu_ad", "mu_dec", "date"}, pr::Modele,
@@ -224,7 +252,9 @@ std::vector<TCalculateur> Table()
          true,
          [](const TEntrees& e, const TContexte& c) {
              static const astro::TCatalogue aucun("");
-             return objets::Calculer(c.catalogue ? *c.catalogue : aucun, e.textes, c.lieu, c.separateur);
+             const TSansSecondes lu = SansSecondes(e.textes, {objets::Heure});
+             return objets::Calculer(c.catalogue ? *c.catalogue : aucun, lu.textes, c.lieu, c.separateur,
+                                     lu.secondes[0]);
          },
          {}, {}, {}, true},
     };

@@ -43,15 +43,18 @@ inline constexpr int ChampsPrecession[] = {precession::Equinoxe, precession::AdH
 // place moved by its proper motion and precessed to the mean equator and
 // equinox of date (PositionEtoile). A body: its apparent place from the
 // site (height 0: the site's is not known). A date or time the calculation
-// refuses gives its refusal, the inputs unchanged.
-std::optional<TRefus> RemplirCoordonnees(const astro::TObjet& objet, TTextes& entrees, const astro::TLieu& lieu);
+// refuses gives its refusal, the inputs unchanged. `secondes`, here and
+// below: the seconds past the time's minute (the command line's).
+std::optional<TRefus> RemplirCoordonnees(const astro::TObjet& objet, TTextes& entrees, const astro::TLieu& lieu,
+                                         int secondes = 0);
 
 // The local coordinates calculation with an object chosen, on inputs that
 // RemplirCoordonnees filled: coordonnees::Calculer, whose rise, transit
 // and set are, for the Sun, the Moon or a planet, those of the moving body
 // on the date's UT day (astro::LeverPassageCoucherCorps, height 0), in the
 // same two lines; a catalogue object's are its fields' as without one.
-TResultat CalculerCoordonnees(const astro::TObjet& objet, const TTextes& entrees, const astro::TLieu& lieu);
+TResultat CalculerCoordonnees(const astro::TObjet& objet, const TTextes& entrees, const astro::TLieu& lieu,
+                              int secondes = 0);
 
 // Precession: the equinox "2000", the J2000 place in the fields "HH",
 // "MM", "SS.S", "+DD" ("-00" for a declination between 0 and -1 degree),
@@ -69,7 +72,7 @@ std::optional<TRefus> RemplirPrecession(const astro::TObjet& objet, TTextes& ent
 // the Earth's centre, the separation having no site. False, the inputs
 // unchanged, when the date or time is not one.
 bool RemplirSeparation(const astro::TObjet& objet, int numero, TTextes& entrees, const std::string& date,
-                       const std::string& heure);
+                       const std::string& heure, int secondes = 0);
 
 // A deep-sky object's size as the object calculation and the night's table
 // write it: its axes in arcminutes, the catalogue's two decimals, "A x B",
@@ -95,6 +98,6 @@ inline const TTextes Modele = {"", coordonnees::Modele[coordonnees::Date], coord
 // the focus left; a date or time as the local coordinates calculation
 // refuses it.
 TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& entrees, const astro::TLieu& lieu,
-                   char separateur);
+                   char separateur, int secondes = 0);
 
 } // namespace calculs::objets
