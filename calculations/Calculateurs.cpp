@@ -16,6 +16,7 @@
 #include "platform/Ansi.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace calculs {
@@ -33,32 +34,50 @@ Champ PremierDonne(const TEntrees& e, std::initializer_list<Champ> ordre, Champ 
 }
 
 // A row's texts as its calculation reads them: each time "HH:MM:SS" (what
-// a spreadsheet writes back) as the windows' "HH:MM", its seconds apart.
-// The row's own texts stay as they are, shown where a result is an input.
-struct TSansSecondes {
-    TTextes textes;
-    std::vector<int> secondes; // one per time
-};
+// a spreadsheet writes back) as the windows' "HH:MM", its seconds apart, in
+// a copy made only then. The row's own texts stay as they are, shown where
+// a result is an input.
+class TSansSecondes {
+public:
+    TSansSecondes(const TTextes& lus, std::initializer_list<int> heures) : textes_(&lus)
+    {
+        auto seconde = secondes_.begin();
+        for (int heure : heures) {
+            std::string texte = lus[heure];
+            *seconde++ = tableur::SeparerSecondes(texte);
+            if (texte.size() == lus[heure].size())
+                continue;
+            if (textes_ == &lus) {
+                copie_ = lus;
+                textes_ = &copie_;
+            }
+            copie_[heure] = std::move(texte);
+        }
+    }
+    TSansSecondes(const TSansSecondes&) = delete;
+    TSansSecondes& operator=(const TSansSecondes&) = delete;
 
-TSansSecondes SansSecondes(const TTextes& textes, std::initializer_list<int> heures)
-{
-    TSansSecondes lu{textes, {}};
-    for (int heure : heures)
-        lu.secondes.push_back(tableur::SeparerSecondes(lu.textes[heure]));
-    return lu;
-}
+    const TTextes& Textes() const { return *textes_; }
+    // The seconds of the k-th time named.
+    int Secondes(std::size_t k) const { return secondes_[k]; }
+
+private:
+    const TTextes* textes_;
+    TTextes copie_;
+    std::array<int, 2> secondes_{};
+};
 
 TResultat Calendrier(const TEntrees& e, const TContexte&)
 {
     namespace c = calculs::calendrier;
-    const TSansSecondes lu = SansSecondes(e.textes, {c::Heure});
+    const TSansSecondes lu(e.textes, {c::Heure});
     switch (PremierDonne(e, {c::JourJulien, c::Date, c::DateAstro}, c::Date)) {
     case c::JourJulien:
-        return c::Calculer(c::Source::JourJulien, lu.textes);
+        return c::Calculer(c::Source::JourJulien, lu.Textes());
     case c::DateAstro:
-        return c::Calculer(c::Source::DateAstro, lu.textes);
+        return c::Calculer(c::Source::DateAstro, lu.Textes());
     default:
-        return c::Calculer(c::Source::Date, lu.textes, lu.secondes[0]);
+        return c::Calculer(c::Source::Date, lu.Textes(), lu.Secondes(0));
     }
 }
 
@@ -71,9 +90,9 @@ TResultat Distances(const TEntrees& e, const TContexte&)
 TResultat Intervalle(const TEntrees& e, const TContexte&)
 {
     namespace c = calculs::intervalle;
-    const TSansSecondes lu = SansSecondes(e.textes, {c::Heure1, c::Heure2});
-    return c::Calculer(PremierDonne(e, {c::Jour1, c::He3, c::Mi3, c::Sec3}, c::Date1), lu.textes, lu.secondes[0],
-                       lu.secondes[1]);
+    const TSansSecondes lu(e.textes, {c::Heure1, c::Heure2});
+    return c::Calculer(PremierDonne(e, {c::Jour1, c::He3, c::Mi3, c::Sec3}, c::Date1), lu.Textes(), lu.Secondes(0),
+                       lu.Secondes(1));
 }
 
 // The exposure mode: "foyer" (or nothing) at the prime focus, "oculaire" by
@@ -126,20 +145,22 @@ std::optional<std::string> RemplirCoordonnees(TEntrees& e, const TContexte& c)
     if (auto erreur = Choisir(e, c, ColonneObjet, 1))
         return erreur;
     if (const astro::TObjet* objet = Choisi(e, 0)) {
-        TSansSecondes lu = SansSecondes(e.textes, {coordonnees::Heure});
-        if (!objets::RemplirCoordonnees(*objet, lu.textes, c.lieu, lu.secondes[0]))
-            for (int champ : objets::ChampsCoordonnees)
-                e.textes[champ] = std::move(lu.textes[champ]);
+        // The time read without its seconds, then given back as the row's.
+        std::string& heure = e.textes[coordonnees::Heure];
+        const std::string lue = heure;
+        const int secondes = tableur::SeparerSecondes(heure);
+        objets::RemplirCoordonnees(*objet, e.textes, c.lieu, secondes);
+        heure = lue;
     }
     return std::nullopt;
 }
 
 TResultat Coordonnees(const TEntrees& e, const TContexte& c)
 {
-    const TSansSecondes lu = SansSecondes(e.textes, {coordonnees::Heure});
+    const TSansSecondes lu(e.textes, {coordonnees::Heure});
     const astro::TObjet* objet = Choisi(e, 0);
-    return objet ? objets::CalculerCoordonnees(*objet, lu.textes, c.lieu, lu.secondes[0])
-                 : coordonnees::Calculer(lu.textes, c.lieu, lu.secondes[0]);
+    return objet ? objets::CalculerCoordonnees(*objet, lu.Textes(), c.lieu, lu.Secondes(0))
+                 : coordonnees::Calculer(lu.Textes(), c.lieu, lu.Secondes(0));
 }
 
 std::optional<std::string> RemplirPrecession(TEntrees& e, const TContexte& c)
@@ -252,9 +273,9 @@ std::vector<TCalculateur> Table()
          true,
          [](const TEntrees& e, const TContexte& c) {
              static const astro::TCatalogue aucun("");
-             const TSansSecondes lu = SansSecondes(e.textes, {objets::Heure});
-             return objets::Calculer(c.catalogue ? *c.catalogue : aucun, lu.textes, c.lieu, c.separateur,
-                                     lu.secondes[0]);
+             const TSansSecondes lu(e.textes, {objets::Heure});
+             return objets::Calculer(c.catalogue ? *c.catalogue : aucun, lu.Textes(), c.lieu, c.separateur,
+                                     lu.Secondes(0));
          },
          {}, {}, {}, true},
     };

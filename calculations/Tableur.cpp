@@ -1,8 +1,10 @@
 #include "calculations/Tableur.h"
 
+#include "calculations/Messages.h"
+#include "platform/Ansi.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 #include <optional>
 
 namespace calculs::tableur {
@@ -129,7 +131,11 @@ std::optional<double> Secondes(Curseur& c)
         return std::nullopt;
     if (c.Prendre('.') && c.Chiffres().empty())
         return std::nullopt;
-    return std::strtod(std::string(c.texte.substr(debut, c.i - debut)).c_str(), nullptr);
+    // Whatever the C library's locale: the windows run under the user's,
+    // where strtod would stop at the point.
+    double secondes = 0;
+    std::from_chars(c.texte.data() + debut, c.texte.data() + c.i, secondes);
+    return secondes;
 }
 
 // The degrees of a signed sexagesimal angle ("+48:50", "-002:20:15") or of
@@ -212,14 +218,14 @@ bool EstHeure(std::string_view nu)
     return c.Fin();
 }
 
+// x with `decimales` digits after the separator, whatever the C library's
+// locale.
 std::string Decimales(double x, int decimales, char separateur)
 {
     char texte[64];
-    std::snprintf(texte, sizeof texte, "%.*f", decimales, x);
-    std::string s = texte;
-    for (char& ch : s)
-        if (ch == '.')
-            ch = separateur;
+    const auto fin = std::to_chars(texte, texte + sizeof texte, x, std::chars_format::fixed, decimales).ptr;
+    std::string s(texte, fin);
+    std::replace(s.begin(), s.end(), '.', separateur);
     return s;
 }
 
@@ -262,6 +268,8 @@ Lecture LireDate(std::string& texte)
         return Lecture::Lue;
     if (annee.size() <= 2)
         return Lecture::AnneeCourte;
+    if (separateur == '-' && jour.size() == 2 && mois.size() == 2)
+        return Lecture::Lue; // the windows' form already
     std::string lue = DeuxChiffres(jour);
     lue.append("-").append(DeuxChiffres(mois)).append("-").append(annee).append(c.texte.substr(c.i));
     texte = std::move(lue);
@@ -284,12 +292,30 @@ Lecture LireHeure(std::string& texte)
         return Lecture::Lue;
     if (!secondes.empty() && Entier(secondes) > 59)
         return Lecture::Incorrecte;
+    if (heures.size() == 2)
+        return Lecture::Lue;
     std::string lue = DeuxChiffres(heures);
     lue.append(":").append(minutes);
     if (!secondes.empty())
         lue.append(":").append(secondes);
     texte = std::move(lue);
     return Lecture::Lue;
+}
+
+std::string LireColonne(std::string_view colonne, std::string& texte)
+{
+    Lecture lue = Lecture::Lue;
+    if (colonne == "date" || colonne == "date1" || colonne == "date2")
+        lue = LireDate(texte);
+    else if (colonne == "heure" || colonne == "heure1" || colonne == "heure2")
+        lue = LireHeure(texte);
+    const auto refus = [&](std::string message) { return message.append(" (").append(colonne).append(")"); };
+    switch (lue) {
+    case Lecture::Lue: return {};
+    case Lecture::AnneeCourte: return refus(MessageAnneeCourte);
+    case Lecture::Incorrecte: break;
+    }
+    return refus(platform::AnsiEnUtf8(DonneesIncorrectes));
 }
 
 int SeparerSecondes(std::string& heure)

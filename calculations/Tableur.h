@@ -35,6 +35,13 @@ Lecture LireDate(std::string& texte);
 //   refuses Incorrecte for seconds past 59
 Lecture LireHeure(std::string& texte);
 
+// LireColonne(colonne, texte): a batch column's text read by LireDate when
+// the column is date, date1 or date2, by LireHeure when heure, heure1 or
+// heure2; any other column's is left as it is. Gives the row's error of a
+// refused text (UTF-8: the message, then the column in parentheses), else
+// empty.
+std::string LireColonne(std::string_view colonne, std::string& texte);
+
 // SeparerSecondes(heure): an "HH:MM:SS" text becomes the windows'
 // "HH:MM"; gives its seconds. Any other text is left as it is: 0.
 int SeparerSecondes(std::string& heure);

@@ -1,7 +1,6 @@
 #include "cli/Lot.h"
 
 #include "astro/Lecture.h"
-#include "calculations/Messages.h"
 #include "calculations/Tableur.h"
 #include "cli/Csv.h"
 #include "platform/Ansi.h"
@@ -109,35 +108,6 @@ bool EstSignee(std::string_view colonne)
     return colonne == "dec_d" || colonne == "dec1" || colonne == "dec2";
 }
 
-enum class Forme { Autre, Date, Heure };
-
-Forme FormeDe(std::string_view colonne)
-{
-    if (colonne == "date" || colonne == "date1" || colonne == "date2")
-        return Forme::Date;
-    if (colonne == "heure" || colonne == "heure1" || colonne == "heure2")
-        return Forme::Heure;
-    return Forme::Autre;
-}
-
-// A date or time column as a spreadsheet writes it back made the windows'
-// form; the row error of one refused, else empty.
-std::string LireForme(std::string& texte, Forme forme, const char* colonne)
-{
-    using calculs::tableur::Lecture;
-    Lecture lue = Lecture::Lue;
-    if (forme == Forme::Date)
-        lue = calculs::tableur::LireDate(texte);
-    else if (forme == Forme::Heure)
-        lue = calculs::tableur::LireHeure(texte);
-    switch (lue) {
-    case Lecture::Lue: return {};
-    case Lecture::AnneeCourte: return std::string(calculs::tableur::MessageAnneeCourte) + " (" + colonne + ")";
-    case Lecture::Incorrecte: break;
-    }
-    return platform::AnsiEnUtf8(calculs::DonneesIncorrectes) + " (" + colonne + ")";
-}
-
 // The row error of a refused site text.
 std::string RefusLieu(astro::ChampLieu champ)
 {
@@ -192,10 +162,7 @@ public:
                 absentes.push_back(calcul.entrees[i]);
             numerique_.push_back(!EstTexte(calcul.entrees[i]));
             signee_.push_back(EstSignee(calcul.entrees[i]));
-            formes_.push_back(FormeDe(calcul.entrees[i]));
         }
-        for (const char* colonne : calcul.colonnesObjets)
-            formesObjets_.push_back(FormeDe(colonne));
         if (calcul.lieu)
             attendues.insert(attendues.end(), {"latitude", "longitude", "zone"});
         attendues.insert(attendues.end(), calcul.colonnesObjets.begin(), calcul.colonnesObjets.end());
@@ -391,14 +358,14 @@ private:
             if (signee_[i])
                 Signe(texte);
             if (refus.empty())
-                refus = LireForme(texte, formes_[i], calcul_.entrees[i]);
+                refus = calculs::tableur::LireColonne(calcul_.entrees[i], texte);
             donnees_.donnes[i] = !lu.empty();
         }
         donnees_.objets.resize(objets_.size());
         for (std::size_t k = 0; k < objets_.size(); ++k) {
             donnees_.objets[k].assign(objets_[k] < 0 ? std::string_view() : Champ(ligne, objets_[k]));
             if (refus.empty())
-                refus = LireForme(donnees_.objets[k], formesObjets_[k], calcul_.colonnesObjets[k]);
+                refus = calculs::tableur::LireColonne(calcul_.colonnesObjets[k], donnees_.objets[k]);
         }
         donnees_.choisis.clear();
         return donnees_;
@@ -442,8 +409,6 @@ private:
     bool catalogueDit_ = false;
     std::vector<bool> numerique_;
     std::vector<bool> signee_;
-    std::vector<Forme> formes_;       // of each input
-    std::vector<Forme> formesObjets_; // of each object column
     bool tableur_;
     std::vector<std::string> nomsResultats_;
     std::size_t cellulesResultats_ = 0; // the result columns written
