@@ -34,8 +34,9 @@ struct Verifications {
 };
 
 // A moment: "JJ-MM-AAAA" (a "<" behind a year BC) and "HH:MM", read at their
-// fixed positions; its Julian Day in JJ.
-Motif LireMoment(const std::string& texteDate, const std::string& texteHeure, Verifications v, Reel& JJ)
+// fixed positions, and seconds past its minute; its Julian Day in JJ.
+Motif LireMoment(const std::string& texteDate, const std::string& texteHeure, int secondes, Verifications v,
+                 Reel& JJ)
 {
     if (v.format && astro::LireSuiteAnnee(texteDate) == astro::SuiteAnnee::Autre)
         return Motif::Apres;
@@ -48,7 +49,7 @@ Motif LireMoment(const std::string& texteDate, const std::string& texteHeure, Ve
     if (astro::LireHeureMinute(texteHeure, bornes, heure) != astro::ChampHeure::Aucun
         || (v.format && astro::PlusLongQue(texteHeure, 5)))
         return Motif::Heure;
-    const Etendu fraction = (heure.heures + heure.minutes / Etendu(60)) / 24;
+    const Etendu fraction = (heure.heures + heure.minutes / Etendu(60) + secondes / Etendu(3600)) / 24;
     double T = 0;
     astro::JourJulien(date.annee, date.mois, date.jour, fraction, JJ, T);
     if (v.limites && JJ > JJMax)
@@ -96,10 +97,11 @@ std::optional<TRefus> RefusMoment(Motif motif, Champ date, Champ heure, const ch
 
 // Date 1 with the checks of the mode; with the reduced checks a bad time
 // is reported on the date.
-std::optional<TRefus> LireDate1(Mode mode, const TTextes& e, Reel& JJ)
+std::optional<TRefus> LireDate1(Mode mode, const TTextes& e, int secondes, Reel& JJ)
 {
     const Verifications v{mode <= Jour1, mode <= Heure2, mode != Sec3};
-    return RefusMoment(LireMoment(e[Date1], e[Heure1], v, JJ), Date1, mode <= Jour1 ? Heure1 : Date1, "Date1");
+    return RefusMoment(LireMoment(e[Date1], e[Heure1], secondes, v, JJ), Date1, mode <= Jour1 ? Heure1 : Date1,
+                       "Date1");
 }
 
 Unite UniteDuMode(Mode mode)
@@ -133,13 +135,14 @@ void EcrireIntervalle(TResultat& r, Unite unite, Etendu X, bool jour1)
     r.Ecrire(Sec3, t.Sec3);
 }
 
-TResultat EntreDates(Mode mode, const TTextes& e)
+TResultat EntreDates(Mode mode, const TTextes& e, int secondes1, int secondes2)
 {
     TResultat r;
     Reel JJ1, JJ2;
-    if (auto refus = LireDate1(mode, e, JJ1))
+    if (auto refus = LireDate1(mode, e, secondes1, JJ1))
         return r.Refuser(*refus);
-    if (auto refus = RefusMoment(LireMoment(e[Date2], e[Heure2], {true, true, true}, JJ2), Date2, Heure2, "Date2"))
+    if (auto refus = RefusMoment(LireMoment(e[Date2], e[Heure2], secondes2, {true, true, true}, JJ2), Date2, Heure2,
+                                 "Date2"))
         return r.Refuser(*refus);
     EcrireIntervalle(r, Unite::Jours, std::fabs(JJ2 - JJ1), true);
     return r;
@@ -151,11 +154,11 @@ void ViderDate2(TResultat& r)
     r.Ecrire(Heure2, "");
 }
 
-TResultat VersDate2(Mode mode, const TTextes& e)
+TResultat VersDate2(Mode mode, const TTextes& e, int secondes1)
 {
     TResultat r;
     Reel JJ1;
-    if (auto refus = LireDate1(mode, e, JJ1))
+    if (auto refus = LireDate1(mode, e, secondes1, JJ1))
         return r.Refuser(*refus);
     Etendu X = 0;
     if (!astro::LireQuantite(e[mode], X))
@@ -183,9 +186,9 @@ TResultat VersDate2(Mode mode, const TTextes& e)
 
 } // namespace
 
-TResultat Calculer(Mode mode, const TTextes& champs)
+TResultat Calculer(Mode mode, const TTextes& champs, int secondes1, int secondes2)
 {
-    return mode <= Heure2 ? EntreDates(mode, champs) : VersDate2(mode, champs);
+    return mode <= Heure2 ? EntreDates(mode, champs, secondes1, secondes2) : VersDate2(mode, champs, secondes1);
 }
 
 } // namespace calculs::intervalle

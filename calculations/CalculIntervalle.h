@@ -23,7 +23,10 @@ inline const TTextes Modele = {"21-10-1996", "12:00", "01-01-2000", "00:00", "",
                                "9 999 999999.9999", "999 999 999 999.9999"};
 
 // A refused field takes the focus; an interval or a Date 2 out of range
-// empties Date 2 before its refusal.
-TResultat Calculer(Mode mode, const TTextes& champs);
+// empties Date 2 before its refusal. `secondes1`, `secondes2`: the seconds
+// past the minute of Heure1 and Heure2, which the window's "HH:MM" has not
+// (the command line reads "HH:MM:SS"); Date 2 reached from an interval is
+// written, as in the window, to the nearest minute.
+TResultat Calculer(Mode mode, const TTextes& champs, int secondes1 = 0, int secondes2 = 0);
 
 } // namespace calculs::intervalle

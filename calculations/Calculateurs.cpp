@@ -11,10 +11,12 @@
 #include "calculations/Poses.h"
 #include "calculations/Precession.h"
 #include "calculations/Separation.h"
+#include "calculations/Tableur.h"
 
 #include "platform/Ansi.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace calculs {
@@ -31,16 +33,51 @@ Champ PremierDonne(const TEntrees& e, std::initializer_list<Champ> ordre, Champ 
     return defaut;
 }
 
+// A row's texts as its calculation reads them: each time "HH:MM:SS" (what
+// a spreadsheet writes back) as the windows' "HH:MM", its seconds apart, in
+// a copy made only then. The row's own texts stay as they are, shown where
+// a result is an input.
+class TSansSecondes {
+public:
+    TSansSecondes(const TTextes& lus, std::initializer_list<int> heures) : textes_(&lus)
+    {
+        auto seconde = secondes_.begin();
+        for (int heure : heures) {
+            std::string texte = lus[heure];
+            *seconde++ = tableur::SeparerSecondes(texte);
+            if (texte.size() == lus[heure].size())
+                continue;
+            if (textes_ == &lus) {
+                copie_ = lus;
+                textes_ = &copie_;
+            }
+            copie_[heure] = std::move(texte);
+        }
+    }
+    TSansSecondes(const TSansSecondes&) = delete;
+    TSansSecondes& operator=(const TSansSecondes&) = delete;
+
+    const TTextes& Textes() const { return *textes_; }
+    // The seconds of the k-th time named.
+    int Secondes(std::size_t k) const { return secondes_[k]; }
+
+private:
+    const TTextes* textes_;
+    TTextes copie_;
+    std::array<int, 2> secondes_{};
+};
+
 TResultat Calendrier(const TEntrees& e, const TContexte&)
 {
     namespace c = calculs::calendrier;
+    const TSansSecondes lu(e.textes, {c::Heure});
     switch (PremierDonne(e, {c::JourJulien, c::Date, c::DateAstro}, c::Date)) {
     case c::JourJulien:
-        return c::Calculer(c::Source::JourJulien, e.textes);
+        return c::Calculer(c::Source::JourJulien, lu.Textes());
     case c::DateAstro:
-        return c::Calculer(c::Source::DateAstro, e.textes);
+        return c::Calculer(c::Source::DateAstro, lu.Textes());
     default:
-        return c::Calculer(c::Source::Date, e.textes);
+        return c::Calculer(c::Source::Date, lu.Textes(), lu.Secondes(0));
     }
 }
 
@@ -53,7 +90,9 @@ TResultat Distances(const TEntrees& e, const TContexte&)
 TResultat Intervalle(const TEntrees& e, const TContexte&)
 {
     namespace c = calculs::intervalle;
-    return c::Calculer(PremierDonne(e, {c::Jour1, c::He3, c::Mi3, c::Sec3}, c::Date1), e.textes);
+    const TSansSecondes lu(e.textes, {c::Heure1, c::Heure2});
+    return c::Calculer(PremierDonne(e, {c::Jour1, c::He3, c::Mi3, c::Sec3}, c::Date1), lu.Textes(), lu.Secondes(0),
+                       lu.Secondes(1));
 }
 
 // The exposure mode: "foyer" (or nothing) at the prime focus, "oculaire" by
@@ -105,9 +144,23 @@ std::optional<std::string> RemplirCoordonnees(TEntrees& e, const TContexte& c)
 {
     if (auto erreur = Choisir(e, c, ColonneObjet, 1))
         return erreur;
-    if (const astro::TObjet* objet = Choisi(e, 0))
-        objets::RemplirCoordonnees(*objet, e.textes, c.lieu);
+    if (const astro::TObjet* objet = Choisi(e, 0)) {
+        // The time read without its seconds, then given back as the row's.
+        std::string& heure = e.textes[coordonnees::Heure];
+        const std::string lue = heure;
+        const int secondes = tableur::SeparerSecondes(heure);
+        objets::RemplirCoordonnees(*objet, e.textes, c.lieu, secondes);
+        heure = lue;
+    }
     return std::nullopt;
+}
+
+TResultat Coordonnees(const TEntrees& e, const TContexte& c)
+{
+    const TSansSecondes lu(e.textes, {coordonnees::Heure});
+    const astro::TObjet* objet = Choisi(e, 0);
+    return objet ? objets::CalculerCoordonnees(*objet, lu.Textes(), c.lieu, lu.Secondes(0))
+                 : coordonnees::Calculer(lu.Textes(), c.lieu, lu.Secondes(0));
 }
 
 std::optional<std::string> RemplirPrecession(TEntrees& e, const TContexte& c)
@@ -125,7 +178,8 @@ std::optional<std::string> RemplirSeparation(TEntrees& e, const TContexte& c)
     if (auto erreur = Choisir(e, c, ColonnesSeparation, 2))
         return erreur;
     const std::string date = platform::Utf8EnAnsi(e.objets[2].empty() ? c.dateTU : e.objets[2]);
-    const std::string heure = platform::Utf8EnAnsi(e.objets[3].empty() ? c.heureTU : e.objets[3]);
+    std::string heure = platform::Utf8EnAnsi(e.objets[3].empty() ? c.heureTU : e.objets[3]);
+    const int secondes = tableur::SeparerSecondes(heure);
     if (!Choisi(e, 0) && !Choisi(e, 1))
         return std::nullopt;
     astro::DateSaisie jour;
@@ -135,7 +189,7 @@ std::optional<std::string> RemplirSeparation(TEntrees& e, const TContexte& c)
                + ")";
     for (int numero = 1; numero <= 2; ++numero)
         if (const astro::TObjet* objet = Choisi(e, numero - 1))
-            objets::RemplirSeparation(*objet, numero, e.textes, date, heure);
+            objets::RemplirSeparation(*objet, numero, e.textes, date, heure, secondes);
     return std::nullopt;
 }
 
@@ -160,12 +214,7 @@ std::vector<TCalculateur> Table()
          {"date", "heure", "ad_h", "ad_m", "dec_d", "dec_m"}, co::Modele,
          {{"jour_julien", co::JourJulien}, {"temps_sideral", co::TempsSideral}, {"azimut", co::Azimut},
           {"hauteur", co::Hauteur}, {"evenements", co::Libelles, -1, true}, {"heures", co::Heures, -1, true}},
-         true,
-         [](const TEntrees& e, const TContexte& c) {
-             const astro::TObjet* objet = Choisi(e, 0);
-             return objet ? objets::CalculerCoordonnees(*objet, e.textes, c.lieu) : co::Calculer(e.textes, c.lieu);
-         },
-         ColonneObjet, {std::begin(objets::ChampsCoordonnees), std::end(objets::ChampsCoordonnees)},
+         true, Coordonnees, ColonneObjet, {std::begin(objets::ChampsCoordonnees), std::end(objets::ChampsCoordonnees)},
          RemplirCoordonnees},
         {"precession", "Précession et mouvement propre, de l'équinoxe à une date (0 h TU)",
          {"equinoxe", "ad_h", "ad_m", "ad_s", "dec_d", "dec_m", "dec_s", "mu_ad", "mu_dec", "date"}, pr::Modele,
@@ -224,7 +273,9 @@ std::vector<TCalculateur> Table()
          true,
          [](const TEntrees& e, const TContexte& c) {
              static const astro::TCatalogue aucun("");
-             return objets::Calculer(c.catalogue ? *c.catalogue : aucun, e.textes, c.lieu, c.separateur);
+             const TSansSecondes lu(e.textes, {objets::Heure});
+             return objets::Calculer(c.catalogue ? *c.catalogue : aucun, lu.Textes(), c.lieu, c.separateur,
+                                     lu.Secondes(0));
          },
          {}, {}, {}, true},
     };

@@ -29,7 +29,9 @@ struct TContexte {
 
 // A row's inputs, in the calculation's order: the texts (Windows-1252; a
 // missing column holds its design text) and whether the row gave each one
-// non-empty (the calculators whose input is a choice look at that).
+// non-empty (the calculators whose input is a choice look at that). A
+// time may be "HH:MM:SS", which a spreadsheet writes: the calculations
+// take its seconds past the windows' "HH:MM".
 struct TEntrees {
     TTextes textes;
     std::vector<bool> donnes;

@@ -71,7 +71,7 @@ std::string TexteJJ(Reel JJ)
     return astro::Champ(JJ, 12, 4);
 }
 
-TResultat DepuisDate(const TTextes& e)
+TResultat DepuisDate(const TTextes& e, int secondes)
 {
     TResultat r;
     astro::DateSaisie date;
@@ -88,7 +88,7 @@ TResultat DepuisDate(const TTextes& e)
         || astro::ChiffreApres(e[Heure], 5))
         return r.Refuser(Refus(Heure, DonneesIncorrectes));
 
-    const Reel fraction = (Etendu(heure.heures) + Etendu(heure.minutes) / 60) / 24;
+    const Reel fraction = (Etendu(heure.heures) + Etendu(heure.minutes) / 60 + Etendu(secondes) / 3600) / 24;
     const Reel jourFraction = Etendu(date.jour) + fraction;
     r.Ecrire(DateAstro, TexteAnneeAstro(date.annee) + "-" + astro::Caracteres(e[Date], 4, 5) + "-"
                             + TexteJourAstro(jourFraction));
@@ -147,11 +147,11 @@ TResultat DepuisJourJulien(const TTextes& e)
 
 } // namespace
 
-TResultat Calculer(Source source, const TTextes& champs)
+TResultat Calculer(Source source, const TTextes& champs, int secondes)
 {
     switch (source) {
     case Source::Date:
-        return DepuisDate(champs);
+        return DepuisDate(champs, secondes);
     case Source::DateAstro:
         return DepuisDateAstro(champs);
     case Source::JourJulien:

@@ -17,7 +17,9 @@ enum class Source { Date, DateAstro, JourJulien };
 // The window's design texts.
 inline const TTextes Modele = {"19-10-1996<", "09:17", "\xB1####-##-##.####", "#######.####"};
 
-// A refused field takes the focus.
-TResultat Calculer(Source source, const TTextes& champs);
+// A refused field takes the focus. `secondes`: the seconds past the time's
+// minute, which the window's "HH:MM" has not (the command line reads
+// "HH:MM:SS"), counted from Date.
+TResultat Calculer(Source source, const TTextes& champs, int secondes = 0);
 
 } // namespace calculs::calendrier

@@ -58,9 +58,9 @@ std::optional<TRefus> LireEtoile(const TTextes& e, Etoile& etoile)
     return std::nullopt;
 }
 
-Reel FractionDuJour(std::int16_t heures, std::int16_t minutes)
+Reel FractionDuJour(std::int16_t heures, std::int16_t minutes, int secondes)
 {
-    return (heures + Etendu(minutes) / 60) / 24;
+    return (heures + Etendu(minutes) / 60 + Etendu(secondes) / 3600) / 24;
 }
 
 std::optional<TRefus> LireDateHeure(const TTextes& e, astro::DateSaisie& date, astro::HeureSaisie& heure)
@@ -85,14 +85,14 @@ std::optional<TRefus> LireDateHeure(const TTextes& e, astro::DateSaisie& date, a
     return std::nullopt;
 }
 
-TResultat Calculer(const TTextes& e, const astro::TLieu& lieu)
+TResultat Calculer(const TTextes& e, const astro::TLieu& lieu, int secondes)
 {
     TResultat r;
     astro::DateSaisie date;
     astro::HeureSaisie heure;
     if (std::optional<TRefus> refus = LireDateHeure(e, date, heure))
         return r.Refuser(std::move(*refus));
-    const Reel FractionJour = FractionDuJour(heure.heures, heure.minutes);
+    const Reel FractionJour = FractionDuJour(heure.heures, heure.minutes, secondes);
     Reel JJ;
     double T;
     astro::JourJulien(date.annee, date.mois, date.jour, FractionJour, JJ, T);

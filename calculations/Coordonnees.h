@@ -19,8 +19,8 @@ enum Sortie { JourJulien, TempsSideral, Azimut, Hauteur, Libelles, Heures };
 // The window's design texts.
 inline const TTextes Modele = {"01-01-1998", "00:00", "06", "45.0", "-16", "43"};
 
-// The fraction of the day at a UT hour and minute.
-astro::Reel FractionDuJour(std::int16_t heures, std::int16_t minutes);
+// The fraction of the day at a UT hour, minute and second.
+astro::Reel FractionDuJour(std::int16_t heures, std::int16_t minutes, int secondes = 0);
 
 struct Etoile {
     astro::Reel AscDroite, Declinaison;  // radians
@@ -37,7 +37,8 @@ std::optional<TRefus> LireDateHeure(const TTextes& entrees, astro::DateSaisie& d
 
 // Only the site's latitude and longitude are used. A refused star keeps the
 // Julian Day and sidereal time already written. The refused part of the
-// field is selected.
-TResultat Calculer(const TTextes& entrees, const astro::TLieu& lieu);
+// field is selected. `secondes`: the seconds past the time's minute, which
+// the window's "HH:MM" has not (the command line reads "HH:MM:SS").
+TResultat Calculer(const TTextes& entrees, const astro::TLieu& lieu, int secondes = 0);
 
 } // namespace calculs::coordonnees

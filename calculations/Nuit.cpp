@@ -2,6 +2,7 @@
 
 #include "astro/HeureLegale.h"
 #include "astro/SystemeSolaire.h"
+#include "calculations/Objets.h"
 #include "platform/Horloge.h"
 
 #include <algorithm>
@@ -319,14 +320,6 @@ std::vector<std::string> Textes(const TNuit& nuit, const TLigne& l, char separat
             texte.append(" ").append(astro::TexteDecalage(DecalageMinutes(heure, jj)));
         return texte;
     };
-    std::string taille;
-    if (!std::isnan(o.GrandAxe)) {
-        taille = Decimal(o.GrandAxe, 1, separateur);
-        if (!std::isnan(o.PetitAxe) && o.PetitAxe != o.GrandAxe) {
-            taille += 'x';
-            taille += Decimal(o.PetitAxe, 1, separateur);
-        }
-    }
     const bool passage = !std::isnan(l.passage.Culmination);
     const std::string lune = l.minutesLune <= 0                      ? "non"
                              : l.minutesLune >= l.duree - 1e-9 ? "oui"
@@ -336,7 +329,7 @@ std::vector<std::string> Textes(const TNuit& nuit, const TLigne& l, char separat
             std::string(o.Genre),
             std::string(o.Constellation),
             std::isnan(l.magnitude) ? "" : Decimal(l.magnitude, 2, separateur),
-            taille,
+            objets::TexteTaille(o.GrandAxe, o.PetitAxe, separateur),
             temps(l.passage.Debut),
             temps(l.passage.Fin),
             std::to_string(l.minutes),

@@ -151,7 +151,8 @@ inline constexpr const char* AucunObjet = "Aucun objet ne r\xC3\xA9pond \xC3\xA0
 
 // The table's columns as the command line names them, and a row's texts:
 // times "HH:MM" civil, the stretch's date "JJ-MM-AAAA", decimals with the
-// given separator. With decalages, on a night in which the civil time
+// given separator, the size as the object calculation writes it
+// (objets::TexteTaille). With decalages, on a night in which the civil time
 // changes, each time is followed by its offset ("02:30 TU+1"), as a window
 // shows it; the export and the command line keep "HH:MM".
 std::span<const char* const> Colonnes();

@@ -35,9 +35,9 @@ double JourJulien(const astro::DateSaisie& date, astro::Reel fraction)
     return double(JJ);
 }
 
-double Instant(const astro::DateSaisie& date, const astro::HeureSaisie& heure)
+double Instant(const astro::DateSaisie& date, const astro::HeureSaisie& heure, int secondes)
 {
-    return JourJulien(date, coordonnees::FractionDuJour(heure.heures, heure.minutes));
+    return JourJulien(date, coordonnees::FractionDuJour(heure.heures, heure.minutes, secondes));
 }
 
 // A catalogue object's mean place of date: its proper motion, then
@@ -94,14 +94,15 @@ std::string MessageInconnu(std::string_view requete)
     return std::string(ObjetInconnu) + " : " + std::string(requete);
 }
 
-std::optional<TRefus> RemplirCoordonnees(const astro::TObjet& objet, TTextes& e, const astro::TLieu& lieu)
+std::optional<TRefus> RemplirCoordonnees(const astro::TObjet& objet, TTextes& e, const astro::TLieu& lieu,
+                                         int secondes)
 {
     astro::DateSaisie date;
     astro::HeureSaisie heure;
     if (std::optional<TRefus> refus = coordonnees::LireDateHeure(e, date, heure))
         return refus;
     const astro::TObservateur site = astro::ObservateurDuLieu(lieu);
-    const astro::TCoordEquatoriales place = PlaceDeDate(objet, Instant(date, heure), &site);
+    const astro::TCoordEquatoriales place = PlaceDeDate(objet, Instant(date, heure, secondes), &site);
     // Tenths of a minute of time, and whole minutes of arc, as the fields
     // hold them.
     const long long dixiemes = std::llround(place.AscDroite * 12 / std::numbers::pi * 600) % (24 * 600);
@@ -118,9 +119,10 @@ std::optional<TRefus> RemplirCoordonnees(const astro::TObjet& objet, TTextes& e,
     return std::nullopt;
 }
 
-TResultat CalculerCoordonnees(const astro::TObjet& objet, const TTextes& e, const astro::TLieu& lieu)
+TResultat CalculerCoordonnees(const astro::TObjet& objet, const TTextes& e, const astro::TLieu& lieu,
+                              int secondes)
 {
-    TResultat r = coordonnees::Calculer(e, lieu);
+    TResultat r = coordonnees::Calculer(e, lieu, secondes);
     if (r.refus || !EstCorps(objet))
         return r;
     astro::DateSaisie date;
@@ -169,19 +171,30 @@ std::optional<TRefus> RemplirPrecession(const astro::TObjet& objet, TTextes& e)
 }
 
 bool RemplirSeparation(const astro::TObjet& objet, int numero, TTextes& e, const std::string& dateTexte,
-                       const std::string& heureTexte)
+                       const std::string& heureTexte, int secondes)
 {
     astro::DateSaisie date;
     astro::HeureSaisie heure;
     if (coordonnees::LireDateHeure({dateTexte, heureTexte}, date, heure))
         return false;
-    const astro::TCoordEquatoriales place = PlaceDeDate(objet, Instant(date, heure), nullptr);
+    const astro::TCoordEquatoriales place = PlaceDeDate(objet, Instant(date, heure, secondes), nullptr);
     e[numero == 1 ? separation::AD1 : separation::AD2] = TexteAD(place.AscDroite);
     e[numero == 1 ? separation::DE1 : separation::DE2] = TexteDec(place.Declinaison);
     return true;
 }
 
-TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& e, const astro::TLieu& lieu, char separateur)
+std::string TexteTaille(double grandAxe, double petitAxe, char separateur)
+{
+    if (std::isnan(grandAxe))
+        return {};
+    std::string texte = Decimal(grandAxe, 2, separateur);
+    if (!std::isnan(petitAxe))
+        texte.append(" x ").append(Decimal(petitAxe, 2, separateur));
+    return texte;
+}
+
+TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& e, const astro::TLieu& lieu, char separateur,
+                   int secondes)
 {
     TResultat r;
     const astro::TObjet* trouve = Choisir(catalogue, e[Objet]);
@@ -195,7 +208,7 @@ TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& e, const a
         refus->champ = refus->champ == coordonnees::Date ? Date : Heure;
         return r.Refuser(std::move(*refus));
     }
-    const double JJ = Instant(date, heure);
+    const double JJ = Instant(date, heure, secondes);
     r.Ecrire(Nom, std::string(objet.Nom));
     r.Ecrire(Designation, std::string(astro::DesignationPrincipale(objet)));
     r.Ecrire(Genre, std::string(objet.Genre));
@@ -207,8 +220,7 @@ TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& e, const a
         if (!std::isnan(objet.Magnitude))
             r.Ecrire(Magnitude, Decimal(objet.Magnitude, 2, separateur));
         if (!std::isnan(objet.GrandAxe))
-            r.Ecrire(Taille, Decimal(objet.GrandAxe, 2, separateur)
-                                 + (std::isnan(objet.PetitAxe) ? "" : " x " + Decimal(objet.PetitAxe, 2, separateur)));
+            r.Ecrire(Taille, TexteTaille(objet.GrandAxe, objet.PetitAxe, separateur));
         return r;
     }
     const astro::TObservateur site = astro::ObservateurDuLieu(lieu);

@@ -43,15 +43,18 @@ inline constexpr int ChampsPrecession[] = {precession::Equinoxe, precession::AdH
 // place moved by its proper motion and precessed to the mean equator and
 // equinox of date (PositionEtoile). A body: its apparent place from the
 // site (height 0: the site's is not known). A date or time the calculation
-// refuses gives its refusal, the inputs unchanged.
-std::optional<TRefus> RemplirCoordonnees(const astro::TObjet& objet, TTextes& entrees, const astro::TLieu& lieu);
+// refuses gives its refusal, the inputs unchanged. `secondes`, here and
+// below: the seconds past the time's minute (the command line's).
+std::optional<TRefus> RemplirCoordonnees(const astro::TObjet& objet, TTextes& entrees, const astro::TLieu& lieu,
+                                         int secondes = 0);
 
 // The local coordinates calculation with an object chosen, on inputs that
 // RemplirCoordonnees filled: coordonnees::Calculer, whose rise, transit
 // and set are, for the Sun, the Moon or a planet, those of the moving body
 // on the date's UT day (astro::LeverPassageCoucherCorps, height 0), in the
 // same two lines; a catalogue object's are its fields' as without one.
-TResultat CalculerCoordonnees(const astro::TObjet& objet, const TTextes& entrees, const astro::TLieu& lieu);
+TResultat CalculerCoordonnees(const astro::TObjet& objet, const TTextes& entrees, const astro::TLieu& lieu,
+                              int secondes = 0);
 
 // Precession: the equinox "2000", the J2000 place in the fields "HH",
 // "MM", "SS.S", "+DD" ("-00" for a declination between 0 and -1 degree),
@@ -69,7 +72,12 @@ std::optional<TRefus> RemplirPrecession(const astro::TObjet& objet, TTextes& ent
 // the Earth's centre, the separation having no site. False, the inputs
 // unchanged, when the date or time is not one.
 bool RemplirSeparation(const astro::TObjet& objet, int numero, TTextes& entrees, const std::string& date,
-                       const std::string& heure);
+                       const std::string& heure, int secondes = 0);
+
+// A deep-sky object's size as the object calculation and the night's table
+// write it: its axes in arcminutes, the catalogue's two decimals, "A x B",
+// B left out when unknown; empty when A is unknown (NaN).
+std::string TexteTaille(double grandAxe, double petitAxe, char separateur);
 
 // The object calculation: what is known of the object a query names (its
 // best match) at a UT date and time from the site. Its texts, the query
@@ -83,14 +91,13 @@ inline const TTextes Modele = {"", coordonnees::Modele[coordonnees::Date], coord
 // Nom, the main designation, the type, the constellation (none for a
 // body), the place of date as RemplirCoordonnees takes it, as "HH:MM:SS.S"
 // and "+DD:MM:SS", the magnitude (2 decimals; none when unknown), the size
-// "A x B" in arcminutes (the axes; B left out when unknown; none for a
-// star and a body), and for a body its distance (au, 6 decimals; km for
+// as TexteTaille (none for a star and a body), and for a body its distance (au, 6 decimals; km for
 // the Moon, whole), apparent diameter (arcsec, 1 decimal) and, but for the
 // Sun, its illuminated part (%, 1 decimal). Decimals use separateur. A
 // query that names nothing (an empty one too) is refused as ObjetInconnu,
 // the focus left; a date or time as the local coordinates calculation
 // refuses it.
 TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& entrees, const astro::TLieu& lieu,
-                   char separateur);
+                   char separateur, int secondes = 0);
 
 } // namespace calculs::objets

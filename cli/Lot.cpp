@@ -1,6 +1,7 @@
 #include "cli/Lot.h"
 
 #include "astro/Lecture.h"
+#include "calculations/Tableur.h"
 #include "cli/Csv.h"
 #include "platform/Ansi.h"
 
@@ -136,8 +137,8 @@ std::string LireLieu(astro::TLieu& lieu)
 class Lot {
 public:
     Lot(const calculs::TCalculateur& calcul, const calculs::TContexte& contexte, const std::vector<std::string>& entete,
-        std::ostream& avis)
-        : calcul_(calcul), contexte_(contexte), avis_(avis), largeur_(entete.size())
+        std::ostream& avis, bool tableur)
+        : calcul_(calcul), contexte_(contexte), avis_(avis), largeur_(entete.size()), tableur_(tableur)
     {
         std::vector<std::string> noms;
         std::unordered_map<std::string, std::size_t> vus;
@@ -175,7 +176,9 @@ public:
             avis << "colonnes absentes, valeur initiale de la fenêtre : " << Liste(absentes) << '\n';
         // The output's own names, which a column of the file gives way to.
         for (const calculs::TColonneResultat& colonne : calcul.resultats)
-            entete_.push_back(NomDeSortie(calcul, colonne));
+            nomsResultats_.push_back(NomDeSortie(calcul, colonne));
+        entete_ = tableur ? calculs::tableur::Entete(nomsResultats_) : nomsResultats_;
+        cellulesResultats_ = entete_.size();
         entete_.push_back("erreur");
         for (std::size_t i = 0; i < largeur_; ++i) {
             if (std::find(entete_.begin(), entete_.end(), noms[i]) == entete_.end())
@@ -225,13 +228,16 @@ public:
                      + " colonnes";
         }
         const std::size_t colonnes = copiees_.size() + ajoutees_.size();
-        enregistrement_.resize(colonnes + calcul_.resultats.size() + 1);
+        enregistrement_.resize(colonnes + cellulesResultats_ + 1);
         // The site is copied only for a row that gives its own.
         std::optional<calculs::TContexte> propre;
         if (erreur.empty())
             erreur = LieuDeLaLigne(lue, propre);
         std::optional<calculs::TResultat> r;
-        calculs::TEntrees& entrees = Entrees(lue);
+        std::string refusForme;
+        calculs::TEntrees& entrees = Entrees(lue, refusForme);
+        if (erreur.empty())
+            erreur = std::move(refusForme);
         if (erreur.empty() && calcul_.remplir) {
             if (std::optional<std::string> inconnu = calcul_.remplir(entrees, propre ? *propre : contexte_))
                 erreur = std::move(*inconnu);
@@ -244,29 +250,55 @@ public:
         }
         for (std::size_t k = 0; k < copiees_.size(); ++k) {
             if (remplacees_[k] >= 0)
-                platform::AnsiEnUtf8(entrees.textes[remplacees_[k]], enregistrement_[k]);
+                Ecrire(entrees.textes[remplacees_[k]], enregistrement_[k]);
             else
                 enregistrement_[k].assign(Champ(lue, copiees_[k]));
         }
         for (std::size_t k = 0; k < ajoutees_.size(); ++k)
-            platform::AnsiEnUtf8(entrees.textes[ajoutees_[k]], enregistrement_[copiees_.size() + k]);
+            Ecrire(entrees.textes[ajoutees_[k]], enregistrement_[copiees_.size() + k]);
         if (Nomme(entrees))
             DireCatalogue();
-        std::size_t k = colonnes;
-        for (const calculs::TColonneResultat& colonne : calcul_.resultats) {
-            if (!erreur.empty())
-                enregistrement_[k++].clear();
-            else if (calcul_.utf8)
-                enregistrement_[k++].assign(calculs::TexteResultat(*r, colonne, entrees));
-            else
-                platform::AnsiEnUtf8(calculs::TexteResultat(*r, colonne, entrees), enregistrement_[k++]);
-        }
-        enregistrement_[k] = erreur;
+        EcrireResultats(erreur.empty() ? &*r : nullptr, entrees, colonnes);
+        enregistrement_.back() = erreur;
         calculee = erreur.empty();
         return enregistrement_;
     }
 
 private:
+    // An input the program wrote (an object's coordinates), as a result is.
+    void Ecrire(const std::string& texte, std::string& champ) const
+    {
+        if (calcul_.utf8)
+            champ = texte;
+        else
+            platform::AnsiEnUtf8(texte, champ);
+        if (tableur_)
+            champ = calculs::tableur::Cellule(champ, contexte_.separateur);
+    }
+
+    // The result columns from `debut` on: the texts of r as the window
+    // shows them, or empty for a refused row (no r); in the spreadsheet's
+    // cells with --tableur.
+    void EcrireResultats(const calculs::TResultat* r, const calculs::TEntrees& entrees, std::size_t debut)
+    {
+        std::vector<std::string>& textes = tableur_ ? textes_ : enregistrement_;
+        const std::size_t premier = tableur_ ? 0 : debut;
+        textes_.resize(calcul_.resultats.size());
+        for (std::size_t i = 0; i < calcul_.resultats.size(); ++i) {
+            std::string& texte = textes[premier + i];
+            if (!r)
+                texte.clear();
+            else if (calcul_.utf8)
+                texte.assign(calculs::TexteResultat(*r, calcul_.resultats[i], entrees));
+            else
+                platform::AnsiEnUtf8(calculs::TexteResultat(*r, calcul_.resultats[i], entrees), texte);
+        }
+        if (!tableur_)
+            return;
+        calculs::tableur::Ligne(nomsResultats_, textes_, contexte_.separateur, cellules_);
+        std::copy(cellules_.begin(), cellules_.end(), enregistrement_.begin() + std::ptrdiff_t(debut));
+    }
+
     // A field of the row; a cut row's missing fields are empty.
     static std::string_view Champ(const std::vector<std::string>& ligne, std::size_t indice)
     {
@@ -303,8 +335,9 @@ private:
             avis_ << catalogue.TexteRefus(refus) << '\n';
     }
 
-    // The row's inputs, in vectors kept from row to row.
-    calculs::TEntrees& Entrees(const std::vector<std::string>& ligne)
+    // The row's inputs, in vectors kept from row to row; refus: the row
+    // error of the first date or time refused, else left empty.
+    calculs::TEntrees& Entrees(const std::vector<std::string>& ligne, std::string& refus)
     {
         donnees_.textes.resize(entrees_.size());
         donnees_.donnes.resize(entrees_.size());
@@ -324,11 +357,16 @@ private:
                 Virgule(texte);
             if (signee_[i])
                 Signe(texte);
+            if (refus.empty())
+                refus = calculs::tableur::LireColonne(calcul_.entrees[i], texte);
             donnees_.donnes[i] = !lu.empty();
         }
         donnees_.objets.resize(objets_.size());
-        for (std::size_t k = 0; k < objets_.size(); ++k)
+        for (std::size_t k = 0; k < objets_.size(); ++k) {
             donnees_.objets[k].assign(objets_[k] < 0 ? std::string_view() : Champ(ligne, objets_[k]));
+            if (refus.empty())
+                refus = calculs::tableur::LireColonne(calcul_.colonnesObjets[k], donnees_.objets[k]);
+        }
         donnees_.choisis.clear();
         return donnees_;
     }
@@ -371,6 +409,10 @@ private:
     bool catalogueDit_ = false;
     std::vector<bool> numerique_;
     std::vector<bool> signee_;
+    bool tableur_;
+    std::vector<std::string> nomsResultats_;
+    std::size_t cellulesResultats_ = 0; // the result columns written
+    std::vector<std::string> textes_, cellules_; // a row's results, and as cells, with --tableur
     std::vector<int> lieu_;
     std::string refusLieu_; // the row error of the site given, when refused
     calculs::TEntrees donnees_;
@@ -388,7 +430,7 @@ std::string NomDeSortie(const calculs::TCalculateur& calcul, const calculs::TCol
 }
 
 std::string CalculerLot(const calculs::TCalculateur& calcul, const calculs::TContexte& contexte, std::istream& entree,
-                        std::ostream& sortie, std::ostream& avis, TBilan& bilan)
+                        std::ostream& sortie, std::ostream& avis, TBilan& bilan, bool tableur)
 {
     LecteurCsv lecteur(entree);
     std::vector<std::string> ligne;
@@ -403,7 +445,7 @@ std::string CalculerLot(const calculs::TCalculateur& calcul, const calculs::TCon
              << ") : lu comme Windows-1252 à partir de cette ligne\n";
     };
     direEncodage();
-    Lot lot(calcul, contexte, ligne, avis);
+    Lot lot(calcul, contexte, ligne, avis, tableur);
     if (!lot.Erreur().empty())
         return lot.Erreur();
     EcrireCsv(sortie, lot.Entete());

@@ -1,6 +1,7 @@
 #include "cli/Nuit.h"
 
 #include "calculations/ListeObservateur.h"
+#include "calculations/Tableur.h"
 #include "cli/Csv.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
@@ -82,13 +83,18 @@ bool MemeFichier(const std::string& a, const std::string& b)
     return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// The table into sortie; false when a write failed.
-bool Ecrire(std::ostream& sortie, const TNuit& nuit, const std::vector<TLigne>& lignes, char separateur)
+// The table into sortie, in the spreadsheet's cells with tableur; false
+// when a write failed.
+bool Ecrire(std::ostream& sortie, const TNuit& nuit, const std::vector<TLigne>& lignes, char separateur, bool tableur)
 {
     const std::span<const char* const> colonnes = Colonnes();
-    EcrireCsv(sortie, {colonnes.begin(), colonnes.end()});
+    const std::vector<std::string> noms(colonnes.begin(), colonnes.end());
+    EcrireCsv(sortie, tableur ? calculs::tableur::Entete(noms) : noms);
+    std::vector<std::string> cellules;
     for (const TLigne& ligne : lignes) {
-        EcrireCsv(sortie, Textes(nuit, ligne, separateur));
+        if (tableur)
+            calculs::tableur::Ligne(noms, Textes(nuit, ligne, separateur), separateur, cellules);
+        EcrireCsv(sortie, tableur ? cellules : Textes(nuit, ligne, separateur));
         if (!sortie)
             return false;
     }
@@ -137,6 +143,8 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
             o.heureEte = true;
         else if (a == "--sans-lune")
             c.luneCouchee = true;
+        else if (a == "--tableur")
+            o.tableur = true;
         else if (a == "--lieu" || a == "--date" || a == "--liste" || a == "-o" || a == "--constellation"
                  || a == "--texte" || a == "--type") {
             const auto v = valeur();
@@ -187,7 +195,7 @@ std::string AideNuit()
         "Utilisation : orvalis-calcul nuit [--lieu LIEU] [--date JJ-MM-AAAA] [--hauteur 30] [--duree 30]\n"
         "              [--magnitude M] [--type T,T...] [--lune DEGRES] [--sans-lune] [--constellation C]\n"
         "              [--texte TEXTE] [--taille-min M] [--taille-max M] [--liste FICHIER] [--heure-ete]\n"
-        "              [-o SORTIE]\n"
+        "              [--tableur] [-o SORTIE]\n"
         "\n"
         "Écrit en CSV (séparateur « ; ») les objets du catalogue qui passent au-dessus de la hauteur\n"
         "minimale pendant la nuit noire (Soleil à plus de 18° sous l'horizon), une ligne par objet :\n"
@@ -212,6 +220,7 @@ std::string AideNuit()
         "  --taille-min M, --taille-max M  grand axe en minutes d'arc ; un objet sans taille ne passe pas\n"
         "  --liste FICHIER     seulement les objets de la liste (CSV, colonne « objet »)\n"
         "  --heure-ete         l'heure d'été\n"
+        "  --tableur           le tableau comme un tableur le lit (taille en grand_axe et petit_axe)\n"
         "  -o SORTIE           écrit le tableau dans SORTIE, remplacé d'un coup\n"
         "  --aide, -h, --help  affiche ce texte\n"
         "\n"
@@ -283,11 +292,11 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     const std::vector<TLigne> lignes = nuit.Tableau(criteres);
 
     if (o.sortie.empty()) {
-        if (!Ecrire(std::cout, nuit, lignes, separateur))
+        if (!Ecrire(std::cout, nuit, lignes, separateur, o.tableur))
             return ErreurUsage("écriture impossible dans la sortie standard");
     } else {
         SortieAtomique sortie(o.sortie);
-        if (!sortie.Ouverte() || !Ecrire(sortie.Flux(), nuit, lignes, separateur) || !sortie.Remplacer())
+        if (!sortie.Ouverte() || !Ecrire(sortie.Flux(), nuit, lignes, separateur, o.tableur) || !sortie.Remplacer())
             return ErreurUsage("écriture impossible dans " + sortie.Echec());
     }
 

@@ -17,6 +17,7 @@ struct TOptionsNuit {
     std::optional<std::string> date;  // "JJ-MM-AAAA"; none: tonight, or last night before 12:00
     std::string liste;                // empty: none
     std::string sortie;               // empty: standard output
+    bool tableur = false;             // the table as a spreadsheet reads it
     calculs::nuit::TCriteres criteres;
 };
 

@@ -117,6 +117,8 @@ TLecture LireOptions(const std::vector<std::string>& arguments)
                 o.lieu = valeur;
         } else if (a == "--heure-ete")
             o.heureEte = true;
+        else if (a == "--tableur")
+            o.tableur = true;
         else if (EstOption(a))
             l.erreur = "option inconnue : " + a;
         else
@@ -180,6 +182,7 @@ std::string Aide()
 {
     std::string texte =
         "Utilisation : orvalis-calcul CALCUL [FICHIER] [-o SORTIE] [--lieu LIEU] [--heure-ete]\n"
+        "                             [--tableur]\n"
         "              orvalis-calcul nuit [OPTIONS] : ce qu'on peut observer une nuit\n"
         "              (orvalis-calcul nuit --aide)\n"
         "\n"
@@ -199,7 +202,8 @@ std::string Aide()
         "\n"
         "Dans les colonnes d'entrée, sauf objet et mode, une virgule décimale est lue comme un\n"
         "point (45,0 pour 45.0) ; une déclinaison (dec_d, dec1, dec2) ou une latitude sans signe est\n"
-        "positive (07 pour +07).\n"
+        "positive (07 pour +07). Une date se lit JJ-MM-AAAA ou JJ/MM/AAAA (ce qu'écrit un tableur),\n"
+        "une année à deux chiffres est refusée ; une heure HH:MM ou HH:MM:SS, les secondes comptées.\n"
         "\n"
         "  --lieu NOM          un lieu du fichier de réglages du programme, sinon de la liste des\n"
         "                      lieux (« Lyon », « Paris Texas », « Saint-Denis La Réunion » : le\n"
@@ -215,6 +219,10 @@ std::string Aide()
         "                      restent en TU ; seules les heures légales écrites en dépendent\n"
         "  -o SORTIE           écrit le résultat dans SORTIE, qui garde ses droits d'accès ; SORTIE\n"
         "                      ne peut être le fichier lu\n"
+        "  --tableur           les résultats comme un tableur les lit : séparateur décimal régional,\n"
+        "                      sans unité, angles en degrés décimaux, un événement et une heure par\n"
+        "                      colonne (evenement_1, heure_evenement_1...), taille en grand_axe et\n"
+        "                      petit_axe\n"
         "  --aide, -h, --help  affiche ce texte\n"
         "  --version           affiche la version\n"
         "\n"

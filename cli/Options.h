@@ -18,6 +18,7 @@ struct TOptions {
     std::string sortie;           // empty: standard output
     std::optional<std::string> lieu;
     bool heureEte = false;
+    bool tableur = false;         // the results as a spreadsheet reads them
 };
 
 // The options, or the French message of a usage error.

@@ -88,7 +88,7 @@ int Calculer(const cli::TOptions& o, const calculs::TContexte& contexte, std::is
              const std::function<std::string()>& destination)
 {
     cli::TBilan bilan;
-    const std::string erreur = cli::CalculerLot(*o.calcul, contexte, entree, sortie, std::cerr, bilan);
+    const std::string erreur = cli::CalculerLot(*o.calcul, contexte, entree, sortie, std::cerr, bilan, o.tableur);
     if (erreur == cli::EcritureImpossible || (erreur.empty() && !sortie.flush()))
         return ErreurUsage("écriture impossible dans " + destination());
     if (!erreur.empty())

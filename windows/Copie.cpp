@@ -1,12 +1,12 @@
 #include "windows/Copie.h"
 
+#include "calculations/Tableur.h"
 #include "platform/Systeme.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -24,90 +24,39 @@ QString Lignes(const TCopie& c)
     return lignes.join('\n') + '\n';
 }
 
-// The degrees of a signed sexagesimal angle ("+48:50", "-002:20:15") or of
-// one with its units ("  4° 30' 20\"", " 29 °"), the text's sign applied;
-// false for any other text. A time is never signed here: "+" or "-" is what
-// tells a declination or a latitude from a right ascension or an hour.
-bool LireDegres(const QString& texte, double& degres)
+std::vector<std::string> Utf8(const QStringList& textes)
 {
-    static const QRegularExpression sexagesimal(
-        QStringLiteral(R"re(^([+-])(\d+):(\d+)(?::(\d+(?:\.\d+)?))?$)re"));
-    static const QRegularExpression unites(
-        QStringLiteral(R"re(^([+-]?)(\d+) ?°(?: ?(\d+)')?(?: ?(\d+(?:\.\d+)?)")?$)re"));
-    QRegularExpressionMatch m = sexagesimal.match(texte);
-    if (!m.hasMatch())
-        m = unites.match(texte);
-    if (!m.hasMatch())
-        return false;
-    degres = m.captured(2).toDouble() + m.captured(3).toDouble() / 60 + m.captured(4).toDouble() / 3600;
-    if (m.captured(1) == QLatin1String("-"))
-        degres = -degres;
-    return true;
+    std::vector<std::string> utf8;
+    for (const QString& texte : textes)
+        utf8.push_back(texte.toStdString());
+    return utf8;
 }
 
-// What a spreadsheet reads as what the window shows, under the regional
-// decimal separator: numbers without their digit-group blanks, their unit
-// or a decimal mark of the other kind; angles in degrees as decimal
-// numbers of degrees (six decimals keep a second of arc), which a
-// spreadsheet would otherwise take for hours; hours and times of day as
-// they are, with the separator in their seconds. Any other text as shown.
-QString CelluleTableur(const QString& texte, QChar separateur)
+QStringList DepuisUtf8(const std::vector<std::string>& textes)
 {
-    const QString nu = texte.trimmed();
-    static const QRegularExpression nombre(QStringLiteral(R"re(^([+-]?\d{1,3}(?: \d{3})+|[+-]?\d+)(?:[.,](\d+))?(?: ?(?:mm|°))?$)re"));
-    static const QRegularExpression heure(QStringLiteral(R"re(^\d+:\d+(?::\d+(?:[.,]\d+)?)?$)re"));
-    if (const QRegularExpressionMatch m = nombre.match(nu); m.hasMatch()) {
-        const QString marque = nu.mid(m.capturedStart(2) - 1, 1);
-        if (!m.captured(2).isEmpty() && marque != QLatin1String(".") && marque != separateur)
-            return texte;
-        QString entier = m.captured(1);
-        entier.remove(' ');
-        return m.captured(2).isEmpty() ? entier : entier + separateur + m.captured(2);
-    }
-    if (double degres = 0; LireDegres(nu, degres))
-        return QString::number(degres, 'f', nu.contains(':') || nu.contains('\'') ? 6 : 0).replace('.', separateur);
-    if (heure.match(nu).hasMatch())
-        return QString(nu).replace('.', separateur).replace(',', separateur);
-    return texte;
-}
-
-// The day's events as the window draws them, two lines of six slots (a
-// 5-character label above its "HH:MM" or "*****"), one column per label
-// and per time, an empty slot left empty.
-constexpr int Evenements = 6;
-
-void AjouterEvenements(const QString& libelles, const QString& heures, QStringList& entete, QStringList& ligne)
-{
-    const QStringList temps = heures.split('_');
-    for (int k = 0; k < Evenements; ++k) {
-        const QString numero = QString::number(k + 1);
-        const QString heure = temps.value(k);
-        entete << QStringLiteral("evenement_") + numero << QStringLiteral("heure_evenement_") + numero;
-        ligne << libelles.mid(6 * k, 5).trimmed() << (heure.contains('*') ? QString() : heure);
-    }
+    QStringList liste;
+    for (const std::string& texte : textes)
+        liste << QString::fromStdString(texte);
+    return liste;
 }
 
 // The header and the row of the table flavours, each cell once: inputs,
-// results, error.
+// results, error; stale results empty.
 std::pair<QStringList, QStringList> Tableau(const TCopie& c)
 {
-    const QChar separateur = QLatin1Char(platform::SeparateurDecimal());
-    QStringList entete, ligne;
+    QStringList noms, textes;
     for (const auto& [nom, texte] : c.entrees) {
-        entete << nom;
-        ligne << CelluleTableur(texte, separateur);
+        noms << nom;
+        textes << texte;
     }
-    for (std::size_t i = 0; i < c.resultats.size(); ++i) {
-        const auto& [nom, texte] = c.resultats[i];
-        if (nom == QLatin1String("evenements") && i + 1 < c.resultats.size()
-            && c.resultats[i + 1].first == QLatin1String("heures")) {
-            AjouterEvenements(c.perime ? QString() : texte, c.perime ? QString() : c.resultats[++i].second, entete,
-                              ligne);
-            continue;
-        }
-        entete << nom;
-        ligne << (c.perime ? QString() : CelluleTableur(texte, separateur));
+    for (const auto& [nom, texte] : c.resultats) {
+        noms << nom;
+        textes << (c.perime ? QString() : texte);
     }
+    std::vector<std::string> cellules;
+    calculs::tableur::Ligne(Utf8(noms), Utf8(textes), platform::SeparateurDecimal(), cellules);
+    QStringList entete = DepuisUtf8(calculs::tableur::Entete(Utf8(noms)));
+    QStringList ligne = DepuisUtf8(cellules);
     entete << QStringLiteral("erreur");
     ligne << (c.perime ? CalculNonEffectue : QString());
     return {entete, ligne};

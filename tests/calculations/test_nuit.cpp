@@ -4,6 +4,7 @@
 // the observer's list file.
 #include "calculations/ListeObservateur.h"
 #include "calculations/Nuit.h"
+#include "calculations/Objets.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,32 @@ TEST(NuitTableau, TextesDesLignes)
     const auto resume = nuit.Resume();
     EXPECT_EQ(resume[0].second, "16:59");
     EXPECT_EQ(resume[3].second, "08:43 (26-12-2026)");
+}
+
+// The size column says of an object what the object calculation says: two
+// unequal axes, two equal ones, a major axis alone.
+TEST(NuitTableau, TailleCommeLeCalculObjet)
+{
+    const TNuit& nuit = Nuit();
+    TCriteres tout;
+    tout.hauteurMinimale = 0;
+    tout.dureeMinimale = 0;
+    bool vues[3] = {};
+    for (const TLigne& l : nuit.Tableau(tout)) {
+        const astro::TObjet& o = *l.objet;
+        if (std::isnan(o.GrandAxe))
+            continue;
+        const int forme = std::isnan(o.PetitAxe) ? 2 : o.PetitAxe == o.GrandAxe ? 1 : 0;
+        const std::string nom(astro::DesignationPrincipale(o));
+        if (vues[forme] || calculs::objets::Choisir(Catalogue(), nom) != &o)
+            continue;
+        vues[forme] = true;
+        const calculs::TResultat objet =
+            calculs::objets::Calculer(Catalogue(), {nom, "25-12-2026", "22:00"}, astro::TLieu(), ',');
+        ASSERT_FALSE(objet.refus) << nom;
+        EXPECT_EQ(Textes(nuit, l, ',')[5], objet.Texte(calculs::objets::Taille)) << nom;
+    }
+    EXPECT_TRUE(vues[0] && vues[1] && vues[2]);
 }
 
 TEST(NuitGenres, TypesDuCatalogue)

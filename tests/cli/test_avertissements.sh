@@ -56,7 +56,7 @@ for lieu in Mars Haut Ciel; do
     esac
     "$DIR/orvalis-calcul" coordonnees "$DIR/lignes.csv" --lieu $lieu > "$DIR/sortie.csv" 2> "$DIR/avis"
     [ "$(wc -l < "$DIR/sortie.csv")" -eq 4 ] || echec "coordonnees --lieu $lieu: $(cat "$DIR/sortie.csv" "$DIR/avis")"
-    grep -q '^3 lignes calculées, 0 refusées' "$DIR/avis" || echec "coordonnees --lieu $lieu: $(cat "$DIR/avis")"
+    grep -q '^3 lignes calculées, 0 refusée$' "$DIR/avis" || echec "coordonnees --lieu $lieu: $(cat "$DIR/avis")"
     verifier "coordonnees --lieu $lieu" "$@"
     "$DIR/orvalis-calcul" nuit --lieu $lieu --date 25-12-2026 > "$DIR/sortie.csv" 2> "$DIR/avis"
     [ "$(wc -l < "$DIR/sortie.csv")" -gt 1000 ] || echec "nuit --lieu $lieu: $(wc -l < "$DIR/sortie.csv") rows"

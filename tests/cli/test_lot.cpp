@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -217,6 +218,104 @@ TEST(Lot, ExportDeTableurFrancais)
     }
     // A longitude has no sign to drop: west and east are both written.
     EXPECT_EQ(Lot("coordonnees", "longitude\r\n002:20\r\n").Colonnes(1).at(0).back(), "Donn\xC3\xA9" "es incorectes (longitude)");
+}
+
+// The dates and times a French spreadsheet writes back: "JJ/MM/AAAA" reads
+// as "JJ-MM-AAAA" and an hour of one digit as two, in every calculation's
+// date columns, the separation's object columns included.
+TEST(Lot, DatesEtHeuresDuTableurCommeCellesDuProgramme)
+{
+    const struct {
+        const char* calcul;
+        const char* entete;
+        const char* tableur;
+        const char* programme;
+    } cas[] = {
+        {"coordonnees", "date;heure;ad_h;ad_m;dec_d;dec_m", "01/01/1998;00:00;06;45.0;-16;43",
+         "01-01-1998;00:00;06;45.0;-16;43"},
+        {"coordonnees", "date;heure;ad_h;ad_m;dec_d;dec_m", "01/01/1998;00:00:00;06;45.0;-16;43",
+         "01-01-1998;00:00;06;45.0;-16;43"},
+        {"coordonnees", "date;heure;ad_h;ad_m;dec_d;dec_m", "1/1/1998;9:05:00;06;45.0;-16;43",
+         "01-01-1998;09:05;06;45.0;-16;43"},
+        {"calendrier", "date;heure", "19/10/1996<;09:17", "19-10-1996<;09:17"},
+        {"precession", "date", "01/01/2050", "01-01-2050"},
+        {"intervalle", "date1;heure1;date2;heure2", "21/10/1996;12:00;01/01/2000;0:00",
+         "21-10-1996;12:00;01-01-2000;00:00"},
+        {"separation", "objet1;objet2;date;heure", "Lune;Soleil;25/12/2026;22:00:00", "Lune;Soleil;25-12-2026;22:00"},
+        {"objet", "objet;date;heure", "Lune;25/12/2026;22:00:00", "Lune;25-12-2026;22:00"},
+    };
+    calculs::TContexte contexte = Paris();
+    const astro::TCatalogue catalogue(ORVALIS_CATALOGUE);
+    contexte.catalogue = &catalogue;
+    for (const auto& c : cas) {
+        const std::string entete = std::string(c.entete) + "\r\n";
+        const TLot tableur = Lot(c.calcul, entete + c.tableur + "\r\n", contexte);
+        const TLot programme = Lot(c.calcul, entete + c.programme + "\r\n", contexte);
+        ASSERT_EQ(programme.bilan.calculees, 1) << c.programme << "\n" << programme.sortie;
+        EXPECT_EQ(tableur.bilan.calculees, 1) << c.tableur << "\n" << tableur.sortie;
+        const std::size_t entrees = std::count(entete.begin(), entete.end(), ';') + 1;
+        EXPECT_EQ(tableur.Colonnes(entrees), programme.Colonnes(entrees)) << c.tableur;
+    }
+}
+
+// The value of the named output column in the first row, its blanks
+// removed.
+std::string Valeur(const TLot& lot, const std::string& colonne)
+{
+    const std::vector<std::string>& noms = lot.enregistrements.at(0);
+    const auto i = std::find(noms.begin(), noms.end(), colonne);
+    EXPECT_NE(i, noms.end()) << colonne;
+    if (i == noms.end() || lot.enregistrements.size() < 2)
+        return "?";
+    const std::string& texte = lot.enregistrements[1].at(std::size_t(i - noms.begin()));
+    const auto debut = texte.find_first_not_of(' ');
+    return debut == std::string::npos ? "" : texte.substr(debut, texte.find_last_not_of(' ') + 1 - debut);
+}
+
+// A time's seconds count where the calculation takes the time (the values
+// from the instant's own arithmetic: 12:00:30 is 0.500347 of a day), and a
+// year of two digits, which the windows would take for the first century,
+// refuses its row and says to give four digits.
+TEST(Lot, SecondesEtAnneesADeuxChiffres)
+{
+    const std::string deuxChiffres = "Ann\xC3\xA9" "e \xC3\xA0 deux chiffres : donnez l'ann\xC3\xA9" "e sur quatre chiffres";
+    const struct {
+        const char* calcul;
+        const char* entete;
+        const char* ligne;
+        const char* colonne;
+        std::string attendu;
+    } cas[] = {
+        {"calendrier", "date;heure", "01/01/1998;12:00:30", "jour_julien_resultat", "2450815.0003"},
+        {"calendrier", "date;heure", "01/01/1998;12:00:30", "date_astro_resultat", "+1998-01-01.5003"},
+        {"calendrier", "date;heure", "01/01/1998;12:00:30", "heure_resultat", "12:00:30"},
+        {"calendrier", "date;heure", "01/01/1998;23:59:59", "jour_julien_resultat", "2450815.5000"},
+        {"calendrier", "date;heure", "01/01/1998;23:59", "jour_julien_resultat", "2450815.4993"},
+        {"coordonnees", "date;heure", "01/01/1998;00:00:00", "jour_julien", "2450814.5000"},
+        {"coordonnees", "date;heure", "01-01-1998;23:59:59", "jour_julien", "2450815.5000"},
+        {"intervalle", "date1;heure1;date2;heure2", "01/01/1998;00:00:00;01/01/1998;00:00:30", "secondes_resultat",
+         "30"},
+        {"intervalle", "date1;heure1;date2;heure2", "01/01/1998;23:59:59;02/01/1998;00:00:00", "secondes_resultat", "1"},
+        {"intervalle", "date1;heure1;secondes", "01/01/1998;00:00:30;30", "heure2_resultat", "00:01"},
+        {"coordonnees", "date;heure", "01/01/98;00:00", "erreur", deuxChiffres + " (date)"},
+        {"coordonnees", "date;heure", "01-01-98;00:00", "erreur", deuxChiffres + " (date)"},
+        {"calendrier", "date;heure", "01/01/98;00:00", "erreur", deuxChiffres + " (date)"},
+        {"calendrier", "date;heure", "01/01/98;00:00", "jour_julien_resultat", ""},
+        {"calendrier", "date;heure", "01/01/0098;00:00", "jour_julien_resultat", "1756852.5000"},
+        {"precession", "date", "1/1/50", "erreur", deuxChiffres + " (date)"},
+        {"intervalle", "date1;heure1;date2;heure2", "01/01/1998;00:00;01/01/00;00:00", "erreur",
+         deuxChiffres + " (date2)"},
+        {"separation", "objet1;objet2;date;heure", "Lune;Soleil;25/12/26;22:00", "erreur", deuxChiffres + " (date)"},
+        {"objet", "objet;date;heure", "Lune;25/12/26;22:00", "erreur", deuxChiffres + " (date)"},
+        {"coordonnees", "date;heure", "01/01/1998;00:00:60", "erreur", "Donn\xC3\xA9" "es incorrectes (heure)"},
+    };
+    calculs::TContexte contexte = Paris();
+    const astro::TCatalogue catalogue(ORVALIS_CATALOGUE);
+    contexte.catalogue = &catalogue;
+    for (const auto& c : cas) {
+        const TLot lot = Lot(c.calcul, std::string(c.entete) + "\r\n" + c.ligne + "\r\n", contexte);
+        EXPECT_EQ(Valeur(lot, c.colonne), c.attendu) << c.calcul << ": " << c.ligne << "\n" << lot.sortie;
+    }
 }
 
 // The row's own site: each refused text is named by its column, the zone
