@@ -62,6 +62,17 @@ bool LireFichier(const QString& chemin, std::string& texte, QString& erreur)
     return true;
 }
 
+// The objects as entries of a change: each of them, whether the list here
+// holds it or not, since another program may have changed the file since
+// this window read it.
+n::TChangementListe Changement(n::TChangementListe::TGenre genre, const std::vector<const astro::TObjet*>& objets)
+{
+    n::TChangementListe changement{genre, {}};
+    for (const astro::TObjet* objet : objets)
+        changement.entrees.push_back({std::string(objet->Nom), std::string(astro::DesignationPrincipale(*objet))});
+    return changement;
+}
+
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& bulle)
 {
     auto* bouton = new QPushButton(texte, parent);
@@ -275,22 +286,12 @@ void TListeSoir::MontrerEtat(const QString& remarque)
 
 bool TListeSoir::Ajouter(const std::vector<const astro::TObjet*>& objets)
 {
-    // Each object, in the list here or not: another program may have
-    // changed the file since this window read it.
-    n::TChangementListe changement{n::TChangementListe::TGenre::Ajouter, {}};
-    for (const astro::TObjet* objet : objets)
-        changement.entrees.push_back({std::string(objet->Nom), std::string(astro::DesignationPrincipale(*objet))});
-    return objets.empty() || Changer(changement);
+    return objets.empty() || Changer(Changement(n::TChangementListe::TGenre::Ajouter, objets));
 }
 
 bool TListeSoir::Retirer(const std::vector<const astro::TObjet*>& objets)
 {
-    // Each object, in the list here or not: another program may have
-    // changed the file since this window read it.
-    n::TChangementListe changement{n::TChangementListe::TGenre::Retirer, {}};
-    for (const astro::TObjet* objet : objets)
-        changement.entrees.push_back({std::string(objet->Nom), std::string(astro::DesignationPrincipale(*objet))});
-    return objets.empty() || Changer(changement);
+    return objets.empty() || Changer(Changement(n::TChangementListe::TGenre::Retirer, objets));
 }
 
 bool TListeSoir::RetirerInconnus()
@@ -361,10 +362,12 @@ bool TListeSoir::Changer(const n::TChangementListe& changement)
                 return false;
             }
             verrou.reset();
-            abimee_.clear();
-            entrees_ = std::move(entrees);
-            Resoudre();
-            emit Changee();
+            if (entrees != entrees_ || !abimee_.isEmpty()) {
+                abimee_.clear();
+                entrees_ = std::move(entrees);
+                Resoudre();
+                emit Changee();
+            }
             return true;
         }
         verrou.reset();
