@@ -304,7 +304,7 @@ bool ModifierLieu(const std::string& Ancien, const FicheLieu& fiche, std::option
             if (!EstListe(Ancien))
                 refus = MessageLieuDisparu(Ancien, "Vos modifications ne sont pas enregistrées.");
             else if (refus = RefusModification(Ancien, fiche.Nom); refus.empty()) {
-                // Changed elsewhere since it was read here, and not to what is asked: a clash.
+                // Texts neither as read here nor as asked: another program changed them, a clash.
                 if (!lue || MemesTextes(surDisque, *lue) || MemesTextes(surDisque, fiche)) {
                     platform::IniFile FichierIni(NomFichierIni);
                     if (!FichierIni.Appliquer(ChangementsModification(FichierIni, Ancien, fiche)))
