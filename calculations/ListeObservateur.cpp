@@ -1,6 +1,8 @@
 #include "calculations/ListeObservateur.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace calculs::nuit {
@@ -199,6 +201,37 @@ TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<TEn
         else
             r.inconnus.push_back(entrees[i].nom);
     return r;
+}
+
+std::vector<TEntreeListe> Appliquer(const astro::TCatalogue& catalogue, const std::vector<TEntreeListe>& actuelle,
+                                    const TChangementListe& changement)
+{
+    // One search for both lists: the catalogue's index is built per call.
+    std::vector<TEntreeListe> toutes = actuelle;
+    toutes.insert(toutes.end(), changement.entrees.begin(), changement.entrees.end());
+    const std::vector<const astro::TObjet*> objets = ObjetsDesEntrees(catalogue, toutes);
+    using TCle = std::tuple<const astro::TObjet*, std::string, std::string>;
+    const auto cle = [&](std::size_t i) {
+        return objets[i] ? TCle{objets[i], {}, {}} : TCle{nullptr, toutes[i].nom, toutes[i].designation};
+    };
+    const std::size_t debutChangement = actuelle.size();
+    std::set<TCle> donnees;
+    for (std::size_t i = debutChangement; i < toutes.size(); ++i)
+        donnees.insert(cle(i));
+
+    std::vector<TEntreeListe> liste;
+    std::set<TCle> presentes;
+    if (changement.genre != TChangementListe::TGenre::Remplacer)
+        for (std::size_t i = 0; i < debutChangement; ++i)
+            if (changement.genre != TChangementListe::TGenre::Retirer || !donnees.contains(cle(i))) {
+                presentes.insert(cle(i));
+                liste.push_back(actuelle[i]);
+            }
+    if (changement.genre != TChangementListe::TGenre::Retirer)
+        for (std::size_t i = debutChangement; i < toutes.size(); ++i)
+            if (presentes.insert(cle(i)).second)
+                liste.push_back(toutes[i]);
+    return liste;
 }
 
 } // namespace calculs::nuit

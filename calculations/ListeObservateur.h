@@ -52,4 +52,23 @@ TListeResolue Resoudre(const astro::TCatalogue& catalogue, const std::vector<TEn
 std::vector<const astro::TObjet*> ObjetsDesEntrees(const astro::TCatalogue& catalogue,
                                                    const std::vector<TEntreeListe>& entrees);
 
+// A change of the list as a window asks it: made on the file as it is when
+// written rather than on what the window read, so that the changes another
+// running program made meanwhile stay.
+struct TChangementListe {
+    enum class TGenre { Ajouter, Retirer, Remplacer };
+    TGenre genre = TGenre::Ajouter;
+    std::vector<TEntreeListe> entrees;
+};
+
+// The list `actuelle` with the change made. Two entries are one when the
+// catalogue gives both the same object (ObjetsDesEntrees), two names it does
+// not know one when their names and designations are the same. Ajouter:
+// the entries not yet in the list go at its end, in their order, each once.
+// Retirer: every entry of the list that is one of the given ones goes; one
+// already gone is no failure. Remplacer: the given entries, each once.
+// Otherwise the list keeps its entries and their order.
+std::vector<TEntreeListe> Appliquer(const astro::TCatalogue& catalogue, const std::vector<TEntreeListe>& actuelle,
+                                    const TChangementListe& changement);
+
 } // namespace calculs::nuit

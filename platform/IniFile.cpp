@@ -3,6 +3,7 @@
 #include "platform/Ansi.h"
 #include "platform/FichierAtomique.h"
 #include "platform/MessageDlg.h"
+#include "platform/Verrou.h"
 
 // Bytes in, bytes out: the file's code page is handled by our callers. The
 // implementation is compiled here since our name order is not one of the
@@ -261,6 +262,9 @@ bool IniFile::Appliquer(const std::vector<Changement>& changements)
         }
     lu_.reset();
     const fs::path chemin = AnsiEnUtf8(fileName_);
+    // Read, changed and replaced under the file's lock: another program's
+    // write cannot fall between the read and the rename and be lost.
+    std::optional<Verrou> verrou(std::in_place, chemin);
     Ini ini;
     bool pret = Charger(chemin, ini);
     for (const Changement& changement : changements) {
@@ -284,6 +288,7 @@ bool IniFile::Appliquer(const std::vector<Changement>& changements)
     pret = pret && ini.Save(ecrivain) >= 0;
     ChangerTetesDeSection(contenu, [](char& c) { if (c == CrochetDansNom) c = ']'; });
     const bool ecrit = pret && EcrireFichier(chemin.string(), contenu) == 0;
+    verrou.reset(); // the box must not keep the other programs waiting
     if (!ecrit) MessageDlg(TypeMessage::Erreur, "Ne peut écrire dans " + AnsiEnUtf8(fileName_));
     return ecrit;
 }

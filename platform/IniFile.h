@@ -6,7 +6,9 @@
 // letters of the code page included ("Liste lieux" and "Liste Lieux" are one
 // section, "été" and "ÉTÉ" one key). A missing file, section or key reads as
 // the default. Every write reads the file, changes the one value and replaces
-// the whole file at once. Reads parse the file once and use that until the
+// the whole file at once, holding the file's lock (platform/Verrou.h) from
+// the read to the replacement, so that the writes of two running programs
+// never lose each other's changes. Reads parse the file once and use that until the
 // next write of the object; the program opens an object per operation, so
 // nothing read outlives the operation.
 //

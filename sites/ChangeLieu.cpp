@@ -169,11 +169,12 @@ void TChangeLieu::Button1Click()
     const FicheLieu fiche = NouLieu->Fiche();
     if (!InscrireLieu(fiche.Nom, fiche.LatTexte, fiche.LonTexte, fiche.ZoneTexte, fiche.Fuseau, fiche.Altitude))
         return;
-    ComboBox1->AjouterElement(DepuisAnsi(fiche.Nom));
+    // The list from the file: the sites another program registered meanwhile too.
+    RemplirListe();
     ComboBox1->SetTexte(DepuisAnsi(fiche.Nom));
 }
 
-// The list again from the file, after a site was renamed or deleted.
+// The list again from the file, after a change of it here or elsewhere.
 void TChangeLieu::RemplirListe()
 {
     const QString texte = ComboBox1->Texte();
@@ -200,11 +201,14 @@ void TChangeLieu::ModifierBtnClick()
     const std::string ancien = LieuChoisiListe();
     if (ancien.empty())
         return;
-    NouLieu->Modifier(LireFicheLieu(ancien));
+    const FicheLieu lue = LireFicheLieu(ancien);
+    NouLieu->Modifier(lue);
     const int resultat = NouLieu->ShowModal();
     NouLieu->Nouveau();
-    if (resultat != mrValide || !ModifierLieu(ancien, NouLieu->Fiche()))
+    if (resultat != mrValide || !ModifierLieu(ancien, NouLieu->Fiche(), lue)) {
+        RemplirListe(); // what another program changed meanwhile, the message given
         return;
+    }
     RemplirListe();
     ComboBox1->SetTexte(DepuisAnsi(NouLieu->Fiche().Nom));
     AfficherLieuCourant();

@@ -80,7 +80,7 @@ DialogueHorizon::DialogueHorizon(QWidget* parent, std::string nom)
     connect(ImporterBtn, &QPushButton::clicked, this, &DialogueHorizon::ChoisirFichier);
     connect(boutons, &QDialogButtonBox::accepted, this, &DialogueHorizon::accept);
     connect(boutons, &QDialogButtonBox::rejected, this, &DialogueHorizon::reject);
-    Remplir(LireHorizonLieu(nom_));
+    Remplir(lu_ = LireHorizonLieu(nom_));
 }
 
 void DialogueHorizon::Remplir(const astro::THorizon& horizon)
@@ -174,6 +174,8 @@ std::optional<astro::THorizon> DialogueHorizon::Profil() const
 void DialogueHorizon::accept()
 {
     const std::optional<astro::THorizon> profil = Profil();
-    if (profil && EcrireHorizonLieu(nom_, *profil))
-        QDialog::accept();
+    if (!profil || !EcrireHorizonLieu(nom_, *profil, lu_))
+        return;
+    lu_ = *profil;
+    QDialog::accept();
 }

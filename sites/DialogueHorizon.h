@@ -1,7 +1,8 @@
 // The horizon profile of a listed site: a table of azimuths and heights that
 // the user edits, fills from a horizon file, and that OK writes into the
 // site's section (key "horizon"; an empty table removes it). A refused file
-// or table leaves the site's profile as it was.
+// or table leaves the site's profile as it was; so does a profile that
+// another running program changed meanwhile, unless the user agrees.
 #pragma once
 
 #include "astro/Horizon.h"
@@ -43,4 +44,5 @@ private:
     void ChoisirFichier();
 
     std::string nom_;
+    astro::THorizon lu_; // the site's profile when the dialog opened: another program may change it
 };

@@ -5,9 +5,11 @@
 #include "platform/Ansi.h"
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
+#include "platform/Verrou.h"
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -136,6 +138,92 @@ std::int32_t NombreSuivant(std::int32_t nombre)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(nombre) + 1u);
 }
 
+// Held by an operation that works out its changes from what the file holds:
+// from that read to the write, no other running program writes the file.
+// Never held across a question to the user.
+platform::Verrou VerrouFichierIni()
+{
+    return platform::Verrou(platform::AnsiEnUtf8(NomFichierIni));
+}
+
+bool EstListe(const std::string& Nom)
+{
+    const std::vector<std::string> lieux = LireOptionsLieux().Lieux;
+    return std::find(lieux.begin(), lieux.end(), Nom) != lieux.end();
+}
+
+std::string MessageLieuDisparu(const std::string& Nom, const char* perdu)
+{
+    return "Le lieu « " + platform::AnsiEnUtf8(Nom)
+           + " » n'est plus dans la liste : un autre programme Orvalis ouvert l'a supprimé ou renommé. " + perdu;
+}
+
+// The site's texts the new-site dialog edits, its name aside.
+bool MemesTextes(const FicheLieu& a, const FicheLieu& b)
+{
+    return a.LatTexte == b.LatTexte && a.LonTexte == b.LonTexte && a.ZoneTexte == b.ZoneTexte
+           && a.Fuseau == b.Fuseau && a.Altitude == b.Altitude;
+}
+
+std::string QuestionLieuModifie(const FicheLieu& surDisque)
+{
+    std::string textes = "latitude " + surDisque.LatTexte + ", longitude " + surDisque.LonTexte + ", zone "
+                         + surDisque.ZoneTexte;
+    if (!surDisque.Fuseau.empty()) textes += ", fuseau " + surDisque.Fuseau;
+    if (!surDisque.Altitude.empty()) textes += ", altitude " + surDisque.Altitude + " m";
+    return "Le lieu « " + platform::AnsiEnUtf8(surDisque.Nom)
+           + " » a été modifié dans un autre programme Orvalis ouvert pendant que vous le modifiiez ici ("
+           + platform::AnsiEnUtf8(textes) + ").\n\nRemplacer ses données par les vôtres ?";
+}
+
+// The changes that give the site Ancien the fiche's texts, worked out from
+// the file as it is now.
+std::vector<platform::IniFile::Changement> ChangementsModification(const platform::IniFile& FichierIni,
+                                                                   const std::string& Ancien, const FicheLieu& fiche)
+{
+    using platform::IniFile;
+    const std::string& Nom = fiche.Nom;
+    const std::pair<const char*, const std::string*> gerees[] = {
+        {CleLatitude, &fiche.LatTexte}, {CleLongitude, &fiche.LonTexte}, {CleZone, &fiche.ZoneTexte},
+        {CleFuseau, &fiche.Fuseau},     {CleAltitude, &fiche.Altitude}};
+    const auto geree = [&](const std::string& cle) -> const std::string* {
+        for (const auto& [nom, valeur] : gerees)
+            if (platform::MemeNom(cle, nom)) return valeur;
+        return nullptr;
+    };
+    std::vector<IniFile::Changement> changements;
+    const auto ecrire = [&](const std::string& cle, const std::string& valeur) {
+        // Only the three older keys are written empty: the older program reads them.
+        if (valeur.empty() && !CleAncienne(cle))
+            changements.push_back(IniFile::SupprimerCle(Nom, cle));
+        else
+            changements.push_back(EcrireCleDuLieu(Nom, cle, valeur));
+    };
+    if (Nom != Ancien) {
+        // The section is rewritten under its new name, its keys in their order.
+        const auto entrees = FichierIni.ReadSection(Ancien);
+        changements.push_back(IniFile::SupprimerSection(Ancien));
+        if (!platform::MemeNom(Nom, Ancien)) changements.push_back(IniFile::SupprimerSection(Nom));
+        for (const auto& [cle, valeur] : entrees)
+            ecrire(cle, geree(cle) ? *geree(cle) : valeur);
+        const std::int32_t nombre = std::min(FichierIni.ReadInteger(SectionListeLue, CleNombre, 0), NombreMaxLieux);
+        for (std::int32_t i = 1; i <= nombre; ++i)
+            if (platform::MemeNom(FichierIni.ReadString(SectionListeLue, std::to_string(i), ""), Ancien))
+                changements.push_back(IniFile::Ecrire(SectionListeEcrite, std::to_string(i), Nom));
+        if (platform::MemeNom(FichierIni.ReadString(SectionLieuObservation, CleLieuDefaut, ""), Ancien))
+            changements.push_back(IniFile::Ecrire(SectionLieuObservation, CleLieuDefaut, Nom));
+    }
+    // The keys the section lacked, and all of them when it keeps its name.
+    const auto dejaEcrite = [&](const char* cle) {
+        return std::any_of(changements.begin(), changements.end(), [&](const IniFile::Changement& c) {
+            return c.Section == Nom && platform::MemeNom(c.Cle, cle);
+        });
+    };
+    for (const auto& [cle, valeur] : gerees)
+        if (!dejaEcrite(cle)) ecrire(cle, *valeur);
+    return changements;
+}
+
 } // namespace
 
 void VerifierFuseau(astro::TLieu& lieu)
@@ -209,6 +297,7 @@ bool InscrireLieu(const std::string& Nom, const std::string& LatTexte, const std
                   const std::string& ZoneTexte, const std::string& Fuseau, const std::string& Altitude)
 {
     using platform::IniFile;
+    const platform::Verrou verrou = VerrouFichierIni();
     IniFile FichierIni(NomFichierIni);
     const std::int32_t nombre = NombreSuivant(FichierIni.ReadInteger(SectionListeLue, CleNombre, 0));
     std::vector<IniFile::Changement> changements = {
@@ -247,54 +336,38 @@ std::string RefusModification(const std::string& Ancien, const std::string& Nouv
     return "";
 }
 
-bool ModifierLieu(const std::string& Ancien, const FicheLieu& fiche)
+bool ModifierLieu(const std::string& Ancien, const FicheLieu& fiche, std::optional<FicheLieu> lue)
 {
-    using platform::IniFile;
-    IniFile FichierIni(NomFichierIni);
-    const std::string& Nom = fiche.Nom;
-    const std::pair<const char*, const std::string*> gerees[] = {
-        {CleLatitude, &fiche.LatTexte}, {CleLongitude, &fiche.LonTexte}, {CleZone, &fiche.ZoneTexte},
-        {CleFuseau, &fiche.Fuseau},     {CleAltitude, &fiche.Altitude}};
-    const auto geree = [&](const std::string& cle) -> const std::string* {
-        for (const auto& [nom, valeur] : gerees)
-            if (platform::MemeNom(cle, nom)) return valeur;
-        return nullptr;
-    };
-    std::vector<IniFile::Changement> changements;
-    const auto ecrire = [&](const std::string& cle, const std::string& valeur) {
-        // Only the three older keys are written empty: the older program reads them.
-        if (valeur.empty() && !CleAncienne(cle))
-            changements.push_back(IniFile::SupprimerCle(Nom, cle));
-        else
-            changements.push_back(EcrireCleDuLieu(Nom, cle, valeur));
-    };
-    const bool renomme = Nom != Ancien;
-    if (renomme) {
-        // The section is rewritten under its new name, its keys in their order.
-        const auto entrees = FichierIni.ReadSection(Ancien);
-        changements.push_back(IniFile::SupprimerSection(Ancien));
-        if (!platform::MemeNom(Nom, Ancien)) changements.push_back(IniFile::SupprimerSection(Nom));
-        for (const auto& [cle, valeur] : entrees)
-            ecrire(cle, geree(cle) ? *geree(cle) : valeur);
-        const std::int32_t nombre = std::min(FichierIni.ReadInteger(SectionListeLue, CleNombre, 0), NombreMaxLieux);
-        for (std::int32_t i = 1; i <= nombre; ++i)
-            if (platform::MemeNom(FichierIni.ReadString(SectionListeLue, std::to_string(i), ""), Ancien))
-                changements.push_back(IniFile::Ecrire(SectionListeEcrite, std::to_string(i), Nom));
-        if (platform::MemeNom(FichierIni.ReadString(SectionLieuObservation, CleLieuDefaut, ""), Ancien))
-            changements.push_back(IniFile::Ecrire(SectionLieuObservation, CleLieuDefaut, Nom));
+    for (;;) {
+        std::string refus;
+        FicheLieu surDisque;
+        {
+            const platform::Verrou verrou = VerrouFichierIni();
+            surDisque = LireFicheLieu(Ancien);
+            if (!EstListe(Ancien))
+                refus = MessageLieuDisparu(Ancien, "Vos modifications ne sont pas enregistrées.");
+            else if (refus = RefusModification(Ancien, fiche.Nom); refus.empty()) {
+                // Texts neither as read here nor as asked: another program changed them, a clash.
+                if (!lue || MemesTextes(surDisque, *lue) || MemesTextes(surDisque, fiche)) {
+                    platform::IniFile FichierIni(NomFichierIni);
+                    if (!FichierIni.Appliquer(ChangementsModification(FichierIni, Ancien, fiche)))
+                        return false;
+                    break;
+                }
+            }
+        }
+        if (!refus.empty()) {
+            platform::MessageDlg(platform::TypeMessage::Erreur, refus);
+            return false;
+        }
+        if (platform::MessageDlg(platform::TypeMessage::Avertissement, QuestionLieuModifie(surDisque),
+                                 platform::Boutons::OKAnnuler)
+            != platform::Bouton::OK)
+            return false;
+        lue = surDisque;
     }
-    // The keys the section lacked, and all of them when it keeps its name.
-    const auto dejaEcrite = [&](const char* cle) {
-        return std::any_of(changements.begin(), changements.end(), [&](const IniFile::Changement& c) {
-            return c.Section == Nom && platform::MemeNom(c.Cle, cle);
-        });
-    };
-    for (const auto& [cle, valeur] : gerees)
-        if (!dejaEcrite(cle)) ecrire(cle, *valeur);
-    if (!FichierIni.Appliquer(changements))
-        return false;
-    if (platform::MemeNom(LieuDefaut, Ancien)) LieuDefaut = Nom;
-    if (platform::MemeNom(LieuCourant.Nom, Ancien)) LireLieu(Nom);
+    if (platform::MemeNom(LieuDefaut, Ancien)) LieuDefaut = fiche.Nom;
+    if (platform::MemeNom(LieuCourant.Nom, Ancien)) LireLieu(fiche.Nom);
     return true;
 }
 
@@ -310,14 +383,19 @@ std::string RefusSuppression(const std::string& Nom)
     return "";
 }
 
-bool SupprimerLieu(const std::string& Nom)
+namespace {
+
+// The changes that delete the site Nom from the file as it is now; none
+// when it is no longer listed. encoreNomme: another entry still names it.
+std::vector<platform::IniFile::Changement> ChangementsSuppression(const std::string& Nom, bool& encoreNomme)
 {
     using platform::IniFile;
-    IniFile FichierIni(NomFichierIni);
+    const IniFile FichierIni(NomFichierIni);
     std::vector<std::string> lieux = LireOptionsLieux().Lieux;
     const auto place = std::find(lieux.begin(), lieux.end(), Nom);
+    encoreNomme = place == lieux.end();
     if (place == lieux.end())
-        return false;
+        return {};
     const std::size_t rang = std::size_t(place - lieux.begin());
     lieux.erase(place);
     std::vector<IniFile::Changement> changements;
@@ -325,13 +403,26 @@ bool SupprimerLieu(const std::string& Nom)
         changements.push_back(IniFile::Ecrire(SectionListeEcrite, std::to_string(i + 1), lieux[i]));
     changements.push_back(IniFile::SupprimerCle(SectionListeEcrite, std::to_string(lieux.size() + 1)));
     changements.push_back(IniFile::Ecrire(SectionListeEcrite, CleNombre, std::to_string(lieux.size())));
-    const bool encoreNomme = std::any_of(lieux.begin(), lieux.end(),
-                                         [&](const std::string& nom) { return platform::MemeNom(nom, Nom); });
+    encoreNomme = std::any_of(lieux.begin(), lieux.end(),
+                              [&](const std::string& nom) { return platform::MemeNom(nom, Nom); });
     if (!encoreNomme) changements.push_back(IniFile::SupprimerSection(Nom));
     if (platform::MemeNom(FichierIni.ReadString(SectionLieuObservation, CleLieuDefaut, ""), Nom))
         changements.push_back(IniFile::Ecrire(SectionLieuObservation, CleLieuDefaut, LieuDefaut));
-    if (!FichierIni.Appliquer(changements))
-        return false;
+    return changements;
+}
+
+} // namespace
+
+bool SupprimerLieu(const std::string& Nom)
+{
+    bool encoreNomme = false;
+    {
+        const platform::Verrou verrou = VerrouFichierIni();
+        const std::vector<platform::IniFile::Changement> changements = ChangementsSuppression(Nom, encoreNomme);
+        // Already deleted by another program: what was asked is done.
+        if (!changements.empty() && !platform::IniFile(NomFichierIni).Appliquer(changements))
+            return false;
+    }
     if (!encoreNomme && platform::MemeNom(LieuCourant.Nom, Nom)) LireLieu(LieuDefaut);
     return true;
 }
@@ -342,15 +433,38 @@ astro::THorizon LireHorizonLieu(const std::string& Nom)
     return astro::LireCleHorizon(LireCleDuLieu(FichierIni, Nom, CleHorizon)).Horizon;
 }
 
-bool EcrireHorizonLieu(const std::string& Nom, const astro::THorizon& horizon)
+bool EcrireHorizonLieu(const std::string& Nom, const astro::THorizon& horizon, std::optional<astro::THorizon> lu)
 {
     using platform::IniFile;
-    IniFile FichierIni(NomFichierIni);
-    const IniFile::Changement changement = horizon.Vide()
-                                               ? IniFile::SupprimerCle(Nom, CleHorizon)
-                                               : EcrireCleDuLieu(Nom, CleHorizon, astro::EcrireCleHorizon(horizon));
-    if (!FichierIni.Appliquer({changement}))
-        return false;
+    for (;;) {
+        std::string refus;
+        astro::THorizon surDisque;
+        {
+            const platform::Verrou verrou = VerrouFichierIni();
+            surDisque = LireHorizonLieu(Nom);
+            if (!EstListe(Nom))
+                refus = MessageLieuDisparu(Nom, "Son horizon n'est pas enregistré.");
+            else if (!lu || surDisque == *lu || surDisque == horizon) {
+                const IniFile::Changement changement =
+                    horizon.Vide() ? IniFile::SupprimerCle(Nom, CleHorizon)
+                                   : EcrireCleDuLieu(Nom, CleHorizon, astro::EcrireCleHorizon(horizon));
+                if (!IniFile(NomFichierIni).Appliquer({changement}))
+                    return false;
+                break;
+            }
+        }
+        if (!refus.empty()) {
+            platform::MessageDlg(platform::TypeMessage::Erreur, refus);
+            return false;
+        }
+        const std::string question = "L'horizon du lieu « " + platform::AnsiEnUtf8(Nom)
+                                     + " » a été modifié dans un autre programme Orvalis ouvert pendant que vous "
+                                       "le modifiiez ici.\n\nRemplacer son horizon par le vôtre ?";
+        if (platform::MessageDlg(platform::TypeMessage::Avertissement, question, platform::Boutons::OKAnnuler)
+            != platform::Bouton::OK)
+            return false;
+        lu = surDisque;
+    }
     if (platform::MemeNom(LieuCourant.Nom, Nom)) LieuCourant.Horizon = horizon;
     return true;
 }

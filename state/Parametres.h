@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,9 @@ std::string RefusNomLieu(const std::string& Nom);
 // and writes its three texts into its own section, then its time zone name
 // and its elevation (metres, a decimal with a point) when it has them (the
 // older keys stay as they were). No check for a name already listed. One
-// write: on a refusal the file is left as it was and false returned.
+// write, the count read under the file's lock, so that the sites another
+// running program registers meanwhile stay listed: on a refusal the file is
+// left as it was and false returned.
 bool InscrireLieu(const std::string& Nom, const std::string& LatTexte, const std::string& LonTexte,
                   const std::string& ZoneTexte, const std::string& Fuseau = "", const std::string& Altitude = "");
 
@@ -103,7 +106,14 @@ std::string RefusModification(const std::string& Ancien, const std::string& Nouv
 // file and for the run; the current site, when it is this one, is read
 // again. The caller checks RefusModification first. One write: on a
 // refusal nothing changes and false is returned.
-bool ModifierLieu(const std::string& Ancien, const FicheLieu& fiche);
+//
+// Another running program may have changed the file since: the change is
+// worked out from the file as it is at the write, under its lock. A site
+// that program deleted or renamed, or a name it has given to another site,
+// is refused with a message. lue, the site's texts as this program read
+// them before the edit: when the file now holds other texts (neither those
+// nor the fiche's), the user is asked whether to replace them.
+bool ModifierLieu(const std::string& Ancien, const FicheLieu& fiche, std::optional<FicheLieu> lue = std::nullopt);
 
 // Why the site Nom cannot be deleted, "" when it can: it is the default
 // site, or it is not listed. UTF-8, for a message box.
@@ -113,15 +123,21 @@ std::string RefusSuppression(const std::string& Nom);
 // move up, the count goes down), and its section unless another entry
 // still names it; a default site in the file that is this one becomes the
 // run's default. The current site, when deleted, gives way to the default
-// site. One write: on a refusal nothing changes and false is returned.
+// site. One write, worked out from the file under its lock: on a refusal
+// nothing changes and false is returned. A site another running program
+// has deleted meanwhile is no failure: nothing is written.
 bool SupprimerLieu(const std::string& Nom);
 
 // A site's horizon profile, read from its section (empty when it has none
 // or when the key cannot be read), and written back (key "horizon"; an empty
 // profile removes the key). The current site, when it is this one, takes
-// the new profile. False when the write is refused.
+// the new profile. False when the write is refused. As for ModifierLieu, a
+// site no longer listed is refused with a message, and with lu (the
+// profile as this program read it) a profile another program has changed
+// meanwhile is replaced only once the user agrees.
 astro::THorizon LireHorizonLieu(const std::string& Nom);
-bool EcrireHorizonLieu(const std::string& Nom, const astro::THorizon& horizon);
+bool EcrireHorizonLieu(const std::string& Nom, const astro::THorizon& horizon,
+                       std::optional<astro::THorizon> lu = std::nullopt);
 
 // Exit write: with Sauver, the save flag "oui", LieuDefaut and the summer-time
 // choice ("oui"/"non"), in that order; without it only the save flag "non".

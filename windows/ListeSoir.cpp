@@ -4,6 +4,7 @@
 #include "platform/FichierAtomique.h"
 #include "platform/MessageDlg.h"
 #include "platform/Placement.h"
+#include "platform/Verrou.h"
 #include "state/Parametres.h"
 #include "windows/ChoixObjet.h"
 
@@ -13,12 +14,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <set>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -58,6 +60,17 @@ bool LireFichier(const QString& chemin, std::string& texte, QString& erreur)
     }
     texte = octets.toStdString();
     return true;
+}
+
+// The objects as entries of a change: each of them, whether the list here
+// holds it or not, since another program may have changed the file since
+// this window read it.
+n::TChangementListe Changement(n::TChangementListe::TGenre genre, const std::vector<const astro::TObjet*>& objets)
+{
+    n::TChangementListe changement{genre, {}};
+    for (const astro::TObjet* objet : objets)
+        changement.entrees.push_back({std::string(objet->Nom), std::string(astro::DesignationPrincipale(*objet))});
+    return changement;
 }
 
 QPushButton* Bouton(QWidget* parent, const char* nom, const QString& texte, const QString& bulle)
@@ -141,6 +154,11 @@ TListeSoir::TListeSoir(QWidget* parent, std::function<std::vector<const astro::T
     connect(OublierInconnusBtn, &QPushButton::clicked, this, [this] { RetirerInconnus(); });
     connect(ImporterBtn, &QPushButton::clicked, this, [this] { ImporterBtnClick(); });
 
+    // Another running program may change the list: shown here as it comes.
+    surveillance_ = new QFileSystemWatcher(this);
+    connect(surveillance_, &QFileSystemWatcher::fileChanged, this, &TListeSoir::Relire);
+    connect(surveillance_, &QFileSystemWatcher::directoryChanged, this, &TListeSoir::Relire);
+    Surveiller();
     Lire();
 }
 
@@ -149,23 +167,66 @@ QString TListeSoir::Fichier()
     return QFileInfo(QFile::decodeName(NomFichierIni.c_str())).dir().filePath(QStringLiteral("liste.csv"));
 }
 
+TListeSoir::TDisque TListeSoir::LireDisque()
+{
+    TDisque disque;
+    const QString chemin = Fichier();
+    if (!QFileInfo::exists(chemin))
+        return disque;
+    std::string texte;
+    QString erreur;
+    if (LireFichier(chemin, texte, erreur)) {
+        n::TListeLue lue = n::LireListe(texte);
+        if (lue.erreur.empty())
+            disque.entrees = std::move(lue.entrees);
+        else
+            erreur = QString::fromStdString(lue.erreur);
+    }
+    if (!erreur.isEmpty())
+        disque.abimee = chemin + QStringLiteral(" : ") + erreur;
+    return disque;
+}
+
 void TListeSoir::Lire()
 {
-    const QString chemin = Fichier();
-    if (QFileInfo::exists(chemin)) {
-        std::string texte;
-        QString erreur;
-        if (LireFichier(chemin, texte, erreur)) {
-            n::TListeLue lue = n::LireListe(texte);
-            if (lue.erreur.empty())
-                entrees_ = std::move(lue.entrees);
-            else
-                erreur = QString::fromStdString(lue.erreur);
-        }
-        if (!erreur.isEmpty())
-            abimee_ = chemin + QStringLiteral(" : ") + erreur;
-    }
+    TDisque disque = LireDisque();
+    abimee_ = disque.abimee;
+    entrees_ = std::move(disque.entrees);
     Resoudre();
+}
+
+void TListeSoir::Surveiller()
+{
+    const QString chemin = Fichier();
+    // The folder for a file replaced by a rename or made; the file for one
+    // written in place (an editor).
+    for (const QString& suivi : {QFileInfo(chemin).absolutePath(), chemin})
+        if (QFileInfo::exists(suivi) && !surveillance_->files().contains(suivi)
+            && !surveillance_->directories().contains(suivi))
+            surveillance_->addPath(suivi);
+}
+
+void TListeSoir::Relire()
+{
+    Surveiller();
+    TDisque disque = LireDisque();
+    if (!disque.abimee.isEmpty()) {
+        // The list shown stays: a write asks before replacing the file.
+        if (disque.abimee != abimee_) {
+            abimee_ = disque.abimee;
+            MontrerEtat();
+        }
+        return;
+    }
+    const bool etaitAbimee = !abimee_.isEmpty();
+    abimee_.clear();
+    if (disque.entrees != entrees_) {
+        entrees_ = std::move(disque.entrees);
+        Resoudre();
+        emit Changee();
+    } else if (etaitAbimee) {
+        MontrerEtat();
+    }
 }
 
 void TListeSoir::Resoudre()
@@ -225,31 +286,21 @@ void TListeSoir::MontrerEtat(const QString& remarque)
 
 bool TListeSoir::Ajouter(const std::vector<const astro::TObjet*>& objets)
 {
-    std::vector<n::TEntreeListe> entrees = entrees_;
-    std::unordered_set<const astro::TObjet*> deja = objets_;
-    for (const astro::TObjet* objet : objets)
-        if (deja.insert(objet).second)
-            entrees.push_back({std::string(objet->Nom), std::string(astro::DesignationPrincipale(*objet))});
-    return entrees.size() == entrees_.size() || Changer(std::move(entrees));
+    return objets.empty() || Changer(Changement(n::TChangementListe::TGenre::Ajouter, objets));
 }
 
 bool TListeSoir::Retirer(const std::vector<const astro::TObjet*>& objets)
 {
-    const std::unordered_set<const astro::TObjet*> retires(objets.begin(), objets.end());
-    std::vector<n::TEntreeListe> entrees;
-    for (std::size_t i = 0; i < entrees_.size(); ++i)
-        if (!objetsDesEntrees_[i] || !retires.contains(objetsDesEntrees_[i]))
-            entrees.push_back(entrees_[i]);
-    return entrees.size() == entrees_.size() || Changer(std::move(entrees));
+    return objets.empty() || Changer(Changement(n::TChangementListe::TGenre::Retirer, objets));
 }
 
 bool TListeSoir::RetirerInconnus()
 {
-    std::vector<n::TEntreeListe> entrees;
+    n::TChangementListe changement{n::TChangementListe::TGenre::Retirer, {}};
     for (std::size_t i = 0; i < entrees_.size(); ++i)
-        if (objetsDesEntrees_[i])
-            entrees.push_back(entrees_[i]);
-    return entrees.size() == entrees_.size() || Changer(std::move(entrees));
+        if (!objetsDesEntrees_[i])
+            changement.entrees.push_back(entrees_[i]);
+    return changement.entrees.empty() || Changer(changement);
 }
 
 bool TListeSoir::Importer(const QString& chemin, TImport mode)
@@ -265,50 +316,81 @@ bool TListeSoir::Importer(const QString& chemin, TImport mode)
         Signaler(chemin + QStringLiteral(" : ") + QString::fromStdString(lue.erreur));
         return false;
     }
-    // An object once, an unknown name once, in the order met.
-    std::vector<n::TEntreeListe> entrees;
-    std::unordered_set<const astro::TObjet*> objets;
-    std::set<std::pair<std::string, std::string>> inconnus;
-    const auto nouvelle = [&](const n::TEntreeListe& e, const astro::TObjet* objet) {
-        return objet ? objets.insert(objet).second : inconnus.insert({e.nom, e.designation}).second;
-    };
-    if (mode == TImport::Ajouter)
-        for (std::size_t i = 0; i < entrees_.size(); ++i)
-            if (nouvelle(entrees_[i], objetsDesEntrees_[i]))
-                entrees.push_back(entrees_[i]);
-    const std::vector<const astro::TObjet*> lus = n::ObjetsDesEntrees(CatalogueDesObjets(), lue.entrees);
-    for (std::size_t i = 0; i < lue.entrees.size(); ++i)
-        if (nouvelle(lue.entrees[i], lus[i]))
-            entrees.push_back(std::move(lue.entrees[i]));
-    return Changer(std::move(entrees));
+    return Changer({mode == TImport::Ajouter ? n::TChangementListe::TGenre::Ajouter
+                                             : n::TChangementListe::TGenre::Remplacer,
+                    std::move(lue.entrees)});
 }
 
-bool TListeSoir::Changer(std::vector<n::TEntreeListe> entrees)
+// The question that must come before the change is written over the file
+// as it is now, empty when none: a file that cannot be read, or a list
+// replaced whole that another program has changed since it was read here.
+QString TListeSoir::Question(const TDisque& disque, const n::TChangementListe& changement,
+                             const TAccord& accord) const
 {
-    if (!abimee_.isEmpty()) {
-        const std::string question = "Le fichier de ma liste n'a pas pu être lu :\n" + abimee_.toStdString()
-                                     + "\n\nLe remplacer par la liste modifiée ?";
-        if (platform::MessageDlg(platform::TypeMessage::Avertissement, question, platform::Boutons::OKAnnuler)
-            != platform::Bouton::OK)
-            return false;
-    }
-    if (!Ecrire(entrees))
-        return false;
-    abimee_.clear();
-    entrees_ = std::move(entrees);
-    Resoudre();
-    emit Changee();
-    return true;
+    if (!disque.abimee.isEmpty())
+        return disque.abimee == accord.abimee
+                   ? QString()
+                   : QStringLiteral("Le fichier de ma liste n'a pas pu être lu :\n%1\n\nLe remplacer par la liste "
+                                    "modifiée ?")
+                         .arg(disque.abimee);
+    if (changement.genre != n::TChangementListe::TGenre::Remplacer || disque.entrees == entrees_
+        || (accord.remplacee && disque.entrees == *accord.remplacee))
+        return {};
+    return QStringLiteral("Ma liste a été changée dans un autre programme Orvalis ouvert depuis que cette fenêtre "
+                          "l'a lue (elle compte maintenant %1).\n\nLa remplacer quand même par la liste importée ?")
+        .arg(Objets(disque.entrees.size()));
 }
 
-bool TListeSoir::Ecrire(const std::vector<n::TEntreeListe>& entrees)
+bool TListeSoir::Changer(const n::TChangementListe& changement)
+{
+    // The file is locked from its read to its replacement, never across a
+    // question: the other programs wait for no answer.
+    const std::filesystem::path chemin = QFile::encodeName(Fichier()).toStdString();
+    TAccord accord;
+    for (;;) {
+        std::optional<platform::Verrou> verrou(std::in_place, chemin);
+        TDisque disque = LireDisque();
+        const QString question = Question(disque, changement, accord);
+        if (question.isEmpty()) {
+            // A file that cannot be read gives way to the list as this window knows it.
+            const std::vector<n::TEntreeListe>& base = disque.abimee.isEmpty() ? disque.entrees : entrees_;
+            std::vector<n::TEntreeListe> entrees = n::Appliquer(CatalogueDesObjets(), base, changement);
+            QString erreur;
+            if ((entrees != base || !disque.abimee.isEmpty()) && !Ecrire(entrees, erreur)) {
+                verrou.reset();
+                Signaler(erreur);
+                return false;
+            }
+            verrou.reset();
+            if (entrees != entrees_ || !abimee_.isEmpty()) {
+                abimee_.clear();
+                entrees_ = std::move(entrees);
+                Resoudre();
+                emit Changee();
+            }
+            return true;
+        }
+        verrou.reset();
+        if (platform::MessageDlg(platform::TypeMessage::Avertissement, question.toStdString(),
+                                 platform::Boutons::OKAnnuler)
+            != platform::Bouton::OK) {
+            Relire(); // what the file holds now, or why it cannot be read
+            return false;
+        }
+        accord.abimee = disque.abimee;
+        if (disque.abimee.isEmpty())
+            accord.remplacee = std::move(disque.entrees);
+    }
+}
+
+bool TListeSoir::Ecrire(const std::vector<n::TEntreeListe>& entrees, QString& erreur)
 {
     const QString chemin = Fichier();
-    const int erreur = platform::EcrireFichier(QFile::encodeName(chemin).toStdString(), n::EcrireListe(entrees));
-    if (erreur)
-        Signaler(QString::fromStdString(platform::MessageEcriture(chemin.toStdString(), erreur))
-                 + QStringLiteral(". Ma liste reste comme avant."));
-    return erreur == 0;
+    const int code = platform::EcrireFichier(QFile::encodeName(chemin).toStdString(), n::EcrireListe(entrees));
+    if (code)
+        erreur = QString::fromStdString(platform::MessageEcriture(chemin.toStdString(), code))
+                 + QStringLiteral(". Ma liste reste comme avant.");
+    return code == 0;
 }
 
 void TListeSoir::ImporterBtnClick()

@@ -5,6 +5,13 @@
 // know stays in the list and is shown as unknown. A file that cannot be
 // read is reported and replaced only once the user agrees; until then
 // nothing is written.
+//
+// Several running programs share the file. Each change is made on the file
+// as it is at the write (read again under its lock, platform/Verrou.h), so
+// what another program added or removed meanwhile stays; a list replaced
+// whole by an import when another program has changed it since it was read
+// here is replaced only once the user agrees. The window follows the file:
+// a change made elsewhere shows here as it comes.
 #pragma once
 
 #include "calculations/ListeObservateur.h"
@@ -14,11 +21,13 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
 class QAction;
 class QCheckBox;
+class QFileSystemWatcher;
 class QLabel;
 class QPushButton;
 
@@ -67,10 +76,26 @@ signals:
     void Changee();
 
 private:
+    // The file as it is: its entries, or why it cannot be read.
+    struct TDisque {
+        std::vector<calculs::nuit::TEntreeListe> entrees;
+        QString abimee;  // "path : reason"; empty when read (or missing)
+    };
+    // What the user agreed to replace, asked during one change.
+    struct TAccord {
+        QString abimee;
+        std::optional<std::vector<calculs::nuit::TEntreeListe>> remplacee;
+    };
+    static TDisque LireDisque();
     void Lire();
-    // Writes entrees and makes them the list.
-    bool Changer(std::vector<calculs::nuit::TEntreeListe> entrees);
-    bool Ecrire(const std::vector<calculs::nuit::TEntreeListe>& entrees);
+    // The file changed: the list shown becomes what it holds.
+    void Relire();
+    void Surveiller();
+    QString Question(const TDisque& disque, const calculs::nuit::TChangementListe& changement,
+                     const TAccord& accord) const;
+    // Makes the change on the file as it is now, writes it and shows the result.
+    bool Changer(const calculs::nuit::TChangementListe& changement);
+    static bool Ecrire(const std::vector<calculs::nuit::TEntreeListe>& entrees, QString& erreur);
     void Resoudre();
     // The count, or the damaged file's report; remarque follows the count.
     void MontrerEtat(const QString& remarque = {});
@@ -82,5 +107,6 @@ private:
     std::unordered_set<const astro::TObjet*> objets_;
     // Why the file on disk could not be read; empty once it may be written.
     QString abimee_;
+    QFileSystemWatcher* surveillance_;
     int dansLeTableau_ = -1;  // -1 until the table is made
 };

@@ -5,6 +5,7 @@
 #include "PetitDisque.h"
 #include "platform/FichierAtomique.h"
 #include "platform/MessageDlg.h"
+#include "platform/Verrou.h"
 #include "state/Parametres.h"
 
 #include <gtest/gtest.h>
@@ -49,14 +50,17 @@ protected:
         if (GetParam() == Disque::Tmpfs) umount2(racine_.c_str(), MNT_DETACH);
     }
 
-    // The refused write reported once, the old file intact and alone.
+    // The refused write reported once, the old file intact and alone (with
+    // its lock file, which holds nothing).
     void VerifierRefus(bool ecrit)
     {
         EXPECT_FALSE(ecrit);
         EXPECT_EQ(messages_, std::vector<std::string>{"Ne peut écrire dans " + chemin_.string()});
         EXPECT_EQ(Contenu(chemin_), FichierParis);
         for (const auto& entree : fs::directory_iterator(racine_))
-            EXPECT_TRUE(entree.path() == chemin_ || entree.path().filename() == "remplissage") << entree.path();
+            EXPECT_TRUE(entree.path() == chemin_ || entree.path() == platform::Verrou::FichierVerrou(chemin_)
+                        || entree.path().filename() == "remplissage")
+                << entree.path();
     }
 
     DossierTemporaire dossier_;

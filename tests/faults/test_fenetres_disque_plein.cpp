@@ -8,6 +8,7 @@
 #include "calculations/ListeObservateur.h"
 #include "platform/FichierAtomique.h"
 #include "platform/MessageDlg.h"
+#include "platform/Verrou.h"
 #include "state/Parametres.h"
 #include "windows/ChoixObjet.h"
 #include "windows/FormAnnee.h"
@@ -85,13 +86,15 @@ protected:
         if (GetParam() == Disque::Crochet) ancienneEcriture_ = platform::DefinirEcritureDisque(DisquePlein);
         else Remplir(racine_);
     }
-    // The folder holds its files as they were, and nothing else.
+    // The folder holds its files as they were, and nothing else but their
+    // lock files, which stay empty.
     void VerifierDossier(const std::vector<std::pair<std::string, std::string>>& fichiers)
     {
         std::vector<std::string> attendus{"remplissage"};
         for (const auto& [nom, octets] : fichiers) {
             EXPECT_EQ(Contenu(racine_ / nom), octets) << nom;
             attendus.push_back(nom);
+            attendus.push_back(platform::Verrou::FichierVerrou(racine_ / nom).filename());
         }
         for (const auto& entree : fs::directory_iterator(racine_))
             EXPECT_NE(std::find(attendus.begin(), attendus.end(), entree.path().filename()), attendus.end())

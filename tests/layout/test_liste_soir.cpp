@@ -2,7 +2,8 @@
 // and the table's keys, marked in the table, shown alone by the switch,
 // kept in liste.csv for the next window and for `orvalis-calcul nuit
 // --liste`; unknown names kept; a damaged file left alone until the user
-// agrees; an exported table imported back as the same list.
+// agrees; an exported table imported back as the same list; two programs
+// changing the one file at once, neither losing the other's changes.
 #include "tests/layout/Programme.h"
 
 #include "calculations/ListeObservateur.h"
@@ -10,6 +11,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
 #include "state/Parametres.h"
+#include "windows/ChoixObjet.h"
 #include "windows/FormSoir.h"
 #include "windows/ListeSoir.h"
 #include "windows/ModeleSoir.h"
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -391,6 +394,113 @@ TEST_F(ListeSoir, AnExportedTableImportsBackAsTheSameList)
     EXPECT_NE(Programme().Messages().back().find("ligne 3"), std::string::npos) << Programme().Messages().back();
     EXPECT_EQ(Liste().Entrees(), avant);
     EXPECT_EQ(DuFichier(), avant);
+}
+
+// A second program on the same file: a list of its own, nothing shared
+// with the window but the file.
+std::unique_ptr<TListeSoir> AutreProgramme()
+{
+    return std::make_unique<TListeSoir>(nullptr, [] { return std::vector<const astro::TObjet*>(); });
+}
+
+const astro::TObjet* Trouve(const char* nom)
+{
+    const auto trouves = CatalogueDesObjets().Chercher(nom, 1);
+    EXPECT_FALSE(trouves.empty()) << nom;
+    return trouves.empty() ? nullptr : trouves.front().Objet;
+}
+
+std::vector<std::string> Noms(const std::vector<n::TEntreeListe>& entrees)
+{
+    std::vector<std::string> noms;
+    for (const n::TEntreeListe& e : entrees)
+        noms.push_back(e.nom);
+    return noms;
+}
+
+// The window adds Étoile Polaire, the other program Kochab, the window
+// Pherkad: all three stay. A removal made on both sides is no clash.
+TEST_F(ListeSoir, TwoProgramsKeepEachOthersChanges)
+{
+    Ouvrir();
+    const std::unique_ptr<TListeSoir> autre = AutreProgramme();
+    const astro::TObjet *polaire = Trouve("Étoile Polaire"), *kochab = Trouve("Kochab"), *pherkad = Trouve("Pherkad");
+    ASSERT_TRUE(polaire && kochab && pherkad);
+    ASSERT_TRUE(Liste().Ajouter({polaire}));
+    ASSERT_TRUE(autre->Ajouter({kochab}));
+    ASSERT_TRUE(Liste().Ajouter({pherkad}));
+    const std::vector<std::string> trois{"Étoile Polaire", "Kochab", "Pherkad"};
+    EXPECT_EQ(Noms(DuFichier()), trois);
+    EXPECT_EQ(Noms(Liste().Entrees()), trois);
+    EXPECT_TRUE(Liste().EtatLabel->text().startsWith(QStringLiteral("Ma liste : 3 objets,")))
+        << qPrintable(Liste().EtatLabel->text());
+
+    ASSERT_TRUE(autre->Retirer({polaire}));
+    ASSERT_TRUE(Liste().Retirer({polaire, kochab}));
+    EXPECT_EQ(Noms(DuFichier()), std::vector<std::string>{"Pherkad"});
+    EXPECT_EQ(Noms(Liste().Entrees()), std::vector<std::string>{"Pherkad"});
+    EXPECT_TRUE(Programme().Messages().empty()) << Programme().Messages().front();
+
+    // The window follows what the other program writes, its marks too.
+    ASSERT_TRUE(autre->Ajouter({kochab}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Liste().Entrees().size() == 2; }, 10000));
+    EXPECT_TRUE(Liste().Contient(kochab));
+    soir_->TexteEdit->setText(QStringLiteral("Kochab"));
+    EXPECT_EQ(Marques(), std::set<const astro::TObjet*>{kochab});
+}
+
+// What the other program did is a clash when this window would replace it
+// unseen: a list replaced whole by an import, a file damaged since it was
+// read. The user is asked; Annuler leaves the file as the other program
+// left it, and the window shows it.
+TEST_F(ListeSoir, ReplacingWhatAnotherProgramChangedAsksFirst)
+{
+    Ouvrir();
+    const std::unique_ptr<TListeSoir> autre = AutreProgramme();
+    const astro::TObjet *polaire = Trouve("Étoile Polaire"), *kochab = Trouve("Kochab"), *pherkad = Trouve("Pherkad");
+    ASSERT_TRUE(polaire && kochab && pherkad);
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString importee = dossier.filePath(QStringLiteral("vega.csv"));
+    Ecrire(importee, "objet\r\nVéga\r\n");
+
+    ASSERT_TRUE(Liste().Ajouter({polaire}));
+    ASSERT_TRUE(autre->Ajouter({kochab}));
+    {
+        Reponses non(platform::Bouton::Annuler);
+        EXPECT_FALSE(Liste().Importer(importee, TListeSoir::TImport::Remplacer));
+        ASSERT_EQ(non.textes.size(), 1u);
+        EXPECT_NE(non.textes[0].find("changée dans un autre programme Orvalis ouvert"), std::string::npos)
+            << non.textes[0];
+    }
+    const std::vector<std::string> deux{"Étoile Polaire", "Kochab"};
+    EXPECT_EQ(Noms(DuFichier()), deux);
+    EXPECT_EQ(Noms(Liste().Entrees()), deux);
+    ASSERT_TRUE(autre->Ajouter({pherkad}));
+    {
+        Reponses oui(platform::Bouton::OK);
+        EXPECT_TRUE(Liste().Importer(importee, TListeSoir::TImport::Remplacer));
+        EXPECT_EQ(oui.textes.size(), 1u);
+    }
+    EXPECT_EQ(Noms(DuFichier()), std::vector<std::string>{"Véga"});
+    EXPECT_EQ(Noms(Liste().Entrees()), std::vector<std::string>{"Véga"});
+
+    // Damaged since the window read it: asked first; once agreed, the list
+    // as the window knew it, with the change.
+    const QByteArray abime = "objet\r\n\"Kochab\r\n";
+    Ecrire(TListeSoir::Fichier(), abime);
+    {
+        Reponses non(platform::Bouton::Annuler);
+        EXPECT_FALSE(Liste().Ajouter({kochab}));
+        ASSERT_EQ(non.textes.size(), 1u);
+        EXPECT_NE(non.textes[0].find("ligne 2 : guillemet non fermé"), std::string::npos) << non.textes[0];
+    }
+    EXPECT_EQ(Contenu(TListeSoir::Fichier()), abime);
+    EXPECT_TRUE(Liste().EtatLabel->text().contains(QStringLiteral("n'a pas pu être lue")))
+        << qPrintable(Liste().EtatLabel->text());
+    Reponses oui(platform::Bouton::OK);
+    EXPECT_TRUE(Liste().Ajouter({kochab}));
+    EXPECT_EQ(Noms(DuFichier()), (std::vector<std::string>{"Véga", "Kochab"}));
 }
 
 } // namespace

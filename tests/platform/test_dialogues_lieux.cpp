@@ -288,6 +288,38 @@ TEST_F(DialoguesLieux, APlaceFromTheListMakesANewSite)
     EXPECT_TRUE(messages_.empty());
 }
 
+// Another running program changes the file while the dialogs are open:
+// the site it registered joins the list at the next registration here,
+// and its edit of the site being edited here is not overwritten unasked.
+TEST_F(DialoguesLieux, AnotherProgramsSitesShowAndItsEditIsKept)
+{
+    pendant_ = [](platform::Form*) {
+        ASSERT_TRUE(InscrireLieu("Nice", "+43:42", "-007:16", "+1")); // the other program
+        platform::Remplacer(NouLieu->Edit1, QStringLiteral("Grenoble"));
+        platform::Remplacer(NouLieu->Edit2, QStringLiteral("+45:11"));
+        platform::Remplacer(NouLieu->Edit3, QStringLiteral("-005:43"));
+        platform::Remplacer(NouLieu->Edit4, QStringLiteral("+1"));
+        platform::ActiverBouton(NouLieu->BitBtn1);
+    };
+    platform::ActiverBouton(ChangeLieu->NlieuBtn);
+    EXPECT_EQ(LireOptionsLieux().Lieux, (std::vector<std::string>{"Paris", "Lyon", "Col", "Nice", "Grenoble"}));
+    EXPECT_EQ(Liste(), (QStringList{"Col", "Grenoble", "Lyon", "Nice", "Paris"}));
+
+    Choisir("Lyon");
+    pendant_ = [](platform::Form*) {
+        ASSERT_TRUE(ModifierLieu("Lyon", {"Lyon", "+45:46", "-004:50", "+1", "", ""})); // the other program
+        platform::Remplacer(NouLieu->Edit2, QStringLiteral("+45:44"));
+        platform::ActiverBouton(NouLieu->BitBtn1);
+    };
+    reponses_ = {platform::Bouton::Annuler};
+    platform::ActiverBouton(ChangeLieu->ModifierBtn);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].boutons, platform::Boutons::OKAnnuler);
+    EXPECT_NE(messages_[0].texte.find("modifié dans un autre programme Orvalis ouvert"), std::string::npos)
+        << messages_[0].texte;
+    EXPECT_EQ(Lire("Lyon", "latitude"), "+45:46");
+}
+
 // A file with a bad line is refused with its number; the table and the
 // site's profile stay as they were. A good file then replaces the table,
 // and OK writes it; an emptied table removes the key.

@@ -3,6 +3,7 @@
 #include "platform/FichierAtomique.h"
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
+#include "platform/Verrou.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -161,9 +162,13 @@ protected:
         fs::remove_all(essai);
         return ecrit;
     }
+    // The folder's files but the lock file, which holds nothing.
     std::vector<fs::path> FichiersDuDossier() const
     {
-        return {fs::directory_iterator(dossier_), fs::directory_iterator()};
+        std::vector<fs::path> fichiers;
+        for (const fs::directory_entry& entree : fs::directory_iterator(dossier_))
+            if (entree.path() != platform::Verrou::FichierVerrou(chemin_)) fichiers.push_back(entree.path());
+        return fichiers;
     }
     // Checks that a refused write told the user, changed nothing and left
     // no temporary file behind.

@@ -1,7 +1,8 @@
 // Editing the site list: a site changed or renamed (its section moved, the
 // default following it), a site deleted (the default refused), a site's
 // horizon written; each change one write that a refusal leaves undone, and
-// a file the older reader still reads.
+// a file the older reader still reads; what another running program changed
+// meanwhile kept, or asked about when this change would undo it.
 #include "state/Parametres.h"
 
 #include "platform/FichierAtomique.h"
@@ -10,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <unistd.h>
@@ -58,9 +61,9 @@ protected:
         LieuCourant = astro::TLieu();
         LireLieu("Paris");
         ancien_ = platform::DefinirAfficheurMessage(
-            [this](platform::TypeMessage, const std::string& texte, platform::Boutons) {
+            [this](platform::TypeMessage, const std::string& texte, platform::Boutons boutons) {
                 messages_.push_back(texte);
-                return platform::Bouton::OK;
+                return boutons == platform::Boutons::OK ? platform::Bouton::OK : reponse_;
             });
     }
     void TearDown() override
@@ -78,6 +81,7 @@ protected:
 
     fs::path dossier_, chemin_;
     std::vector<std::string> messages_;
+    platform::Bouton reponse_ = platform::Bouton::OK; // to a question
     platform::AfficheurMessage ancien_;
     platform::EcritureDisque ecriture_ = nullptr;
 };
@@ -257,4 +261,97 @@ TEST_F(ParametresLieux, TheNewKeysOnlyAddLinesToTheSiteSection)
         reste.erase(place, ligne.size());
     }
     EXPECT_EQ(reste, avant);
+}
+
+// This program read Lyon, then another program changed the file, then this
+// one writes its change of Lyon. What the other did to other keys or sites
+// stays; a site gone or a name taken is refused; texts it changed are
+// replaced only when the user says OK.
+TEST_F(ParametresLieux, AChangeMadeByAnotherProgramIsKeptOrAskedAbout)
+{
+    const FicheLieu nouvelle = Fiche("Lyon");
+    struct TCas {
+        const char* cas;
+        std::function<void()> ailleurs;  // the other program's change
+        FicheLieu fiche;                 // this program's
+        platform::Bouton reponse;
+        bool ecrit;
+        const char* message;             // part of the one message shown, "" for none
+        const char* section;             // then what the file holds
+        const char* cle;
+        const char* valeur;
+    };
+    const TCas cas[] = {
+        {"other keys", [] { EcrireHorizonLieu("Lyon", astro::LireCleHorizon("0:5").Horizon); }, nouvelle,
+         platform::Bouton::OK, true, "", "Lyon", "horizon", "0:5"},
+        {"another site registered", [] { InscrireLieu("Nice", "+43:42", "-007:16", "+1"); }, nouvelle,
+         platform::Bouton::OK, true, "", "Nice", "latitude", "+43:42"},
+        {"the same texts", [&] { ModifierLieu("Lyon", nouvelle); }, nouvelle, platform::Bouton::Annuler, true, "",
+         "Lyon", "latitude", "+45:10"},
+        {"deleted", [] { SupprimerLieu("Lyon"); }, nouvelle, platform::Bouton::OK, false,
+         "n'est plus dans la liste : un autre programme Orvalis ouvert l'a supprimé ou renommé", "Lyon", "latitude",
+         "<absent>"},
+        {"renamed", [] { ModifierLieu("Lyon", Fiche("Lyon centre")); }, nouvelle, platform::Bouton::OK, false,
+         "n'est plus dans la liste", "Lyon centre", "latitude", "+45:10"},
+        {"name taken", [] { InscrireLieu("Grenoble", "+45:11", "-005:44", "+1"); }, Fiche("Grenoble"),
+         platform::Bouton::OK, false, "Un autre lieu de la liste s'appelle déjà « Grenoble »", "Grenoble", "latitude",
+         "+45:11"},
+        {"edited, kept", [] { ModifierLieu("Lyon", {"Lyon", "+45:46", "-004:50", "+1", "", ""}); }, nouvelle,
+         platform::Bouton::Annuler, false, "a été modifié dans un autre programme Orvalis ouvert pendant que vous le "
+                                           "modifiiez ici (latitude +45:46, longitude -004:50, zone +1)",
+         "Lyon", "latitude", "+45:46"},
+        {"edited, replaced", [] { ModifierLieu("Lyon", {"Lyon", "+45:46", "-004:50", "+1", "", ""}); }, nouvelle,
+         platform::Bouton::OK, true, "Remplacer ses données par les vôtres ?", "Lyon", "latitude",
+         "+45:10"},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.cas);
+        std::ofstream(chemin_, std::ios::binary | std::ios::trunc) << Sites;
+        const FicheLieu lue = LireFicheLieu("Lyon");
+        c.ailleurs();
+        messages_.clear();
+        reponse_ = c.reponse;
+        EXPECT_EQ(ModifierLieu("Lyon", c.fiche, lue), c.ecrit);
+        if (*c.message) {
+            ASSERT_EQ(messages_.size(), 1u);
+            EXPECT_NE(messages_[0].find(c.message), std::string::npos) << messages_[0];
+        } else {
+            EXPECT_TRUE(messages_.empty()) << messages_.front();
+        }
+        EXPECT_EQ(Lire(c.section, c.cle), c.valeur);
+        const std::vector<std::string> lieux = LireOptionsLieux().Lieux;
+        EXPECT_EQ(std::count(lieux.begin(), lieux.end(), "Paris"), 1);
+        EXPECT_EQ(std::count(lieux.begin(), lieux.end(), "Col"), 1);
+    }
+}
+
+// The same for a site's horizon; a site deleted here and elsewhere is no
+// clash.
+TEST_F(ParametresLieux, AHorizonOrADeletionMeetsAnotherProgramsChange)
+{
+    const astro::THorizon lu = LireHorizonLieu("Col");
+    const astro::THorizon notre = astro::LireCleHorizon("0:3").Horizon;
+    ASSERT_TRUE(EcrireHorizonLieu("Col", astro::LireCleHorizon("0:20").Horizon)); // the other program
+    reponse_ = platform::Bouton::Annuler;
+    EXPECT_FALSE(EcrireHorizonLieu("Col", notre, lu));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("L'horizon du lieu « Col » a été modifié dans un autre programme"), std::string::npos)
+        << messages_[0];
+    EXPECT_EQ(Lire("Col", "horizon"), "0:20");
+    reponse_ = platform::Bouton::OK;
+    EXPECT_TRUE(EcrireHorizonLieu("Col", notre, lu));
+    EXPECT_EQ(Lire("Col", "horizon"), "0:3");
+
+    messages_.clear();
+    ASSERT_TRUE(SupprimerLieu("Col")); // the other program
+    EXPECT_FALSE(EcrireHorizonLieu("Col", notre, notre));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_NE(messages_[0].find("Son horizon n'est pas enregistré."), std::string::npos) << messages_[0];
+    EXPECT_EQ(Lire("Col", "horizon"), "<absent>");
+
+    messages_.clear();
+    const std::string avant = Contenu(chemin_);
+    EXPECT_TRUE(SupprimerLieu("Col"));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(Contenu(chemin_), avant);
 }
