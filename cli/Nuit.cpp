@@ -34,7 +34,8 @@ int ErreurUsage(const std::string& message)
 // The criterion an option sets, nullptr for another option.
 const TCritere* CritereDeLOption(const std::string& option)
 {
-    const auto critere = std::ranges::find(Criteres(), option, [](const TCritere& c) { return std::string(c.option); });
+    const auto critere =
+        std::ranges::find(Criteres(), option, [](const TCritere& c) { return std::string_view(c.option); });
     return critere == Criteres().end() ? nullptr : &*critere;
 }
 
