@@ -1,5 +1,7 @@
 #include "calculations/ListeObservateur.h"
 
+#include "calculations/Csv.h"
+
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -60,16 +62,6 @@ bool Nomme(std::string_view champ, std::string_view nom)
            && std::equal(s.begin(), s.end(), nom.begin(), [](char a, char b) { return std::tolower((unsigned char)a) == b; });
 }
 
-std::string Champ(const std::string& texte)
-{
-    if (texte.find_first_of(";\"\r\n") == std::string::npos)
-        return texte;
-    std::string champ = "\"";
-    for (const char c : texte)
-        champ += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return champ + '"';
-}
-
 TListeLue Refus(std::size_t ligne, const std::string& motif)
 {
     TListeLue l;
@@ -78,66 +70,35 @@ TListeLue Refus(std::size_t ligne, const std::string& motif)
     return l;
 }
 
-} // namespace
-
-TListeLue LireListe(std::string_view texte)
+// The first damaged byte, with its line: a NUL, or in UTF-8 only a byte
+// that is not UTF-8. Lines counted as the CSV reader counts them.
+TListeLue Verifier(std::string_view texte, TEncodageListe encodage)
 {
-    if (texte.starts_with("\xEF\xBB\xBF"))
-        texte.remove_prefix(3);
     std::size_t ligne = 1;
     for (std::size_t i = 0; i < texte.size();) {
         if (texte[i] == '\0')
             return Refus(ligne, "caract\xC3\xA8re nul");
-        const std::size_t n = Sequence(texte, i);
+        const std::size_t n = encodage == TEncodageListe::Utf8 ? Sequence(texte, i) : 1;
         if (n == 0)
             return Refus(ligne, "texte qui n'est pas en UTF-8");
         ligne += texte[i] == '\n' || (texte[i] == '\r' && (i + 1 == texte.size() || texte[i + 1] != '\n'));
         i += n;
     }
+    return {};
+}
 
+} // namespace
+
+TListeLue LireListe(std::string_view texte, TEncodageListe encodage)
+{
+    if (TListeLue refus = Verifier(texte, encodage); !refus.erreur.empty())
+        return refus;
+    LecteurCsv lecteur(texte, TGuillemets::ApresBlancs);
     TListeLue l;
     std::vector<std::string> champs;
-    std::string champ;
     bool entete = true;
     std::size_t colonne = 0, colonneDesignation = std::string::npos;
-    std::size_t i = 0;
-    ligne = 1;
-    while (i < texte.size()) {
-        // One record: its fields, a quoted one across line ends.
-        const std::size_t debut = ligne;
-        champs.clear();
-        champ.clear();
-        bool guillemets = false, finEnregistrement = false;
-        while (i < texte.size() && !finEnregistrement) {
-            const char c = texte[i++];
-            if (guillemets) {
-                if (c == '"' && i < texte.size() && texte[i] == '"') {
-                    champ += '"';
-                    ++i;
-                } else if (c == '"')
-                    guillemets = false;
-                else {
-                    if (c == '\n' || (c == '\r' && (i == texte.size() || texte[i] != '\n')))
-                        ++ligne;
-                    champ += c;
-                }
-            } else if (c == '"' && SansBlancs(champ).empty()) {
-                champ.clear();
-                guillemets = true;
-            } else if (c == ';') {
-                champs.push_back(champ);
-                champ.clear();
-            } else if (c == '\r' || c == '\n') {
-                if (c == '\r' && i < texte.size() && texte[i] == '\n')
-                    ++i;
-                ++ligne;
-                finEnregistrement = true;
-            } else
-                champ += c;
-        }
-        if (guillemets)
-            return Refus(debut, "guillemet non ferm\xC3\xA9");
-        champs.push_back(champ);
+    while (lecteur.Lire(champs)) {
         if (entete) {
             entete = false;
             const auto trouve = std::find_if(champs.begin(), champs.end(), [](auto& c) { return Nomme(c, "objet"); });
@@ -156,14 +117,18 @@ TListeLue LireListe(std::string_view texte)
                                                          ? SansBlancs(champs[colonneDesignation])
                                                          : std::string()});
     }
+    if (!lecteur.Erreur().empty())
+        return Refus(std::size_t(lecteur.LigneErreur()), "guillemet non ferm\xC3\xA9");
+    l.ligneWindows1252 = std::size_t(lecteur.LigneWindows1252());
     return l;
 }
 
 std::string EcrireListe(const std::vector<TEntreeListe>& entrees)
 {
-    std::string texte = "\xEF\xBB\xBFobjet;designation\r\n";
+    std::string texte = "\xEF\xBB\xBF";
+    AjouterCsv(texte, {"objet", "designation"});
     for (const TEntreeListe& e : entrees)
-        texte.append(Champ(e.nom)).append(";").append(Champ(e.designation)).append("\r\n");
+        AjouterCsv(texte, {e.nom, e.designation});
     return texte;
 }
 
@@ -181,12 +146,19 @@ std::vector<const astro::TObjet*> ObjetsDesEntrees(const astro::TCatalogue& cata
     std::unordered_map<std::string, const astro::TObjet*> exacts;
     for (const astro::TObjet& o : catalogue.Objets())
         exacts.emplace(std::string(o.Nom) + '\t' + std::string(astro::DesignationPrincipale(o)), &o);
+    // A long list repeats its names: each distinct entry searched once.
+    std::unordered_map<std::string, const astro::TObjet*> resolues;
     std::vector<const astro::TObjet*> objets;
     objets.reserve(entrees.size());
     for (const TEntreeListe& e : entrees) {
-        const auto exact = exacts.find(e.nom + '\t' + e.designation);
-        const astro::TObjet* objet = exact != exacts.end() ? exact->second : chercher(e.designation);
-        objets.push_back(objet ? objet : chercher(e.nom));
+        const auto [resolue, nouvelle] =
+            resolues.try_emplace(std::to_string(e.nom.size()) + ':' + e.nom + e.designation, nullptr);
+        if (nouvelle) {
+            const auto exact = exacts.find(e.nom + '\t' + e.designation);
+            const astro::TObjet* objet = exact != exacts.end() ? exact->second : chercher(e.designation);
+            resolue->second = objet ? objet : chercher(e.nom);
+        }
+        objets.push_back(resolue->second);
     }
     return objets;
 }

@@ -1,8 +1,8 @@
 #include "cli/Lot.h"
 
 #include "astro/Lecture.h"
+#include "calculations/Csv.h"
 #include "calculations/Tableur.h"
-#include "cli/Csv.h"
 #include "platform/Ansi.h"
 
 #include <algorithm>
@@ -432,7 +432,7 @@ std::string NomDeSortie(const calculs::TCalculateur& calcul, const calculs::TCol
 std::string CalculerLot(const calculs::TCalculateur& calcul, const calculs::TContexte& contexte, std::istream& entree,
                         std::ostream& sortie, std::ostream& avis, TBilan& bilan, bool tableur)
 {
-    LecteurCsv lecteur(entree);
+    calculs::LecteurCsv lecteur(entree);
     std::vector<std::string> ligne;
     if (!lecteur.Lire(ligne))
         return lecteur.Erreur().empty() ? "pas de ligne d'en-tête" : lecteur.Erreur();
@@ -448,13 +448,13 @@ std::string CalculerLot(const calculs::TCalculateur& calcul, const calculs::TCon
     Lot lot(calcul, contexte, ligne, avis, tableur);
     if (!lot.Erreur().empty())
         return lot.Erreur();
-    EcrireCsv(sortie, lot.Entete());
+    calculs::EcrireCsv(sortie, lot.Entete());
     while (sortie && lecteur.Lire(ligne)) {
         direEncodage();
         if (ligne.size() == 1 && ligne[0].empty())
             continue; // a blank line
         bool calculee = false;
-        EcrireCsv(sortie, lot.Calculer(ligne, calculee));
+        calculs::EcrireCsv(sortie, lot.Calculer(ligne, calculee));
         ++(calculee ? bilan.calculees : bilan.refusees);
     }
     if (!sortie)

@@ -1,8 +1,9 @@
 #include "cli/Nuit.h"
 
+#include "calculations/CriteresNuit.h"
+#include "calculations/Csv.h"
 #include "calculations/ListeObservateur.h"
 #include "calculations/Tableur.h"
-#include "cli/Csv.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
 #include "platform/Ansi.h"
@@ -12,13 +13,10 @@
 #include "state/Parametres.h"
 
 #include <sys/stat.h>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace cli {
 
@@ -34,47 +32,36 @@ int ErreurUsage(const std::string& message)
     return Usage;
 }
 
-// A decimal number, a comma read as a point, within [min, max].
-bool LireNombre(std::string texte, double min, double max, double& valeur)
+// The criterion an option sets, nullptr for another option.
+const TCritere* CritereDeLOption(const std::string& option)
 {
-    for (char& c : texte)
-        if (c == ',')
-            c = '.';
-    if (texte.empty() || texte.find_first_of(" \t") != std::string::npos)
-        return false;
-    char* fin = nullptr;
-    errno = 0;
-    const double x = std::strtod(texte.c_str(), &fin);
-    if (errno || *fin || !std::isfinite(x) || x < min || x > max)
-        return false;
-    valeur = x;
-    return true;
+    const auto critere =
+        std::ranges::find(Criteres(), option, [](const TCritere& c) { return std::string_view(c.option); });
+    return critere == Criteres().end() ? nullptr : &*critere;
 }
 
-std::string NomsDesTypes()
+// The list file whole, into texte; the message of why it cannot be, else
+// empty. Read up to a byte past the window's limit, so that a device that
+// never ends (/dev/zero) is refused as a file too large.
+std::string LireFichierListe(const std::string& chemin, std::string& texte)
 {
-    std::string noms;
-    for (const TNomDeGenre& g : NomsDesGenres())
-        noms.append(noms.empty() ? "" : ", ").append(g.nom);
-    return noms;
-}
-
-std::string LireTypes(const std::string& texte, TGenres& genres)
-{
-    genres = 0;
-    std::stringstream flux(texte);
-    std::string nom;
-    while (std::getline(flux, nom, ',')) {
-        bool trouve = false;
-        for (const TNomDeGenre& g : NomsDesGenres())
-            if (nom == g.nom) {
-                genres |= Bit(g.genre);
-                trouve = true;
-            }
-        if (!trouve)
-            return "type inconnu (--type) : " + nom + " ; types : " + NomsDesTypes();
+    std::error_code e;
+    if (std::filesystem::is_directory(chemin, e))
+        return chemin + " est un dossier";
+    std::ifstream fichier(chemin, std::ios::binary);
+    if (!fichier)
+        return "impossible de lire " + chemin;
+    std::vector<char> morceau(1 << 16);
+    texte.clear();
+    while (texte.size() <= TailleMaximaleListe && fichier) {
+        fichier.read(morceau.data(), std::streamsize(morceau.size()));
+        texte.append(morceau.data(), std::size_t(fichier.gcount()));
     }
-    return genres ? std::string() : "type inconnu (--type) : " + texte + " ; types : " + NomsDesTypes();
+    if (fichier.bad())
+        return "impossible de lire " + chemin;
+    if (texte.size() > TailleMaximaleListe)
+        return chemin + " : " + ListeTropGrande;
+    return {};
 }
 
 bool MemeFichier(const std::string& a, const std::string& b)
@@ -89,12 +76,12 @@ bool Ecrire(std::ostream& sortie, const TNuit& nuit, const std::vector<TLigne>& 
 {
     const std::span<const char* const> colonnes = Colonnes();
     const std::vector<std::string> noms(colonnes.begin(), colonnes.end());
-    EcrireCsv(sortie, tableur ? calculs::tableur::Entete(noms) : noms);
+    calculs::EcrireCsv(sortie, tableur ? calculs::tableur::Entete(noms) : noms);
     std::vector<std::string> cellules;
     for (const TLigne& ligne : lignes) {
         if (tableur)
             calculs::tableur::Ligne(noms, Textes(nuit, ligne, separateur), separateur, cellules);
-        EcrireCsv(sortie, tableur ? cellules : Textes(nuit, ligne, separateur));
+        calculs::EcrireCsv(sortie, tableur ? cellules : Textes(nuit, ligne, separateur));
         if (!sortie)
             return false;
     }
@@ -133,10 +120,6 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
             l.erreur = "l'option " + a + " attend une valeur";
             return std::nullopt;
         };
-        const auto nombre = [&](const char* nom, double min, double max, double& x) {
-            if (const auto v = valeur(); v && !LireNombre(*v, min, max, x))
-                l.erreur.append("Nombre incorrect (").append(nom).append(") : ").append(*v);
-        };
         if (a == "--aide" || a == "-h" || a == "--help")
             o.aide = true;
         else if (a == "--heure-ete")
@@ -145,8 +128,10 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
             c.luneCouchee = true;
         else if (a == "--tableur")
             o.tableur = true;
-        else if (a == "--lieu" || a == "--date" || a == "--liste" || a == "-o" || a == "--constellation"
-                 || a == "--texte" || a == "--type") {
+        else if (const TCritere* critere = CritereDeLOption(a)) {
+            if (const auto v = valeur(); v && !LireCritere(*critere, *v, c))
+                l.erreur = MessageDeRefus(*critere, *v);
+        } else if (a == "--lieu" || a == "--date" || a == "--liste" || a == "-o" || a == "--texte") {
             const auto v = valeur();
             if (!v)
                 break;
@@ -158,25 +143,9 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
                 o.liste = *v;
             else if (a == "-o")
                 o.sortie = *v;
-            else if (a == "--constellation")
-                c.constellation = *v;
-            else if (a == "--texte")
-                c.texte = *v;
             else
-                l.erreur = LireTypes(*v, c.genres);
-        } else if (a == "--hauteur")
-            nombre("--hauteur", 0, 90, c.hauteurMinimale);
-        else if (a == "--duree")
-            nombre("--duree", 0, 1440, c.dureeMinimale);
-        else if (a == "--magnitude")
-            nombre("--magnitude", -30, 30, c.magnitudeMaximale);
-        else if (a == "--lune")
-            nombre("--lune", 0, 180, c.distanceLune);
-        else if (a == "--taille-min")
-            nombre("--taille-min", 0, 1e4, c.tailleMinimale);
-        else if (a == "--taille-max")
-            nombre("--taille-max", 0, 1e4, c.tailleMaximale);
-        else if (a.size() > 1 && a[0] == '-')
+                c.texte = *v;
+        } else if (a.size() > 1 && a[0] == '-')
             l.erreur = "option inconnue : " + a;
         else
             l.erreur = "trop d'arguments : " + a;
@@ -270,16 +239,16 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     TCriteres criteres = o.criteres;
     std::vector<std::string> inconnus;
     if (!o.liste.empty()) {
-        std::error_code e;
-        if (std::filesystem::is_directory(o.liste, e))
-            return ErreurUsage(o.liste + " est un dossier");
-        std::ifstream fichier(o.liste, std::ios::binary);
-        std::stringstream texte;
-        if (!fichier || !(texte << fichier.rdbuf()) || fichier.bad())
-            return ErreurUsage("impossible de lire " + o.liste);
-        const TListeLue lue = LireListe(texte.str());
+        std::string texte;
+        if (const std::string erreur = LireFichierListe(o.liste, texte); !erreur.empty())
+            return ErreurUsage(erreur);
+        // A spreadsheet's export, as the batch reads it.
+        const TListeLue lue = LireListe(texte, TEncodageListe::Utf8OuWindows1252);
         if (!lue.erreur.empty())
             return ErreurUsage(o.liste + " : " + lue.erreur);
+        if (lue.ligneWindows1252)
+            std::cerr << o.liste << " : le fichier n'est pas en UTF-8 (ligne " << lue.ligneWindows1252
+                      << ") : lu comme Windows-1252 à partir de cette ligne\n";
         TListeResolue resolue = Resoudre(catalogue, lue.entrees);
         criteres.seulementListe = true;
         criteres.liste = std::move(resolue.objets);

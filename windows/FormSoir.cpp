@@ -2,6 +2,7 @@
 
 #include "windows/ChoixObjet.h"
 
+#include "calculations/Csv.h"
 #include "platform/Ansi.h"
 #include "platform/Controles.h"
 #include "platform/FichierAtomique.h"
@@ -40,42 +41,6 @@ QDate CetteNuit()
     int annee = 0, mois = 0, jour = 0;
     n::CetteNuit(annee, mois, jour);
     return QDate(annee, mois, jour);
-}
-
-// A decimal number, a comma read as a point, within [min, max]; empty is
-// vide.
-bool LireNombre(QString texte, double min, double max, double vide, double& valeur)
-{
-    texte = texte.trimmed();
-    if (texte.isEmpty()) {
-        valeur = vide;
-        return true;
-    }
-    bool ok = false;
-    const double x = texte.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || !std::isfinite(x) || x < min || x > max)
-        return false;
-    valeur = x;
-    return true;
-}
-
-// One CSV record as the command line writes it: ";" between fields, a
-// field quoted (quotes doubled) when it holds ";", a quote or a line break.
-QByteArray LigneCsv(const std::vector<std::string>& champs)
-{
-    QByteArray ligne;
-    for (std::size_t i = 0; i < champs.size(); ++i) {
-        if (i > 0)
-            ligne += ';';
-        const QByteArray champ = QByteArray::fromStdString(champs[i]);
-        if (champ.contains(';') || champ.contains('"') || champ.contains('\r') || champ.contains('\n')) {
-            QByteArray cite = champ;
-            ligne += '"' + cite.replace("\"", "\"\"") + '"';
-        } else {
-            ligne += champ;
-        }
-    }
-    return ligne + "\r\n";
 }
 
 // The curve's object for a row: the local coordinates inputs for its J2000
@@ -316,34 +281,33 @@ void TFormSoir::CalculerNuit()
     CalculerTableau();
 }
 
+QLineEdit* TFormSoir::Champ(n::TCle cle) const
+{
+    switch (cle) {
+    case n::TCle::Hauteur:
+        return HauteurEdit;
+    case n::TCle::Duree:
+        return DureeEdit;
+    case n::TCle::Magnitude:
+        return MagnitudeEdit;
+    case n::TCle::DistanceLune:
+        return LuneEdit;
+    case n::TCle::Constellation:
+        return ConstellationEdit;
+    default:
+        return nullptr;
+    }
+}
+
 bool TFormSoir::LireCriteres(n::TCriteres& c)
 {
-    struct TNombre {
-        QLineEdit* edit;
-        double min, max, vide;
-        double* valeur;
-        const char* message;
-    };
-    const TNombre nombres[] = {
-        {HauteurEdit, 0, 90, 30, &c.hauteurMinimale, "Hauteur incorrecte : de 0 à 90°"},
-        {DureeEdit, 0, 1440, 30, &c.dureeMinimale, "Durée incorrecte : de 0 à 1440 minutes"},
-        {MagnitudeEdit, -30, 30, NAN, &c.magnitudeMaximale, "Magnitude incorrecte : de -30 à 30, ou vide"},
-        {LuneEdit, 0, 180, 0, &c.distanceLune, "Distance incorrecte : de 0 à 180°"},
-    };
     bool ok = true;
-    for (const TNombre& nombre : nombres) {
-        const bool lu = LireNombre(nombre.edit->text(), nombre.min, nombre.max, nombre.vide, *nombre.valeur);
-        Refuser(nombre.edit, lu ? QString() : QString::fromUtf8(nombre.message));
-        ok = ok && lu;
-    }
-    const QString constellation = ConstellationEdit->text().trimmed();
-    const bool abreviation = constellation.isEmpty()
-                             || (constellation.size() == 3 && std::ranges::all_of(constellation, [](QChar x) {
-                                     return x.isLetter() && x.unicode() < 128;
-                                 }));
-    Refuser(ConstellationEdit, abreviation ? QString() : QStringLiteral("Abréviation de trois lettres : Ori, UMa…"));
-    ok = ok && abreviation;
-    c.constellation = constellation.toStdString();
+    for (const n::TCritere& critere : n::Criteres())
+        if (QLineEdit* edit = Champ(critere.cle)) {
+            const bool lu = n::LireCritere(critere, edit->text().toStdString(), c);
+            Refuser(edit, lu ? QString() : QString::fromUtf8(critere.message));
+            ok = ok && lu;
+        }
     c.texte = TexteEdit->text().trimmed().toStdString();
     c.luneCouchee = SansLuneBox->isChecked();
     c.genres = 0;
@@ -419,12 +383,12 @@ bool TFormSoir::MontrerAnnee(int rangee)
 
 bool TFormSoir::Exporter(const QString& chemin)
 {
-    QByteArray texte = "\xEF\xBB\xBF";
+    std::string csv = "\xEF\xBB\xBF";
     const std::span<const char* const> colonnes = n::Colonnes();
-    texte += LigneCsv({colonnes.begin(), colonnes.end()});
+    calculs::AjouterCsv(csv, {colonnes.begin(), colonnes.end()});
     for (int rangee = 0; rangee < tri_->rowCount(); ++rangee)
-        texte += LigneCsv(modele_->Textes(tri_->mapToSource(tri_->index(rangee, 0)).row()));
-    if (const int erreur = platform::EcrireFichier(QFile::encodeName(chemin).toStdString(), texte.toStdString())) {
+        calculs::AjouterCsv(csv, modele_->Textes(tri_->mapToSource(tri_->index(rangee, 0)).row()));
+    if (const int erreur = platform::EcrireFichier(QFile::encodeName(chemin).toStdString(), csv)) {
         Erreur(platform::MessageEcriture(chemin.toStdString(), erreur));
         return false;
     }

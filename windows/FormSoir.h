@@ -4,6 +4,7 @@
 // table sorts on any column and exports as the command line writes it.
 #pragma once
 
+#include "calculations/CriteresNuit.h"
 #include "calculations/Nuit.h"
 #include "windows/FenetreCalcul.h"
 
@@ -50,6 +51,9 @@ public:
     // The night the table comes from; nullptr while none could be computed.
     const calculs::nuit::TNuit* Nuit() const { return nuit_.get(); }
     const TModeleSoir* Modele() const { return modele_; }
+    // The field a criterion is typed in (its message beside it, named after
+    // it with "Message"); nullptr for one the window has no field for.
+    QLineEdit* Champ(calculs::nuit::TCle cle) const;
 
     QLineEdit* DateEdit;
     QLineEdit* HauteurEdit;

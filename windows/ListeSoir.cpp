@@ -28,9 +28,6 @@ namespace {
 
 namespace n = calculs::nuit;
 
-// A list file is a few kilobytes; anything past this is not one.
-constexpr qint64 TailleMaximale = 16 * 1024 * 1024;
-
 void Signaler(const QString& texte)
 {
     platform::MessageDlg(platform::TypeMessage::Erreur, texte.toStdString());
@@ -49,13 +46,15 @@ bool LireFichier(const QString& chemin, std::string& texte, QString& erreur)
         erreur = QStringLiteral("impossible de lire le fichier");
         return false;
     }
-    if (fichier.size() > TailleMaximale) {
-        erreur = QStringLiteral("fichier trop grand pour une liste");
-        return false;
-    }
-    const QByteArray octets = fichier.readAll();
+    // One byte past the limit tells a file too large, a device that never
+    // ends too.
+    const QByteArray octets = fichier.read(qint64(n::TailleMaximaleListe) + 1);
     if (fichier.error() != QFileDevice::NoError) {
         erreur = QStringLiteral("impossible de lire le fichier");
+        return false;
+    }
+    if (std::size_t(octets.size()) > n::TailleMaximaleListe) {
+        erreur = QString::fromUtf8(n::ListeTropGrande);
         return false;
     }
     texte = octets.toStdString();

@@ -305,6 +305,10 @@ TEST(ListeObservateur, Lecture)
         {"objet\nM 31\r\rM 13\n\"ouvert\nx\n", {}, 5},
         {"objet\n\xED\xA0\x80\n", {}, 2},
         {"", {}, 0},
+        // A quote after blanks opens the field; the one left open is named
+        // by its own line, after a quoted field over two lines.
+        {"objet;designation\n  \"M;31\" ; \"x\"\n", {"M;31"}, 0},
+        {"objet\n\"a\nb\";\"c\n", {}, 3},
     };
     for (const TCas& c : cas) {
         const TListeLue l = LireListe(c.texte);
@@ -317,6 +321,45 @@ TEST(ListeObservateur, Lecture)
             EXPECT_EQ(l.erreur.rfind("Liste, ligne " + std::to_string(c.ligne) + " : ", 0), 0u) << l.erreur;
         }
     }
+}
+
+// A list read as the command line reads a spreadsheet's export: from the
+// first record that is not UTF-8 on, as Windows-1252, the line said; a NUL
+// still refuses it.
+TEST(ListeObservateur, Windows1252)
+{
+    const struct {
+        std::string_view texte;
+        std::vector<std::string> noms;
+        std::size_t ligneWindows1252, ligneRefusee;
+    } cas[] = {
+        {"objet;type\r\nM 31;Galaxie\r\nV\xE9ga;\xC9toile\r\n", {"M 31", "V\xC3\xA9ga"}, 3, 0},
+        {"objet\nV\xC3\xA9ga\n", {"V\xC3\xA9ga"}, 0, 0},
+        {"objet\nV\xE9ga\nM\0 31\n"sv, {}, 0, 3},
+    };
+    for (const auto& c : cas) {
+        const TListeLue l = LireListe(c.texte, TEncodageListe::Utf8OuWindows1252);
+        std::vector<std::string> noms;
+        for (const TEntreeListe& e : l.entrees)
+            noms.push_back(e.nom);
+        EXPECT_EQ(noms, c.noms) << c.texte;
+        EXPECT_EQ(l.ligneWindows1252, c.ligneWindows1252) << c.texte;
+        EXPECT_EQ(l.ligne, c.ligneRefusee) << c.texte;
+    }
+    EXPECT_EQ(LireListe(cas[0].texte).erreur, "Liste, ligne 3 : texte qui n'est pas en UTF-8");
+}
+
+// A name of a million quotes reads whole, and the names after it (read
+// once per quote, the name so far was copied at each one).
+TEST(ListeObservateur, MillionDeGuillemets)
+{
+    constexpr std::size_t Guillemets = 1280000;
+    const std::string nom = "M 31" + std::string(Guillemets, '"');
+    const TListeLue l = LireListe("objet\n" + nom + "\n\"M 42\"\n");
+    ASSERT_EQ(l.erreur, "");
+    ASSERT_EQ(l.entrees.size(), 2u);
+    EXPECT_EQ(l.entrees[0].nom, nom);
+    EXPECT_EQ(l.entrees[1].nom, "M 42");
 }
 
 TEST(ListeObservateur, AllerRetourEtInconnus)
@@ -345,6 +388,14 @@ TEST(ListeObservateur, AllerRetourEtInconnus)
         if (!chacune[i])
             inconnus.push_back(noms[i].nom);
     EXPECT_EQ(inconnus, r.inconnus);
+    // Repeated, each entry has its object still: an entry's search kept
+    // for the next one alike, not for another.
+    std::vector<TEntreeListe> repetees;
+    for (int k = 0; k < 3; ++k)
+        repetees.insert(repetees.end(), noms.begin(), noms.end());
+    const std::vector<const astro::TObjet*> trois = ObjetsDesEntrees(Catalogue(), repetees);
+    for (std::size_t i = 0; i < repetees.size(); ++i)
+        EXPECT_EQ(trois[i], chacune[i % noms.size()]) << i;
 }
 
 // The exported table imports back as the same objects.

@@ -3,7 +3,7 @@
 // angles, the row's own site, a refused write, a field of 1 MB. Rows are
 // checked against the same rows in the program's own forms, so that a
 // result computed on the wrong inputs shows.
-#include "cli/Csv.h"
+#include "calculations/Csv.h"
 #include "cli/Lot.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ TLot Lot(const char* nom, const std::string& entree, const calculs::TContexte& c
     lot.sortie = sortie.str();
     lot.avis = avis.str();
     std::istringstream relue(lot.sortie);
-    cli::LecteurCsv lecteur(relue);
+    calculs::LecteurCsv lecteur(relue);
     std::vector<std::string> champs;
     while (lecteur.Lire(champs))
         lot.enregistrements.push_back(champs);

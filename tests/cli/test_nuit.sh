@@ -48,6 +48,36 @@ grep -q 'Planète X' "$DIR/avis" || echec "unknown name not said: $(cat "$DIR/av
 [ "$(tail -n +2 "$DIR/l.csv" | cut -d';' -f1)" = "Grande Nébuleuse d'Orion" ] || echec "list rows: $(cat "$DIR/l.csv")"
 printf 'objet\nM 42\n"M 31\n' > "$DIR/abimee.csv"
 
+# The exported table as a French spreadsheet saves it by default, in
+# Windows-1252 (the rows the code page can write): read back as the same
+# rows, and said on standard error as the batch says it.
+nuit --type nebuleuses -o "$DIR/nebuleuses.csv" 2>/dev/null
+while IFS= read -r ligne; do
+    if printf '%s\n' "$ligne" | iconv -f UTF-8 -t WINDOWS-1252 > /dev/null 2>&1; then printf '%s\n' "$ligne"; fi
+done < "$DIR/nebuleuses.csv" > "$DIR/ecrivables.csv"
+[ "$(wc -l < "$DIR/ecrivables.csv")" -gt 100 ] || echec "rows in Windows-1252: $(wc -l < "$DIR/ecrivables.csv")"
+grep -q 'Nébuleuse' "$DIR/ecrivables.csv" || echec "no accent to read"
+iconv -f UTF-8 -t WINDOWS-1252 "$DIR/ecrivables.csv" > "$DIR/tableur.csv"
+statut=0; nuit --type nebuleuses --liste "$DIR/tableur.csv" -o "$DIR/relu.csv" 2>"$DIR/avis" || statut=$?
+[ "$statut" -eq 0 ] || echec "Windows-1252 list: status $statut: $(cat "$DIR/avis")"
+cmp "$DIR/ecrivables.csv" "$DIR/relu.csv" || echec "the Windows-1252 table read back gives other rows"
+grep -qxF "$DIR/tableur.csv : le fichier n'est pas en UTF-8 (ligne 2) : lu comme Windows-1252 à partir de cette ligne" \
+    "$DIR/avis" || echec "Windows-1252 not said: $(cat "$DIR/avis")"
+
+# A list past the window's limit is refused unread, a device that never
+# ends too, in bounded memory (but for a sanitized build, which reserves
+# its shadow memory).
+limite=400000
+if ldd "$PROGRAMME" 2>/dev/null | grep -q libasan; then limite=unlimited; fi
+for grande in /dev/zero "$DIR/grande.csv"; do
+    [ "$grande" = /dev/zero ] || head -c 16777217 /dev/zero | tr '\0' 'x' > "$grande"
+    statut=0
+    ( ulimit -v "$limite"; exec "$PROGRAMME" nuit --lieu Paris --liste "$grande" ) > /dev/null 2>"$DIR/avis" || statut=$?
+    [ "$statut" -eq 2 ] || echec "$grande: status $statut"
+    grep -qF "$grande : fichier trop grand pour une liste (plus de 16 Mo)" "$DIR/avis" || echec "$grande: $(cat "$DIR/avis")"
+done
+rm "$DIR/grande.csv"
+
 # A place of the list of places, for a program without any settings file
 # (its copy beside the data, a home without configuration): named on
 # standard error, in its zone's civil time. Sunset at Lyon (45.7485 N,
@@ -67,8 +97,9 @@ nuit > /dev/null 2>"$DIR/avis"
 # Usage errors: status 2, a French message, the output file untouched.
 echo ancien > "$DIR/sortie.csv"
 for cas in "--date 31-02-2026:Date incorrecte (--date)" "--date 2026-12-25:Date incorrecte (--date)" \
-           "--type cometes:type inconnu (--type) : cometes" "--lieu Atlantide:lieu inconnu" \
-           "--hauteur 95:Nombre incorrect (--hauteur)" "--duree x:Nombre incorrect (--duree)" \
+           "--type cometes:Type inconnu ; types : etoiles, doubles" "--lieu Atlantide:lieu inconnu" \
+           "--hauteur 95:Hauteur incorrecte : de 0 à 90° (--hauteur 95)" "--duree x:Durée incorrecte" \
+           "--constellation Xyz:Constellation inconnue" \
            "--liste $DIR/abimee.csv:Liste, ligne 3 : guillemet non fermé" "--liste $DIR/absente.csv:impossible de lire" \
            "--vite:option inconnue : --vite"; do
     options=${cas%%:*}

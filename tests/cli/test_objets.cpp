@@ -5,7 +5,7 @@
 // same row with its coordinates typed, and the places against astropy's
 // and PyEphem's (tests/calculations/ReferencesObjets.h).
 #include "../calculations/ReferencesObjets.h"
-#include "cli/Csv.h"
+#include "calculations/Csv.h"
 #include "cli/Lot.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ TSortie Lot(const char* calcul, const std::string& entree, const calculs::TConte
     s.erreur = cli::CalculerLot(*calculs::CalculateurNomme(calcul), contexte, flux, sortie, avis, s.bilan);
     s.avis = avis.str();
     std::istringstream relue(sortie.str());
-    cli::LecteurCsv lecteur(relue);
+    calculs::LecteurCsv lecteur(relue);
     std::vector<std::string> champs;
     while (lecteur.Lire(champs))
         s.lignes.push_back(champs);

@@ -4,7 +4,7 @@
 // the header's width, and there is one per counted row; a refused header
 // writes nothing. Object columns name objects of the committed catalogue.
 #include "Exiger.h"
-#include "cli/Csv.h"
+#include "calculations/Csv.h"
 #include "cli/Lot.h"
 
 #include <cstdint>
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         return 0;
     }
     std::istringstream relu(sortie.str());
-    cli::LecteurCsv lecteur(relu);
+    calculs::LecteurCsv lecteur(relu);
     std::vector<std::string> champs;
     EXIGER(lecteur.Lire(champs));
     const std::size_t largeur = champs.size();

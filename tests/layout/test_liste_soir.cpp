@@ -394,6 +394,13 @@ TEST_F(ListeSoir, AnExportedTableImportsBackAsTheSameList)
     EXPECT_NE(Programme().Messages().back().find("ligne 3"), std::string::npos) << Programme().Messages().back();
     EXPECT_EQ(Liste().Entrees(), avant);
     EXPECT_EQ(DuFichier(), avant);
+
+    // A device that never ends: refused as a file too large, read no
+    // further than the limit.
+    EXPECT_FALSE(Liste().Importer(QStringLiteral("/dev/zero"), TListeSoir::TImport::Ajouter));
+    EXPECT_NE(Programme().Messages().back().find(n::ListeTropGrande), std::string::npos)
+        << Programme().Messages().back();
+    EXPECT_EQ(Liste().Entrees(), avant);
 }
 
 // A second program on the same file: a list of its own, nothing shared

@@ -3,6 +3,7 @@
 // command line writes for the same night, site and criteria.
 #include "tests/layout/Programme.h"
 
+#include "calculations/CriteresNuit.h"
 #include "calculations/Nuit.h"
 #include "platform/Actions.h"
 #include "platform/Systeme.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace {
@@ -264,6 +266,59 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         EXPECT_GT(attendu.count('\n'), 1) << calcul.readAllStandardError().toStdString();
         EXPECT_EQ(exporte, "\xEF\xBB\xBF" + attendu);
         EXPECT_EQ(exporte.count('\n'), qsizetype(soir_->Table->model()->rowCount()) + 1);
+    }
+}
+
+// One table of the criteria for the window and the command line: a text
+// one refuses, the other refuses too, with the same message (beside the
+// window's field; on the command line's standard error, status 2); a text
+// at a range's edge passes both.
+TEST_F(Soir, CriteriaAreRefusedAlikeByTheWindowAndTheCommandLine)
+{
+    // A refused and an accepted text for each criterion of the table.
+    const std::map<n::TCle, std::pair<const char*, const char*>> textes = {
+        {n::TCle::Hauteur, {"90,5", "90"}},         {n::TCle::Duree, {"-1", "1440"}},
+        {n::TCle::Magnitude, {"30.1", "-30"}},      {n::TCle::DistanceLune, {"181", "0,5"}},
+        {n::TCle::TailleMinimale, {"10001", "0"}},  {n::TCle::TailleMaximale, {"1e", "1e4"}},
+        {n::TCle::Constellation, {"Xyz", " uma "}}, {n::TCle::Types, {"galaxies,cometes", "galaxies,doubles"}},
+    };
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environnement.insert(QStringLiteral("HOME"), dossier.path());
+    environnement.insert(QStringLiteral("XDG_CONFIG_HOME"), dossier.path());
+    const QString lieu = QString::fromStdString(LieuCourant.LatTexte + "/" + LieuCourant.LonTexte + "/"
+                                                + LieuCourant.ZoneTexte);
+    for (const n::TCritere& critere : n::Criteres()) {
+        SCOPED_TRACE(critere.option);
+        const auto cas = textes.find(critere.cle);
+        ASSERT_NE(cas, textes.end()) << "a criterion without a case";
+        for (const bool refuse : {true, false}) {
+            const char* texte = refuse ? cas->second.first : cas->second.second;
+            SCOPED_TRACE(texte);
+            QProcess calcul;
+            calcul.setProcessEnvironment(environnement);
+            calcul.start(QStringLiteral(ORVALIS_CALCUL),
+                         {QStringLiteral("nuit"), QStringLiteral("--date"), QStringLiteral("25-12-2026"),
+                          QStringLiteral("--lieu"), lieu, QString::fromLatin1(critere.option),
+                          QString::fromLatin1(texte)});
+            ASSERT_TRUE(calcul.waitForFinished(60000));
+            const std::string erreur = calcul.readAllStandardError().toStdString();
+            EXPECT_EQ(calcul.exitCode(), refuse ? 2 : 0) << erreur;
+            EXPECT_EQ(erreur.find(critere.message) != std::string::npos, refuse) << erreur;
+
+            QLineEdit* champ = soir_->Champ(critere.cle);
+            if (!champ)
+                continue;
+            const QString avant = champ->text();
+            champ->setText(QString::fromLatin1(texte));
+            const auto* message = soir_->findChild<QLabel*>(champ->objectName() + QStringLiteral("Message"));
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->isVisibleTo(soir_), refuse);
+            EXPECT_EQ(message->text(), refuse ? QString::fromUtf8(critere.message) : QString());
+            champ->setText(avant);
+        }
     }
 }
 

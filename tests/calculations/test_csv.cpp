@@ -1,7 +1,7 @@
 // The CSV reader and writer on the shapes spreadsheets and hand-made files
 // give: quoting, line ends, byte order mark, encodings, a quote left open,
-// and what comes back of a record written then read.
-#include "cli/Csv.h"
+// quotes after blanks, and what comes back of a record written then read.
+#include "calculations/Csv.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 using Enregistrements = std::vector<std::vector<std::string>>;
 
-Enregistrements LireFlux(cli::LecteurCsv& lecteur)
+Enregistrements LireFlux(calculs::LecteurCsv& lecteur)
 {
     Enregistrements lus;
     std::vector<std::string> champs;
@@ -24,7 +24,7 @@ Enregistrements LireFlux(cli::LecteurCsv& lecteur)
 
 Enregistrements LireFlux(std::istream& entree)
 {
-    cli::LecteurCsv lecteur(entree);
+    calculs::LecteurCsv lecteur(entree);
     Enregistrements lus = LireFlux(lecteur);
     EXPECT_EQ(lecteur.Erreur(), "");
     return lus;
@@ -56,6 +56,14 @@ private:
     std::size_t suivant_ = 0;
     char octet_ = 0;
 };
+
+Enregistrements LireEnMemoire(const std::string& texte)
+{
+    calculs::LecteurCsv lecteur{std::string_view(texte)};
+    Enregistrements lus = LireFlux(lecteur);
+    EXPECT_EQ(lecteur.Erreur(), "");
+    return lus;
+}
 
 Enregistrements LireOctetParOctet(const std::string& texte)
 {
@@ -109,11 +117,42 @@ TEST(Csv, Lecture)
 }
 
 // Records do not depend on how the input arrives: the same records from a
-// stream that gives one byte at a time.
-TEST(Csv, LectureOctetParOctet)
+// stream that gives one byte at a time, and from a text in memory.
+TEST(Csv, LectureOctetParOctetEtEnMemoire)
 {
-    for (const TCas& c : Cas())
+    for (const TCas& c : Cas()) {
         EXPECT_EQ(LireOctetParOctet(c.texte), c.attendus) << c.nom;
+        EXPECT_EQ(LireEnMemoire(c.texte), c.attendus) << c.nom;
+    }
+}
+
+// Where a quote opens a field: first in it only, or after blanks too (the
+// blanks dropped); a quote after anything else, or once the field's quotes
+// have closed, is a character. Blanks that reach past the reader's buffer
+// count as blanks.
+TEST(Csv, GuillemetsApresBlancs)
+{
+    const std::string blancsLongs = std::string(70000, ' ');
+    const struct {
+        std::string texte;
+        Enregistrements enTete, apresBlancs;
+    } cas[] = {
+        {" \t\"a;b\" ;c\n", {{" \t\"a", "b\" ", "c"}}, {{"a;b ", "c"}}},
+        {"x \"a\";\"b\" \"c\"\n", {{"x \"a\"", "b \"c\""}}, {{"x \"a\"", "b \"c\""}}},
+        {blancsLongs + "\"a;b\"\n", {{blancsLongs + "\"a", "b\""}}, {{"a;b"}}},
+        {"a\"\"\"\"\n", {{"a\"\"\"\""}}, {{"a\"\"\"\""}}},
+    };
+    for (const auto& c : cas)
+        for (const bool octetParOctet : {false, true}) {
+            for (const auto guillemets : {calculs::TGuillemets::EnTete, calculs::TGuillemets::ApresBlancs}) {
+                OctetParOctet tampon(c.texte);
+                std::istringstream entier(c.texte);
+                std::istream octets(&tampon);
+                calculs::LecteurCsv lecteur(octetParOctet ? octets : entier, guillemets);
+                EXPECT_EQ(LireFlux(lecteur), guillemets == calculs::TGuillemets::EnTete ? c.enTete : c.apresBlancs)
+                    << c.texte.substr(0, 40) << octetParOctet;
+            }
+        }
 }
 
 // The line each record starts on and the line where a file turns out not
@@ -125,7 +164,7 @@ TEST(Csv, Lignes)
         OctetParOctet tampon(texte);
         std::istringstream entier(texte);
         std::istream octets(&tampon);
-        cli::LecteurCsv lecteur(octetParOctet ? octets : entier);
+        calculs::LecteurCsv lecteur(octetParOctet ? octets : entier);
         std::vector<std::string> champs;
         std::vector<std::int64_t> debuts;
         while (lecteur.Lire(champs))
@@ -154,9 +193,11 @@ TEST(Csv, GuillemetOuvert)
             OctetParOctet tampon(c.texte);
             std::istringstream entier(c.texte);
             std::istream octets(&tampon);
-            cli::LecteurCsv lecteur(octetParOctet ? octets : entier);
+            calculs::LecteurCsv lecteur(octetParOctet ? octets : entier);
             EXPECT_EQ(LireFlux(lecteur), c.avant) << c.texte;
             EXPECT_EQ(lecteur.Erreur(), c.erreur) << c.texte;
+            EXPECT_EQ("ligne " + std::to_string(lecteur.LigneErreur()), std::string(c.erreur).substr(0, 7))
+                << c.texte;
             std::vector<std::string> champs;
             EXPECT_FALSE(lecteur.Lire(champs)) << "no record after the error";
         }
@@ -173,12 +214,16 @@ TEST(Csv, EcritureRelue)
     for (const auto& enregistrements : table) {
         std::ostringstream sortie;
         for (const auto& e : enregistrements)
-            cli::EcrireCsv(sortie, e);
+            calculs::EcrireCsv(sortie, e);
         EXPECT_EQ(Lire(sortie.str()), enregistrements);
     }
     std::ostringstream sortie;
-    cli::EcrireCsv(sortie, {"a", "b;c", "d\"e"});
+    calculs::EcrireCsv(sortie, {"a", "b;c", "d\"e"});
     EXPECT_EQ(sortie.str(), "a;\"b;c\";\"d\"\"e\"\r\n");
+    // Appended after what the text holds, as an export puts its rows together.
+    std::string texte = "\xEF\xBB\xBFx\r\n";
+    calculs::AjouterCsv(texte, {"a", "b;c", "d\"e"});
+    EXPECT_EQ(texte, "\xEF\xBB\xBFx\r\n" + sortie.str());
 }
 
 } // namespace

@@ -3,29 +3,42 @@
 // LF, CR LF or CR line ends. Records come out as UTF-8: a file in UTF-8
 // (with or without a byte order mark) as it is, and from the first record
 // that is not valid UTF-8 on, every field read as Windows-1252, what a
-// French spreadsheet writes by default.
+// French spreadsheet writes by default. The batch of the command line, the
+// observer's list and the planner's exports all read and write it here.
 #pragma once
 
 #include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace cli {
+namespace calculs {
+
+// Where an opening quote may stand: first in its field (RFC 4180), or
+// after blanks too (spaces and tabs, dropped), as hand-made lists have it.
+enum class TGuillemets : std::uint8_t { EnTete, ApresBlancs };
 
 class LecteurCsv {
 public:
-    explicit LecteurCsv(std::istream& entree);
+    // Reads the stream in pieces, as it comes (a pipe's rows as they arrive).
+    explicit LecteurCsv(std::istream& entree, TGuillemets guillemets = TGuillemets::EnTete);
+    // Reads a text held in memory, in place; texte must outlive the reader.
+    explicit LecteurCsv(std::string_view texte, TGuillemets guillemets = TGuillemets::EnTete);
+    LecteurCsv(const LecteurCsv&) = delete;
+    LecteurCsv& operator=(const LecteurCsv&) = delete;
 
     // The next record into champs; false at the end of the input, or when
     // a quote is left open at the end (Erreur() then says where). A quote
     // inside an unquoted field is kept as a character. The strings of
-    // champs are reused.
+    // champs are reused. Linear in the record's bytes.
     bool Lire(std::vector<std::string>& champs);
 
     // The French message of the fault that ended the reading, else empty.
     const std::string& Erreur() const { return erreur_; }
+    // The line of that fault (where the quote left open stands), else 0.
+    std::int64_t LigneErreur() const { return ligneErreur_; }
     // The line, from 1, where the last record read starts.
     std::int64_t Ligne() const { return debutEnregistrement_; }
     // The line from which the input is read as Windows-1252; 0 while it is
@@ -33,6 +46,7 @@ public:
     std::int64_t LigneWindows1252() const { return ligneWindows1252_; }
 
 private:
+    void SauterBom();
     // Reads what the stream holds now (at least one byte, unless it ends)
     // after the bytes not yet taken; false at the end of the input.
     bool Remplir();
@@ -42,18 +56,23 @@ private:
     // one that is not valid UTF-8.
     void Decoder(std::vector<std::string>& champs);
 
-    std::streambuf& entree_; // read in pieces, without a stream sentry
+    std::streambuf* entree_; // read in pieces, without a stream sentry; nullptr for a text in memory
     std::vector<char> tampon_;
-    const char* lu_;         // the next byte of tampon_ to take
-    const char* fin_;        // the end of the bytes read into tampon_
+    const char* lu_;         // the next byte to take
+    const char* fin_;        // the end of the bytes read
+    TGuillemets guillemets_;
     std::int64_t ligne_ = 1; // the line of the next byte
     std::int64_t debutEnregistrement_ = 0;
     std::int64_t ligneWindows1252_ = 0;
+    std::int64_t ligneErreur_ = 0;
     std::string erreur_;
     std::string converti_;
 };
 
-// Writes one record, quoting the fields that need it, ended by CR LF.
+// Appends one record to texte, quoting the fields that need it, ended by
+// CR LF.
+void AjouterCsv(std::string& texte, const std::vector<std::string>& champs);
+// Writes one record as AjouterCsv puts it, in one write.
 void EcrireCsv(std::ostream& sortie, const std::vector<std::string>& champs);
 
-} // namespace cli
+} // namespace calculs

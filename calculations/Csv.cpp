@@ -1,4 +1,4 @@
-#include "cli/Csv.h"
+#include "calculations/Csv.h"
 
 #include "platform/Ansi.h"
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace cli {
+namespace calculs {
 
 namespace {
 
@@ -22,6 +22,11 @@ constexpr std::array<bool, 256> Speciaux = [] {
         t[static_cast<unsigned char>(c)] = true;
     return t;
 }();
+
+bool Blanc(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 bool BesoinGuillemets(const std::string& champ)
 {
@@ -75,10 +80,22 @@ bool Utf8Valide(const std::string& champ)
 
 constexpr int Fin = std::char_traits<char>::eof();
 
-// A UTF-8 byte order mark at the very start is dropped.
-LecteurCsv::LecteurCsv(std::istream& entree) : entree_(*entree.rdbuf()), tampon_(1 << 16)
+LecteurCsv::LecteurCsv(std::istream& entree, TGuillemets guillemets)
+    : entree_(entree.rdbuf()), tampon_(1 << 16), guillemets_(guillemets)
 {
     lu_ = fin_ = tampon_.data();
+    SauterBom();
+}
+
+LecteurCsv::LecteurCsv(std::string_view texte, TGuillemets guillemets)
+    : entree_(nullptr), lu_(texte.data()), fin_(texte.data() + texte.size()), guillemets_(guillemets)
+{
+    SauterBom();
+}
+
+// A UTF-8 byte order mark at the very start is dropped.
+void LecteurCsv::SauterBom()
+{
     static constexpr std::string_view Bom = "\xEF\xBB\xBF";
     while (std::size_t(fin_ - lu_) < Bom.size() && Remplir()) {
     }
@@ -88,16 +105,18 @@ LecteurCsv::LecteurCsv(std::istream& entree) : entree_(*entree.rdbuf()), tampon_
 
 bool LecteurCsv::Remplir()
 {
+    if (!entree_)
+        return false;
     const std::size_t reste = std::size_t(fin_ - lu_);
     std::memmove(tampon_.data(), lu_, reste);
     lu_ = tampon_.data();
     fin_ = lu_ + reste;
-    if (entree_.sgetc() == Fin)
+    if (entree_->sgetc() == Fin)
         return false;
     // What the stream has buffered: the rows of a pipe are computed as
     // they come, not once a whole piece has arrived.
     const std::streamsize place = std::streamsize(tampon_.size() - reste);
-    const std::streamsize lus = entree_.sgetn(tampon_.data() + reste, std::clamp(entree_.in_avail(), std::streamsize(1), place));
+    const std::streamsize lus = entree_->sgetn(tampon_.data() + reste, std::clamp(entree_->in_avail(), std::streamsize(1), place));
     fin_ += lus;
     return lus > 0;
 }
@@ -134,6 +153,9 @@ bool LecteurCsv::Lire(std::vector<std::string>& champs)
     std::string* champ = &nouveau();
     bool entreGuillemets = false;
     bool guillemetsOuverts = false; // the field started with a quote
+    // The field holds only blanks so far: kept up to date byte by byte, so
+    // that a quote after them is told in constant time.
+    bool blancs = true;
     std::int64_t ligneGuillemet = 0;
     // Inside quotes every CR, and every LF not after a CR, ends a line.
     bool apresCr = false;
@@ -149,14 +171,17 @@ bool LecteurCsv::Lire(std::vector<std::string>& champs)
         if (entreGuillemets)
             for (; lu_ != fin_ && *lu_ != Guillemet; ++lu_)
                 compter(*lu_);
-        else
+        else {
             while (lu_ != fin_ && !Speciaux[static_cast<unsigned char>(*lu_)])
                 ++lu_;
+            blancs = blancs && std::all_of(debut, lu_, Blanc);
+        }
         champ->append(debut, lu_);
         const int c = Suivant();
         if (c == Fin) {
             if (!entreGuillemets)
                 break;
+            ligneErreur_ = ligneGuillemet;
             erreur_ = "ligne " + std::to_string(ligneGuillemet) + " : guillemet ouvert jamais fermé";
             champs.clear();
             return false;
@@ -172,7 +197,9 @@ bool LecteurCsv::Lire(std::vector<std::string>& champs)
                 entreGuillemets = false;
             continue;
         }
-        if (c == Guillemet && champ->empty() && !guillemetsOuverts) {
+        const bool ouvrant = champ->empty() || (guillemets_ == TGuillemets::ApresBlancs && blancs);
+        if (c == Guillemet && ouvrant && !guillemetsOuverts) {
+            champ->clear();
             entreGuillemets = guillemetsOuverts = true;
             ligneGuillemet = ligne_;
             apresCr = false;
@@ -180,13 +207,17 @@ bool LecteurCsv::Lire(std::vector<std::string>& champs)
             ++n;
             champ = &nouveau();
             guillemetsOuverts = false;
+            blancs = true;
         } else if (c == '\n' || c == '\r') {
             if (c == '\r' && Regarder() == '\n')
                 Suivant();
             ++ligne_;
             break;
         } else {
+            // A quote kept, or any byte where the run met the end of the
+            // bytes read.
             *champ += char(c);
+            blancs = blancs && Blanc(char(c));
         }
     }
     champs.resize(n + 1);
@@ -209,16 +240,16 @@ void LecteurCsv::Decoder(std::vector<std::string>& champs)
     }
 }
 
-void EcrireCsv(std::ostream& sortie, const std::vector<std::string>& champs)
+void AjouterCsv(std::string& texte, const std::vector<std::string>& champs)
 {
-    // The record is put together first: one write per record, not per field,
-    // into room for the worst case (every byte a doubled quote).
-    thread_local std::string ligne;
+    // Room for the worst case (every byte a doubled quote) first, then the
+    // bytes written through a pointer.
     std::size_t place = 2;
     for (const std::string& champ : champs)
         place += 2 * champ.size() + 3;
-    ligne.resize(place);
-    char* ecrit = ligne.data();
+    const std::size_t debut = texte.size();
+    texte.resize(debut + place);
+    char* ecrit = texte.data() + debut;
     for (std::size_t i = 0; i < champs.size(); ++i) {
         if (i > 0)
             *ecrit++ = Separateur;
@@ -237,7 +268,16 @@ void EcrireCsv(std::ostream& sortie, const std::vector<std::string>& champs)
     }
     *ecrit++ = '\r';
     *ecrit++ = '\n';
-    sortie.write(ligne.data(), std::streamsize(ecrit - ligne.data()));
+    texte.resize(std::size_t(ecrit - texte.data()));
 }
 
-} // namespace cli
+void EcrireCsv(std::ostream& sortie, const std::vector<std::string>& champs)
+{
+    // One write per record, not per field, from a buffer reused.
+    thread_local std::string ligne;
+    ligne.clear();
+    AjouterCsv(ligne, champs);
+    sortie.write(ligne.data(), std::streamsize(ligne.size()));
+}
+
+} // namespace calculs

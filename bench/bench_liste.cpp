@@ -1,0 +1,53 @@
+// The observer's list at sizes no one types by hand: a name of 1.28 million
+// quotes read (the reader once copied the name so far at each quote: 22.7 s),
+// and 100,000 names resolved against the catalogue, each distinct name
+// searched once (each entry searched: 14 s).
+#include "calculations/ListeObservateur.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace calculs::nuit;
+
+const astro::TCatalogue& Catalogue()
+{
+    static const astro::TCatalogue catalogue(ORVALIS_CATALOGUE);
+    catalogue.Objets();
+    return catalogue;
+}
+
+void BM_ListeMillionDeGuillemets(benchmark::State& state)
+{
+    const std::string texte = "objet\nM 31" + std::string(1280000, '"') + "\nM 42\n";
+    std::size_t entrees = 0;
+    for (auto _ : state) {
+        entrees = LireListe(texte).entrees.size();
+        benchmark::DoNotOptimize(entrees);
+    }
+    state.counters["entrees"] = double(entrees);
+    state.SetBytesProcessed(std::int64_t(state.iterations() * texte.size()));
+}
+BENCHMARK(BM_ListeMillionDeGuillemets)->Unit(benchmark::kMillisecond);
+
+// 100,000 names without designations, as a hand-made list gives them: the
+// names of 2,000 objects of the catalogue, each fifty times.
+void BM_ListeCentMilleNoms(benchmark::State& state)
+{
+    const auto objets = Catalogue().Objets();
+    std::vector<TEntreeListe> entrees;
+    for (std::size_t i = 0; entrees.size() < 100000; ++i)
+        entrees.push_back({std::string(objets[i % 2000].Nom), ""});
+    std::size_t trouves = 0;
+    for (auto _ : state) {
+        trouves = Resoudre(Catalogue(), entrees).objets.size();
+        benchmark::DoNotOptimize(trouves);
+    }
+    state.counters["trouves"] = double(trouves);
+}
+BENCHMARK(BM_ListeCentMilleNoms)->Unit(benchmark::kMillisecond);
+
+} // namespace

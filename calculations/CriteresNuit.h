@@ -1,0 +1,45 @@
+// The planner's criteria as texts: what Ce soir's fields and the options of
+// orvalis-calcul nuit accept, the range of each number and the message that
+// says why a text is refused, in one table that both read.
+#pragma once
+
+#include "calculations/Nuit.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace calculs::nuit {
+
+enum class TCle : std::uint8_t {
+    Hauteur, Duree, Magnitude, DistanceLune, TailleMinimale, TailleMaximale, Constellation, Types
+};
+
+struct TCritere {
+    TCle cle;
+    const char* option;   // the command line's: "--hauteur"
+    const char* message;  // why a text is refused: "Hauteur incorrecte : de 0 à 90°"
+    // A number's range (inclusive) and the value of an empty text (NaN: no
+    // bound); the field of TCriteres it goes to, nullptr for a text.
+    double min, max, vide;
+    double TCriteres::*nombre;
+};
+
+// Every criterion that is read from a text, in the window's reading order.
+std::span<const TCritere> Criteres();
+const TCritere& Critere(TCle cle);
+
+// Reads texte into criteres for critere: a number with blanks around, a
+// comma read as a point, within the range (empty: the empty value); a
+// constellation as one of the 88 IAU abbreviations in any case (empty:
+// all); types as the command line's names between commas
+// (NomsDesGenres). False, criteres unchanged, when it is refused: the
+// message then says why.
+bool LireCritere(const TCritere& critere, std::string_view texte, TCriteres& criteres);
+
+// The command line's refusal of texte for critere: the message, then the
+// option and the text.
+std::string MessageDeRefus(const TCritere& critere, std::string_view texte);
+
+} // namespace calculs::nuit
