@@ -141,6 +141,8 @@ TListeSoir::TListeSoir(QWidget* parent, std::function<std::vector<const astro::T
     connect(OublierInconnusBtn, &QPushButton::clicked, this, [this] { RetirerInconnus(); });
     connect(ImporterBtn, &QPushButton::clicked, this, [this] { ImporterBtnClick(); });
 
+    // What writes of the list killed before their end left beside it.
+    platform::SupprimerTemporairesAbandonnes(QFile::encodeName(Fichier()).toStdString());
     Lire();
 }
 
