@@ -16,7 +16,8 @@
 // A temporary file is removed on every exit path: the writer's destructor,
 // and SIGINT, SIGTERM and SIGHUP, whose handler (installed where the signal
 // had its default action) removes the pending ones and then dies of the
-// signal.
+// signal. What a SIGKILL leaves, SupprimerTemporairesAbandonnes removes at
+// the next run.
 #pragma once
 
 #include <chrono>
