@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cctype>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -127,6 +128,7 @@ bool EcrireTout(int descripteur, std::string_view octets)
 }
 
 EcritureDisque ecritureDisque = EcrireTout;
+SynchronisationDisque synchronisationDisque = fsync;
 
 // The end of a chain of links that points nowhere yet: the new file goes
 // there, and the links stay.
@@ -142,6 +144,39 @@ std::string FinDesLiens(std::string chemin)
         chemin = suite.is_absolute() ? suite.string() : (std::filesystem::path(chemin).parent_path() / suite).string();
     }
     return chemin;
+}
+
+// The error number, never 0 when a step reported a failure.
+int ErreurDe(int erreur)
+{
+    return erreur ? erreur : EIO;
+}
+
+// The file a rename replaces for chemin, and beside which its temporary
+// files go: chemin itself, or the file its links lead to, existing or not
+// yet. 0, or the errno of the failure.
+int FichierRemplace(const std::string& chemin, std::string& cible)
+{
+    struct stat etat;
+    if (lstat(chemin.c_str(), &etat) == 0 && !S_ISLNK(etat.st_mode)) {
+        cible = chemin;
+    } else if (stat(chemin.c_str(), &etat) == 0) {
+        char reel[PATH_MAX];
+        if (!realpath(chemin.c_str(), reel)) return ErreurDe(errno);
+        cible = reel;
+    } else {
+        cible = FinDesLiens(chemin);
+    }
+    return 0;
+}
+
+bool EstTemporaireDe(const std::string& nom, const std::string& fichier)
+{
+    const std::string debut = fichier + SuffixeTemporaire;
+    if (nom.size() != debut.size() + 6 || !nom.starts_with(debut)) return false;
+    for (std::size_t i = debut.size(); i < nom.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(nom[i]))) return false;
+    return true;
 }
 
 // Six letters or digits no one can guess.
@@ -178,12 +213,6 @@ void SynchroniserDossier(const std::string& fichier)
     close(fd);
 }
 
-// The error number, never 0 when a step reported a failure.
-int ErreurDe(int erreur)
-{
-    return erreur ? erreur : EIO;
-}
-
 } // namespace
 
 FichierAtomique::FichierAtomique(std::string chemin) : chemin_(std::move(chemin))
@@ -215,17 +244,8 @@ void FichierAtomique::OuvrirDirectement(const struct stat& vu)
 
 void FichierAtomique::OuvrirTemporaire()
 {
+    if (const int erreur = FichierRemplace(chemin_, cible_)) return Echouer(erreur);
     struct stat ancien;
-    const bool existe = lstat(chemin_.c_str(), &ancien) == 0 && !S_ISLNK(ancien.st_mode);
-    if (existe) {
-        cible_ = chemin_;
-    } else if (stat(chemin_.c_str(), &ancien) == 0) {
-        char reel[PATH_MAX];
-        if (!realpath(chemin_.c_str(), reel)) return Echouer(errno);
-        cible_ = reel;
-    } else {
-        cible_ = FinDesLiens(chemin_);
-    }
     const bool remplace = stat(cible_.c_str(), &ancien) == 0;
     if (remplace && faccessat(AT_FDCWD, cible_.c_str(), W_OK, AT_EACCESS) != 0) return Echouer(errno);
     {
@@ -278,7 +298,7 @@ int FichierAtomique::Terminer()
 {
     if (termine_) return erreur_;
     termine_ = true;
-    if (!erreur_ && !temporaire_.empty() && fsync(descripteur_) != 0) Echouer(errno);
+    if (!erreur_ && !temporaire_.empty() && synchronisationDisque(descripteur_) != 0) Echouer(errno);
     if (descripteur_ >= 0) {
         // Linux frees the descriptor even when close is interrupted.
         if (close(std::exchange(descripteur_, -1)) != 0 && errno != EINTR) Echouer(errno);
@@ -338,6 +358,29 @@ std::string MessageEcriture(const std::string& chemin, int erreur)
 EcritureDisque DefinirEcritureDisque(EcritureDisque ecriture)
 {
     return std::exchange(ecritureDisque, ecriture);
+}
+
+SynchronisationDisque DefinirSynchronisationDisque(SynchronisationDisque synchronisation)
+{
+    return std::exchange(synchronisationDisque, synchronisation);
+}
+
+void SupprimerTemporairesAbandonnes(const std::string& chemin, std::chrono::seconds age)
+{
+    namespace fs = std::filesystem;
+    std::string cible;
+    if (FichierRemplace(chemin, cible) != 0) return;
+    const fs::path fichier(cible);
+    const fs::path dossier = fichier.parent_path().empty() ? fs::path(".") : fichier.parent_path();
+    const std::string nom = fichier.filename().string();
+    const auto limite = fs::file_time_type::clock::now() - age;
+    std::error_code erreur;
+    for (const fs::directory_entry& entree : fs::directory_iterator(dossier, erreur)) {
+        if (!EstTemporaireDe(entree.path().filename().string(), nom) || !entree.is_regular_file(erreur))
+            continue;
+        if (entree.last_write_time(erreur) < limite && !erreur)
+            fs::remove(entree.path(), erreur);
+    }
 }
 
 } // namespace platform

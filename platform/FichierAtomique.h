@@ -16,9 +16,11 @@
 // A temporary file is removed on every exit path: the writer's destructor,
 // and SIGINT, SIGTERM and SIGHUP, whose handler (installed where the signal
 // had its default action) removes the pending ones and then dies of the
-// signal.
+// signal. What a SIGKILL leaves, SupprimerTemporairesAbandonnes removes at
+// the next run.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -79,5 +81,18 @@ using EcritureDisque = bool (*)(int descripteur, std::string_view octets);
 // Test hook: replaces that routine, e.g. to simulate a full disk; returns
 // the previous one.
 EcritureDisque DefinirEcritureDisque(EcritureDisque ecriture);
+// The routine that flushes the temporary file to the disk before the
+// rename, fsync's way (0, or -1 with errno set).
+using SynchronisationDisque = int (*)(int descripteur);
+// Test hook: replaces that routine, e.g. to simulate a late write error;
+// returns the previous one.
+SynchronisationDisque DefinirSynchronisationDisque(SynchronisationDisque synchronisation);
+
+// Removes the temporary files that writes of `chemin` left behind when
+// their process was killed (those of the file its links lead to), once
+// older than `age`: a younger one may belong to a write in progress.
+// Nothing else of the folder is touched.
+void SupprimerTemporairesAbandonnes(const std::string& chemin,
+                                    std::chrono::seconds age = std::chrono::minutes(1));
 
 } // namespace platform

@@ -13,7 +13,6 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -133,14 +132,6 @@ bool Charger(const fs::path& chemin, Ini& ini)
     if (!octets) return false;
     ChangerTetesDeSection(*octets, [](char& c) { if (c == ']') c = CrochetDansNom; });
     return ini.LoadData(*octets) >= 0;
-}
-
-// The file that a write replaces and whose temporary files lie beside it:
-// the target of a symbolic link, the link itself surviving.
-fs::path FichierReel(const fs::path& chemin)
-{
-    std::error_code erreur;
-    return fs::is_symlink(chemin, erreur) ? fs::canonical(chemin, erreur) : chemin;
 }
 
 // Decimal integer: leading blanks, an optional sign, digits, nothing after,
@@ -303,34 +294,6 @@ bool MemeNom(std::string_view gauche, std::string_view droite)
     return std::equal(gauche.begin(), gauche.end(), droite.begin(), droite.end(), [](char g, char d) {
         return Minuscule(static_cast<unsigned char>(g)) == Minuscule(static_cast<unsigned char>(d));
     });
-}
-
-namespace {
-
-bool EstTemporaireDe(const std::string& nom, const std::string& fichier)
-{
-    const std::string debut = fichier + SuffixeTemporaire;
-    if (nom.size() != debut.size() + 6 || !nom.starts_with(debut)) return false;
-    for (std::size_t i = debut.size(); i < nom.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(nom[i]))) return false;
-    return true;
-}
-
-} // namespace
-
-void SupprimerTemporairesAbandonnes(const std::string& FileName, std::chrono::seconds age)
-{
-    const fs::path cible = FichierReel(FileName);
-    const fs::path dossier = cible.parent_path().empty() ? fs::path(".") : cible.parent_path();
-    const std::string fichier = cible.filename().string();
-    const auto limite = fs::file_time_type::clock::now() - age;
-    std::error_code erreur;
-    for (const fs::directory_entry& entree : fs::directory_iterator(dossier, erreur)) {
-        if (!EstTemporaireDe(entree.path().filename().string(), fichier) || !entree.is_regular_file(erreur))
-            continue;
-        if (entree.last_write_time(erreur) < limite && !erreur)
-            fs::remove(entree.path(), erreur);
-    }
 }
 
 } // namespace platform

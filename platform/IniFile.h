@@ -30,7 +30,6 @@
 // is too long.
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -102,12 +101,5 @@ private:
 // Whether two section or key names are one name to the file (letter case
 // ignored as described above).
 bool MemeNom(std::string_view gauche, std::string_view droite);
-
-// Removes the temporary files that writes of FileName left behind when
-// their process was killed ("FILE.tmp-" and six letters or digits, beside
-// the file), once older than `age`: a younger one may belong to a write in
-// progress. Nothing else of the folder is touched.
-void SupprimerTemporairesAbandonnes(const std::string& FileName,
-                                    std::chrono::seconds age = std::chrono::minutes(1));
 
 } // namespace platform

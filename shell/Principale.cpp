@@ -1,7 +1,7 @@
 #include "shell/Principale.h"
 
+#include "platform/FichierAtomique.h"
 #include "platform/Form.h"
-#include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
 #include "shell/APropos.h"

@@ -153,6 +153,8 @@ TListeSoir::TListeSoir(QWidget* parent, std::function<std::vector<const astro::T
     connect(OublierInconnusBtn, &QPushButton::clicked, this, [this] { RetirerInconnus(); });
     connect(ImporterBtn, &QPushButton::clicked, this, [this] { ImporterBtnClick(); });
 
+    // What writes of the list killed before their end left beside it.
+    platform::SupprimerTemporairesAbandonnes(QFile::encodeName(Fichier()).toStdString());
     // Another running program may change the list: shown here as it comes.
     surveillance_ = new QFileSystemWatcher(this);
     connect(surveillance_, &QFileSystemWatcher::fileChanged, this, &TListeSoir::Relire);

@@ -1,7 +1,8 @@
 // "Ma liste" in the "Ce soir" window: the observer's own objects, kept in
 // liste.csv beside the settings file (the format of
 // calculations/ListeObservateur.h, which `orvalis-calcul nuit --liste`
-// reads), rewritten whole at each change. A name the catalogue does not
+// reads), rewritten whole at each change; the temporary files of killed
+// writes are removed when it opens. A name the catalogue does not
 // know stays in the list and is shown as unknown. A file that cannot be
 // read is reported and replaced only once the user agrees; until then
 // nothing is written.

@@ -3,6 +3,7 @@
 // every site whose registration had returned, with its coordinates. The next
 // process goes on registering into the file the killed one left.
 #include "Dossier.h"
+#include "platform/FichierAtomique.h"
 #include "platform/IniFile.h"
 #include "state/Parametres.h"
 

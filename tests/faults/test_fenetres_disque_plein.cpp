@@ -1,7 +1,9 @@
 // A full disk under the windows' files, simulated through the writer's hook
-// and real on a small tmpfs: Ma liste and the year's picture each say
-// "Ne peut écrire dans <path> : disque plein", claim nothing they did not
-// write and leave the old file byte for byte, with no temporary file.
+// and real on a small tmpfs: Ma liste, the year's picture and Ce soir's
+// export each say "Ne peut écrire dans <path> : disque plein", claim
+// nothing they did not write and leave the old file byte for byte, with no
+// temporary file.
+#include "Application.h"
 #include "Dossier.h"
 #include "PetitDisque.h"
 #include "calculations/Annee.h"
@@ -12,11 +14,15 @@
 #include "state/Parametres.h"
 #include "windows/ChoixObjet.h"
 #include "windows/FormAnnee.h"
+#include "windows/FormSoir.h"
 #include "windows/ListeSoir.h"
+#include "windows/Registre.h"
 
-#include <QApplication>
+#include <QAbstractItemModel>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,16 +35,6 @@ namespace fs = std::filesystem;
 namespace n = calculs::nuit;
 
 namespace {
-
-void Application()
-{
-    static int argc = 1;
-    static char nom[] = "faults_tests";
-    static char* argv[] = {nom, nullptr};
-    static QApplication application(argc, argv);
-    static const bool catalogue = (ImposerFichierCatalogue(ORVALIS_CATALOGUE), true);
-    (void)catalogue;
-}
 
 // The first fixed objects of the catalogue: stars the year can be drawn for.
 std::vector<const astro::TObjet*> Etoiles(std::size_t nombre)
@@ -154,6 +150,31 @@ TEST_P(FenetresDisquePlein, YearPictureKeepsTheOldFile)
         EXPECT_FALSE(fenetre.Enregistrer(QFile::decodeName((racine_ / nom).c_str()))) << nom;
     EXPECT_EQ(messages_, (std::vector<std::string>{Message("annee.png"), Message("annee.svg")}));
     VerifierDossier({{"annee.png", ancienne}, {"annee.svg", ancienne}});
+}
+
+// Ce soir's table exported over an earlier export.
+TEST_P(FenetresDisquePlein, TonightExportKeepsTheOldFile)
+{
+    LieuCourant = astro::TLieu();
+    LieuCourant.Nom = "Paris";
+    LieuCourant.LatTexte = "+48:50";
+    LieuCourant.LonTexte = "-002:20";
+    LieuCourant.ZoneTexte = "+1";
+    LieuCourant.Zone = 1;
+    ASSERT_EQ(astro::LireCoordLieu(LieuCourant.LatTexte, LieuCourant.LonTexte, true, LieuCourant.Latitude,
+                                   LieuCourant.Longitude),
+              astro::ChampLieu::Aucun);
+    TFormSoir soir(DescriptionDe<TFormSoir>());
+    soir.DateEdit->setText(QStringLiteral("25-12-2026"));
+    ASSERT_NE(soir.Nuit(), nullptr);
+    ASSERT_GT(soir.Table->model()->rowCount(), 0);
+    const std::string ancienne = "nom;ad;dec\r\nan earlier export\r\n";
+    Ecrire(racine_ / "soir.csv", ancienne);
+    RemplirDisque();
+
+    EXPECT_FALSE(soir.Exporter(QFile::decodeName((racine_ / "soir.csv").c_str())));
+    EXPECT_EQ(messages_, std::vector<std::string>{Message("soir.csv")});
+    VerifierDossier({{"soir.csv", ancienne}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Disques, FenetresDisquePlein, ::testing::Values(Disque::Crochet, Disque::Tmpfs),
