@@ -6,8 +6,9 @@
 // record in the program's code page.
 #pragma once
 
-#include "astro/Catalogue.h"
+#include "astro/FichierTsv.h"
 #include "astro/Lieu.h"
+#include "astro/RechercheNoms.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,12 +48,12 @@ public:
     const std::vector<TLocalite>& Localites() const;
 
     // Places whose name (or name followed by region or country) matches the
-    // query, folded like the object search (astro::CleDeRecherche in
-    // astro/Catalogue.h: case, accents, blanks, hyphens, apostrophes), "St"
-    // and "Ste" read as "Saint" and "Sainte" on both sides (a last word being
-    // typed also as it stands): the whole name, then a name's beginning,
-    // then a word's beginning; among equals the most populous first. At
-    // most `maximum`.
+    // query, by the object search's folding and ranking (CleDeRecherche and
+    // TRechercheNoms, astro/RechercheNoms.h: case, accents, blanks,
+    // hyphens, apostrophes), "St" and "Ste" read as "Saint" and "Sainte" on
+    // both sides (a last word being typed also as it stands): the whole
+    // name, then a name's beginning, then a word's beginning; among equals
+    // the most populous first. At most `maximum`.
     std::vector<const TLocalite*> Chercher(std::string_view requete, std::size_t maximum) const;
 
     // The places whose name (alone, or followed by region or country) is
@@ -61,17 +62,6 @@ public:
     std::vector<const TLocalite*> ChercherNomEntier(std::string_view requete, std::size_t maximum) const;
 
 private:
-    // The search keys of one place: its name's, then the name's followed by
-    // the region's, then by the country's, one after the other in cles_.
-    struct TCles {
-        std::uint32_t Debut;       // offset in cles_ of the name's key
-        std::uint32_t Mots;        // offset in mots_ of the name's word starts
-        std::uint16_t Nom;         // length of the name's key
-        std::uint16_t Region;      // length of the region's key
-        std::uint16_t Pays;        // length of the country's key
-        std::uint16_t NombreMots;  // word starts beyond the first
-    };
-
     void Charger() const;
     void LireLigne(std::string_view ligne, std::size_t numero) const;
     std::vector<const TLocalite*> Trouver(std::string_view requete, std::size_t maximum, bool nomEntier) const;
@@ -81,9 +71,9 @@ private:
     mutable std::string erreur_;
     mutable std::vector<TRefus> refus_;
     mutable std::vector<TLocalite> localites_;
-    mutable std::string cles_;
-    mutable std::vector<std::uint16_t> mots_;
-    mutable std::vector<TCles> index_;
+    // An entry per place, in localites_' order: its name's key, followed
+    // by its region's or its country's.
+    mutable TRechercheNoms noms_;
 };
 
 // The site record of a place: Nom; LatTexte "+DD:MM" and LonTexte "+DDD:MM"

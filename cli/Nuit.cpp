@@ -7,8 +7,8 @@
 #include "cli/Options.h"
 #include "cli/Sortie.h"
 #include "platform/Ansi.h"
-#include "platform/Donnees.h"
 #include "platform/Horloge.h"
+#include "state/Catalogues.h"
 #include "state/Demarrage.h"
 #include "state/Parametres.h"
 
@@ -215,12 +215,12 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
         std::cout << AideNuit();
         return 0;
     }
+    DefinirProgrammeDesDonnees([dossier] { return dossier + "/orvalis-calcul"; });
     DemarrerEtat(FichierParametresCommande(dossier));
     if (o.heureEte)
         HeureEte = 1;
     astro::TLieu lieu;
-    const astro::TLocalites localites(platform::FichierDonnees(dossier + "/orvalis-calcul", "lieux.tsv"));
-    if (const std::string erreur = ChoisirLieu(o.lieu, localites, lieu); !erreur.empty())
+    if (const std::string erreur = ChoisirLieu(o.lieu, ListeDesLocalites(), lieu); !erreur.empty())
         return ErreurUsage(erreur);
 
     int annee = 0, mois = 0, jour = 0;
@@ -230,7 +230,7 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
         calculs::nuit::CetteNuit(annee, mois, jour);
     const TDemande demande = DemandeDuLieu(annee, mois, jour, lieu, HeureEte);
 
-    const astro::TCatalogue catalogue(platform::FichierDonnees(dossier + "/orvalis-calcul", "catalogue.tsv"));
+    const astro::TCatalogue& catalogue = CatalogueDesObjets();
     if (!catalogue.Erreur().empty())
         return ErreurUsage(catalogue.Erreur());
     for (const astro::TRefus& refus : catalogue.Refus())
