@@ -280,12 +280,22 @@ std::vector<std::pair<std::string, std::string>> TNuit::Resume() const
         };
         r.emplace_back("Changement d'heure", horloge(avant_) + " devient " + horloge(apres_));
     }
-    r.emplace_back("Coucher du Soleil", heureOu(ciel_.CoucherSoleil, "le Soleil ne se couche pas"));
+    // Neither sunset nor sunrise: one line, which says whether the Sun
+    // stays up (midnight sun) or down (polar night) the whole night.
+    const bool niCoucherNiLever = std::isnan(ciel_.CoucherSoleil) && std::isnan(ciel_.LeverSoleil);
+    const char* const resteLeve = "le Soleil ne se couche pas";
+    const char* const resteCouche = "le Soleil ne se l\xC3\xA8ve pas";
+    if (niCoucherNiLever)
+        r.emplace_back("Soleil", ciel_.HauteurSoleil(ciel_.Debut()) > astro::HauteurCoucherSoleil ? resteLeve
+                                                                                                   : resteCouche);
+    else
+        r.emplace_back("Coucher du Soleil", heureOu(ciel_.CoucherSoleil, resteLeve));
     r.emplace_back("Fin du cr\xC3\xA9puscule astronomique",
                    heureOu(ciel_.FinCrepuscule, "le Soleil ne descend pas \xC3\xA0 -18\xC2\xB0"));
     r.emplace_back("D\xC3\xA9" "but du cr\xC3\xA9puscule astronomique",
                    heureOu(ciel_.DebutCrepuscule, "le Soleil ne remonte pas \xC3\xA0 -18\xC2\xB0"));
-    r.emplace_back("Lever du Soleil", heureOu(ciel_.LeverSoleil, "le Soleil ne se l\xC3\xA8ve pas"));
+    if (!niCoucherNiLever)
+        r.emplace_back("Lever du Soleil", heureOu(ciel_.LeverSoleil, resteCouche));
 
     std::string lune;
     for (const astro::TEvenementNuit& e : ciel_.EvenementsLune)

@@ -104,6 +104,9 @@ public:
 
     // The night's summary, caption and text: sunset, end of twilight,
     // start of twilight, sunrise, the Moon, the darkness without the Moon.
+    // A night with neither sunset nor sunrise has one "Soleil" line in
+    // place of both: the Sun does not set (midnight sun) or does not rise
+    // (polar night).
     std::vector<std::pair<std::string, std::string>> Resume() const;
     // "Nuit du 25-12-2026 au 26-12-2026"
     std::string Titre() const;
