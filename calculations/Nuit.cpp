@@ -123,9 +123,7 @@ TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
     }
 
     const std::span<const astro::TObjet> objets = catalogue_.Objets();
-    // Places of the middle of the night: a star's proper motion and the
-    // precession move it by well under an arcsecond in half a day.
-    const astro::TPrecessionEtoiles precession(ciel_.Debut() + 0.5, true);
+    const astro::TPrecessionEtoiles precession = PrecessionDeLaNuit(ciel_.Debut());
     places_.resize(objets.size());
     corps_.resize(objets.size());
     genres_.resize(objets.size());
@@ -136,13 +134,22 @@ TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
             corps_[i] = ciel_.Lune();
         else if (o.Corps != astro::TCorps::Aucun && o.Corps != astro::TCorps::Soleil)
             corps_[i] = astro::TTrajectoire(o.Corps, ciel_.Debut(), ciel_.Fin(), 3);
-        if (o.Corps != astro::TCorps::Aucun)
-            continue;
-        const astro::TEtoile etoile{o.AscDroite * Degre, o.Declinaison * Degre, o.MuAscDroite, o.MuDeclinaison};
-        double vers[3];
-        precession.Direction(etoile, vers);
-        places_[i] = astro::PlaceFixe(vers);
+        if (o.Corps == astro::TCorps::Aucun)
+            places_[i] = PlaceDeLaNuit(o, precession);
     }
+}
+
+astro::TPrecessionEtoiles PrecessionDeLaNuit(double debut)
+{
+    return astro::TPrecessionEtoiles(debut + 0.5, true);
+}
+
+astro::TPlaceFixe PlaceDeLaNuit(const astro::TObjet& o, const astro::TPrecessionEtoiles& precession)
+{
+    const astro::TEtoile etoile{o.AscDroite * Degre, o.Declinaison * Degre, o.MuAscDroite, o.MuDeclinaison};
+    double vers[3];
+    precession.Direction(etoile, vers);
+    return astro::PlaceFixe(vers);
 }
 
 TNuit::TEtapes& TNuit::EtapesPour(double hauteurMinimale, bool luneCouchee) const

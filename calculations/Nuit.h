@@ -9,6 +9,7 @@
 #include "astro/Catalogue.h"
 #include "astro/Lieu.h"
 #include "astro/Nuit.h"
+#include "astro/SystemeSolaire.h"
 
 #include <cmath>
 #include <cstdint>
@@ -56,6 +57,14 @@ struct TDemande {
 // The night of a date from a site: its place, and its civil time (its
 // zone's rules when it names one, else its fixed zone plus heureEte).
 TDemande DemandeDuLieu(int annee, int mois, int jour, const astro::TLieu& lieu, int heureEte);
+
+// The planner's place of a catalogue object that is no body: its J2000
+// place and proper motion carried to the true equator and equinox of the
+// middle of the night (precession made by PrecessionDeLaNuit): a star's
+// proper motion and the precession move it by well under an arcsecond in
+// half a day. Night curves of the planner's objects take the same.
+astro::TPrecessionEtoiles PrecessionDeLaNuit(double debut);  // debut: the night's 12:00 civil time, UTC JD
+astro::TPlaceFixe PlaceDeLaNuit(const astro::TObjet& objet, const astro::TPrecessionEtoiles& precession);
 
 // The filters: changing them recomputes no night.
 struct TCriteres {
