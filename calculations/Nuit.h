@@ -9,6 +9,7 @@
 #include "astro/Catalogue.h"
 #include "astro/Lieu.h"
 #include "astro/Nuit.h"
+#include "astro/SystemeSolaire.h"
 
 #include <cmath>
 #include <cstdint>
@@ -57,6 +58,14 @@ struct TDemande {
 // zone's rules when it names one, else its fixed zone plus heureEte).
 TDemande DemandeDuLieu(int annee, int mois, int jour, const astro::TLieu& lieu, int heureEte);
 
+// The planner's place of a catalogue object that is no body: its J2000
+// place and proper motion carried to the true equator and equinox of the
+// middle of the night (precession made by PrecessionDeLaNuit): a star's
+// proper motion and the precession move it by well under an arcsecond in
+// half a day. Night curves of the planner's objects take the same.
+astro::TPrecessionEtoiles PrecessionDeLaNuit(double debut);  // debut: the night's 12:00 civil time, UTC JD
+astro::TPlaceFixe PlaceDeLaNuit(const astro::TObjet& objet, const astro::TPrecessionEtoiles& precession);
+
 // The filters: changing them recomputes no night.
 struct TCriteres {
     double hauteurMinimale = 30;         // degrees, no refraction
@@ -104,6 +113,9 @@ public:
 
     // The night's summary, caption and text: sunset, end of twilight,
     // start of twilight, sunrise, the Moon, the darkness without the Moon.
+    // A night with neither sunset nor sunrise has one "Soleil" line in
+    // place of both: the Sun does not set (midnight sun) or does not rise
+    // (polar night).
     std::vector<std::pair<std::string, std::string>> Resume() const;
     // "Nuit du 25-12-2026 au 26-12-2026"
     std::string Titre() const;

@@ -132,7 +132,7 @@ bool TFormCourbe::Tracer()
     const courbe::TObjetCourbe& premier = Entrees.objets.front();
     calculs::TTextes e = premier.coordonnees;
     e.push_back(Entrees.minimum);
-    const c::TResultatCourbe r = c::Calculer(e, Entrees.lieu, Entrees.heureEte, premier.corps);
+    const c::TResultatCourbe r = c::Calculer(e, Entrees.lieu, Entrees.heureEte, premier.corps, premier.objet);
     if (r.refus) {
         calculs::TResultat refus;
         refus.refus = r.refus;
@@ -146,7 +146,8 @@ bool TFormCourbe::Tracer()
     QStringList noms{premier.nom};
     for (std::size_t k = 1; k < Entrees.objets.size(); ++k) {
         const courbe::TObjetCourbe& objet = Entrees.objets[k];
-        std::optional<c::TSerie> serie = c::Serie(objet.coordonnees, objet.corps, Entrees.lieu, Entrees.heureEte);
+        std::optional<c::TSerie> serie =
+            c::Serie(objet.coordonnees, objet.corps, Entrees.lieu, Entrees.heureEte, objet.objet);
         // Objects of another date (another night's length) are left out.
         if (serie && serie->hauteurs.size() == r.courbe.points.size()) {
             autres.push_back({objet.nom, std::move(*serie)});
@@ -213,24 +214,52 @@ bool TFormCourbe::Enregistrer(const QString& fichier)
 
 namespace courbe {
 
+namespace {
+
+// What a window gave the curve: its objects, with the site and summer hour
+// then.
+struct TDonnees {
+    std::vector<TObjetCourbe> objets;
+    astro::TLieu lieu;
+    int heureEte = 0;
+};
+
+// The local coordinates window's last inputs, which its "Courbe" draws.
+std::optional<TDonnees> DesCoordonnees;
+// Whether the curve draws what "Ce soir" gave it.
+bool DuSoir = false;
+
+void Prendre(const TDonnees& d, bool duSoir)
+{
+    Entrees.objets = d.objets;
+    Entrees.lieu = d.lieu;
+    Entrees.heureEte = d.heureEte;
+    Entrees.lues = true;
+    DuSoir = duSoir;
+    if (Ouverte && !(Entrees == Tracees))
+        Ouverte->Tracer();
+}
+
+} // namespace
+
 void Montrer()
 {
+    if (DesCoordonnees)
+        Prendre(*DesCoordonnees, false);
     ActiverFenetre(NumeroDe<TFormCourbe>());
 }
 
 void Suivre(const calculs::TTextes& coordonnees, const QString& objet, astro::TCorps corps)
 {
-    SuivreObjets({{coordonnees, objet, corps}});
+    DesCoordonnees = TDonnees{{{coordonnees, objet, corps}}, LieuCourant, HeureEte};
+    if (!(DuSoir && Ouverte))
+        Prendre(*DesCoordonnees, false);
 }
 
-void SuivreObjets(std::vector<TObjetCourbe> objets)
+void MontrerObjets(std::vector<TObjetCourbe> objets)
 {
-    Entrees.objets = std::move(objets);
-    Entrees.lieu = LieuCourant;
-    Entrees.heureEte = HeureEte;
-    Entrees.lues = true;
-    if (Ouverte && !(Entrees == Tracees))
-        Ouverte->Tracer();
+    Prendre({std::move(objets), LieuCourant, HeureEte}, true);
+    ActiverFenetre(NumeroDe<TFormCourbe>());
 }
 
 } // namespace courbe

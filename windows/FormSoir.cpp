@@ -29,7 +29,6 @@
 
 #include <algorithm>
 
-#include <cmath>
 
 namespace {
 
@@ -43,27 +42,14 @@ QDate CetteNuit()
     return QDate(annee, mois, jour);
 }
 
-// The curve's object for a row: the local coordinates inputs for its J2000
-// place on the night's evening, in their fields' forms ("06", "45.0",
-// "-16", "43"), the curve drawn to the arcminute; a body, which moves, is
-// placed by the curve itself (its fields only have to be read).
+// The curve's object for a row: the object itself, which the curve places
+// as the planner does (a body along the night), and the local coordinates
+// inputs of the night's evening, whose star it replaces.
 courbe::TObjetCourbe ObjetCourbe(const astro::TObjet& objet, const QDate& soir)
 {
     const std::string date = soir.toString(QStringLiteral("dd-MM-yyyy")).toStdString();
     const QString nom = QString::fromUtf8(objet.Nom.data(), qsizetype(objet.Nom.size()));
-    if (std::isnan(objet.AscDroite))
-        return {{date, "00:00", "00", "00.0", "+00", "00"}, nom, objet.Corps};
-    double minutesAd = std::round(objet.AscDroite / 15 * 600) / 10;  // tenths of a minute of time
-    const int heures = int(minutesAd / 60) % 24;
-    minutesAd = std::fmod(minutesAd, 60);
-    const long minutesDec = std::lround(std::abs(objet.Declinaison) * 60);
-    return {{date,
-             "00:00",
-             QString::asprintf("%02d", heures).toStdString(),
-             QString::asprintf("%.1f", minutesAd).toStdString(),
-             QString::asprintf("%c%02ld", objet.Declinaison < 0 ? '-' : '+', minutesDec / 60).toStdString(),
-             QString::asprintf("%02ld", minutesDec % 60).toStdString()},
-            nom, astro::TCorps::Aucun};
+    return {{date, "00:00", "00", "00.0", "+00", "00"}, nom, objet.Corps, &objet};
 }
 
 } // namespace
@@ -337,9 +323,7 @@ bool TFormSoir::MontrerCourbe(int rangee)
     if (!nuit_)
         return false;
     const n::TDemande& d = nuit_->Demande();
-    const courbe::TObjetCourbe objet = ObjetCourbe(*modele_->Ligne(rangee).objet, QDate(d.annee, d.mois, d.jour));
-    courbe::Suivre(objet.coordonnees, objet.nom, objet.corps);
-    courbe::Montrer();
+    courbe::MontrerObjets({ObjetCourbe(*modele_->Ligne(rangee).objet, QDate(d.annee, d.mois, d.jour))});
     return true;
 }
 
@@ -365,8 +349,7 @@ bool TFormSoir::TracerSelection()
     for (const int rangee : rangees)
         objets.push_back(ObjetCourbe(*modele_->Ligne(tri_->mapToSource(tri_->index(rangee, 0)).row()).objet,
                                      QDate(d.annee, d.mois, d.jour)));
-    courbe::SuivreObjets(std::move(objets));
-    courbe::Montrer();
+    courbe::MontrerObjets(std::move(objets));
     return true;
 }
 

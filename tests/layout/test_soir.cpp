@@ -368,8 +368,7 @@ TEST_F(Soir, ARowOpensItsObjectsNightCurve)
             EXPECT_EQ(plan.contains(QStringLiteral("et de l'horizon local en nuit noire")), *profil != 0)
                 << qPrintable(plan);
             // The curve's stretch above 30° in darkness (its longest) is
-            // the row's, to the minutes that the place of date (the table)
-            // and J2000 (the curve's inputs) and the two models part by.
+            // the row's, within the rounding of both to the minute.
             int debutCourbe = -1, finCourbe = -1;
             auto etendues = QRegularExpression(QStringLiteral("(\\d\\d):(\\d\\d) . (\\d\\d):(\\d\\d)")).globalMatch(plan);
             while (etendues.hasNext()) {
@@ -384,8 +383,8 @@ TEST_F(Soir, ARowOpensItsObjectsNightCurve)
             const std::vector<std::string>& textes = soir_->Modele()->Textes(0);
             const std::string& debut = textes[std::size_t(Colonne("debut"))];
             const std::string& fin = textes[std::size_t(Colonne("fin"))];
-            EXPECT_LE(ecart(debutCourbe, std::stoi(debut.substr(0, 2)) * 60 + std::stoi(debut.substr(3))), 2) << debut;
-            EXPECT_LE(ecart(finCourbe, std::stoi(fin.substr(0, 2)) * 60 + std::stoi(fin.substr(3))), 2) << fin;
+            EXPECT_LE(ecart(debutCourbe, std::stoi(debut.substr(0, 2)) * 60 + std::stoi(debut.substr(3))), 1) << debut;
+            EXPECT_LE(ecart(finCourbe, std::stoi(fin.substr(0, 2)) * 60 + std::stoi(fin.substr(3))), 1) << fin;
             // The events line names the profile's crossings only with one.
             EXPECT_EQ(courbe->EvenementsLabel->text().contains(QStringLiteral("   Horizon local : ")),
                       *profil != 0)
