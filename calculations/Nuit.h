@@ -103,7 +103,9 @@ public:
     std::vector<TLigne> Tableau(const TCriteres& criteres) const;
 
     // The night's summary, caption and text: sunset, end of twilight,
-    // start of twilight, sunrise, the Moon, the darkness without the Moon.
+    // start of twilight, sunrise, the Moon, the darkness without the Moon;
+    // for a site without a zone name, last, the fixed offset its times are
+    // given in ("Heure légale", "TU+1, lieu sans fuseau horaire").
     std::vector<std::pair<std::string, std::string>> Resume() const;
     // "Nuit du 25-12-2026 au 26-12-2026"
     std::string Titre() const;
