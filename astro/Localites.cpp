@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <numbers>
 
 namespace astro {
 
@@ -203,6 +205,37 @@ std::vector<const TLocalite*> TLocalites::Trouver(std::string_view requete, std:
     for (const TEntreeTrouvee& t : noms_.Chercher(cles, maximum, nomEntier))
         resultat.push_back(&localites_[t.Entree]);
     return resultat;
+}
+
+namespace {
+
+// The haversine of the central angle between two points (degrees), which
+// grows with the distance: enough to compare them.
+double Haversinus(double lat1, double lon1, double lat2, double lon2)
+{
+    constexpr double Radian = std::numbers::pi / 180;
+    const double sLat = std::sin((lat2 - lat1) * Radian / 2), sLon = std::sin((lon2 - lon1) * Radian / 2);
+    return sLat * sLat + std::cos(lat1 * Radian) * std::cos(lat2 * Radian) * sLon * sLon;
+}
+
+} // namespace
+
+TPlusProche LocaliteLaPlusProche(const TLocalites& localites, double latitude, double longitude)
+{
+    TPlusProche r;
+    double meilleur = 2;  // beyond any haversine, which stays within [0, 1]
+    for (const TLocalite& l : localites.Localites()) {
+        if (l.Fuseau.empty())
+            continue;
+        const double h = Haversinus(latitude, longitude, l.Latitude, l.Longitude);
+        if (h < meilleur) {
+            meilleur = h;
+            r.Localite = &l;
+        }
+    }
+    if (r.Localite)
+        r.DistanceKm = 2 * 6371 * std::asin(std::sqrt(std::min(1.0, meilleur)));
+    return r;
 }
 
 TLieu LieuDeLocalite(const TLocalite& localite)

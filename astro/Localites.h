@@ -90,4 +90,20 @@ private:
 // longitude's nearest hour.
 TLieu LieuDeLocalite(const TLocalite& localite);
 
+// The place of the list nearest to a point that names a time zone, and how
+// far it is: what a site without a zone name most likely keeps its clocks
+// by.
+struct TPlusProche {
+    const TLocalite* Localite = nullptr;  // nullptr when no place names a zone
+    double DistanceKm = 0;
+};
+
+// LocaliteLaPlusProche(localites, latitude, longitude): the place with a
+// zone name (not checked against the tz database) at the least
+// great-circle distance from the point. Latitude in degrees, positive
+// north; longitude in degrees, positive EAST, as the places'. The Earth is
+// a sphere of 6371 km (the mean radius); the haversine form keeps short
+// distances exact. Ties go to the first in the file's order.
+TPlusProche LocaliteLaPlusProche(const TLocalites& localites, double latitude, double longitude);
+
 } // namespace astro

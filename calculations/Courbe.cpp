@@ -177,8 +177,10 @@ std::vector<TMarque> MarquesCorps(const TCiel& ciel, const TCourbe& c)
 
 // "heure légale (TU+1)"; "(TU)" when civil time is UT. A change of offset
 // in the night names both offsets and the civil time the first one ends:
-// "heure légale (TU+1 jusqu'à 02:00, puis TU+2)".
-std::string Axe(const TCourbe& c)
+// "heure légale (TU+1 jusqu'à 02:00, puis TU+2)". A site without a zone
+// name says so, its fixed offset being maybe not the clocks' there:
+// "heure légale (TU+1, lieu sans fuseau horaire)".
+std::string Axe(const TCourbe& c, bool sansFuseau)
 {
     std::string axe = "heure l\xE9gale (" + c.decalages.front().texte;
     for (std::size_t k = 1; k < c.decalages.size(); ++k) {
@@ -187,6 +189,8 @@ std::string Axe(const TCourbe& c)
         const int fin = int(std::lround(c.decalages[k].debut * 60)) + avant.minutes - c.decalages.front().minutes;
         axe += " jusqu'\xE0 " + detail::HeureCivile(fin) + ", puis " + c.decalages[k].texte;
     }
+    if (sansFuseau)
+        axe += ", lieu sans fuseau horaire";
     return axe + ')';
 }
 
@@ -334,7 +338,7 @@ TResultatCourbe Tracer(const TTextes& e, const astro::TLieu& lieu, int heureEte,
         m.hauteur = ciel(m.heure).astre;
     c.bandes = detail::Bandes(c.points, altitudes);
     c.titre = Titre(ciel.JJ0, e[Date]);
-    c.axe = Axe(c);
+    c.axe = Axe(c, lieu.Fuseau.empty());
     c.remarque = Remarque(c);
     if (sansLune || lieu.Horizon.Vide())
         c.plan = detail::Plan(c, altitudes, minimum);

@@ -70,7 +70,9 @@ struct TCourbe {
     std::vector<TBande> bandes;    // in time order, covering the whole curve
     double minimum = 30;
     std::string titre;     // "Nuit du 01-01-1998 au 02-01-1998"
-    std::string axe;       // "heure légale (TU+1)"; "heure légale (TU+1 jusqu'à 02:00, puis TU+2)"
+    // "heure légale (TU+1)"; "heure légale (TU+1 jusqu'à 02:00, puis TU+2)";
+    // a site without a zone name: "heure légale (TU+1, lieu sans fuseau horaire)"
+    std::string axe;
     std::string remarque;  // a star that never rises or never sets; else empty
     // When the star stands above the minimum in the night: "Au-dessus de
     // 30° en nuit noire : 20:52 – 01:41 (4 h 49)"; at a site with a

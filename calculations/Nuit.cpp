@@ -318,6 +318,11 @@ std::vector<std::pair<std::string, std::string>> TNuit::Resume() const
     for (const astro::TIntervalle& i : ciel_.ObscuriteSansLune)
         noire.append(noire.empty() ? "de " : " et de ").append(Heure(i.Debut)).append(" \xC3\xA0 ").append(Heure(i.Fin));
     r.emplace_back("Nuit noire sans Lune", noire.empty() ? "aucune" : noire);
+    // A site without a zone name keeps one offset all year, summer hour
+    // included or not: its times may not be the clocks' there.
+    if (demande_.heure.Fuseau.empty())
+        r.emplace_back("Heure l\xC3\xA9gale", astro::TexteDecalage(DecalageMinutes(demande_.heure, ciel_.Debut()))
+                                                  + ", lieu sans fuseau horaire");
     return r;
 }
 

@@ -112,10 +112,12 @@ public:
     std::vector<TLigne> Tableau(const TCriteres& criteres) const;
 
     // The night's summary, caption and text: sunset, end of twilight,
-    // start of twilight, sunrise, the Moon, the darkness without the Moon.
-    // A night with neither sunset nor sunrise has one "Soleil" line in
-    // place of both: the Sun does not set (midnight sun) or does not rise
-    // (polar night).
+    // start of twilight, sunrise, the Moon, the darkness without the Moon;
+    // for a site without a zone name, last, the fixed offset its times are
+    // given in ("Heure légale", "TU+1, lieu sans fuseau horaire"). A night
+    // with neither sunset nor sunrise has one "Soleil" line in place of
+    // both: the Sun does not set (midnight sun) or does not rise (polar
+    // night).
     std::vector<std::pair<std::string, std::string>> Resume() const;
     // "Nuit du 25-12-2026 au 26-12-2026"
     std::string Titre() const;

@@ -52,9 +52,10 @@ protected:
     // Error box of the window's own calculation (UTF-8 text).
     static void Erreur(const std::string& texte);
 
-    // The computer's clock as a UT date "JJ-MM-AAAA" and time "HH:MM",
-    // less the site's zone and the summer hour; false, nothing written, when
-    // the clock cannot be read or lies outside 1800 to 2199.
+    // The computer's clock as a UT date "JJ-MM-AAAA" and time "HH:MM": the
+    // system clock's UT, whatever the site's zone and the summer hour;
+    // false, nothing written, when the clock cannot be read or lies outside
+    // 1800 to 2199.
     static bool HorlogeEnTU(std::string& date, std::string& heure);
 
     // Reads an edit's text as Windows-1252 bytes, for the fixed-position

@@ -25,8 +25,8 @@ namespace {
 namespace c = calculs::courbe;
 
 // The inputs the curve draws: the objects of the last "Calcul" accepted
-// (or of "Ce soir"), the site and summer hour then, and the minimum
-// altitude last accepted here.
+// (or of "Ce soir"), the site then, the summer hour in force, and the
+// minimum altitude last accepted here.
 struct TEntreesCourbe {
     std::vector<courbe::TObjetCourbe> objets{{calculs::coordonnees::Modele, {}, astro::TCorps::Aucun}};
     astro::TLieu lieu;
@@ -104,10 +104,9 @@ TFormCourbe::TFormCourbe(const DescriptionFenetre& fenetre)
     // Only the minimum can be refused here; the curve has no copy of results.
     DeclarerChamps({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, MinimumEdit}, {});
     Ouverte = this;
-    if (!Entrees.lues) {
+    if (!Entrees.lues)
         Entrees.lieu = LieuCourant;
-        Entrees.heureEte = HeureEte;
-    }
+    Entrees.heureEte = HeureEte;
     Tracer();
 }
 
@@ -174,6 +173,12 @@ bool TFormCourbe::Tracer()
         Courbe->Decrire(titre, textes.join(QLatin1Char(' ')));
     }
     return true;
+}
+
+void TFormCourbe::HeureEteChangee()
+{
+    Entrees.heureEte = HeureEte;
+    Tracer();
 }
 
 void TFormCourbe::TracerBtnClick()

@@ -14,6 +14,7 @@
 #include "astro/Catalogue.h"
 #include "astro/Corps.h"
 #include "calculations/Resultat.h"
+#include "state/HeureEte.h"
 #include "windows/FenetreCalcul.h"
 
 #include <functional>
@@ -46,6 +47,10 @@ private:
     void Disposer();
     void TracerBtnClick();
     void EnregistrerBtnClick();
+    // The summer-time box changed: the curve again in the new civil time.
+    void HeureEteChangee();
+
+    TSuiviHeureEte suiviHeureEte_{[this] { HeureEteChangee(); }};
 };
 
 namespace courbe {

@@ -6,6 +6,7 @@
 
 #include "calculations/CriteresNuit.h"
 #include "calculations/Nuit.h"
+#include "state/HeureEte.h"
 #include "windows/FenetreCalcul.h"
 
 #include <QString>
@@ -103,4 +104,6 @@ private:
     TModeleSoir* modele_;
     TTriSoir* tri_;
     char separateur_;
+    // The night's civil times follow the summer-time box at once.
+    TSuiviHeureEte suiviHeureEte_{[this] { CalculerNuit(); }};
 };

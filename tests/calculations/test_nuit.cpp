@@ -153,7 +153,7 @@ TEST(NuitTableau, SeulementSansLune)
     c.luneCouchee = true;
     EXPECT_TRUE(Nuit().Tableau(c).empty());
     const auto resume = Nuit().Resume();
-    ASSERT_EQ(resume.size(), 6u);
+    ASSERT_EQ(resume.size(), 7u);  // the fixed zone's note last
     EXPECT_EQ(resume[5].second, "aucune");
     // On 25-02-2025 a thin crescent rises at dawn.
     const TNuit& nouvelle = Nuit(25, 2, 2025);
@@ -248,6 +248,44 @@ TEST(NuitTableau, TextesDesLignes)
     const auto resume = nuit.Resume();
     EXPECT_EQ(resume[0].second, "16:59");
     EXPECT_EQ(resume[3].second, "08:43 (26-12-2026)");
+}
+
+// A site's summary says which civil time its times are in when the site
+// names no zone: its fixed offset, the summer hour included, may not be the
+// clocks' there. Paris, 15-07-2026: sunset at 19:49:27 UT by PyEphem (the
+// Sun's centre at -0:50, no refraction), so 20:49 at TU+1, 21:49 at TU+2
+// and in Europe/Paris:
+//   /usr/bin/python3 -c "import ephem; o=ephem.Observer(); o.lat,o.lon='48:50','2:20'; o.pressure=0;
+//     o.horizon='-0:50'; print(o.next_setting(ephem.Sun(),start='2026/7/15 12:00',use_center=True))"
+TEST(NuitResume, UnLieuSansFuseauLeDit)
+{
+    const struct {
+        const char* fuseau;
+        int heureEte;
+        const char* coucher;
+        const char* note;  // nullptr: no note
+    } cas[] = {
+        {"", 0, "20:49", "TU+1, lieu sans fuseau horaire"},
+        {"", 1, "21:49", "TU+2, lieu sans fuseau horaire"},
+        {"Europe/Paris", 0, "21:49", nullptr},
+        {"Europe/Paris", 1, "21:49", nullptr},
+    };
+    for (const auto& c : cas) {
+        astro::TLieu lieu;
+        lieu.Latitude = (48 + 50.0 / 60) * Degre;
+        lieu.Longitude = -(2 + 20.0 / 60) * Degre;
+        lieu.Zone = 1;
+        lieu.Fuseau = c.fuseau;
+        const TNuit nuit(Catalogue(), DemandeDuLieu(2026, 7, 15, lieu, c.heureEte));
+        const auto resume = nuit.Resume();
+        SCOPED_TRACE(std::string(c.fuseau) + " " + std::to_string(c.heureEte));
+        ASSERT_GE(resume.size(), 6u);
+        EXPECT_EQ(resume[0], std::pair("Coucher du Soleil"s, std::string(c.coucher)));
+        if (c.note)
+            EXPECT_EQ(resume.back(), std::pair("Heure l\xC3\xA9gale"s, std::string(c.note)));
+        else
+            EXPECT_EQ(resume.back().first, "Nuit noire sans Lune");
+    }
 }
 
 // The size column says of an object what the object calculation says: two

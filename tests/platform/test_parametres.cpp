@@ -1,6 +1,7 @@
 // The five operations on the settings file: start-up read, dialog read, site
 // read, new site write and exit write.
 #include "state/Parametres.h"
+#include "state/HeureEte.h"
 
 #include "astro/Lieu.h"
 #include "platform/FichierAtomique.h"
@@ -137,6 +138,27 @@ TEST_F(Parametres, SummerTimeIsSetOnlyByExactlyOui)
         EXPECT_EQ(HeureEte, c.attendu) << c.valeur;
         EXPECT_EQ(LireOptionsLieux().HeureEteCochee, c.attendu == 1) << c.valeur;
     }
+}
+
+// The site dialog's box sets the run's summer hour at once and tells each
+// window that follows it, once per change; a window gone is not told; the
+// file is written only at exit.
+TEST_F(Parametres, SummerTimeChangesAtOnceAndTellsTheFollowers)
+{
+    const std::string fichier = "[Heure d'\xE9t\xE9]\r\nH.Et\xE9=non\r\n";
+    Ecrire(fichier);
+    HeureEte = 0;
+    std::vector<std::string> appels;
+    TSuiviHeureEte premier([&] { appels.push_back("1:" + std::to_string(HeureEte)); });
+    {
+        TSuiviHeureEte second([&] { appels.push_back("2:" + std::to_string(HeureEte)); });
+        ChangerHeureEte(true);
+        ChangerHeureEte(true);  // no change, no call
+    }
+    ChangerHeureEte(false);
+    EXPECT_EQ(HeureEte, 0);
+    EXPECT_EQ(appels, (std::vector<std::string>{"1:1", "2:1", "1:0"}));
+    EXPECT_EQ(Contenu(chemin_), fichier);
 }
 
 // ---------------------------------------------------------------------------
