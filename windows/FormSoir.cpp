@@ -91,7 +91,6 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Calcul"));
     CalculBtn->OnClick = [this] { CalculerNuit(); };
     grille->addWidget(CalculBtn, 0, 5, Qt::AlignRight | Qt::AlignTop);
-    DeclarerBoutonCalcul(CalculBtn);
 
     HauteurEdit = NouveauChamp("HauteurEdit", QStringLiteral("Hauteur minimale (°) :"), QStringLiteral("30"), 1, 0);
     DureeEdit = NouveauChamp("DureeEdit", QStringLiteral("Durée minimale (min) :"), QStringLiteral("30"), 1, 3);
@@ -130,6 +129,9 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     NuitLabel->setFocusPolicy(Qt::StrongFocus);
     NuitLabel->setAccessibleName(QStringLiteral("La nuit"));
     grille->addWidget(NuitLabel, 6, 0, 1, 5);
+    // "Calcul" from the keyboard leaves the focus in the field typed in and
+    // announces the night.
+    DeclarerBoutonCalcul(CalculBtn, NuitLabel);
     ExporterBtn = new QPushButton(QStringLiteral("Exporter en CSV…"), this);
     ExporterBtn->setObjectName(QStringLiteral("ExporterBtn"));
     connect(ExporterBtn, &QPushButton::clicked, this, [this] { ExporterBtnClick(); });

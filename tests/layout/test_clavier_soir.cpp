@@ -162,3 +162,25 @@ TEST_F(ClavierSoir, ReaderReadsTheColumnsShownAndTheNameAsCurrentCell)
 }
 
 } // namespace
+
+namespace {
+
+// "Calcul" from the keyboard (F9, Ctrl+Entrée) leaves the focus in the field
+// typed in; the night is computed for the site changed since.
+TEST_F(ClavierSoir, CalculFromTheKeyboardKeepsTheFocus)
+{
+    for (const auto& [touche, modificateurs] : {std::pair{Qt::Key_F9, Qt::NoModifier},
+                                                std::pair{Qt::Key_Return, Qt::ControlModifier},
+                                                std::pair{Qt::Key_Enter, Qt::ControlModifier}}) {
+        soir_->HauteurEdit->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), soir_->HauteurEdit);
+        const astro::TLieu avant = LieuCourant;
+        LieuCourant.Nom = "Ailleurs";
+        QTest::keyClick(soir_->HauteurEdit, touche, modificateurs);
+        EXPECT_TRUE(soir_->LieuLabel->text().startsWith(QStringLiteral("Ailleurs"))) << touche;
+        EXPECT_EQ(QApplication::focusWidget(), soir_->HauteurEdit) << touche;
+        LieuCourant = avant;
+    }
+}
+
+} // namespace
