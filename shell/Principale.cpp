@@ -71,6 +71,10 @@ void TPrincipale::FormCreate()
 void TPrincipale::CreerMenu()
 {
     QMenuBar* barre = menuBar();
+    // The title the keyboard is on (Alt, then the arrows) in the selection's
+    // colours: the style alone marks it only while its menu is open.
+    barre->setStyleSheet(QStringLiteral("QMenuBar::item:selected { background: palette(highlight); "
+                                        "color: palette(highlighted-text); }"));
     auto commande = [this](QMenu* menu, const char* nom, const QString& titre, void (TPrincipale::*action)()) {
         QAction* a = menu ? menu->addAction(titre) : menuBar()->addAction(titre);
         a->setObjectName(QString::fromUtf8(nom));

@@ -117,8 +117,10 @@ public:
     {
         setMouseTracking(true);
         setRenderHint(QPainter::Antialiasing);
-        // Tab stops at the view, which a screen reader reads; its drawing
-        // area is no second stop.
+        // Tab stops at the view, which a screen reader reads (Tracer
+        // says so again: a new scene without focusable items takes it
+        // back); its drawing area is no second stop.
+        setFocusPolicy(Qt::StrongFocus);
         viewport()->setFocusPolicy(Qt::NoFocus);
     }
 
@@ -222,6 +224,7 @@ public:
 
         QChart* ancien = vue_->chart();
         vue_->setChart(chart);
+        vue_->setFocusPolicy(Qt::StrongFocus);
         delete ancien;
         vue_->courbe = courbe;
         vue_->nom = nom;
