@@ -9,6 +9,7 @@
 #include "shell/Programme.h"
 #include "state/Parametres.h"
 #include "windows/FormSoir.h"
+#include "windows/ListeSoir.h"
 #include "windows/ModeleSoir.h"
 #include "windows/Registre.h"
 
@@ -16,7 +17,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -181,6 +185,28 @@ TEST_F(ClavierSoir, CalculFromTheKeyboardKeepsTheFocus)
         EXPECT_EQ(QApplication::focusWidget(), soir_->HauteurEdit) << touche;
         LieuCourant = avant;
     }
+}
+
+} // namespace
+
+namespace {
+
+// However large the fonts (the dense screen's run: QT_SCALE_FACTOR=2,
+// QT_FONT_DPI=144 on 2560x1600), Tab to the list's last button brings it
+// into the visible part of the frame and of the screen.
+TEST_F(ClavierSoir, TabShowsTheListsButtonsOnAScreenOfLargeFonts)
+{
+    QWidget* zone = cadre_->mdiArea()->viewport();
+    soir_->DateEdit->setFocus();
+    QWidget* dernier = soir_->Liste->ImporterBtn;
+    for (int k = 0; k < 60 && QApplication::focusWidget() != dernier; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), dernier);
+    const QRect place(dernier->mapTo(zone, QPoint(0, 0)), dernier->size());
+    EXPECT_TRUE(zone->rect().contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x"
+                                              << place.height() << " in " << zone->width() << "x" << zone->height();
+    const QRect ecran = soir_->screen()->geometry();
+    EXPECT_TRUE(ecran.contains(QRect(dernier->mapToGlobal(QPoint(0, 0)), dernier->size())));
 }
 
 } // namespace
