@@ -17,6 +17,7 @@
 #include "windows/FormCourbe.h"
 #include "windows/Registre.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,6 +51,7 @@ TPrincipale::TPrincipale() : zone_(new QMdiArea(this))
     zone_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(zone_, &QMdiArea::subWindowActivated, this, &TPrincipale::NoterActivation);
     CreerMenu();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) { MontrerFocus(nouveau); });
     FormCreate();
     courbe::ActiverFenetre = [this](int n) { MontrerFenetre(n); };
 }
@@ -71,6 +73,10 @@ void TPrincipale::FormCreate()
 void TPrincipale::CreerMenu()
 {
     QMenuBar* barre = menuBar();
+    // The title the keyboard is on (Alt, then the arrows) in the selection's
+    // colours: the style alone marks it only while its menu is open.
+    barre->setStyleSheet(QStringLiteral("QMenuBar::item:selected { background: palette(highlight); "
+                                        "color: palette(highlighted-text); }"));
     auto commande = [this](QMenu* menu, const char* nom, const QString& titre, void (TPrincipale::*action)()) {
         QAction* a = menu ? menu->addAction(titre) : menuBar()->addAction(titre);
         a->setObjectName(QString::fromUtf8(nom));
@@ -208,6 +214,18 @@ void TPrincipale::MontrerEntier(QMdiSubWindow* sous)
     QScrollBar* verticale = zone_->verticalScrollBar();
     horizontale->setValue(horizontale->value() + Defilement(cadre.left(), cadre.right() + 1, visible.width()));
     verticale->setValue(verticale->value() + Defilement(cadre.top(), cadre.bottom() + 1, visible.height()));
+}
+
+void TPrincipale::MontrerFocus(QWidget* controle)
+{
+    if (!controle || !zone_->viewport()->isAncestorOf(controle))
+        return;
+    const QSize visible = zone_->viewport()->size();
+    const QRect place(controle->mapTo(zone_->viewport(), QPoint(0, 0)), controle->size());
+    QScrollBar* horizontale = zone_->horizontalScrollBar();
+    QScrollBar* verticale = zone_->verticalScrollBar();
+    horizontale->setValue(horizontale->value() + Defilement(place.left(), place.right() + 1, visible.width()));
+    verticale->setValue(verticale->value() + Defilement(place.top(), place.bottom() + 1, visible.height()));
 }
 
 // The activation handler runs when another child comes to the front; a

@@ -51,6 +51,9 @@ private:
     void NoterActivation(QMdiSubWindow* sous);
     // Scrolls the frame until the child window lies whole in its visible part.
     void MontrerEntier(QMdiSubWindow* sous);
+    // Scrolls the frame so that the control given the focus in a child
+    // shows, for a child taller or wider than the frame (large fonts).
+    void MontrerFocus(QWidget* controle);
     // Brings a child just shown back inside the visible part of the window
     // area, as far as it fits there.
     void RamenerDansLaZone(QMdiSubWindow* sous);

@@ -12,6 +12,7 @@
 #include "windows/FormCourbe.h"
 #include "windows/ListeSoir.h"
 #include "windows/ModeleSoir.h"
+#include "windows/TriClavier.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -23,7 +24,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -74,7 +77,6 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Calcul"));
     CalculBtn->OnClick = [this] { CalculerNuit(); };
     grille->addWidget(CalculBtn, 0, 5, Qt::AlignRight | Qt::AlignTop);
-    DeclarerBoutonCalcul(CalculBtn);
 
     HauteurEdit = NouveauChamp("HauteurEdit", QStringLiteral("Hauteur minimale (°) :"), QStringLiteral("30"), 1, 0);
     DureeEdit = NouveauChamp("DureeEdit", QStringLiteral("Durée minimale (min) :"), QStringLiteral("30"), 1, 3);
@@ -113,6 +115,9 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     NuitLabel->setFocusPolicy(Qt::StrongFocus);
     NuitLabel->setAccessibleName(QStringLiteral("La nuit"));
     grille->addWidget(NuitLabel, 6, 0, 1, 5);
+    // "Calcul" from the keyboard leaves the focus in the field typed in and
+    // announces the night.
+    DeclarerBoutonCalcul(CalculBtn, NuitLabel);
     ExporterBtn = new QPushButton(QStringLiteral("Exporter en CSV…"), this);
     ExporterBtn->setObjectName(QStringLiteral("ExporterBtn"));
     connect(ExporterBtn, &QPushButton::clicked, this, [this] { ExporterBtnClick(); });
@@ -391,13 +396,9 @@ void TFormSoir::CreerListe(QGridLayout* grille)
     Liste = new TListeSoir(this, [this] { return ObjetsChoisis(); });
     grille->addWidget(Liste, 9, 0, 1, 4);
     modele_->DefinirListe([this](const astro::TObjet* objet) { return Liste->Contient(objet); });
-    // The mark first, beside the name; the export keeps the command line's columns.
-    Table->horizontalHeader()->moveSection(TModeleSoir::ColonneListe(), 0);
     // Tab leaves the table for the list's controls; the arrows move in it.
     Table->setTabKeyNavigation(false);
-    Table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Table->addAction(Liste->AjouterAction);
-    Table->addAction(Liste->RetirerAction);
+    CreerMenuTable();
     // The marks change in place, the rows chosen staying chosen; only the
     // list's own rows are a new table.
     connect(Liste, &TListeSoir::Changee, this, [this] {
@@ -416,6 +417,32 @@ void TFormSoir::CreerListe(QGridLayout* grille)
         setTabOrder(precedent, suivant);
         precedent = suivant;
     }
+}
+
+void TFormSoir::CreerMenuTable()
+{
+    MenuTable = new QMenu(this);
+    MenuTable->setObjectName(QStringLiteral("MenuTable"));
+    // The table holds the list's actions, for their keys (Inser, Suppr);
+    // the menu has entries of its own that run them, since an action in a
+    // menu no longer answers its key in the table.
+    for (QAction* action : {Liste->AjouterAction, Liste->RetirerAction}) {
+        Table->addAction(action);
+        MenuTable->addAction(action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText),
+                             action, &QAction::trigger);
+    }
+    MenuTable->addSeparator();
+    MenuTable->addMenu(CreerMenuTri(Table, this));
+    Table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Table, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& place) { MenuTable->popup(Table->viewport()->mapToGlobal(place)); });
+    // Shift+F10 as the Menu key: the menu at the current cell.
+    auto* clavier = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), Table);
+    clavier->setContext(Qt::WidgetShortcut);
+    connect(clavier, &QShortcut::activated, this, [this] {
+        const QRect cellule = Table->visualRect(Table->currentIndex());
+        MenuTable->popup(Table->viewport()->mapToGlobal(cellule.isValid() ? cellule.center() : QPoint()));
+    });
 }
 
 void TFormSoir::CompterListe()

@@ -19,6 +19,7 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTableView;
 class TListeSoir;
@@ -73,6 +74,9 @@ public:
     QLabel* NuitLabel;
     QLabel* AucunLabel;
     QTableView* Table;
+    // The table's menu (the Menu key, Shift+F10, a right click): the list's
+    // commands and "Trier par".
+    QMenu* MenuTable;
     TListeSoir* Liste;
 
 private:
@@ -94,6 +98,7 @@ private:
     void ExporterBtnClick();
     // "Ma liste" under the table, its mark in the table and its menu.
     void CreerListe(QGridLayout* grille);
+    void CreerMenuTable();
     // The rows chosen, else the current one.
     std::vector<const astro::TObjet*> ObjetsChoisis() const;
     // The list's count and how many rows of the table it holds.

@@ -21,6 +21,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 FAUTES = []
 DELAI = 10.0
@@ -41,6 +42,19 @@ def attendre(condition, delai=DELAI):
         if valeur or time.monotonic() > fin:
             return valeur
         time.sleep(0.05)
+
+
+def ecouter(*types):
+    """The events of those kinds the program sends from now on, gathered
+    while recus() runs the bus's main loop."""
+    vus = []
+    pyatspi.Registry.registerEventListener(vus.append, *types)
+
+    def recus():
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return vus
+    return recus
 
 
 def etat(objet, s):
@@ -571,8 +585,7 @@ def soir(p):
     if date is None:
         faute(ou, "no field named 'Nuit du (JJ-MM-AAAA) :'")
         return
-    activer(fenetre_de(date).name)
-    date.queryComponent().grabFocus()
+    verifier_calcul_annonce(ou, fenetre, date)
     atteint, vus = tab_jusqua(fenetre, "Objets de la nuit", 40)
     if not atteint:
         faute(ou, f"Tab never reaches the table (met {vus})")
@@ -619,6 +632,21 @@ def soir(p):
         if dialogue.getRoleName() != "dialog" or not dialogue.name.strip():
             faute("Importer une liste", f"shown as a {dialogue.getRoleName()} titled {dialogue.name!r}")
         echap("Importer une liste", p, "Importer une liste")
+
+
+def verifier_calcul_annonce(ou, fenetre, date):
+    """F9 in the date field: the focus stays there and the night is
+    announced (events on "La nuit")."""
+    donner_focus(date)
+    nuit = resultat(fenetre, "La nuit")
+    recus = ecouter("object:text-changed", "object:property-change:accessible-description")
+    touches("F9")
+    if not attendre(lambda: any(e.source == nuit for e in recus())):
+        faute(ou, "F9 announces nothing on 'La nuit'")
+    time.sleep(0.3)
+    if focalise(fenetre) != date:
+        faute(ou, f"F9 moves the focus from the date to {focalise(fenetre).name!r}")
+    donner_focus(date)
 
 
 def hors_tableaux(racine, nom):

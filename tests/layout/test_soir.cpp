@@ -181,7 +181,7 @@ TEST_F(Soir, ColumnsSortOnTheirValues)
     for (const TCas& c : cas)
         for (const Qt::SortOrder ordre : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             SCOPED_TRACE(c.colonne);
-            soir_->Table->sortByColumn(Colonne(c.colonne), ordre);
+            soir_->Table->sortByColumn(TModeleSoir::ColonneDe(std::size_t(Colonne(c.colonne))), ordre);
             const auto lignes = Lignes();
             ASSERT_GT(lignes.size(), 100u);
             std::vector<double> connues;
@@ -491,7 +491,7 @@ TEST_F(Soir, ANightOfChangeLabelsItsTimes)
                 const QString decalage = !change ? QString() : jj < 2461338.5 + 1.0 / 24 ? QStringLiteral(" TU+2")
                                                                                           : QStringLiteral(" TU+1");
                 EXPECT_EQ(exporte.size(), 5u) << exporte;
-                EXPECT_EQ(vue->index(r, Colonne(colonne)).data().toString(),
+                EXPECT_EQ(vue->index(r, TModeleSoir::ColonneDe(std::size_t(Colonne(colonne)))).data().toString(),
                           QString::fromStdString(exporte) + decalage);
             }
     }
