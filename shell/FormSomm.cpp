@@ -1,11 +1,20 @@
 #include "shell/FormSomm.h"
 
 #include "platform/Surface.h"
+#include "windows/Registre.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr int Largeur = 640;
-constexpr int Hauteur = 260;
+// The calculators' lines end at 232: the pages of the "Aide" menu follow,
+// spaced as those lines are, and the page grows to hold them.
+constexpr int PremierePage = 252;
+constexpr int Interligne = 15;
+constexpr int EntreRubriques = 20;
+constexpr int Marge = 28;
 
 struct Ligne {
     int y;
@@ -34,9 +43,35 @@ const Ligne Descriptions[] = {
     {232, " - 2/ Temps de poses pour divers astres (au foyer ou avec oculaire)."},
 };
 
+// The lines of the calculators, then those of the pages.
+struct Sommaire {
+    std::vector<Ligne> titres{std::begin(Titres), std::end(Titres)};
+    std::vector<Ligne> descriptions{std::begin(Descriptions), std::end(Descriptions)};
+    int hauteur = 260;
+};
+
+Sommaire Composer()
+{
+    Sommaire sommaire;
+    int y = PremierePage;
+    for (const PageAide* page : PagesAide()) {
+        sommaire.titres.push_back({y, page->rubrique});
+        int derniere = y;
+        for (const char* ligne : page->resume)
+            if (ligne) {
+                derniere = y;
+                sommaire.descriptions.push_back({y, ligne});
+                y += Interligne;
+            }
+        sommaire.hauteur = std::max(sommaire.hauteur, derniere + Marge);
+        y = derniere + EntreRubriques;
+    }
+    return sommaire;
+}
+
 } // namespace
 
-TFormSomm::TFormSomm() : Image1(new platform::Surface(this, "Image1"))
+TFormSomm::TFormSomm() : Image1(new platform::Surface(this, "Image1")), hauteur_(Composer().hauteur)
 {
     setObjectName(QStringLiteral("FormSomm"));
     setWindowTitle(QStringLiteral("Sommaire"));
@@ -47,27 +82,29 @@ TFormSomm::TFormSomm() : Image1(new platform::Surface(this, "Image1"))
     blanc.setColor(QPalette::Window, Qt::white);
     setPalette(blanc);
     setAutoFillBackground(true);
-    resize(Largeur, Hauteur);
+    resize(Largeur, hauteur_);
     FormCreate();
 }
 
 QSize TFormSomm::sizeHint() const
 {
-    return {Largeur, Hauteur};
+    return {Largeur, hauteur_};
 }
 
-// Drawn once: a later resizing neither redraws nor enlarges the image.
+// Drawn once: a later resizing neither redraws nor enlarges the image. All
+// the headings first, then the descriptions.
 void TFormSomm::FormCreate()
 {
+    const Sommaire sommaire = Composer();
     Image1->Dimensionner(width(), height());
     Image1->Rectangle(0, 0, width(), height());
     Image1->police.nom = QStringLiteral("Arial");
     Image1->police.gras = true;
     Image1->police.souligne = true;
-    for (const Ligne& l : Titres)
+    for (const Ligne& l : sommaire.titres)
         Image1->TextOut(15, l.y, QString::fromUtf8(l.texte));
     Image1->police.gras = false;
     Image1->police.souligne = false;
-    for (const Ligne& l : Descriptions)
+    for (const Ligne& l : sommaire.descriptions)
         Image1->TextOut(90, l.y, QString::fromUtf8(l.texte));
 }

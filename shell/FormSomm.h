@@ -1,5 +1,6 @@
 // The summary page: a child window that lists the calculators by menu
-// heading, drawn once into its image at creation. It cannot be closed.
+// heading, then the pages of the "Aide" menu (windows/Registre.h), drawn
+// once into its image at creation. It cannot be closed.
 #pragma once
 
 #include "platform/Form.h"
@@ -17,4 +18,6 @@ public:
 
 private:
     void FormCreate();
+
+    int hauteur_;
 };
