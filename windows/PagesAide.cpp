@@ -92,7 +92,7 @@ const PageAide Autres[] = {
      "altitude ; Entrée en choisit un et remplit les champs, que l'on peut encore corriger ; Entrée "
      "encore valide le lieu. Échap ferme le dialogue sans rien changer.</p>"},
     {"aideHorizon", "Horizon du lieu", "Horizon :",
-     {" - Profil d'horizon d'un lieu : ce qu'il cache ne compte pas la nuit.",
+     {" - Profil d'horizon d'un lieu : arbres, toits ou relief qui cachent le ciel.",
       "   (dialogue des lieux : Alt+H)"},
      "<p>Le <b>profil d'horizon</b> d'un lieu donne la hauteur de l'horizon (arbres, bâtiments, "
      "relief) selon l'azimut ; Ce soir, la courbe de la nuit et la visibilité dans l'année ne "
