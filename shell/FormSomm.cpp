@@ -3,14 +3,21 @@
 #include "platform/Surface.h"
 #include "windows/Registre.h"
 
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
 #include <algorithm>
 #include <vector>
 
 namespace {
 
+// The window keeps the calculators' size, which the placement of the
+// windows opened after it depends on; the pages of the "Aide" menu follow
+// the calculators' lines (the last at 232), spaced as they are, and the
+// picture grows to hold them and scrolls.
 constexpr int Largeur = 640;
-// The calculators' lines end at 232: the pages of the "Aide" menu follow,
-// spaced as those lines are, and the page grows to hold them.
+constexpr int Hauteur = 260;
 constexpr int PremierePage = 252;
 constexpr int Interligne = 15;
 constexpr int EntreRubriques = 20;
@@ -47,7 +54,7 @@ const Ligne Descriptions[] = {
 struct Sommaire {
     std::vector<Ligne> titres{std::begin(Titres), std::end(Titres)};
     std::vector<Ligne> descriptions{std::begin(Descriptions), std::end(Descriptions)};
-    int hauteur = 260;
+    int hauteur = Hauteur;
 };
 
 Sommaire Composer()
@@ -71,7 +78,7 @@ Sommaire Composer()
 
 } // namespace
 
-TFormSomm::TFormSomm() : Image1(new platform::Surface(this, "Image1")), hauteur_(Composer().hauteur)
+TFormSomm::TFormSomm() : Image1(new platform::Surface(this, "Image1"))
 {
     setObjectName(QStringLiteral("FormSomm"));
     setWindowTitle(QStringLiteral("Sommaire"));
@@ -82,13 +89,21 @@ TFormSomm::TFormSomm() : Image1(new platform::Surface(this, "Image1")), hauteur_
     blanc.setColor(QPalette::Window, Qt::white);
     setPalette(blanc);
     setAutoFillBackground(true);
-    resize(Largeur, hauteur_);
+    Defilement = new QScrollArea(this);
+    Defilement->setObjectName(QStringLiteral("Defilement"));
+    Defilement->setFrameShape(QFrame::NoFrame);
+    Defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Defilement->setWidget(Image1);
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->addWidget(Defilement);
+    resize(Largeur, Hauteur);
     FormCreate();
 }
 
 QSize TFormSomm::sizeHint() const
 {
-    return {Largeur, hauteur_};
+    return {Largeur, Hauteur};
 }
 
 // Drawn once: a later resizing neither redraws nor enlarges the image. All
@@ -96,8 +111,11 @@ QSize TFormSomm::sizeHint() const
 void TFormSomm::FormCreate()
 {
     const Sommaire sommaire = Composer();
-    Image1->Dimensionner(width(), height());
-    Image1->Rectangle(0, 0, width(), height());
+    // As wide as the window, less the scroll bar once the picture is taller.
+    const int barre = sommaire.hauteur > Hauteur ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    const int largeur = Largeur - barre;
+    Image1->Dimensionner(largeur, sommaire.hauteur);
+    Image1->Rectangle(0, 0, largeur, sommaire.hauteur);
     Image1->police.nom = QStringLiteral("Arial");
     Image1->police.gras = true;
     Image1->police.souligne = true;

@@ -28,6 +28,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -99,7 +101,13 @@ TEST(Aide, SummaryListsThePagesBelowTheCalculators)
     QFont police(FormSomm->Image1->police.nom);
     police.setPixelSize(FormSomm->Image1->police.pixels);
     EXPECT_LE(fin + QFontMetrics(police).height(), FormSomm->Image1->height()) << "the last line is cut";
-    EXPECT_GE(FormSomm->height(), FormSomm->Image1->height());
+    // The window keeps the calculators' size; the picture scrolls in it to
+    // its last line.
+    EXPECT_EQ(FormSomm->Defilement->widget(), FormSomm->Image1);
+    EXPECT_EQ(FormSomm->Defilement->verticalScrollBar()->maximum(),
+              FormSomm->Image1->height() - FormSomm->Defilement->viewport()->height());
+    EXPECT_GE(FormSomm->Defilement->viewport()->width(), FormSomm->Image1->width()) << "cut at the right";
+    EXPECT_TRUE(FormSomm->Defilement->focusPolicy() & Qt::TabFocus) << "the keyboard cannot scroll it";
 
     const PageAide* soir = DescriptionDe<TFormSoir>().aide;
     ASSERT_NE(soir, nullptr);
