@@ -5,6 +5,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
 #include "shell/APropos.h"
+#include "shell/FenetreAide.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
 #include "state/Demarrage.h"
@@ -119,8 +120,14 @@ void TPrincipale::CreerMenu()
     ReconstruireMenuFenetre();
     commande(nullptr, "Aide", QStringLiteral("Sommaire"), &TPrincipale::AideClick);
     // "Sommaire" is a command of the bar itself: the other help goes in a
-    // menu of its own after it.
+    // menu of its own after it, a page per window or control that the
+    // summary's calculators do not cover, then the About box.
     QMenu* aide = sousMenu("menuAide", QStringLiteral("Aide"));
+    for (const PageAide* page : PagesAide()) {
+        QAction* a = commande(aide, page->action, QString::fromUtf8(page->titre), nullptr);
+        connect(a, &QAction::triggered, this, [this, page] { PageAideClick(*page); });
+    }
+    aide->addSeparator();
     commande(aide, "aPropos", QStringLiteral("À propos d'Orvalis"), &TPrincipale::AProposClick);
 }
 
@@ -293,6 +300,12 @@ void TPrincipale::AideClick()
 void TPrincipale::AProposClick()
 {
     TAPropos dialogue;
+    dialogue.ShowModal();
+}
+
+void TPrincipale::PageAideClick(const PageAide& page)
+{
+    TFenetreAide dialogue(page);
     dialogue.ShowModal();
 }
 

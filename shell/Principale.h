@@ -13,6 +13,7 @@ class QMdiSubWindow;
 class QMenu;
 
 namespace platform { class Form; }
+struct PageAide;
 
 class TPrincipale : public QMainWindow {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     void mosaiqueClick();
     void AideClick();
     void AProposClick();
+    void PageAideClick(const PageAide& page);
     void copierResultatsClick();
 
 protected:
