@@ -2,6 +2,7 @@
 // quotes read (the reader once copied the name so far at each quote: 22.7 s),
 // and 100,000 names resolved against the catalogue, each distinct name
 // searched once (each entry searched: 14 s).
+#include "CatalogueDeBanc.h"
 #include "calculations/ListeObservateur.h"
 
 #include <benchmark/benchmark.h>
@@ -12,13 +13,6 @@
 namespace {
 
 using namespace calculs::nuit;
-
-const astro::TCatalogue& Catalogue()
-{
-    static const astro::TCatalogue catalogue(ORVALIS_CATALOGUE);
-    catalogue.Objets();
-    return catalogue;
-}
 
 void BM_ListeMillionDeGuillemets(benchmark::State& state)
 {
@@ -37,13 +31,13 @@ BENCHMARK(BM_ListeMillionDeGuillemets)->Unit(benchmark::kMillisecond);
 // names of 2,000 objects of the catalogue, each fifty times.
 void BM_ListeCentMilleNoms(benchmark::State& state)
 {
-    const auto objets = Catalogue().Objets();
+    const auto objets = CatalogueDeBanc().Objets();
     std::vector<TEntreeListe> entrees;
     for (std::size_t i = 0; entrees.size() < 100000; ++i)
         entrees.push_back({std::string(objets[i % 2000].Nom), ""});
     std::size_t trouves = 0;
     for (auto _ : state) {
-        trouves = Resoudre(Catalogue(), entrees).objets.size();
+        trouves = Resoudre(CatalogueDeBanc(), entrees).objets.size();
         benchmark::DoNotOptimize(trouves);
     }
     state.counters["trouves"] = double(trouves);

@@ -3,10 +3,10 @@
 #include "state/Parametres.h"
 #include "state/HeureEte.h"
 
+#include "MessagesEnregistres.h"
 #include "astro/Lieu.h"
 #include "platform/FichierAtomique.h"
 #include "platform/IniFile.h"
-#include "platform/MessageDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -64,16 +64,10 @@ protected:
         LieuDefaut.clear();
         HeureEte = 0;
         LieuCourant = astro::TLieu();
-        ancienAfficheur_ = platform::DefinirAfficheurMessage(
-            [this](platform::TypeMessage, const std::string& texte, platform::Boutons) {
-                messages_.push_back(texte);
-                return platform::Bouton::OK;
-            });
     }
     void TearDown() override
     {
         if (ancienneEcriture_) platform::DefinirEcritureDisque(ancienneEcriture_);
-        platform::DefinirAfficheurMessage(ancienAfficheur_);
         fs::remove_all(dossier_);
     }
 
@@ -91,8 +85,7 @@ protected:
 
     fs::path dossier_;
     fs::path chemin_;
-    std::vector<std::string> messages_;
-    platform::AfficheurMessage ancienAfficheur_;
+    MessagesEnregistres messages_;
     platform::EcritureDisque ancienneEcriture_ = nullptr;
 };
 
@@ -207,7 +200,7 @@ TEST_F(Parametres, SiteReadMakesTheSiteCurrent)
     EXPECT_NEAR(double(LieuCourant.Latitude), 0.852302, 1e-6);
     EXPECT_NEAR(double(LieuCourant.Longitude), -0.0407243, 1e-7);
     EXPECT_EQ(LieuCourant.Zone, 1);
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages_.textes.empty());
 }
 
 TEST_F(Parametres, SiteReadOfAnUnknownNameTakesTheNameAndReports)
@@ -220,7 +213,7 @@ TEST_F(Parametres, SiteReadOfAnUnknownNameTakesTheNameAndReports)
     EXPECT_EQ(LieuCourant.LonTexte, "");
     EXPECT_EQ(LieuCourant.Zone, 0);
     EXPECT_NEAR(double(LieuCourant.Latitude), 0.852302, 1e-6); // not written
-    EXPECT_EQ(messages_, std::vector<std::string>{"Données incorectes"});
+    EXPECT_EQ(messages_.textes, std::vector<std::string>{"Données incorectes"});
 }
 
 TEST_F(Parametres, SiteZoneIsTheIntegerValueOfItsText)
@@ -271,7 +264,7 @@ TEST_F(Parametres, ARefusedRegistrationLeavesTheFileAsItWas)
     const std::string avant = Contenu(chemin_);
     RemplirDisqueApres(0);
     EXPECT_FALSE(InscrireLieu("Lyon", "+45:45", "-004:50", "+1", "Europe/Paris", "170"));
-    EXPECT_EQ(messages_, std::vector<std::string>{MessageEcriture()});
+    EXPECT_EQ(messages_.textes, std::vector<std::string>{MessageEcriture()});
     EXPECT_EQ(Contenu(chemin_), avant);
 }
 
@@ -295,7 +288,7 @@ TEST_F(Parametres, SectionHeadsHoldingABracketStayTheirOwnSites)
         EXPECT_EQ(LieuCourant.LonTexte, c.longitude) << c.nom;
         EXPECT_EQ(LieuCourant.Zone, c.zone) << c.nom;
     }
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages_.textes.empty());
     EXPECT_NE(Contenu(chemin_).find("[Obs=Test]x]\r\nlatitude=+20:00\r\n"), std::string::npos);
 }
 
@@ -354,7 +347,7 @@ TEST_F(Parametres, RefusedExitWriteReportsAndStops)
     LieuDefaut = "Lyon";
     RemplirDisqueApres(0);
     EXPECT_FALSE(EcrireOptionsSortie(true, true));
-    EXPECT_EQ(messages_, std::vector<std::string>{MessageEcriture()});
+    EXPECT_EQ(messages_.textes, std::vector<std::string>{MessageEcriture()});
     EXPECT_EQ(Contenu(chemin_), FichierParis);
 }
 
@@ -373,7 +366,7 @@ TEST_F(Parametres, RegisteredSiteCanBecomeCurrentAndDefaultAcrossRuns)
     EXPECT_EQ(LieuCourant.Nom, "Pic du Midi");
     EXPECT_EQ(LieuCourant.LonTexte, "-000:08");
     EXPECT_EQ(HeureEte, 1);
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages_.textes.empty());
 }
 
 } // namespace
