@@ -62,7 +62,7 @@ public:
     QLineEdit* ConstellationEdit;
     QLineEdit* TexteEdit;
     QLineEdit* LuneEdit;
-    QCheckBox* SansLuneBox;
+    std::vector<QCheckBox*> CaseBoxes;  // one per yes-or-no criterion (calculs::nuit::Cases)
     std::vector<QCheckBox*> GenreBoxes;
     platform::Button* CalculBtn;
     QPushButton* ExporterBtn;
@@ -71,6 +71,7 @@ public:
     QLabel* LieuLabel;
     QLabel* NuitLabel;
     QLabel* AucunLabel;
+    QLabel* CompteLabel;
     QTableView* Table;
     TListeSoir* Liste;
 
