@@ -195,7 +195,7 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
             continue;
         const bool corps = o.Corps != astro::TCorps::Aucun;
         const double magnitude = corps ? corps_[i].Magnitude() : o.Magnitude;
-        if (!std::isnan(c.magnitudeMaximale) && magnitude > c.magnitudeMaximale)
+        if (!std::isnan(c.magnitudeMaximale) && (std::isnan(magnitude) ? !c.sansMagnitude : magnitude > c.magnitudeMaximale))
             continue;
         if (!std::isnan(c.tailleMinimale) && !(o.GrandAxe >= c.tailleMinimale))
             continue;

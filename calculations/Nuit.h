@@ -70,7 +70,8 @@ astro::TPlaceFixe PlaceDeLaNuit(const astro::TObjet& objet, const astro::TPreces
 struct TCriteres {
     double hauteurMinimale = 30;         // degrees, no refraction
     double dureeMinimale = 30;           // minutes; 0 lists any time above the minimum
-    double magnitudeMaximale = NAN;      // NaN: no limit; an object without magnitude passes
+    double magnitudeMaximale = NAN;      // NaN: no limit; with one, an object without magnitude
+    bool sansMagnitude = false;          // fails unless this asks for them
     TGenres genres = TousLesGenres;
     double tailleMinimale = NAN;         // arcminutes on the major axis; NaN: no bound;
     double tailleMaximale = NAN;         // with a bound, an object without size fails

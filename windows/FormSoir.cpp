@@ -91,10 +91,14 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
             date ? CalculerNuit() : CalculerTableau();
         });
 
-    SansLuneBox = new QCheckBox(QStringLiteral("Seulement quand la Lune est couchée"), this);
-    SansLuneBox->setObjectName(QStringLiteral("SansLuneBox"));
-    grille->addWidget(SansLuneBox, 4, 0, 1, 6);
-    connect(SansLuneBox, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
+    // The yes-or-no criteria side by side, as the table of criteria orders them.
+    for (const n::TCase& oui : n::Cases()) {
+        auto* box = new QCheckBox(QString::fromUtf8(oui.libelle), this);
+        box->setObjectName(QString::fromLatin1(oui.nom));
+        grille->addWidget(box, 4, 3 * int(CaseBoxes.size()), 1, 3);
+        connect(box, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
+        CaseBoxes.push_back(box);
+    }
 
     auto* genres = new QGridLayout;
     int i = 0;
@@ -129,6 +133,9 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     AucunLabel->setSizePolicy(garde);
     AucunLabel->hide();
     grille->addWidget(AucunLabel, 7, 0, 1, 6);
+    // In the same place: how many rows the filters keep, when some.
+    CompteLabel = new platform::Label(this, "CompteLabel", QString());
+    grille->addWidget(CompteLabel, 7, 0, 1, 6);
 
     modele_ = new TModeleSoir(this);
     tri_ = new TTriSoir(this);
@@ -180,10 +187,11 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     grille->setColumnStretch(4, 1);
 
     // The reading order: the fields row by row, the types, the night, the table.
-    QWidget* ordre[] = {DateEdit, CalculBtn, HauteurEdit, DureeEdit, MagnitudeEdit, ConstellationEdit, TexteEdit, LuneEdit, SansLuneBox};
-    for (std::size_t k = 1; k < std::size(ordre); ++k)
+    std::vector<QWidget*> ordre{DateEdit, CalculBtn, HauteurEdit, DureeEdit, MagnitudeEdit, ConstellationEdit, TexteEdit, LuneEdit};
+    ordre.insert(ordre.end(), CaseBoxes.begin(), CaseBoxes.end());
+    for (std::size_t k = 1; k < ordre.size(); ++k)
         setTabOrder(ordre[k - 1], ordre[k]);
-    QWidget* precedent = SansLuneBox;
+    QWidget* precedent = ordre.back();
     for (QCheckBox* box : GenreBoxes) {
         setTabOrder(precedent, box);
         precedent = box;
@@ -300,7 +308,8 @@ bool TFormSoir::LireCriteres(n::TCriteres& c)
             ok = ok && lu;
         }
     c.texte = TexteEdit->text().trimmed().toStdString();
-    c.luneCouchee = SansLuneBox->isChecked();
+    for (std::size_t k = 0; k < CaseBoxes.size(); ++k)
+        c.*n::Cases()[k].oui = CaseBoxes[k]->isChecked();
     c.genres = 0;
     for (std::size_t k = 0; k < GenreBoxes.size(); ++k)
         if (GenreBoxes[k]->isChecked())
@@ -319,7 +328,11 @@ void TFormSoir::CalculerTableau()
         return;
     Liste->Criteres(criteres);
     modele_->Remplir(*nuit_, nuit_->Tableau(criteres), separateur_);
-    AucunLabel->setVisible(modele_->rowCount() == 0);
+    const int lignes = modele_->rowCount();
+    AucunLabel->setVisible(lignes == 0);
+    CompteLabel->setText(lignes == 1 ? QStringLiteral("1 objet retenu par les filtres")
+                                     : QStringLiteral("%1 objets retenus par les filtres").arg(lignes));
+    CompteLabel->setVisible(lignes > 0);
     CompterListe();
 }
 

@@ -64,7 +64,7 @@ public:
     QLineEdit* ConstellationEdit;
     QLineEdit* TexteEdit;
     QLineEdit* LuneEdit;
-    QCheckBox* SansLuneBox;
+    std::vector<QCheckBox*> CaseBoxes;  // one per yes-or-no criterion (calculs::nuit::Cases)
     std::vector<QCheckBox*> GenreBoxes;
     platform::Button* CalculBtn;
     QPushButton* ExporterBtn;
@@ -73,6 +73,7 @@ public:
     QLabel* LieuLabel;
     QLabel* NuitLabel;
     QLabel* AucunLabel;
+    QLabel* CompteLabel;
     QTableView* Table;
     // The table's menu (the Menu key, Shift+F10, a right click): the list's
     // commands and "Trier par".

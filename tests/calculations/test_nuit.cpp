@@ -73,6 +73,11 @@ TEST(NuitTableau, ChaqueFiltreGardeSesLignes)
     const std::vector<TCas> cas = {
         {"defaut", {}, [](const TLigne& l) { return l.duree >= 30; }},
         {"magnitude", criteres([](TCriteres& c) { c.magnitudeMaximale = 6; }),
+         [](const TLigne& l) { return l.magnitude <= 6; }},
+        {"sans magnitude", criteres([](TCriteres& c) {
+             c.magnitudeMaximale = 6;
+             c.sansMagnitude = true;
+         }),
          [](const TLigne& l) { return std::isnan(l.magnitude) || l.magnitude <= 6; }},
         {"galaxies", criteres([](TCriteres& c) { c.genres = Bit(TGenre::Galaxie); }),
          [](const TLigne& l) { return GenreDe(*l.objet) == TGenre::Galaxie; }},
@@ -110,14 +115,22 @@ TEST(NuitTableau, ChaqueFiltreGardeSesLignes)
 
 TEST(NuitTableau, SansMagnitudeConnueEtTousLesGenres)
 {
+    // With a limit, the objects without a magnitude only when asked for;
+    // without one, always.
+    const auto sansMagnitude = [](const std::vector<TLigne>& lignes) {
+        return std::any_of(lignes.begin(), lignes.end(), [](const TLigne& l) { return std::isnan(l.magnitude); });
+    };
     TCriteres c;
     c.magnitudeMaximale = 3;
-    const std::vector<TLigne> lignes = Nuit().Tableau(c);
-    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [](const TLigne& l) { return std::isnan(l.magnitude); }));
-    // An object of a type none of the check boxes names shows only with
-    // every type.
-    const std::vector<TLigne> tous = Nuit().Tableau({});
-    EXPECT_TRUE(std::any_of(tous.begin(), tous.end(), [](const TLigne& l) { return GenreDe(*l.objet) == TGenre::Autre; }));
+    EXPECT_FALSE(sansMagnitude(Nuit().Tableau(c)));
+    c.sansMagnitude = true;
+    EXPECT_TRUE(sansMagnitude(Nuit().Tableau(c)));
+    EXPECT_TRUE(sansMagnitude(Nuit().Tableau({})));
+    // A type none of the check boxes names passes only with every type.
+    astro::TObjet autre{};
+    autre.Genre = "Autre";
+    autre.Corps = astro::TCorps::Aucun;
+    EXPECT_EQ(GenreDe(autre), TGenre::Autre);
     c = {};
     c.genres = TousLesGenres & ~Bit(TGenre::Autre);
     for (const TLigne& l : Nuit().Tableau(c))

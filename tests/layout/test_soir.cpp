@@ -205,15 +205,17 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         const char* magnitude;
         const char* lune;
         bool sansLune;
+        bool sansMagnitude;
         const char* texte;
         std::vector<n::TGenre> genres;  // none: every type
     };
     const TCas cas[] = {
-        {"25-12-2026", "", "0", false, "", {}},
-        {"25-12-2026", "8", "20", false, "", {n::TGenre::Galaxie, n::TGenre::AmasGlobulaire}},
+        {"25-12-2026", "", "0", false, false, "", {}},
+        {"25-12-2026", "8", "20", false, false, "", {n::TGenre::Galaxie, n::TGenre::AmasGlobulaire}},
+        {"25-12-2026", "8", "20", false, true, "", {n::TGenre::Galaxie, n::TGenre::AmasGlobulaire}},
         // Near the new Moon: a dark time without it.
-        {"08-01-2027", "", "0", true, "", {n::TGenre::Etoile}},
-        {"25-12-2026", "", "0", false, "amas", {}},
+        {"08-01-2027", "", "0", true, false, "", {n::TGenre::Etoile}},
+        {"25-12-2026", "", "0", false, false, "amas", {}},
     };
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
@@ -222,7 +224,8 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         soir_->DateEdit->setText(QString::fromLatin1(c.date));
         soir_->MagnitudeEdit->setText(QString::fromLatin1(c.magnitude));
         soir_->LuneEdit->setText(QString::fromLatin1(c.lune));
-        soir_->SansLuneBox->setChecked(c.sansLune);
+        soir_->findChild<QCheckBox*>(QStringLiteral("SansLuneBox"))->setChecked(c.sansLune);
+        soir_->findChild<QCheckBox*>(QStringLiteral("SansMagnitudeBox"))->setChecked(c.sansMagnitude);
         soir_->TexteEdit->setText(QString::fromLatin1(c.texte));
         QStringList arguments{QStringLiteral("nuit"), QStringLiteral("--date"), QString::fromLatin1(c.date),
                               QStringLiteral("--lieu"),
@@ -233,6 +236,8 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         arguments << QStringLiteral("--lune") << QString::fromLatin1(c.lune);
         if (c.sansLune)
             arguments << QStringLiteral("--sans-lune");
+        if (c.sansMagnitude)
+            arguments << QStringLiteral("--sans-magnitude");
         if (*c.texte)
             arguments << QStringLiteral("--texte") << QString::fromLatin1(c.texte);
         QStringList types;
@@ -266,6 +271,8 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         EXPECT_GT(attendu.count('\n'), 1) << calcul.readAllStandardError().toStdString();
         EXPECT_EQ(exporte, "\xEF\xBB\xBF" + attendu);
         EXPECT_EQ(exporte.count('\n'), qsizetype(soir_->Table->model()->rowCount()) + 1);
+        EXPECT_EQ(soir_->CompteLabel->text(),
+                  QStringLiteral("%1 objets retenus par les filtres").arg(soir_->Table->model()->rowCount()));
     }
 }
 
