@@ -144,6 +144,7 @@ void TCatalogue::Charger() const
             });
             ChaqueElement(o.AutresNoms, indexer);
         }
+        noms_.Indexer();
     });
 }
 
@@ -204,11 +205,32 @@ void TCatalogue::LireLigne(std::string_view ligne, std::size_t numero) const
     objets_.push_back(o);
 }
 
+namespace {
+
+TRequete Requete(std::string_view texte)
+{
+    return TRequete(CleDeRecherche(texte), CleDeRecherche(texte, nullptr, false));
+}
+
+} // namespace
+
+const TRechercheNoms& TCatalogue::Noms() const
+{
+    Charger();
+    return noms_;
+}
+
+const TObjet* TCatalogue::Trouver(std::string_view nom) const
+{
+    Charger();
+    const std::vector<TEntreeTrouvee> trouvees = noms_.Chercher(Requete(nom), 1, true);
+    return trouvees.empty() ? nullptr : &objets_[trouvees.front().Entree];
+}
+
 std::vector<TTrouve> TCatalogue::Chercher(std::string_view requete, std::size_t maximum) const
 {
     Charger();
-    const std::vector<TEntreeTrouvee> trouvees =
-        noms_.Chercher(TRequete(CleDeRecherche(requete), CleDeRecherche(requete, nullptr, false)), maximum);
+    const std::vector<TEntreeTrouvee> trouvees = noms_.Chercher(Requete(requete), maximum);
     std::vector<TTrouve> resultat;
     resultat.reserve(trouvees.size());
     for (const TEntreeTrouvee& t : trouvees)

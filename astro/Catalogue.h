@@ -76,6 +76,15 @@ public:
     // most `maximum`; none for an empty key.
     std::vector<TTrouve> Chercher(std::string_view requete, std::size_t maximum) const;
 
+    // The object a whole name names, its key found in the index: Chercher's
+    // first when its match is NomEntier, the same equal first; null when no
+    // name of any object is the query.
+    const TObjet* Trouver(std::string_view nom) const;
+
+    // The search over the objects' names, an entry per object in Objets()'
+    // order, indexed.
+    const TRechercheNoms& Noms() const;
+
 private:
     void Charger() const;
     void LireFichier() const;

@@ -43,6 +43,9 @@ void TRechercheNoms::AjouterNom(std::string_view cle, std::span<const std::uint1
     suite2 = Coupee(suite2);
     if (cle.empty() || rangs_.empty())
         return;
+    debutsNoms_.clear();
+    debutsMots_.clear();
+    parOrdre_.clear();
     const auto entree = static_cast<std::uint32_t>(rangs_.size() - 1);
     const std::string_view cles(cles_);
     for (auto autre = noms_.rbegin(); autre != noms_.rend() && autre->Entree == entree; ++autre)
@@ -63,6 +66,8 @@ void TRechercheNoms::AjouterNom(std::string_view cle, std::span<const std::uint1
     cles_ += cle;
     cles_ += suite1;
     cles_ += suite2;
+    cles_ += '\0';
+    suites_ = suites_ || !suite1.empty() || !suite2.empty();
     mots_.insert(mots_.end(), mots.begin(), mots.begin() + static_cast<std::ptrdiff_t>(nombreMots));
 }
 
@@ -141,6 +146,14 @@ std::optional<TAccord> TRechercheNoms::Accord(std::uint32_t entree, const TReque
 std::vector<TEntreeTrouvee> TRechercheNoms::Chercher(const TRequete& requete, std::size_t maximum,
                                                      bool nomEntier) const
 {
+    if (!parOrdre_.empty())
+        return ChercherIndexe(requete, maximum, nomEntier);
+    return Parcourir(requete, maximum, nomEntier);
+}
+
+std::vector<TEntreeTrouvee> TRechercheNoms::Parcourir(const TRequete& requete, std::size_t maximum,
+                                                      bool nomEntier) const
+{
     std::vector<TEntreeTrouvee> trouvees;
     if (requete.Cle.empty() || maximum == 0)
         return trouvees;
@@ -165,18 +178,20 @@ std::vector<TEntreeTrouvee> TRechercheNoms::Chercher(const TRequete& requete, st
     return trouvees;
 }
 
+bool TRechercheNoms::Avant(const TEntreeTrouvee& a, const TEntreeTrouvee& b) const
+{
+    if (a.Accord != b.Accord)
+        return a.Accord < b.Accord;
+    if (rangs_[a.Entree] != rangs_[b.Entree])
+        return rangs_[a.Entree] < rangs_[b.Entree];
+    return a.Entree < b.Entree;
+}
+
 void TRechercheNoms::Classer(std::vector<TEntreeTrouvee>& trouvees, std::size_t maximum) const
 {
-    const auto avant = [this](const TEntreeTrouvee& a, const TEntreeTrouvee& b) {
-        if (a.Accord != b.Accord)
-            return a.Accord < b.Accord;
-        if (rangs_[a.Entree] != rangs_[b.Entree])
-            return rangs_[a.Entree] < rangs_[b.Entree];
-        return a.Entree < b.Entree;
-    };
     const std::size_t gardees = std::min(maximum, trouvees.size());
     std::partial_sort(trouvees.begin(), trouvees.begin() + static_cast<std::ptrdiff_t>(gardees), trouvees.end(),
-                      avant);
+                      [this](const TEntreeTrouvee& a, const TEntreeTrouvee& b) { return Avant(a, b); });
     trouvees.resize(gardees);
 }
 

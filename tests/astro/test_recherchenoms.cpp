@@ -42,7 +42,8 @@ const TEntreeListe Liste[] = {
     {{"' -"}, "Nulle part", "", 0},  // a name of signs alone: no key
 };
 
-astro::TRechercheNoms Construire()
+// The list, its regions and countries as suites or left out.
+astro::TRechercheNoms Construire(bool suites = true)
 {
     astro::TRechercheNoms recherche;
     for (const TEntreeListe& e : Liste) {
@@ -50,7 +51,8 @@ astro::TRechercheNoms Construire()
         for (const char* nom : e.Noms) {
             std::vector<std::uint16_t> mots;
             const std::string cle = astro::CleDeRecherche(nom, &mots);
-            recherche.AjouterNom(cle, mots, astro::CleDeRecherche(e.Region), astro::CleDeRecherche(e.Pays));
+            recherche.AjouterNom(cle, mots, suites ? astro::CleDeRecherche(e.Region) : "",
+                                 suites ? astro::CleDeRecherche(e.Pays) : "");
         }
     }
     return recherche;
@@ -154,7 +156,35 @@ TEST_P(RechercheClassee, ScoringEachEntryAndRankingGivesTheSame)
     EXPECT_EQ(Lus(trouvees), c.Attendus);
 }
 
+// The index, on the list without its suites (with them it is not built),
+// gives what reading every name gives, for every maximum.
+TEST_P(RechercheClassee, TheIndexGivesWhatReadingEveryNameGives)
+{
+    const TCas& c = GetParam();
+    for (const bool suites : {false, true}) {
+        astro::TRechercheNoms recherche = Construire(suites);
+        recherche.Indexer();
+        const astro::TRequete requete = Requete(c.Requete);
+        for (std::size_t maximum = 0; maximum <= c.Maximum; ++maximum)
+            EXPECT_EQ(Lus(recherche.Chercher(requete, maximum, c.NomEntier)),
+                      Lus(recherche.Parcourir(requete, maximum, c.NomEntier)))
+                << (suites ? "with suites, " : "") << "max " << maximum;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(RechercheNoms, RechercheClassee, testing::ValuesIn(Cas));
+
+// A name added after the index was built is found: the index is dropped.
+TEST(RechercheNoms, ANameAddedAfterTheIndexIsFound)
+{
+    astro::TRechercheNoms recherche = Construire(false);
+    recherche.Indexer();
+    recherche.AjouterEntree(9);
+    recherche.AjouterNom("vegas", {});
+    EXPECT_EQ(recherche.Chercher(Requete("vegas"), 1).at(0).Entree, std::size(Liste));
+    recherche.Indexer();
+    EXPECT_EQ(recherche.Chercher(Requete("vegas"), 1).at(0).Entree, std::size(Liste));
+}
 
 // A name too long for the index is cut, not left out: still found by its
 // beginning.
@@ -164,6 +194,9 @@ TEST(RechercheNoms, AKeyBeyondTheLimitIsCut)
     recherche.AjouterEntree(0);
     recherche.AjouterNom(std::string(70000, 'a'), {});
     EXPECT_EQ(recherche.Chercher(Requete("aaa"), 5).size(), 1u);
+    recherche.Indexer();
+    EXPECT_EQ(recherche.Chercher(Requete("aaa"), 5).size(), 1u);
+    EXPECT_EQ(recherche.Chercher(Requete(std::string(65535, 'a').c_str()), 5, true).size(), 1u);
 }
 
 } // namespace
