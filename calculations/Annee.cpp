@@ -105,13 +105,13 @@ std::array<bool, 12> MeilleursMois(const std::array<double, 12>& moyennes)
     return meilleurs;
 }
 
-std::string PhraseDesMeilleursMois(const std::array<bool, 12>& meilleurs)
+std::string MoisDesMeilleurs(const std::array<bool, 12>& meilleurs)
 {
     const long nombre = std::count(meilleurs.begin(), meilleurs.end(), true);
     if (nombre == 0)
-        return "Jamais au-dessus de la hauteur minimale en pleine nuit cette ann\xC3\xA9" "e";
+        return {};
     if (nombre == 12)
-        return "Meilleurs mois : toute l'ann\xC3\xA9" "e";
+        return "toute l'ann\xC3\xA9" "e";
     // The runs, each from a month after one that is not among the best, so
     // that a run over December and January stays whole; then in the order
     // of their first months.
@@ -124,10 +124,18 @@ std::string PhraseDesMeilleursMois(const std::array<bool, 12>& meilleurs)
             fin = (fin + 1) % 12;
         suites.emplace_back(m, fin);
     }
-    std::string phrase = nombre == 1 ? "Meilleur mois : " : "Meilleurs mois : ";
+    std::string mois;
     for (std::size_t i = 0; i < suites.size(); ++i)
-        phrase += (i > 0 ? ", " : "") + Suite(suites[i].first, suites[i].second);
-    return phrase;
+        mois += (i > 0 ? ", " : "") + Suite(suites[i].first, suites[i].second);
+    return mois;
+}
+
+std::string PhraseDesMeilleursMois(const std::array<bool, 12>& meilleurs)
+{
+    const long nombre = std::count(meilleurs.begin(), meilleurs.end(), true);
+    if (nombre == 0)
+        return "Jamais au-dessus de la hauteur minimale en pleine nuit cette ann\xC3\xA9" "e";
+    return (nombre == 1 ? "Meilleur mois : " : "Meilleurs mois : ") + MoisDesMeilleurs(meilleurs);
 }
 
 TResultatAnnee Calculer(const astro::TObjet& objet, const TAnneeDuSite& anneeDuSite, double minimum)

@@ -94,6 +94,9 @@ std::array<bool, 12> MeilleursMois(const std::array<double, 12>& moyennes);
 // toute l'année"; a run of months may pass from December to January. No
 // month: the object is never above the minimum in darkness.
 std::string PhraseDesMeilleursMois(const std::array<bool, 12>& meilleurs);
+// The months of that sentence alone: "novembre à janvier", "toute
+// l'année"; empty for none.
+std::string MoisDesMeilleurs(const std::array<bool, 12>& meilleurs);
 
 // "janvier", … "décembre"; numero from 1 to 12.
 const char* NomDuMois(int numero);
