@@ -31,45 +31,34 @@ double CosAngleHoraire(double hauteur, double sinLat, double cosLat, const TPlac
     return (std::sin(hauteur * Degre) - sinLat * place.SinDec) / std::max(cosLat * place.CosDec, 1e-12);
 }
 
-// The intervals of a night above the altitude whose hour angle's cosine is
-// cosH, around the transits transit - 1, transit, transit + 1 sidereal day;
-// at most three, written into dessus, their number returned.
-int AuDessus(double cosH, double debut, double transit, TIntervalle dessus[3])
+// The hour angles, as times from the transit (days, in [-J/2, J/2] for a
+// sidereal day J), at which a place stands above the altitude whose hour
+// angle's cosine is cosH.
+TIntervalles AutourDuTransit(double cosH)
 {
-    if (cosH <= -1) {
-        dessus[0] = {debut, debut + 1};
-        return 1;
-    }
+    if (cosH <= -1)
+        return {{-JourSideral / 2, JourSideral / 2}};
     if (cosH > 1)
-        return 0;
+        return {};
     const double demi = std::acos(cosH) / Rotation;
-    int n = 0;
-    for (int j = -1; j <= 1; ++j) {
-        const double t = transit + j * JourSideral;
-        const double a = std::max(debut, t - demi), b = std::min(debut + 1, t + demi);
-        if (a < b)
-            dessus[n++] = {a, b};
-    }
-    return n;
+    return {{-demi, demi}};
 }
 
-TIntervalles EnListe(const TIntervalle* intervalles, int n)
-{
-    return TIntervalles(intervalles, intervalles + n);
-}
-
-// The overlap of two lists of intervals, each in time order and apart,
-// days: the pairs summed in time order, as Duree(Intersection(a, b)) does,
-// without making the list.
-double DureeCommune(const TIntervalle* a, int na, const TIntervalles& b)
+// The overlap with the permitted intervals of the night of the stretches
+// around the transits before, at and after transit (its first in the
+// night), days.
+double DureeDeLaNuit(const TIntervalles& morceaux, double transit, const TIntervalles& permis)
 {
     double d = 0;
-    for (int i = 0; i < na; ++i)
-        for (const TIntervalle& j : b) {
-            const double debut = std::max(a[i].Debut, j.Debut), fin = std::min(a[i].Fin, j.Fin);
-            if (debut < fin)
-                d += fin - debut;
-        }
+    for (int j = -1; j <= 1; ++j) {
+        const double t = transit + j * JourSideral;
+        for (const TIntervalle& s : morceaux)
+            for (const TIntervalle& p : permis) {
+                const double debut = std::max(t + s.Debut, p.Debut), fin = std::min(t + s.Fin, p.Fin);
+                if (debut < fin)
+                    d += fin - debut;
+            }
+    }
     return d;
 }
 
@@ -111,17 +100,21 @@ std::vector<double> VisibiliteDansLAnnee(const TCielAnnee& Ciel, const TPlaceFix
     const TSiteNuit& site = Ciel.Site();
     const double sinLat = std::sin(site.Latitude), cosLat = std::cos(site.Latitude);
     // The place's altitude and azimuth (from the north through the east),
-    // degrees, for the scan against the profile.
-    const auto direction = [&](double jj, double& hauteur, double& azimut) {
-        const double angle = Ciel.TempsSideral(jj) - Place.AscDroite;
+    // degrees, at a time from its transit (days), for the scan against the
+    // profile.
+    const auto direction = [&](double tau, double& hauteur, double& azimut) {
+        const double angle = Rotation * tau;
         const double cosAngle = std::cos(angle);
         hauteur = AsinDegres(sinLat * Place.SinDec + cosLat * Place.CosDec * cosAngle);
         azimut = std::atan2(-Place.CosDec * std::sin(angle), Place.SinDec * cosLat - Place.CosDec * sinLat * cosAngle)
                  / Degre;
     };
-    // Below the profile's lowest point the place is hidden, above its
-    // highest seen: only the time between the two is scanned against it,
-    // and only on the nights when the place passes there in darkness.
+    // A fixed place takes the same altitudes and azimuths at the same hour
+    // angles every day: where it stands above the minimum and the profile
+    // is found once, as times from its transit, then set around each
+    // night's transits. Below the profile's lowest point it is hidden,
+    // above its highest seen: only the time between the two is scanned
+    // against the profile.
     const THorizon& horizon = site.Horizon;
     double plancher = Minimum, sommet = Minimum;
     if (!horizon.Vide()) {
@@ -132,30 +125,24 @@ std::vector<double> VisibiliteDansLAnnee(const TCielAnnee& Ciel, const TPlaceFix
         }
         plancher = std::max(Minimum, bas);
     }
-    const bool profil = sommet > plancher;
-    // The hour angles are the same every night: only the transit moves.
-    const double cosPlancher = CosAngleHoraire(plancher, sinLat, cosLat, Place);
-    const double cosSommet = CosAngleHoraire(sommet, sinLat, cosLat, Place);
+    TIntervalles dessus = AutourDuTransit(CosAngleHoraire(plancher, sinLat, cosLat, Place));
+    if (sommet > plancher && !dessus.empty()) {
+        const TIntervalles vus = AutourDuTransit(CosAngleHoraire(sommet, sinLat, cosLat, Place));
+        const double demiJour = JourSideral / 2;
+        const TIntervalles douteux = Intersection(dessus, Complement(vus, -demiJour, demiJour));
+        const TIntervalles balayes = DessusDuProfil(douteux, direction, Minimum, horizon, site.Latitude);
+        dessus = vus;
+        dessus.insert(dessus.end(), balayes.begin(), balayes.end());
+    }
     std::vector<double> minutes(std::size_t(Ciel.Nuits()), 0.0);
-    TIntervalle dessus[3], vusLa[3];
-    for (int k = 0; k < Ciel.Nuits(); ++k) {
-        const TIntervalles& noir = Ciel.Permis(k);
-        if (noir.empty())
+    for (int k = 0; k < Ciel.Nuits() && !dessus.empty(); ++k) {
+        const TIntervalles& permis = Ciel.Permis(k);
+        if (permis.empty())
             continue;
-        const double debut = Ciel.Debut(k), fin = debut + 1;
+        const double debut = Ciel.Debut(k);
         const double transit =
             debut + std::fmod(std::fmod(Place.AscDroite - Ciel.SideralDebut(k), 2 * Pi) + 2 * Pi, 2 * Pi) / Rotation;
-        const int n = AuDessus(cosPlancher, debut, transit, dessus);
-        if (!profil) {
-            minutes[std::size_t(k)] = DureeCommune(dessus, n, noir) * 1440;
-            continue;
-        }
-        const TIntervalles candidats = Intersection(EnListe(dessus, n), noir);
-        const TIntervalles vus = Intersection(EnListe(vusLa, AuDessus(cosSommet, debut, transit, vusLa)), candidats);
-        const TIntervalles douteux = Intersection(candidats, Complement(vus, debut, fin));
-        const double balayes =
-            douteux.empty() ? 0 : Duree(DessusDuProfil(douteux, direction, Minimum, horizon, site.Latitude));
-        minutes[std::size_t(k)] = (Duree(vus) + balayes) * 1440;
+        minutes[std::size_t(k)] = DureeDeLaNuit(dessus, transit, permis) * 1440;
     }
     return minutes;
 }

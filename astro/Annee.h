@@ -55,13 +55,16 @@ private:
 // counted.
 //   takes   the place on the true equator of mid-year (its motion over half
 //           a year, under 30", is left out)
-//   gives   one arc-cosine for the hour angle at the minimum, then each
-//           night's intervals around its transits (a few microseconds a
-//           year). With a profile, the closed form at the higher of the
-//           minimum and the profile's lowest point, and at its highest,
-//           bounds the time to be scanned against it (DessusDuProfil),
-//           which most nights have none of. Within about a minute of
-//           PassageFixe over TCielNuit's darkness.
+//   gives   a fixed place stands at the same altitude and azimuth at the
+//           same hour angle every day: where it is above the minimum and
+//           the profile is found once, as times from its transit (one
+//           arc-cosine at the minimum; with a profile, the closed form at
+//           the higher of the minimum and the profile's lowest point, and at
+//           its highest, bounds the one day's time to be scanned against it
+//           by DessusDuProfil), then set around each night's transits and
+//           cut by its permitted darkness: a few microseconds a year, a few
+//           tens with a profile. Within about a minute of PassageFixe over
+//           TCielNuit's darkness.
 std::vector<double> VisibiliteDansLAnnee(const TCielAnnee& Ciel, const TPlaceFixe& Place, double Minimum);
 
 // The same for one place, the year's nights computed for it alone (about

@@ -6,9 +6,13 @@
 // against on the nights when the object passes behind it, and the Pole
 // Star behind a hill in the north, the worst case: every minute of
 // darkness scanned. Then a hundred objects from one site, the site's year
-// computed once for them, as the window does for one object after another.
+// computed once for them, as the window does for one object after another;
+// and the season of the whole catalogue, as orvalis-calcul saison computes
+// and writes it (run it beside BM_NuitCatalogueEntier, one night of the
+// planner, in the same process).
 #include "CatalogueDeBanc.h"
 #include "calculations/Annee.h"
+#include "calculations/Saison.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +35,10 @@ astro::TSiteNuit Site(int cas)
         site.Horizon = astro::LireCleHorizon("0:10 90:5 150:30 180:40 210:30 270:0").Horizon;
     if (cas == 3)
         site.Horizon = astro::LireCleHorizon("0:55 90:0 270:0").Horizon;
+    // The night planner's benchmark horizon: trees at 20° to 35°, a house
+    // to 45° in the south.
+    if (cas == 4)
+        site.Horizon = astro::LireCleHorizon("0:20 60:35 100:10 150:15 160:45 200:45 210:15 270:32 320:20").Horizon;
     return site;
 }
 
@@ -71,5 +79,24 @@ void BM_AnneeCentObjets(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AnneeCentObjets)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The whole catalogue's season from Paris, 2026, at 30°, its rows' texts
+// made: the darkness (0), the darkness without the Moon (1), behind the
+// trees and the house (4).
+void BM_SaisonCatalogue(benchmark::State& state)
+{
+    const astro::TCatalogue& catalogue = CatalogueDeBanc();
+    const astro::TSiteNuit site = Site(int(state.range(0)));
+    std::size_t lignes = 0;
+    for (auto _ : state) {
+        const calculs::annee::TAnneeDuSite annee(site, {1}, 2026, state.range(0) == 1);
+        const std::vector<calculs::saison::TLigne> tableau = calculs::saison::Tableau(catalogue, annee, {});
+        for (const calculs::saison::TLigne& ligne : tableau)
+            benchmark::DoNotOptimize(calculs::saison::Textes(ligne, '.').data());
+        lignes = tableau.size();
+    }
+    state.counters["lignes"] = double(lignes);
+}
+BENCHMARK(BM_SaisonCatalogue)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
