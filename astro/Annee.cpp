@@ -65,7 +65,7 @@ double DureeDeLaNuit(const TIntervalles& morceaux, double transit, const TInterv
 } // namespace
 
 TCielAnnee::TCielAnnee(const TSiteNuit& Site, const THeureLegale& Heure, int Annee, bool SansLune)
-    : site_(Site), annee_(Annee), sansLune_(SansLune)
+    : site_(Site), annee_(Annee)
 {
     const double sinLat = std::sin(Site.Latitude), cosLat = std::cos(Site.Latitude);
     const auto hauteurSoleil = [&](double jj) {

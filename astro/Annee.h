@@ -1,6 +1,6 @@
 // A year of nights at a site, for the year's picture of fixed objects: each
 // night's astronomical darkness (with the Moon down, when asked) computed
-// once, then a closed form per object and night. Instants are UTC Julian
+// once, then each object by a closed form. Instants are UTC Julian
 // Days, as in Nuit.h.
 #pragma once
 
@@ -15,7 +15,7 @@ namespace astro {
 //   gives   each night's darkness from the Sun of the Astronomical
 //           Almanac's low-precision formulas (within 0.01° from 1950 to
 //           2050) and the mean sidereal time, both closed forms, the edges
-//           found on a 10-minute scan halved to 0.1 s (about 2 ms a year);
+//           found on a 10-minute scan halved to 0.1 s (about 4 ms a year);
 //           with sansLune, that darkness less the Moon's time above the
 //           horizon, its rises and sets from TCielNuit (ERFA's Moon; about
 //           0.1 s a year)
@@ -27,7 +27,6 @@ public:
 
     const TSiteNuit& Site() const { return site_; }
     int Annee() const { return annee_; }
-    bool SansLune() const { return sansLune_; }
     int Nuits() const { return int(nuits_.size()); }
     double Debut(int Nuit) const { return nuits_[std::size_t(Nuit)].debut; }
     // The night's darkness, without the Moon with SansLune.
@@ -45,7 +44,6 @@ private:
     };
     TSiteNuit site_;
     int annee_;
-    bool sansLune_;
     std::vector<TNuitAnnee> nuits_;
 };
 
@@ -68,7 +66,7 @@ private:
 std::vector<double> VisibiliteDansLAnnee(const TCielAnnee& Ciel, const TPlaceFixe& Place, double Minimum);
 
 // The same for one place, the year's nights computed for it alone (about
-// 2 ms): the darkness, the Moon left out.
+// 4 ms): the darkness, the Moon left out.
 std::vector<double> VisibiliteDansLAnnee(const TSiteNuit& Site, const THeureLegale& Heure, int Annee,
                                          const TPlaceFixe& Place, double Minimum);
 

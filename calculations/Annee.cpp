@@ -73,7 +73,7 @@ int JoursDuMois(int annee, int mois)
 }
 
 TAnneeDuSite::TAnneeDuSite(const astro::TSiteNuit& site, const astro::THeureLegale& heure, int annee, bool sansLune)
-    : heure_(heure), ciel_(site, heure, annee, sansLune),
+    : ciel_(site, heure, annee, sansLune),
       precession_(astro::DebutDeNuit(annee, 7, 2, heure), true)
 {
 }

@@ -39,7 +39,7 @@ struct TResultatAnnee {
 
 // What the years of every object seen from one site share: the year's
 // nights (astro::TCielAnnee) and the precession to the true equator of
-// mid-year, computed once (about 2 ms; with sansLune, the Moon's rises
+// mid-year, computed once (about 4 ms; with sansLune, the Moon's rises
 // and sets too, about 0.1 s).
 class TAnneeDuSite {
 public:
@@ -49,10 +49,8 @@ public:
 
     const astro::TCielAnnee& Ciel() const { return ciel_; }
     const astro::TPrecessionEtoiles& Precession() const { return precession_; }
-    const astro::THeureLegale& Heure() const { return heure_; }
 
 private:
-    astro::THeureLegale heure_;
     astro::TCielAnnee ciel_;
     // The place of mid-year: the precession moves it by under 30" in half
     // a year, which changes a night's time by a few seconds.
