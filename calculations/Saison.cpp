@@ -49,7 +49,12 @@ TLigne Ligne(const astro::TObjet& objet, annee::TAnnee annee, double dureeMinima
     const std::vector<double>& minutes = l.annee.minutes;
     for (const double total : l.annee.totaux)
         l.minutesAnnee += total;
-    l.meilleureNuit = int(std::max_element(minutes.begin(), minutes.end()) - minutes.begin());
+    // To the second: nights of the same stretch, all in darkness, differ
+    // only by roundings.
+    const auto secondes = [](double m) { return std::lround(m * 60); };
+    l.meilleureNuit = int(std::max_element(minutes.begin(), minutes.end(),
+                                           [&](double a, double b) { return secondes(a) < secondes(b); })
+                          - minutes.begin());
     l.nuitsUtiles = int(std::count_if(minutes.begin(), minutes.end(),
                                       [&](double m) { return m > 0 && m >= dureeMinimale; }));
     return l;

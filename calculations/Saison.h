@@ -28,7 +28,7 @@ struct TLigne {
     const astro::TObjet* objet;
     annee::TAnnee annee;   // its nights and months
     double minutesAnnee;   // the year's sum
-    int meilleureNuit;     // the night (0 for the one of 1 January) with the most time, the first of equals
+    int meilleureNuit;     // the night (0 for the one of 1 January) with the most time, the first of equals to the second
     int nuitsUtiles;       // nights with at least dureeMinimale minutes (and some time)
 };
 
