@@ -2,13 +2,9 @@
 # orvalis-calcul saison: the table's header and a known row, the filters,
 # the Moon, the observer's list (unknown names, a body left out), and the
 # usage errors that leave the output file as it was.
-set -eu
+. "$(dirname "$0")/commun.sh"
 PROGRAMME=$1
-DIR=$(mktemp -d)
-trap 'rm -rf "$DIR"' EXIT
-export LC_ALL=C
 saison() { "$PROGRAMME" saison --lieu Paris --annee 2026 "$@"; }
-echec() { echo "$*"; exit 1; }
 
 saison -o "$DIR/tout.csv" 2>"$DIR/avis"
 entete='objet;designation;type;constellation;magnitude;taille;heures_annee;janvier;fevrier;mars;avril;mai;juin;juillet;aout;septembre;octobre;novembre;decembre;meilleurs_mois;meilleure_nuit;nuits_utiles'
