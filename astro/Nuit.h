@@ -244,27 +244,3 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                             const THorizon& Horizon, double Latitude);
 
 } // namespace astro
-
-namespace astro {
-
-// VisibiliteDansLAnnee(site, heure, annee, place, minimum): for each night
-// of a year (the one beginning on each date, 1 January first), the minutes
-// of astronomical darkness with the fixed place above the minimum altitude
-// (degrees) and the site's horizon profile, all stretches counted.
-//   takes   the place on the true equator of mid-year (its motion over half
-//           a year, under 30", is left out)
-//   gives   the Sun from the Astronomical Almanac's low-precision formulas
-//           (within 0.01° from 1950 to 2050) and the mean sidereal time,
-//           both closed forms, so that a year costs a few milliseconds;
-//           the darkness's edges found on a 10-minute scan halved to 1 s.
-//           With a profile, the closed form at the higher of the minimum
-//           and the profile's lowest point, and at its highest, bounds the
-//           time to be scanned against it (DessusDuProfil), which most
-//           nights have none of. Within about a minute of PassageFixe over
-//           TCielNuit's darkness.
-//   edge    the site's elevation changes nothing here (it only moves the
-//           Moon)
-std::vector<double> VisibiliteDansLAnnee(const TSiteNuit& Site, const THeureLegale& Heure, int Annee,
-                                         const TPlaceFixe& Place, double Minimum);
-
-} // namespace astro

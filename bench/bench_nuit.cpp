@@ -3,6 +3,7 @@
 // a set of criteria, which a change of filter redoes without the night and,
 // for the same minimum altitude, without the stretches.
 #include "CatalogueDeBanc.h"
+#include "astro/Annee.h"
 #include "calculations/Nuit.h"
 
 #include <benchmark/benchmark.h>

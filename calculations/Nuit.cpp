@@ -47,25 +47,6 @@ std::string HeureMinute(const astro::TInstantLegal& i)
     return Deux(i.Heure) + ":" + Deux(i.Minute);
 }
 
-// A decimal rounded to `decimales` digits after the separator, trailing
-// zeros dropped but one.
-std::string Decimal(double x, int decimales, char separateur)
-{
-    long long echelle = 1;
-    for (int i = 0; i < decimales; ++i)
-        echelle *= 10;
-    const long long n = std::llround(x * double(echelle));
-    std::string s = n < 0 ? "-" : "";
-    const unsigned long long a = n < 0 ? 0ull - (unsigned long long)n : (unsigned long long)n;
-    s += std::to_string(a / (unsigned long long)echelle);
-    s += separateur;
-    std::string fraction = std::to_string(a % (unsigned long long)echelle);
-    s.append(std::size_t(decimales) - fraction.size(), '0').append(fraction);
-    while (s.back() == '0' && s[s.size() - 2] != separateur)
-        s.pop_back();
-    return s;
-}
-
 int DecalageMinutes(const astro::THeureLegale& heure, double jj)
 {
     return int(std::lround(heure.Decalage(jj) * 60));
@@ -361,6 +342,23 @@ std::vector<std::string> Textes(const TNuit& nuit, const TLigne& l, char separat
             Decimal(l.separationLune, 1, separateur),
             lune,
             Date(astro::EnHeureLegale(l.passage.Debut, heure))};
+}
+
+std::string Decimal(double x, int decimales, char separateur)
+{
+    long long echelle = 1;
+    for (int i = 0; i < decimales; ++i)
+        echelle *= 10;
+    const long long n = std::llround(x * double(echelle));
+    std::string s = n < 0 ? "-" : "";
+    const unsigned long long a = n < 0 ? 0ull - (unsigned long long)n : (unsigned long long)n;
+    s += std::to_string(a / (unsigned long long)echelle);
+    s += separateur;
+    std::string fraction = std::to_string(a % (unsigned long long)echelle);
+    s.append(std::size_t(decimales) - fraction.size(), '0').append(fraction);
+    while (s.back() == '0' && s[s.size() - 2] != separateur)
+        s.pop_back();
+    return s;
 }
 
 void CetteNuit(int& annee, int& mois, int& jour)

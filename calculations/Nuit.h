@@ -171,6 +171,9 @@ inline constexpr const char* AucunObjet = "Aucun objet ne r\xC3\xA9pond \xC3\xA0
 // changes, each time is followed by its offset ("02:30 TU+1"), as a window
 // shows it; the export and the command line keep "HH:MM".
 std::span<const char* const> Colonnes();
+// A decimal rounded to `decimales` digits after the separator, trailing
+// zeros dropped but one: Decimal(121.46, 1, '.') is "121.5", 3 is "3.0".
+std::string Decimal(double x, int decimales, char separateur);
 std::vector<std::string> Textes(const TNuit& nuit, const TLigne& ligne, char separateur, bool decalages = false);
 
 } // namespace calculs::nuit

@@ -32,14 +32,6 @@ int ErreurUsage(const std::string& message)
     return Usage;
 }
 
-// The criterion an option sets, nullptr for another option.
-const TCritere* CritereDeLOption(const std::string& option)
-{
-    const auto critere =
-        std::ranges::find(Criteres(), option, [](const TCritere& c) { return std::string_view(c.option); });
-    return critere == Criteres().end() ? nullptr : &*critere;
-}
-
 // The yes-or-no criterion an option sets, nullptr for another option.
 const TCase* CaseDeLOption(const std::string& option)
 {
@@ -96,6 +88,32 @@ bool Ecrire(std::ostream& sortie, const TNuit& nuit, const std::vector<TLigne>& 
 }
 
 } // namespace
+
+const TCritere* CritereDeLOption(const std::string& option)
+{
+    const auto critere =
+        std::ranges::find(Criteres(), option, [](const TCritere& c) { return std::string_view(c.option); });
+    return critere == Criteres().end() ? nullptr : &*critere;
+}
+
+std::string ListeDeLaCommande(const astro::TCatalogue& catalogue, const std::string& chemin, const std::string& sortie,
+                              TListeResolue& resolue)
+{
+    std::string texte;
+    if (const std::string erreur = LireFichierListe(chemin, texte); !erreur.empty())
+        return erreur;
+    // A spreadsheet's export, as the batch reads it.
+    const TListeLue lue = LireListe(texte, TEncodageListe::Utf8OuWindows1252);
+    if (!lue.erreur.empty())
+        return chemin + " : " + lue.erreur;
+    if (lue.ligneWindows1252)
+        std::cerr << chemin << " : le fichier n'est pas en UTF-8 (ligne " << lue.ligneWindows1252
+                  << ") : lu comme Windows-1252 à partir de cette ligne\n";
+    resolue = Resoudre(catalogue, lue.entrees);
+    if (!sortie.empty() && MemeFichier(sortie, chemin))
+        return "la sortie " + sortie + " est le fichier de la liste";
+    return {};
+}
 
 bool LireDateNuit(const std::string& texte, int& annee, int& mois, int& jour)
 {
@@ -247,22 +265,12 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     TCriteres criteres = o.criteres;
     std::vector<std::string> inconnus;
     if (!o.liste.empty()) {
-        std::string texte;
-        if (const std::string erreur = LireFichierListe(o.liste, texte); !erreur.empty())
+        TListeResolue resolue;
+        if (const std::string erreur = ListeDeLaCommande(catalogue, o.liste, o.sortie, resolue); !erreur.empty())
             return ErreurUsage(erreur);
-        // A spreadsheet's export, as the batch reads it.
-        const TListeLue lue = LireListe(texte, TEncodageListe::Utf8OuWindows1252);
-        if (!lue.erreur.empty())
-            return ErreurUsage(o.liste + " : " + lue.erreur);
-        if (lue.ligneWindows1252)
-            std::cerr << o.liste << " : le fichier n'est pas en UTF-8 (ligne " << lue.ligneWindows1252
-                      << ") : lu comme Windows-1252 à partir de cette ligne\n";
-        TListeResolue resolue = Resoudre(catalogue, lue.entrees);
         criteres.seulementListe = true;
         criteres.liste = std::move(resolue.objets);
         inconnus = std::move(resolue.inconnus);
-        if (!o.sortie.empty() && MemeFichier(o.sortie, o.liste))
-            return ErreurUsage("la sortie " + o.sortie + " est le fichier de la liste");
     }
 
     const TNuit nuit(catalogue, demande);

@@ -2,6 +2,8 @@
 // altitude in the darkness of one night at a site, as a CSV table.
 #pragma once
 
+#include "calculations/CriteresNuit.h"
+#include "calculations/ListeObservateur.h"
 #include "calculations/Nuit.h"
 
 #include <optional>
@@ -35,6 +37,16 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments);
 bool LireDateNuit(const std::string& texte, int& annee, int& mois, int& jour);
 
 std::string AideNuit();
+
+// The criterion an option sets ("--hauteur"), nullptr for another option.
+const calculs::nuit::TCritere* CritereDeLOption(const std::string& option);
+
+// The observer's list of --liste read and resolved against the catalogue
+// (UTF-8, or Windows-1252 from a line on, which the error output says);
+// the message of why it cannot be (a file that does not read, a damaged
+// line, the output -o naming the same file), else empty.
+std::string ListeDeLaCommande(const astro::TCatalogue& catalogue, const std::string& chemin, const std::string& sortie,
+                              calculs::nuit::TListeResolue& resolue);
 
 // The whole command: the settings file of the program in `dossier`, the
 // catalogue beside it; the exit status (0, 1 when the list holds names the

@@ -4,6 +4,7 @@
 // steps; the interpolated Sun and Moon against ERFA's own places.
 #include "ReferencesNuit.h"
 #include "ScanNuit.h"
+#include "astro/Annee.h"
 #include "astro/Nuit.h"
 #include "astro/SystemeSolaire.h"
 

@@ -22,8 +22,11 @@ calculs=$("$PROGRAMME" --aide | sed -n 's/^  \([a-z_]*\) : .*/\1/p')
 [ -n "$calculs" ] || { echo "no calculator in the help"; exit 1; }
 noms=$("$PROGRAMME" --aide | sed -n -e 's/^  \([a-z_]*\) : .*/\1/p' \
     -e 's/^    \(entrées\|résultats\) : //p' | tr -d '()' | tr ' ' '\n' | sort -u)
-# The night planner's types and columns.
+# The night planner's types and columns, the season's columns.
 noms="$noms nuit $("$PROGRAMME" nuit --aide | sed -n 's/^    \(types\|colonnes\) : //p' | tr ' ' '\n')"
+noms="$noms saison $("$PROGRAMME" saison --aide | sed -n 's/^    colonnes : //p' | tr ' ' '\n')"
+# The season's options, as the pages write them (**\-\-annee**).
+options=$("$PROGRAMME" saison --aide | sed -n 's/^  --\([a-z-]*\).*/\1/p')
 
 fautes=0
 non_offerts=""
@@ -58,6 +61,9 @@ for page in "$@"; do
     manque=""
     for nom in $noms; do
         grep -q "\*\*$nom\*\*" "$page" || manque="$manque $nom"
+    done
+    for option in $options; do
+        grep -qF "**\\-\\-$option**" "$page" || manque="$manque --$option"
     done
     [ -z "$manque" ] || { echo "not in the manual page $page:$manque"; fautes=1; }
 done
