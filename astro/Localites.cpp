@@ -1,8 +1,10 @@
 #include "astro/Localites.h"
 
 #include "astro/HeureLegale.h"
+#include "astro/PreferenceLieux.h"
 #include "platform/Ansi.h"
 #include "platform/Horloge.h"
+#include "platform/Langue.h"
 
 #include <algorithm>
 #include <cctype>
@@ -55,8 +57,9 @@ std::string SansAbreviations(std::string_view texte, bool sansDernier)
     return sortie;
 }
 
-constexpr std::string_view EnTete = "nom\tregion\tpays\tlatitude\tlongitude\taltitude\tfuseau\tpopulation";
-constexpr std::size_t NombreColonnes = 8;
+constexpr std::string_view EnTete =
+    "nom\tregion\tpays\tlatitude\tlongitude\taltitude\tfuseau\tpopulation\tcode_pays\tcapitale\tautres_noms";
+constexpr std::size_t NombreColonnes = 11;
 
 // A number filling the whole field, finite, within [minimum, maximum].
 bool LireNombre(std::string_view champ, double minimum, double maximum, double& valeur)
@@ -74,6 +77,12 @@ bool NomDeFuseau(std::string_view nom)
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '_'
                || c == '-' || c == '+';
     });
+}
+
+// An ISO 3166 country code: two capital letters.
+bool CodeDePays(std::string_view code)
+{
+    return code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 // An angle as a site text: the sign, `largeur` digits of degrees, ':' and
@@ -100,7 +109,12 @@ double JourJulienMaintenant()
 
 } // namespace
 
-TLocalites::TLocalites(std::string chemin) : chemin_(std::move(chemin)) {}
+TLocalites::TLocalites(std::string chemin) : TLocalites(std::move(chemin), platform::TerritoireDeLaLangue()) {}
+
+TLocalites::TLocalites(std::string chemin, std::string territoire)
+    : chemin_(std::move(chemin)), territoire_(std::move(territoire))
+{
+}
 
 const std::string& TLocalites::Erreur() const
 {
@@ -137,23 +151,34 @@ void TLocalites::Charger() const
         ParcourirTsv(texte, EnTete, refus_, [this](std::string_view ligne, std::size_t numero) { LireLigne(ligne, numero); });
 
         index_.reserve(localites_.size());
-        for (const TLocalite& l : localites_) {
-            std::vector<std::uint16_t> mots;
-            const std::string nom = CleDeRecherche(SansAbreviations(l.Nom, false), &mots);
-            const std::string region = CleDeRecherche(l.Region);
-            const std::string pays = CleDeRecherche(l.Pays);
-            TCles cles{static_cast<std::uint32_t>(cles_.size()), static_cast<std::uint32_t>(mots_.size()),
-                       static_cast<std::uint16_t>(std::min<std::size_t>(nom.size(), 0xFFFF)),
-                       static_cast<std::uint16_t>(std::min<std::size_t>(region.size(), 0xFFFF)),
-                       static_cast<std::uint16_t>(std::min<std::size_t>(pays.size(), 0xFFFF)),
-                       static_cast<std::uint16_t>(std::min<std::size_t>(mots.size(), 0xFFFF))};
-            cles_.append(nom, 0, cles.Nom);
-            cles_.append(region, 0, cles.Region);
-            cles_.append(pays, 0, cles.Pays);
-            mots_.insert(mots_.end(), mots.begin(), mots.begin() + cles.NombreMots);
-            index_.push_back(cles);
+        rangs_.reserve(localites_.size());
+        for (std::uint32_t i = 0; i < localites_.size(); ++i) {
+            const TLocalite& l = localites_[i];
+            rangs_.push_back(RangDeLocalite(l, territoire_));
+            IndexerNom(i, l.Nom);
+            for (const std::string& autre : l.AutresNoms)
+                IndexerNom(i, autre);
         }
     });
+}
+
+void TLocalites::IndexerNom(std::uint32_t localite, std::string_view texte) const
+{
+    const TLocalite& l = localites_[localite];
+    std::vector<std::uint16_t> mots;
+    const std::string nom = CleDeRecherche(SansAbreviations(texte, false), &mots);
+    const std::string region = CleDeRecherche(l.Region);
+    const std::string pays = CleDeRecherche(l.Pays);
+    TCles cles{localite, static_cast<std::uint32_t>(cles_.size()), static_cast<std::uint32_t>(mots_.size()),
+               static_cast<std::uint16_t>(std::min<std::size_t>(nom.size(), 0xFFFF)),
+               static_cast<std::uint16_t>(std::min<std::size_t>(region.size(), 0xFFFF)),
+               static_cast<std::uint16_t>(std::min<std::size_t>(pays.size(), 0xFFFF)),
+               static_cast<std::uint16_t>(std::min<std::size_t>(mots.size(), 0xFFFF))};
+    cles_.append(nom, 0, cles.Nom);
+    cles_.append(region, 0, cles.Region);
+    cles_.append(pays, 0, cles.Pays);
+    mots_.insert(mots_.end(), mots.begin(), mots.begin() + cles.NombreMots);
+    index_.push_back(cles);
 }
 
 void TLocalites::LireLigne(std::string_view ligne, std::size_t numero) const
@@ -184,10 +209,22 @@ void TLocalites::LireLigne(std::string_view ligne, std::size_t numero) const
         if (erreur != std::errc() || fin != champs[7].data() + champs[7].size() || l.Population < 0)
             return refuser("nombre incorrect", "population");
     }
+    if (!champs[8].empty() && !CodeDePays(champs[8]))
+        return refuser("texte incorrect", "code_pays");
+    if (champs[9] != "" && champs[9] != "1")
+        return refuser("texte incorrect", "capitale");
     l.Nom = champs[0];
     l.Region = champs[1];
     l.Pays = champs[2];
     l.Fuseau = champs[6];
+    l.CodePays = champs[8];
+    l.Capitale = champs[9] == "1";
+    for (std::string_view autres = champs[10]; !autres.empty();) {
+        const std::size_t barre = std::min(autres.find('|'), autres.size());
+        if (barre > 0)
+            l.AutresNoms.emplace_back(autres.substr(0, barre));
+        autres.remove_prefix(std::min(barre + 1, autres.size()));
+    }
     localites_.push_back(std::move(l));
 }
 
@@ -260,15 +297,20 @@ std::vector<const TLocalite*> TLocalites::Trouver(std::string_view requete, std:
         std::uint8_t a = accorde(index_[i], cle);
         if (!tapee.empty() && a != 0)
             a = std::min(a, accorde(index_[i], tapee));
-        if (a != Aucun)
-            trouves.push_back({a, i});
+        if (a == Aucun)
+            continue;
+        // A place's names are together: it matches as its best one does.
+        const std::uint32_t l = index_[i].Localite;
+        if (!trouves.empty() && trouves.back().Indice == l)
+            trouves.back().Accord = std::min(trouves.back().Accord, a);
+        else
+            trouves.push_back({a, l});
     }
     const auto avant = [&](const TCandidat& a, const TCandidat& b) {
         if (a.Accord != b.Accord)
             return a.Accord < b.Accord;
-        const long pa = localites_[a.Indice].Population, pb = localites_[b.Indice].Population;
-        if (pa != pb)
-            return pa > pb;
+        if (rangs_[a.Indice] != rangs_[b.Indice])
+            return rangs_[a.Indice] < rangs_[b.Indice];
         return a.Indice < b.Indice;
     };
     const std::size_t gardes = std::min(maximum, trouves.size());

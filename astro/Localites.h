@@ -1,6 +1,7 @@
 // The list of places an observer picks a site from (data/lieux.tsv, read
-// whole on first use): towns and cities with their coordinates, elevation,
-// IANA time zone and population, and the search over their names.
+// whole on first use): towns, cities and observing sites with their
+// coordinates, elevation, IANA time zone, population, country and other
+// names, and the search over their names.
 //
 // Every text here is UTF-8, as in the file; LieuDeLocalite gives the site
 // record in the program's code page.
@@ -27,11 +28,18 @@ struct TLocalite {
     double Altitude = 0;   // metres, 0 when unknown
     std::string Fuseau;    // IANA zone name, "" when unknown
     long Population = 0;   // 0 when unknown
+    std::string CodePays;  // ISO 3166 code, "FR"; "" when unknown
+    bool Capitale = false; // its country's capital
+    std::vector<std::string> AutresNoms;  // found as its name is: "Londres" for London
 };
 
 class TLocalites {
 public:
-    explicit TLocalites(std::string chemin);  // reads nothing until first use
+    // Reads nothing until first use. Among equal matches, the places of
+    // `territoire` come first (RangDeLocalite, astro/PreferenceLieux.h);
+    // without it, those of the user's locale (platform::TerritoireDeLaLangue).
+    explicit TLocalites(std::string chemin);
+    TLocalites(std::string chemin, std::string territoire);
     TLocalites(const TLocalites&) = delete;
     TLocalites& operator=(const TLocalites&) = delete;
 
@@ -46,24 +54,26 @@ public:
     // Every place, in the file's order.
     const std::vector<TLocalite>& Localites() const;
 
-    // Places whose name (or name followed by region or country) matches the
+    // Places whose name or other name (alone, or followed by region or country) matches the
     // query, folded like the object search (astro::CleDeRecherche in
     // astro/Catalogue.h: case, accents, blanks, hyphens, apostrophes), "St"
     // and "Ste" read as "Saint" and "Sainte" on both sides (a last word being
     // typed also as it stands): the whole name, then a name's beginning,
-    // then a word's beginning; among equals the most populous first. At
-    // most `maximum`.
+    // then a word's beginning; among equals by RangDeLocalite: the user's
+    // country, then capitals, then the most populous. At most `maximum`.
     std::vector<const TLocalite*> Chercher(std::string_view requete, std::size_t maximum) const;
 
-    // The places whose name (alone, or followed by region or country) is
-    // the whole query, the most populous first: what a site name typed in
-    // full stands for. At most `maximum`.
+    // The places whose name or other name (alone, or followed by region or
+    // country) is the whole query, ranked as Chercher ranks equals: what a
+    // site name typed in full stands for. At most `maximum`.
     std::vector<const TLocalite*> ChercherNomEntier(std::string_view requete, std::size_t maximum) const;
 
 private:
-    // The search keys of one place: its name's, then the name's followed by
-    // the region's, then by the country's, one after the other in cles_.
+    // The search keys of one name of a place: the name's, then the name's
+    // followed by the region's, then by the country's, one after the other
+    // in cles_. A place's names are together in index_.
     struct TCles {
+        std::uint32_t Localite;    // the place's number in localites_
         std::uint32_t Debut;       // offset in cles_ of the name's key
         std::uint32_t Mots;        // offset in mots_ of the name's word starts
         std::uint16_t Nom;         // length of the name's key
@@ -73,6 +83,8 @@ private:
     };
 
     void Charger() const;
+    // Adds the keys of one of the place's names to the index.
+    void IndexerNom(std::uint32_t localite, std::string_view texte) const;
     void LireLigne(std::string_view ligne, std::size_t numero) const;
     std::vector<const TLocalite*> Trouver(std::string_view requete, std::size_t maximum, bool nomEntier) const;
 
@@ -84,6 +96,8 @@ private:
     mutable std::string cles_;
     mutable std::vector<std::uint16_t> mots_;
     mutable std::vector<TCles> index_;
+    std::string territoire_;
+    mutable std::vector<double> rangs_;  // each place's RangDeLocalite
 };
 
 // The site record of a place: Nom; LatTexte "+DD:MM" and LonTexte "+DDD:MM"
