@@ -269,7 +269,7 @@ TEST_F(DialoguesLieux, APlaceFromTheListMakesANewSite)
         EXPECT_FALSE(NouLieu->Recherche->LabelAucun->isVisibleTo(NouLieu));
         ASSERT_EQ(NouLieu->Recherche->ListeLocalites->count(), 2);
         EXPECT_EQ(NouLieu->Recherche->ListeLocalites->item(1)->text(),
-                  "Grenoble, Auvergne-Rhône-Alpes, France — 212 m");
+                  "Grenoble, France — Auvergne-Rhône-Alpes, 212 m");
         NouLieu->Recherche->ListeLocalites->setCurrentRow(1);
         form->AppuyerTouche(platform::Touche::Entree);
         const std::pair<platform::Edit*, const char*> champs[] = {
