@@ -1,9 +1,10 @@
 // What the night's calculations share: the Earth's rotation, and the scan
 // of a function of time for the intervals where it is positive, its edges
-// halved to 0.1 s (astro/Nuit.cpp, astro/Passages.cpp).
+// halved to 0.1 s by Racine (astro/Nuit.cpp, astro/Passages.cpp).
 #pragma once
 
 #include "astro/Nuit.h"
+#include "astro/Racine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,21 +27,6 @@ inline double AsinDegres(double x)
     return std::asin(std::clamp(x, -1.0, 1.0)) / Degre;
 }
 
-// The edge between a and b where f changes sign, by halving; f(a) >= 0 is
-// positifA.
-template <class F>
-double Bord(const F& f, double a, double b, bool positifA)
-{
-    while (b - a > Precision) {
-        const double m = (a + b) / 2;
-        if ((f(m) >= 0) == positifA)
-            a = m;
-        else
-            b = m;
-    }
-    return (a + b) / 2;
-}
-
 // The intervals of [debut, fin] where f >= 0, on a scan of step about pas.
 template <class F>
 TIntervalles OuPositif(const F& f, double debut, double fin, double pas)
@@ -48,23 +34,24 @@ TIntervalles OuPositif(const F& f, double debut, double fin, double pas)
     TIntervalles r;
     const int n = std::max(1, int(std::ceil((fin - debut) / pas)));
     pas = (fin - debut) / n;
-    double t0 = debut;
-    bool positif0 = f(t0) >= 0;
+    double t0 = debut, f0 = f(t0);
     double ouverture = debut;
     for (int i = 1; i <= n; ++i) {
         const double t1 = i == n ? fin : debut + i * pas;
-        const bool positif1 = f(t1) >= 0;
-        if (positif1 != positif0) {
-            const double b = Bord(f, t0, t1, positif0);
-            if (positif0)
+        const double f1 = f(t1);
+        if ((f1 >= 0) != (f0 >= 0)) {
+            // Halved alone: a known number of steps (13 from 10 minutes
+            // to Precision) whatever the curve.
+            const double b = Racine(f, t0, f0, t1, f1, {.Tolerance = Precision, .Interpolations = 0});
+            if (f0 >= 0)
                 r.push_back({ouverture, b});
             else
                 ouverture = b;
         }
         t0 = t1;
-        positif0 = positif1;
+        f0 = f1;
     }
-    if (positif0)
+    if (f0 >= 0)
         r.push_back({ouverture, fin});
     return r;
 }

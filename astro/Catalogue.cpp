@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 
 namespace astro {
@@ -104,31 +103,36 @@ std::span<const TObjet> TCatalogue::Objets() const
     return objets_;
 }
 
+namespace {
+
+// An object's rank among equal matches: a body's typical bright magnitude,
+// else the catalogue's, as a float; unknown magnitudes last.
+float Rang(const TObjet& objet, std::size_t indice)
+{
+    if (indice < std::size(CorpsConnus))
+        return CorpsConnus[indice].Rang;
+    return std::isnan(objet.Magnitude) ? std::numeric_limits<float>::infinity()
+                                       : static_cast<float>(objet.Magnitude);
+}
+
+} // namespace
+
 void TCatalogue::Charger() const
 {
     std::call_once(charge_, [this] {
-        for (const auto& c : CorpsConnus) {
+        for (const auto& c : CorpsConnus)
             objets_.push_back({"Système solaire", c.Nom, {}, c.AutresNoms, {}, Inconnu, Inconnu, 0, 0,
                                Inconnu, Inconnu, Inconnu, 0, c.Corps});
-            rangs_.push_back(c.Rang);
-        }
         LireFichier();
-        for (std::uint32_t i = 0; i < objets_.size(); ++i) {
+        noms_.Reserver(objets_.size(), objets_.size());
+        std::vector<std::uint16_t> mots;
+        for (std::size_t i = 0; i < objets_.size(); ++i) {
             const TObjet& o = objets_[i];
-            const std::size_t premier = noms_.size();
+            noms_.AjouterEntree(Rang(o, i));
             const auto indexer = [&](std::string_view nom) {
-                // A name already indexed for this object adds nothing.
-                std::vector<std::uint16_t> mots;
-                std::string cle = CleDeRecherche(nom, &mots);
-                if (cle.empty() || cle.size() > 0xFFFF || mots.size() > 0xFFFF)
-                    return;
-                for (std::size_t n = premier; n < noms_.size(); ++n)
-                    if (std::string_view(cles_).substr(noms_[n].Cle, noms_[n].Longueur) == cle)
-                        return;
-                noms_.push_back({static_cast<std::uint32_t>(cles_.size()), static_cast<std::uint32_t>(mots_.size()),
-                                 i, static_cast<std::uint16_t>(cle.size()), static_cast<std::uint16_t>(mots.size())});
-                cles_ += cle;
-                mots_.insert(mots_.end(), mots.begin(), mots.end());
+                mots.clear();
+                const std::string cle = CleDeRecherche(nom, &mots);
+                noms_.AjouterNom(cle, mots);
             };
             indexer(o.Nom);
             ChaqueElement(o.Designations, [&](std::string_view designation) {
@@ -140,6 +144,7 @@ void TCatalogue::Charger() const
             });
             ChaqueElement(o.AutresNoms, indexer);
         }
+        noms_.Indexer();
     });
 }
 
@@ -152,7 +157,6 @@ void TCatalogue::LireFichier() const
     texte_.shrink_to_fit();
     const std::size_t lignes = static_cast<std::size_t>(std::count(texte_.begin(), texte_.end(), '\n'));
     objets_.reserve(objets_.size() + lignes);
-    rangs_.reserve(objets_.size() + lignes);
     ParcourirTsv(texte_, EnTete, refus_, [this](std::string_view ligne, std::size_t numero) { LireLigne(ligne, numero); });
 }
 
@@ -199,61 +203,38 @@ void TCatalogue::LireLigne(std::string_view ligne, std::size_t numero) const
             return refuser("nombre incorrect", "hip");
     }
     objets_.push_back(o);
-    rangs_.push_back(std::isnan(o.Magnitude) ? std::numeric_limits<float>::infinity()
-                                             : static_cast<float>(o.Magnitude));
+}
+
+namespace {
+
+TRequete Requete(std::string_view texte)
+{
+    return TRequete(CleDeRecherche(texte), CleDeRecherche(texte, nullptr, false));
+}
+
+} // namespace
+
+const TRechercheNoms& TCatalogue::Noms() const
+{
+    Charger();
+    return noms_;
+}
+
+const TObjet* TCatalogue::Trouver(std::string_view nom) const
+{
+    Charger();
+    const std::vector<TEntreeTrouvee> trouvees = noms_.Chercher(Requete(nom), 1, true);
+    return trouvees.empty() ? nullptr : &objets_[trouvees.front().Entree];
 }
 
 std::vector<TTrouve> TCatalogue::Chercher(std::string_view requete, std::size_t maximum) const
 {
     Charger();
-    const std::string cle = CleDeRecherche(requete);
-    std::string tapee = CleDeRecherche(requete, nullptr, false);
-    if (cle.empty() || maximum == 0)
-        return {};
-    if (tapee == cle)
-        tapee.clear();
-
-    // The best match of each object over its names.
-    constexpr std::uint8_t Aucun = 0xFF;
-    std::vector<std::uint8_t> accords(objets_.size(), Aucun);
-    const char* const cles = cles_.data();
-    const auto accorde = [&](const TNom& nom, std::string_view q) -> std::uint8_t {
-        const char* k = cles + nom.Cle;
-        if (nom.Longueur >= q.size() && k[0] == q[0] && std::memcmp(k, q.data(), q.size()) == 0)
-            return static_cast<std::uint8_t>(nom.Longueur == q.size() ? TAccord::NomEntier : TAccord::DebutDuNom);
-        const std::uint16_t* mots = mots_.data() + nom.Mots;
-        for (std::uint16_t m = 0; m < nom.NombreMots; ++m) {
-            const std::size_t debut = mots[m];
-            if (nom.Longueur - debut >= q.size() && k[debut] == q[0]
-                && std::memcmp(k + debut, q.data(), q.size()) == 0)
-                return static_cast<std::uint8_t>(TAccord::DebutDUnMot);
-        }
-        return Aucun;
-    };
-    for (const TNom& nom : noms_) {
-        std::uint8_t a = accorde(nom, cle);
-        if (!tapee.empty() && a != 0)
-            a = std::min(a, accorde(nom, tapee));
-        accords[nom.Objet] = std::min(accords[nom.Objet], a);
-    }
-
-    std::vector<std::uint32_t> trouves;
-    for (std::uint32_t i = 0; i < accords.size(); ++i)
-        if (accords[i] != Aucun)
-            trouves.push_back(i);
-    const auto avant = [&](std::uint32_t a, std::uint32_t b) {
-        if (accords[a] != accords[b])
-            return accords[a] < accords[b];
-        if (rangs_[a] != rangs_[b])
-            return rangs_[a] < rangs_[b];
-        return a < b;
-    };
-    const std::size_t gardes = std::min(maximum, trouves.size());
-    std::partial_sort(trouves.begin(), trouves.begin() + static_cast<std::ptrdiff_t>(gardes), trouves.end(), avant);
+    const std::vector<TEntreeTrouvee> trouvees = noms_.Chercher(Requete(requete), maximum);
     std::vector<TTrouve> resultat;
-    resultat.reserve(gardes);
-    for (std::size_t i = 0; i < gardes; ++i)
-        resultat.push_back({&objets_[trouves[i]], static_cast<TAccord>(accords[trouves[i]])});
+    resultat.reserve(trouvees.size());
+    for (const TEntreeTrouvee& t : trouvees)
+        resultat.push_back({&objets_[t.Entree], t.Accord});
     return resultat;
 }
 

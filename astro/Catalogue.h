@@ -8,6 +8,7 @@
 
 #include "astro/Corps.h"
 #include "astro/FichierTsv.h"
+#include "astro/RechercheNoms.h"
 
 #include <cstdint>
 #include <mutex>
@@ -42,23 +43,10 @@ struct TObjet {
 // The main designation: the first of Designations, or empty.
 std::string_view DesignationPrincipale(const TObjet& objet);
 
-// How a name matched a query; the lower, the better.
-enum class TAccord : std::uint8_t { NomEntier, DebutDuNom, DebutDUnMot };
-
 struct TTrouve {
     const TObjet* Objet;
     TAccord Accord;
 };
-
-// The search key of a text: lower-case ASCII letters and digits without
-// accents, blanks, hyphens, apostrophes or dots; each Greek letter, written
-// as a letter or spelt in any usual way ("α", "alf", "alp", "alpha"), in one
-// spelling. Other characters are kept as they are. `debutsMots` (if given)
-// receives the key's offsets where the text's second and later words begin.
-// `epelerDernier` false leaves the last word as typed, for a query being
-// typed: "del" may be the beginning of "Delphinus" rather than delta.
-std::string CleDeRecherche(std::string_view texte, std::vector<std::uint16_t>* debutsMots = nullptr,
-                           bool epelerDernier = true);
 
 class TCatalogue {
 public:
@@ -81,21 +69,23 @@ public:
     std::span<const TObjet> Objets() const;
 
     // The objects one of whose names (Nom, a designation or another name)
-    // matches `requete` as CleDeRecherche writes both: the whole name, then
-    // a name's beginning, then a word's beginning; among equals the brighter
-    // first (a body before the catalogue, unknown magnitudes last), then in
-    // the catalogue's order. At most `maximum`; none for an empty key.
+    // matches `requete` as CleDeRecherche writes both (TRechercheNoms,
+    // astro/RechercheNoms.h): the whole name, then a name's beginning, then
+    // a word's beginning; among equals the brighter first (a body before the
+    // catalogue, unknown magnitudes last), then in the catalogue's order. At
+    // most `maximum`; none for an empty key.
     std::vector<TTrouve> Chercher(std::string_view requete, std::size_t maximum) const;
 
-private:
-    struct TNom {
-        std::uint32_t Cle;         // offset in cles_
-        std::uint32_t Mots;        // offset in mots_ of its word starts
-        std::uint32_t Objet;       // index in objets_
-        std::uint16_t Longueur;    // of the key
-        std::uint16_t NombreMots;  // word starts beyond the first
-    };
+    // The object a whole name names, its key found in the index: Chercher's
+    // first when its match is NomEntier, the same equal first; null when no
+    // name of any object is the query.
+    const TObjet* Trouver(std::string_view nom) const;
 
+    // The search over the objects' names, an entry per object in Objets()'
+    // order, indexed.
+    const TRechercheNoms& Noms() const;
+
+private:
     void Charger() const;
     void LireFichier() const;
     void LireLigne(std::string_view ligne, std::size_t numero) const;
@@ -106,10 +96,7 @@ private:
     mutable std::string erreur_;
     mutable std::vector<TRefus> refus_;
     mutable std::vector<TObjet> objets_;
-    mutable std::string cles_;
-    mutable std::vector<std::uint16_t> mots_;
-    mutable std::vector<TNom> noms_;
-    mutable std::vector<float> rangs_;  // brightness order of each object
+    mutable TRechercheNoms noms_;  // an entry per object, in objets_' order
 };
 
 } // namespace astro

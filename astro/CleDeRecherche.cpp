@@ -1,5 +1,5 @@
 // Search keys: names folded so that the ways people type them meet.
-#include "astro/Catalogue.h"
+#include "astro/RechercheNoms.h"
 
 #include <array>
 

@@ -1,5 +1,7 @@
 #include "astro/LeverCorps.h"
 
+#include "astro/Racine.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -43,32 +45,13 @@ double Valeur(TGenreEvenement genre, const TLocal& l)
 }
 
 // The crossing of zero between a (value fa) and b (fb), of opposite signs,
-// to a second: regula falsi, the kept end's value halved when the same end
-// stays twice (Illinois), so that a bent curve converges.
+// to a second: regula falsi, the Illinois way, so that a bent curve
+// converges.
 double Croisement(TCorps corps, TGenreEvenement genre, const TObservateur& lieu, double a, double fa, double b,
                   double fb)
 {
-    int cote = 0;
-    for (int tour = 0; tour < 60 && b - a > Seconde; ++tour) {
-        const double c = b - fb * (b - a) / (fb - fa);
-        const double fc = Valeur(genre, Local(corps, c, lieu));
-        if ((fc < 0) == (fa < 0)) {
-            a = c;
-            fa = fc;
-            if (cote == -1)
-                fb /= 2;
-            cote = -1;
-        } else {
-            b = c;
-            fb = fc;
-            if (cote == 1)
-                fa /= 2;
-            cote = 1;
-        }
-        if (fc == 0)
-            return c;
-    }
-    return (a + b) / 2;
+    return Racine([&](double jj) { return Valeur(genre, Local(corps, jj, lieu)); }, a, fa, b, fb,
+                  {.Tolerance = Seconde, .Tours = 60, .Residu = ZeroExact});
 }
 
 } // namespace

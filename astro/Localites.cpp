@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 
 namespace astro {
 
@@ -150,35 +151,24 @@ void TLocalites::Charger() const
         localites_.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '\n')));
         ParcourirTsv(texte, EnTete, refus_, [this](std::string_view ligne, std::size_t numero) { LireLigne(ligne, numero); });
 
-        index_.reserve(localites_.size());
-        rangs_.reserve(localites_.size());
-        for (std::uint32_t i = 0; i < localites_.size(); ++i) {
-            const TLocalite& l = localites_[i];
-            rangs_.push_back(RangDeLocalite(l, territoire_));
-            IndexerNom(i, l.Nom);
-            for (const std::string& autre : l.AutresNoms)
-                IndexerNom(i, autre);
+        std::size_t autres = 0;
+        for (const TLocalite& l : localites_)
+            autres += l.AutresNoms.size();
+        noms_.Reserver(localites_.size(), localites_.size() + autres);
+        std::vector<std::uint16_t> mots;
+        for (const TLocalite& l : localites_) {
+            noms_.AjouterEntree(RangDeLocalite(l, territoire_));
+            const std::string region = CleDeRecherche(l.Region), pays = CleDeRecherche(l.Pays);
+            mots.clear();
+            const std::string nom = CleDeRecherche(SansAbreviations(l.Nom, false), &mots);
+            noms_.AjouterNom(nom, mots, region, pays);
+            for (const std::string& autre : l.AutresNoms) {
+                mots.clear();
+                const std::string cle = CleDeRecherche(SansAbreviations(autre, false), &mots);
+                noms_.AjouterNom(cle, mots, region, pays);
+            }
         }
     });
-}
-
-void TLocalites::IndexerNom(std::uint32_t localite, std::string_view texte) const
-{
-    const TLocalite& l = localites_[localite];
-    std::vector<std::uint16_t> mots;
-    const std::string nom = CleDeRecherche(SansAbreviations(texte, false), &mots);
-    const std::string region = CleDeRecherche(l.Region);
-    const std::string pays = CleDeRecherche(l.Pays);
-    TCles cles{localite, static_cast<std::uint32_t>(cles_.size()), static_cast<std::uint32_t>(mots_.size()),
-               static_cast<std::uint16_t>(std::min<std::size_t>(nom.size(), 0xFFFF)),
-               static_cast<std::uint16_t>(std::min<std::size_t>(region.size(), 0xFFFF)),
-               static_cast<std::uint16_t>(std::min<std::size_t>(pays.size(), 0xFFFF)),
-               static_cast<std::uint16_t>(std::min<std::size_t>(mots.size(), 0xFFFF))};
-    cles_.append(nom, 0, cles.Nom);
-    cles_.append(region, 0, cles.Region);
-    cles_.append(pays, 0, cles.Pays);
-    mots_.insert(mots_.end(), mots.begin(), mots.begin() + cles.NombreMots);
-    index_.push_back(cles);
 }
 
 void TLocalites::LireLigne(std::string_view ligne, std::size_t numero) const
@@ -241,85 +231,45 @@ std::vector<const TLocalite*> TLocalites::ChercherNomEntier(std::string_view req
 std::vector<const TLocalite*> TLocalites::Trouver(std::string_view requete, std::size_t maximum, bool nomEntier) const
 {
     Charger();
-    const std::string cle = CleDeRecherche(SansAbreviations(requete, false));
     // The last word as typed too: "del" may be the beginning of "Delhi"
     // rather than delta, "st" that of "Stockholm" rather than "saint".
-    std::string tapee = CleDeRecherche(SansAbreviations(requete, true), nullptr, false);
-    if (cle.empty() || maximum == 0)
-        return {};
-    if (tapee == cle)
-        tapee.clear();
-    const char* const cles = cles_.data();
-
-    // How a place matches, TAccord's order; Aucun when it does not.
-    constexpr std::uint8_t Aucun = 0xFF;
-    // Whether the name's key from `debut`, followed by the region's or the
-    // country's, begins with the query; `entier` asks for it to end there
-    // too, after the name or after the region or country.
-    const auto commence = [&](const TCles& c, std::string_view q, std::size_t debut, bool entier) {
-        const std::size_t nom = c.Nom - debut;
-        const char* k = cles + c.Debut + debut;
-        if (q.size() <= nom)
-            return (!entier || q.size() == nom) && std::memcmp(k, q.data(), q.size()) == 0;
-        if (std::memcmp(k, q.data(), nom) != 0)
-            return false;
-        const std::string_view suite = q.substr(nom);
-        const std::string_view region(cles + c.Debut + c.Nom, c.Region);
-        const std::string_view pays(cles + c.Debut + c.Nom + c.Region, c.Pays);
-        if (entier)
-            return suite == region || suite == pays;
-        return region.starts_with(suite) || pays.starts_with(suite);
-    };
-    const auto accorde = [&](const TCles& c, std::string_view q) -> std::uint8_t {
-        if (c.Nom == 0)
-            return Aucun;  // a name of signs alone: its region is no name
-        if (cles[c.Debut] == q[0]) {
-            if (commence(c, q, 0, true))
-                return static_cast<std::uint8_t>(TAccord::NomEntier);
-            if (!nomEntier && commence(c, q, 0, false))
-                return static_cast<std::uint8_t>(TAccord::DebutDuNom);
-        }
-        if (nomEntier)
-            return Aucun;
-        const std::uint16_t* mots = mots_.data() + c.Mots;
-        for (std::uint16_t m = 0; m < c.NombreMots; ++m)
-            if (cles[c.Debut + mots[m]] == q[0] && commence(c, q, mots[m], false))
-                return static_cast<std::uint8_t>(TAccord::DebutDUnMot);
-        return Aucun;
-    };
-
-    struct TCandidat {
-        std::uint8_t Accord;
-        std::uint32_t Indice;
-    };
-    std::vector<TCandidat> trouves;
-    for (std::uint32_t i = 0; i < index_.size(); ++i) {
-        std::uint8_t a = accorde(index_[i], cle);
-        if (!tapee.empty() && a != 0)
-            a = std::min(a, accorde(index_[i], tapee));
-        if (a == Aucun)
-            continue;
-        // A place's names are together: it matches as its best one does.
-        const std::uint32_t l = index_[i].Localite;
-        if (!trouves.empty() && trouves.back().Indice == l)
-            trouves.back().Accord = std::min(trouves.back().Accord, a);
-        else
-            trouves.push_back({a, l});
-    }
-    const auto avant = [&](const TCandidat& a, const TCandidat& b) {
-        if (a.Accord != b.Accord)
-            return a.Accord < b.Accord;
-        if (rangs_[a.Indice] != rangs_[b.Indice])
-            return rangs_[a.Indice] < rangs_[b.Indice];
-        return a.Indice < b.Indice;
-    };
-    const std::size_t gardes = std::min(maximum, trouves.size());
-    std::partial_sort(trouves.begin(), trouves.begin() + static_cast<std::ptrdiff_t>(gardes), trouves.end(), avant);
+    const TRequete cles(CleDeRecherche(SansAbreviations(requete, false)),
+                        CleDeRecherche(SansAbreviations(requete, true), nullptr, false));
     std::vector<const TLocalite*> resultat;
-    resultat.reserve(gardes);
-    for (std::size_t i = 0; i < gardes; ++i)
-        resultat.push_back(&localites_[trouves[i].Indice]);
+    for (const TEntreeTrouvee& t : noms_.Chercher(cles, maximum, nomEntier))
+        resultat.push_back(&localites_[t.Entree]);
     return resultat;
+}
+
+namespace {
+
+// The haversine of the central angle between two points (degrees), which
+// grows with the distance: enough to compare them.
+double Haversinus(double lat1, double lon1, double lat2, double lon2)
+{
+    constexpr double Radian = std::numbers::pi / 180;
+    const double sLat = std::sin((lat2 - lat1) * Radian / 2), sLon = std::sin((lon2 - lon1) * Radian / 2);
+    return sLat * sLat + std::cos(lat1 * Radian) * std::cos(lat2 * Radian) * sLon * sLon;
+}
+
+} // namespace
+
+TPlusProche LocaliteLaPlusProche(const TLocalites& localites, double latitude, double longitude)
+{
+    TPlusProche r;
+    double meilleur = 2;  // beyond any haversine, which stays within [0, 1]
+    for (const TLocalite& l : localites.Localites()) {
+        if (l.Fuseau.empty())
+            continue;
+        const double h = Haversinus(latitude, longitude, l.Latitude, l.Longitude);
+        if (h < meilleur) {
+            meilleur = h;
+            r.Localite = &l;
+        }
+    }
+    if (r.Localite)
+        r.DistanceKm = 2 * 6371 * std::asin(std::sqrt(std::min(1.0, meilleur)));
+    return r;
 }
 
 TLieu LieuDeLocalite(const TLocalite& localite)

@@ -7,8 +7,9 @@
 // record in the program's code page.
 #pragma once
 
-#include "astro/Catalogue.h"
+#include "astro/FichierTsv.h"
 #include "astro/Lieu.h"
+#include "astro/RechercheNoms.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,13 +55,14 @@ public:
     // Every place, in the file's order.
     const std::vector<TLocalite>& Localites() const;
 
-    // Places whose name or other name (alone, or followed by region or country) matches the
-    // query, folded like the object search (astro::CleDeRecherche in
-    // astro/Catalogue.h: case, accents, blanks, hyphens, apostrophes), "St"
-    // and "Ste" read as "Saint" and "Sainte" on both sides (a last word being
-    // typed also as it stands): the whole name, then a name's beginning,
-    // then a word's beginning; among equals by RangDeLocalite: the user's
-    // country, then capitals, then the most populous. At most `maximum`.
+    // Places whose name or other name (alone, or followed by region or
+    // country) matches the query, by the object search's folding and
+    // ranking (CleDeRecherche and TRechercheNoms, astro/RechercheNoms.h:
+    // case, accents, blanks, hyphens, apostrophes), "St" and "Ste" read as
+    // "Saint" and "Sainte" on both sides (a last word being typed also as
+    // it stands): the whole name, then a name's beginning, then a word's
+    // beginning; among equals by RangDeLocalite: the user's country, then
+    // capitals, then the most populous. At most `maximum`.
     std::vector<const TLocalite*> Chercher(std::string_view requete, std::size_t maximum) const;
 
     // The places whose name or other name (alone, or followed by region or
@@ -69,35 +71,19 @@ public:
     std::vector<const TLocalite*> ChercherNomEntier(std::string_view requete, std::size_t maximum) const;
 
 private:
-    // The search keys of one name of a place: the name's, then the name's
-    // followed by the region's, then by the country's, one after the other
-    // in cles_. A place's names are together in index_.
-    struct TCles {
-        std::uint32_t Localite;    // the place's number in localites_
-        std::uint32_t Debut;       // offset in cles_ of the name's key
-        std::uint32_t Mots;        // offset in mots_ of the name's word starts
-        std::uint16_t Nom;         // length of the name's key
-        std::uint16_t Region;      // length of the region's key
-        std::uint16_t Pays;        // length of the country's key
-        std::uint16_t NombreMots;  // word starts beyond the first
-    };
-
     void Charger() const;
-    // Adds the keys of one of the place's names to the index.
-    void IndexerNom(std::uint32_t localite, std::string_view texte) const;
     void LireLigne(std::string_view ligne, std::size_t numero) const;
     std::vector<const TLocalite*> Trouver(std::string_view requete, std::size_t maximum, bool nomEntier) const;
 
     std::string chemin_;
+    std::string territoire_;
     mutable std::once_flag charge_;
     mutable std::string erreur_;
     mutable std::vector<TRefus> refus_;
     mutable std::vector<TLocalite> localites_;
-    mutable std::string cles_;
-    mutable std::vector<std::uint16_t> mots_;
-    mutable std::vector<TCles> index_;
-    std::string territoire_;
-    mutable std::vector<double> rangs_;  // each place's RangDeLocalite
+    // An entry per place, in localites_' order: its name's and its other
+    // names' keys, each followed by its region's or its country's.
+    mutable TRechercheNoms noms_;
 };
 
 // The site record of a place: Nom; LatTexte "+DD:MM" and LonTexte "+DDD:MM"
@@ -113,5 +99,21 @@ private:
 // zone, or with one the tz database lacks, gets Fuseau "" and its
 // longitude's nearest hour.
 TLieu LieuDeLocalite(const TLocalite& localite);
+
+// The place of the list nearest to a point that names a time zone, and how
+// far it is: what a site without a zone name most likely keeps its clocks
+// by.
+struct TPlusProche {
+    const TLocalite* Localite = nullptr;  // nullptr when no place names a zone
+    double DistanceKm = 0;
+};
+
+// LocaliteLaPlusProche(localites, latitude, longitude): the place with a
+// zone name (not checked against the tz database) at the least
+// great-circle distance from the point. Latitude in degrees, positive
+// north; longitude in degrees, positive EAST, as the places'. The Earth is
+// a sphere of 6371 km (the mean radius); the haversine form keeps short
+// distances exact. Ties go to the first in the file's order.
+TPlusProche LocaliteLaPlusProche(const TLocalites& localites, double latitude, double longitude);
 
 } // namespace astro

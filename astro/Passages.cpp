@@ -4,6 +4,7 @@
 #include "astro/Nuit.h"
 
 #include "astro/Balayage.h"
+#include "astro/Racine.h"
 
 #include <algorithm>
 
@@ -246,30 +247,12 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
         return n;
     };
     // The edge between two nodes on either side: regula falsi, the
-    // Illinois way (the end kept twice running has its margin halved), a
-    // few steps, then halving to Precision.
-    const auto bord = [&](TNoeud a, TNoeud b) {
-        const bool dessusA = a.marge >= 0;
-        double fa = a.marge, fb = b.marge;
-        int garde = 0;
-        for (int iteration = 0; b.t - a.t > Precision; ++iteration) {
-            const double t = iteration < 8 ? a.t + (b.t - a.t) * fa / (fa - fb) : (a.t + b.t) / 2;
-            const TNoeud m = noeud(t);
-            if (std::abs(m.marge) < 1e-7)
-                return m.t;
-            if ((m.marge >= 0) == dessusA) {
-                a = m;
-                fa = m.marge;
-                fb /= garde == -1 ? 2 : 1;
-                garde = -1;
-            } else {
-                b = m;
-                fb = m.marge;
-                fa /= garde == 1 ? 2 : 1;
-                garde = 1;
-            }
-        }
-        return (a.t + b.t) / 2;
+    // Illinois way, a few steps, then halving to Precision. Racine steps
+    // from its b: given the later node first, it steps from the earlier
+    // one, the rounding the stretches' times have always had.
+    const auto bord = [&](const TNoeud& a, const TNoeud& b) {
+        return Racine([&](double t) { return noeud(t).marge; }, b.t, b.marge, a.t, a.marge,
+                      {.Tolerance = Precision, .Interpolations = 8, .Residu = 1e-7});
     };
 
     TIntervalles r;

@@ -67,6 +67,17 @@ void TrierParTemps(TEvenements& e)
                 std::swap(e[j], e[j + 1]);
 }
 
+// An event's time: one in the day's last half minute rounds to 24:00,
+// which AngleEnHM writes 00:00, the start of the day; at the end of the
+// day's line it is its last minute, 23:59.
+void AjouteHeureEvenement(std::string& texte, Reel t)
+{
+    const std::size_t debut = texte.size();
+    AjouteAngleEnHM(texte, t);
+    if (t > Pi && texte.compare(debut, 5, "00:00") == 0)
+        texte.replace(debut, 5, "23:59");
+}
+
 // The two lines of the sorted slots: each time under its label.
 TLeverPassageCoucher Texte(const TEvenements& e)
 {
@@ -78,14 +89,15 @@ TLeverPassageCoucher Texte(const TEvenements& e)
             r.TexteHeures += '_';
             r.TexteLibelles += ' ';
         }
-        AjouteAngleEnHM(r.TexteHeures, e[k].Temps);
+        AjouteHeureEvenement(r.TexteHeures, e[k].Temps);
         r.TexteLibelles += e[k].Libelle;
     }
     return r;
 }
 
 // Rise and set at hour angle -H0 and +H0 around the transit m0, each with
-// its second occurrence when it falls early in the day. Leaves the slots
+// its second occurrence when it falls early in the day (a set late in the
+// day, with its first one). Leaves the slots
 // empty when the star never crosses HauteurLeverCoucher at this latitude.
 void AjouteLeverCoucher(TEvenements& e, Reel m0, Reel Latitude, Reel Declinaison)
 {
@@ -117,6 +129,10 @@ void AjouteLeverCoucher(TEvenements& e, Reel m0, Reel Latitude, Reel Declinaison
     e[4] = {s, Coucher};
     if (s < SecondeOccurrence)
         e[5] = {s + JourSideral, Coucher};
+    else if (s > JourSideral)
+        // A set in the day's last minutes came a sidereal day earlier too,
+        // just after 0 h.
+        e[5] = {s - JourSideral, Coucher};
 }
 
 } // namespace

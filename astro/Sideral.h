@@ -47,7 +47,10 @@ struct TLeverPassageCoucher {
 // The day's meridian transits ("Mér. "), rises ("Lever") and sets ("Cou. ")
 // of the star, in time order, for the UT day of T and FractionJour at the
 // site of Latitude and Longitude (radians, positive north and west). Six slots; unused ones are five blanks over "*****". A star
-// that never rises and a circumpolar one both show only their transits.
+// that never rises and a circumpolar one both show only their transits;
+// one that rises, transits or sets twice in the day (an event in its first
+// or last four minutes) shows both. An event in the day's last half minute
+// is written 23:59, not the next day's 00:00.
 // Each line is 35 characters, every label above its time.
 TLeverPassageCoucher LeverPassageCoucher(double T, Reel AscDroite, Reel Declinaison,
                                          Reel FractionJour, Reel Latitude, Reel Longitude);

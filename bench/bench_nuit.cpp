@@ -2,6 +2,7 @@
 // Sun, the Moon, darkness, every object's place of date), then a table for
 // a set of criteria, which a change of filter redoes without the night and,
 // for the same minimum altitude, without the stretches.
+#include "CatalogueDeBanc.h"
 #include "calculations/Nuit.h"
 
 #include <benchmark/benchmark.h>
@@ -11,13 +12,6 @@
 namespace {
 
 using namespace calculs::nuit;
-
-const astro::TCatalogue& Catalogue()
-{
-    static const astro::TCatalogue catalogue(ORVALIS_CATALOGUE);
-    catalogue.Objets();
-    return catalogue;
-}
 
 // Paris, the night of 25-12-2026.
 TDemande Paris()
@@ -39,7 +33,7 @@ astro::THorizon HorizonDuBanc()
 
 void BM_NuitCatalogueEntier(benchmark::State& state)
 {
-    const astro::TCatalogue& catalogue = Catalogue();
+    const astro::TCatalogue& catalogue = CatalogueDeBanc();
     std::size_t lignes = 0;
     for (auto _ : state) {
         const TNuit nuit(catalogue, Paris());
@@ -56,7 +50,7 @@ BENCHMARK(BM_NuitCatalogueEntier)->Unit(benchmark::kMillisecond);
 // places; at 10° nearly everywhere.
 void BM_NuitCatalogueEntierAvecHorizon(benchmark::State& state)
 {
-    const astro::TCatalogue& catalogue = Catalogue();
+    const astro::TCatalogue& catalogue = CatalogueDeBanc();
     TDemande paris = Paris();
     paris.site.Horizon = HorizonDuBanc();
     TCriteres criteres;
@@ -73,7 +67,7 @@ BENCHMARK(BM_NuitCatalogueEntierAvecHorizon)->Arg(30)->Arg(10)->Unit(benchmark::
 
 void BM_NuitSeule(benchmark::State& state)
 {
-    const astro::TCatalogue& catalogue = Catalogue();
+    const astro::TCatalogue& catalogue = CatalogueDeBanc();
     for (auto _ : state) {
         const TNuit nuit(catalogue, Paris());
         benchmark::DoNotOptimize(&nuit);
@@ -91,7 +85,7 @@ void BM_NuitChangementDeFiltre(benchmark::State& state)
     TDemande demande = Paris();
     if (state.range(2))
         demande.site.Horizon = HorizonDuBanc();
-    const TNuit nuit(Catalogue(), demande);
+    const TNuit nuit(CatalogueDeBanc(), demande);
     TCriteres criteres;
     criteres.hauteurMinimale = double(state.range(0));
     benchmark::DoNotOptimize(nuit.Tableau(criteres).size());

@@ -10,6 +10,7 @@
 #include "astro/SystemeSolaire.h"
 #include "calculations/CourbeDetail.h"
 #include "calculations/Messages.h"
+#include "calculations/Nuit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,8 +177,10 @@ std::vector<TMarque> MarquesCorps(const TCiel& ciel, const TCourbe& c)
 
 // "heure légale (TU+1)"; "(TU)" when civil time is UT. A change of offset
 // in the night names both offsets and the civil time the first one ends:
-// "heure légale (TU+1 jusqu'à 02:00, puis TU+2)".
-std::string Axe(const TCourbe& c)
+// "heure légale (TU+1 jusqu'à 02:00, puis TU+2)". A site without a zone
+// name says so, its fixed offset being maybe not the clocks' there:
+// "heure légale (TU+1, lieu sans fuseau horaire)".
+std::string Axe(const TCourbe& c, bool sansFuseau)
 {
     std::string axe = "heure l\xE9gale (" + c.decalages.front().texte;
     for (std::size_t k = 1; k < c.decalages.size(); ++k) {
@@ -186,6 +189,8 @@ std::string Axe(const TCourbe& c)
         const int fin = int(std::lround(c.decalages[k].debut * 60)) + avant.minutes - c.decalages.front().minutes;
         axe += " jusqu'\xE0 " + detail::HeureCivile(fin) + ", puis " + c.decalages[k].texte;
     }
+    if (sansFuseau)
+        axe += ", lieu sans fuseau horaire";
     return axe + ')';
 }
 
@@ -268,13 +273,27 @@ std::vector<TMarque> MarquesHorizon(const TCiel& ciel, const TCourbe& c)
     return marques;
 }
 
+// A catalogue object's place on the night of the date, as the planner takes
+// it for that night and site.
+coordonnees::Etoile PlaceDeLaNuit(const astro::TObjet& objet, const astro::DateSaisie& date,
+                                  const astro::TLieu& lieu, int heureEte)
+{
+    const nuit::TDemande demande = nuit::DemandeDuLieu(date.annee, date.mois, date.jour, lieu, heureEte);
+    const double debut = astro::DebutDeNuit(date.annee, date.mois, date.jour, demande.heure);
+    const astro::TPlaceFixe place = nuit::PlaceDeLaNuit(objet, nuit::PrecessionDeLaNuit(debut));
+    // The right ascension in [0, 2 pi), as the inputs give it.
+    const double ascDroite = place.AscDroite < 0 ? place.AscDroite + 2 * astro::Pi : place.AscDroite;
+    return {Reel(ascDroite), Reel(place.Declinaison)};
+}
+
 } // namespace
 
 namespace {
 
 // The curve of Calculer; sansLune leaves out the Moon and the horizon,
 // which a further object of the same night does not need.
-TResultatCourbe Tracer(const TTextes& e, const astro::TLieu& lieu, int heureEte, astro::TCorps corps, bool sansLune)
+TResultatCourbe Tracer(const TTextes& e, const astro::TLieu& lieu, int heureEte, astro::TCorps corps,
+                       const astro::TObjet* objet, bool sansLune)
 {
     TResultatCourbe r;
     const TTextes entreesCoordonnees(e.begin(), e.begin() + Minimum);
@@ -294,6 +313,8 @@ TResultatCourbe Tracer(const TTextes& e, const astro::TLieu& lieu, int heureEte,
     astro::LireHeureMinute(e[Heure], astro::Bornes::Plages, heure);
     coordonnees::Etoile etoile;
     coordonnees::LireEtoile(entreesCoordonnees, etoile);
+    if (objet && corps == astro::TCorps::Aucun)
+        etoile = PlaceDeLaNuit(*objet, date, lieu, heureEte);
 
     TCiel ciel{{}, 0, etoile, lieu, corps, nullptr};
     double T;
@@ -317,7 +338,7 @@ TResultatCourbe Tracer(const TTextes& e, const astro::TLieu& lieu, int heureEte,
         m.hauteur = ciel(m.heure).astre;
     c.bandes = detail::Bandes(c.points, altitudes);
     c.titre = Titre(ciel.JJ0, e[Date]);
-    c.axe = Axe(c);
+    c.axe = Axe(c, lieu.Fuseau.empty());
     c.remarque = Remarque(c);
     if (sansLune || lieu.Horizon.Vide())
         c.plan = detail::Plan(c, altitudes, minimum);
@@ -344,16 +365,18 @@ TResultatCourbe Tracer(const TTextes& e, const astro::TLieu& lieu, int heureEte,
 
 } // namespace
 
-TResultatCourbe Calculer(const TTextes& e, const astro::TLieu& lieu, int heureEte, astro::TCorps corps)
+TResultatCourbe Calculer(const TTextes& e, const astro::TLieu& lieu, int heureEte, astro::TCorps corps,
+                         const astro::TObjet* objet)
 {
-    return Tracer(e, lieu, heureEte, corps, false);
+    return Tracer(e, lieu, heureEte, corps, objet, false);
 }
 
-std::optional<TSerie> Serie(const TTextes& coordonnees, astro::TCorps corps, const astro::TLieu& lieu, int heureEte)
+std::optional<TSerie> Serie(const TTextes& coordonnees, astro::TCorps corps, const astro::TLieu& lieu, int heureEte,
+                            const astro::TObjet* objet)
 {
     TTextes e(coordonnees.begin(), coordonnees.begin() + Minimum);
     e.push_back("0");
-    TResultatCourbe r = Tracer(e, lieu, heureEte, corps, true);
+    TResultatCourbe r = Tracer(e, lieu, heureEte, corps, objet, true);
     if (r.refus)
         return std::nullopt;
     TSerie serie;

@@ -10,6 +10,7 @@
 // Windows-1252.
 #pragma once
 
+#include "astro/Catalogue.h"
 #include "astro/Corps.h"
 #include "astro/Lieu.h"
 #include "calculations/Resultat.h"
@@ -69,7 +70,9 @@ struct TCourbe {
     std::vector<TBande> bandes;    // in time order, covering the whole curve
     double minimum = 30;
     std::string titre;     // "Nuit du 01-01-1998 au 02-01-1998"
-    std::string axe;       // "heure légale (TU+1)"; "heure légale (TU+1 jusqu'à 02:00, puis TU+2)"
+    // "heure légale (TU+1)"; "heure légale (TU+1 jusqu'à 02:00, puis TU+2)";
+    // a site without a zone name: "heure légale (TU+1, lieu sans fuseau horaire)"
+    std::string axe;
     std::string remarque;  // a star that never rises or never sets; else empty
     // When the star stands above the minimum in the night: "Au-dessus de
     // 30° en nuit noire : 20:52 – 01:41 (4 h 49)"; at a site with a
@@ -116,15 +119,19 @@ struct TResultatCourbe {
 // each instant (astro::PositionCorps, the site at height 0 as the window
 // takes it) and its marks are its rises, transits and sets as
 // astro::EvenementsCorps finds them.
+// objet, a catalogue object that is no body, replaces the star of the
+// inputs (still read) by its place of date as the night planner takes it
+// for the night of the date (calculs::nuit::PlaceDeLaNuit), so that the
+// curve of a row of "Ce soir" shows the row's times.
 TResultatCourbe Calculer(const TTextes& entrees, const astro::TLieu& lieu, int heureEte,
-                         astro::TCorps corps = astro::TCorps::Aucun);
+                         astro::TCorps corps = astro::TCorps::Aucun, const astro::TObjet* objet = nullptr);
 
 // The altitudes and marks of another object (its six coordinates inputs,
-// read as Calculer reads them, and its body) on the curve that Calculer
-// gave for the same date, site and summer hour; nullopt when its inputs are
-// refused.
+// read as Calculer reads them, its body and its catalogue entry) on the
+// curve that Calculer gave for the same date, site and summer hour; nullopt
+// when its inputs are refused.
 std::optional<TSerie> Serie(const TTextes& coordonnees, astro::TCorps corps, const astro::TLieu& lieu,
-                            int heureEte);
+                            int heureEte, const astro::TObjet* objet = nullptr);
 
 // The civil time at a curve time, in hours from 0 h of the date (past 24
 // the next day). Inline: the chart module, which links no calculation,

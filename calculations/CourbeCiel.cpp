@@ -1,4 +1,5 @@
 #include "astro/Champ.h"
+#include "astro/Racine.h"
 #include "calculations/CourbeDetail.h"
 
 #include <cmath>
@@ -74,14 +75,8 @@ double Bascule(double a, double b, const std::function<bool(const TPoint&)>& con
                const Altitudes& altitudes)
 {
     const bool auDebut = condition(altitudes(a));
-    for (int k = 0; k < Divisions; ++k) {
-        const double milieu = (a + b) / 2;
-        if (condition(altitudes(milieu)) == auDebut)
-            a = milieu;
-        else
-            b = milieu;
-    }
-    return (a + b) / 2;
+    const auto commeAuDebut = [&](double heure) { return condition(altitudes(heure)) == auDebut ? 1.0 : -1.0; };
+    return astro::Racine(commeAuDebut, a, 1, b, -1, {.Interpolations = 0, .Tours = Divisions});
 }
 
 std::vector<TBande> Bandes(const std::vector<TPoint>& points, const Altitudes& altitudes)

@@ -31,12 +31,10 @@ bool Libelle(std::string_view libelle, Evenement& evenement)
 }
 
 // The events of one UT day as the window writes them, in UT minutes from
-// 0 h of that day. The slots run in time order: a time below the one before
-// it is "00:00" rounded up from the day's last minute.
+// 0 h of that day.
 void AjouterJour(const astro::TLeverPassageCoucher& jour, int minutesDebut, const TCourbe& courbe,
                  std::vector<TMarque>& marques)
 {
-    int precedent = 0;
     for (int k = 0; k < Creneaux; ++k) {
         const int position = 1 + k * LargeurCreneau;
         Evenement evenement;
@@ -45,10 +43,7 @@ void AjouterJour(const astro::TLeverPassageCoucher& jour, int minutesDebut, cons
             || astro::LireHeureMinute(astro::Copie(jour.TexteHeures, position, 5), astro::Bornes::Plages, h)
                    != astro::ChampHeure::Aucun)
             continue;
-        int minutes = h.heures * 60 + h.minutes;
-        if (minutes < precedent)
-            minutes += MinutesParJour;
-        precedent = minutes;
+        const int minutes = h.heures * 60 + h.minutes;
         const int surLaCourbe = minutesDebut + minutes + courbe.decalages.front().minutes;
         const double heure = surLaCourbe / 60.0;
         if (heure >= Debut && heure <= courbe.fin)

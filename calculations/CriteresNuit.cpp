@@ -104,6 +104,15 @@ std::span<const TCritere> Criteres()
     return table;
 }
 
+std::span<const TCase> Cases()
+{
+    static const TCase table[] = {
+        {"--sans-lune", "Seulement quand la Lune est couch\xC3\xA9" "e", "SansLuneBox", &TCriteres::luneCouchee},
+        {"--sans-magnitude", "Inclure les objets sans magnitude", "SansMagnitudeBox", &TCriteres::sansMagnitude},
+    };
+    return table;
+}
+
 const TCritere& Critere(TCle cle)
 {
     return *std::ranges::find(Criteres(), cle, &TCritere::cle);

@@ -30,6 +30,16 @@ struct TCritere {
 std::span<const TCritere> Criteres();
 const TCritere& Critere(TCle cle);
 
+// The criteria that are a yes or a no: a check box of the window, an option
+// without a value of the command line.
+struct TCase {
+    const char* option;   // "--sans-magnitude"
+    const char* libelle;  // the check box's caption
+    const char* nom;      // the check box's object name
+    bool TCriteres::*oui;
+};
+std::span<const TCase> Cases();
+
 // Reads texte into criteres for critere: a number with blanks around, a
 // comma read as a point, within the range (empty: the empty value); a
 // constellation as one of the 88 IAU abbreviations in any case (empty:

@@ -135,13 +135,8 @@ std::string EcrireListe(const std::vector<TEntreeListe>& entrees)
 std::vector<const astro::TObjet*> ObjetsDesEntrees(const astro::TCatalogue& catalogue,
                                                    const std::vector<TEntreeListe>& entrees)
 {
-    const auto chercher = [&](const std::string& nom) -> const astro::TObjet* {
-        if (nom.empty())
-            return nullptr;
-        const std::vector<astro::TTrouve> trouves = catalogue.Chercher(nom, 1);
-        return !trouves.empty() && trouves.front().Accord == astro::TAccord::NomEntier ? trouves.front().Objet
-                                                                                       : nullptr;
-    };
+    // A whole name only: the index's.
+    const auto chercher = [&](const std::string& nom) { return catalogue.Trouver(nom); };
     // The planner's rows by their exact name and main designation first.
     std::unordered_map<std::string, const astro::TObjet*> exacts;
     for (const astro::TObjet& o : catalogue.Objets())

@@ -123,9 +123,7 @@ TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
     }
 
     const std::span<const astro::TObjet> objets = catalogue_.Objets();
-    // Places of the middle of the night: a star's proper motion and the
-    // precession move it by well under an arcsecond in half a day.
-    const astro::TPrecessionEtoiles precession(ciel_.Debut() + 0.5, true);
+    const astro::TPrecessionEtoiles precession = PrecessionDeLaNuit(ciel_.Debut());
     places_.resize(objets.size());
     corps_.resize(objets.size());
     genres_.resize(objets.size());
@@ -136,13 +134,22 @@ TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
             corps_[i] = ciel_.Lune();
         else if (o.Corps != astro::TCorps::Aucun && o.Corps != astro::TCorps::Soleil)
             corps_[i] = astro::TTrajectoire(o.Corps, ciel_.Debut(), ciel_.Fin(), 3);
-        if (o.Corps != astro::TCorps::Aucun)
-            continue;
-        const astro::TEtoile etoile{o.AscDroite * Degre, o.Declinaison * Degre, o.MuAscDroite, o.MuDeclinaison};
-        double vers[3];
-        precession.Direction(etoile, vers);
-        places_[i] = astro::PlaceFixe(vers);
+        if (o.Corps == astro::TCorps::Aucun)
+            places_[i] = PlaceDeLaNuit(o, precession);
     }
+}
+
+astro::TPrecessionEtoiles PrecessionDeLaNuit(double debut)
+{
+    return astro::TPrecessionEtoiles(debut + 0.5, true);
+}
+
+astro::TPlaceFixe PlaceDeLaNuit(const astro::TObjet& o, const astro::TPrecessionEtoiles& precession)
+{
+    const astro::TEtoile etoile{o.AscDroite * Degre, o.Declinaison * Degre, o.MuAscDroite, o.MuDeclinaison};
+    double vers[3];
+    precession.Direction(etoile, vers);
+    return astro::PlaceFixe(vers);
 }
 
 TNuit::TEtapes& TNuit::EtapesPour(double hauteurMinimale, bool luneCouchee) const
@@ -188,7 +195,7 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
             continue;
         const bool corps = o.Corps != astro::TCorps::Aucun;
         const double magnitude = corps ? corps_[i].Magnitude() : o.Magnitude;
-        if (!std::isnan(c.magnitudeMaximale) && magnitude > c.magnitudeMaximale)
+        if (!std::isnan(c.magnitudeMaximale) && (std::isnan(magnitude) ? !c.sansMagnitude : magnitude > c.magnitudeMaximale))
             continue;
         if (!std::isnan(c.tailleMinimale) && !(o.GrandAxe >= c.tailleMinimale))
             continue;
@@ -280,12 +287,22 @@ std::vector<std::pair<std::string, std::string>> TNuit::Resume() const
         };
         r.emplace_back("Changement d'heure", horloge(avant_) + " devient " + horloge(apres_));
     }
-    r.emplace_back("Coucher du Soleil", heureOu(ciel_.CoucherSoleil, "le Soleil ne se couche pas"));
+    // Neither sunset nor sunrise: one line, which says whether the Sun
+    // stays up (midnight sun) or down (polar night) the whole night.
+    const bool niCoucherNiLever = std::isnan(ciel_.CoucherSoleil) && std::isnan(ciel_.LeverSoleil);
+    const char* const resteLeve = "le Soleil ne se couche pas";
+    const char* const resteCouche = "le Soleil ne se l\xC3\xA8ve pas";
+    if (niCoucherNiLever)
+        r.emplace_back("Soleil", ciel_.HauteurSoleil(ciel_.Debut()) > astro::HauteurCoucherSoleil ? resteLeve
+                                                                                                   : resteCouche);
+    else
+        r.emplace_back("Coucher du Soleil", heureOu(ciel_.CoucherSoleil, resteLeve));
     r.emplace_back("Fin du cr\xC3\xA9puscule astronomique",
                    heureOu(ciel_.FinCrepuscule, "le Soleil ne descend pas \xC3\xA0 -18\xC2\xB0"));
     r.emplace_back("D\xC3\xA9" "but du cr\xC3\xA9puscule astronomique",
                    heureOu(ciel_.DebutCrepuscule, "le Soleil ne remonte pas \xC3\xA0 -18\xC2\xB0"));
-    r.emplace_back("Lever du Soleil", heureOu(ciel_.LeverSoleil, "le Soleil ne se l\xC3\xA8ve pas"));
+    if (!niCoucherNiLever)
+        r.emplace_back("Lever du Soleil", heureOu(ciel_.LeverSoleil, resteCouche));
 
     std::string lune;
     for (const astro::TEvenementNuit& e : ciel_.EvenementsLune)
@@ -301,6 +318,11 @@ std::vector<std::pair<std::string, std::string>> TNuit::Resume() const
     for (const astro::TIntervalle& i : ciel_.ObscuriteSansLune)
         noire.append(noire.empty() ? "de " : " et de ").append(Heure(i.Debut)).append(" \xC3\xA0 ").append(Heure(i.Fin));
     r.emplace_back("Nuit noire sans Lune", noire.empty() ? "aucune" : noire);
+    // A site without a zone name keeps one offset all year, summer hour
+    // included or not: its times may not be the clocks' there.
+    if (demande_.heure.Fuseau.empty())
+        r.emplace_back("Heure l\xC3\xA9gale", astro::TexteDecalage(DecalageMinutes(demande_.heure, ciel_.Debut()))
+                                                  + ", lieu sans fuseau horaire");
     return r;
 }
 

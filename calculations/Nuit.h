@@ -9,6 +9,7 @@
 #include "astro/Catalogue.h"
 #include "astro/Lieu.h"
 #include "astro/Nuit.h"
+#include "astro/SystemeSolaire.h"
 
 #include <cmath>
 #include <cstdint>
@@ -57,11 +58,20 @@ struct TDemande {
 // zone's rules when it names one, else its fixed zone plus heureEte).
 TDemande DemandeDuLieu(int annee, int mois, int jour, const astro::TLieu& lieu, int heureEte);
 
+// The planner's place of a catalogue object that is no body: its J2000
+// place and proper motion carried to the true equator and equinox of the
+// middle of the night (precession made by PrecessionDeLaNuit): a star's
+// proper motion and the precession move it by well under an arcsecond in
+// half a day. Night curves of the planner's objects take the same.
+astro::TPrecessionEtoiles PrecessionDeLaNuit(double debut);  // debut: the night's 12:00 civil time, UTC JD
+astro::TPlaceFixe PlaceDeLaNuit(const astro::TObjet& objet, const astro::TPrecessionEtoiles& precession);
+
 // The filters: changing them recomputes no night.
 struct TCriteres {
     double hauteurMinimale = 30;         // degrees, no refraction
     double dureeMinimale = 30;           // minutes; 0 lists any time above the minimum
-    double magnitudeMaximale = NAN;      // NaN: no limit; an object without magnitude passes
+    double magnitudeMaximale = NAN;      // NaN: no limit; with one, an object without magnitude
+    bool sansMagnitude = false;          // fails unless this asks for them
     TGenres genres = TousLesGenres;
     double tailleMinimale = NAN;         // arcminutes on the major axis; NaN: no bound;
     double tailleMaximale = NAN;         // with a bound, an object without size fails
@@ -103,7 +113,12 @@ public:
     std::vector<TLigne> Tableau(const TCriteres& criteres) const;
 
     // The night's summary, caption and text: sunset, end of twilight,
-    // start of twilight, sunrise, the Moon, the darkness without the Moon.
+    // start of twilight, sunrise, the Moon, the darkness without the Moon;
+    // for a site without a zone name, last, the fixed offset its times are
+    // given in ("Heure légale", "TU+1, lieu sans fuseau horaire"). A night
+    // with neither sunset nor sunrise has one "Soleil" line in place of
+    // both: the Sun does not set (midnight sun) or does not rise (polar
+    // night).
     std::vector<std::pair<std::string, std::string>> Resume() const;
     // "Nuit du 25-12-2026 au 26-12-2026"
     std::string Titre() const;

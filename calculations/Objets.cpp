@@ -85,6 +85,10 @@ std::string Decimal(double x, int decimales, char separateur)
 
 const astro::TObjet* Choisir(const astro::TCatalogue& catalogue, std::string_view requete)
 {
+    // A whole name, as most rows give, is the index's; the ranked search
+    // only for what it does not settle.
+    if (const astro::TObjet* exact = catalogue.Trouver(requete))
+        return exact;
     const std::vector<astro::TTrouve> trouves = catalogue.Chercher(requete, 1);
     return trouves.empty() ? nullptr : trouves.front().Objet;
 }

@@ -7,8 +7,8 @@
 #include "cli/Options.h"
 #include "cli/Sortie.h"
 #include "platform/Ansi.h"
-#include "platform/Donnees.h"
 #include "platform/Horloge.h"
+#include "state/Catalogues.h"
 #include "state/Demarrage.h"
 #include "state/Parametres.h"
 
@@ -38,6 +38,13 @@ const TCritere* CritereDeLOption(const std::string& option)
     const auto critere =
         std::ranges::find(Criteres(), option, [](const TCritere& c) { return std::string_view(c.option); });
     return critere == Criteres().end() ? nullptr : &*critere;
+}
+
+// The yes-or-no criterion an option sets, nullptr for another option.
+const TCase* CaseDeLOption(const std::string& option)
+{
+    const auto oui = std::ranges::find(Cases(), option, [](const TCase& c) { return std::string_view(c.option); });
+    return oui == Cases().end() ? nullptr : &*oui;
 }
 
 // The list file whole, into texte; the message of why it cannot be, else
@@ -124,8 +131,8 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
             o.aide = true;
         else if (a == "--heure-ete")
             o.heureEte = true;
-        else if (a == "--sans-lune")
-            c.luneCouchee = true;
+        else if (const TCase* oui = CaseDeLOption(a))
+            c.*oui->oui = true;
         else if (a == "--tableur")
             o.tableur = true;
         else if (const TCritere* critere = CritereDeLOption(a)) {
@@ -162,9 +169,9 @@ std::string AideNuit()
 {
     std::string texte =
         "Utilisation : orvalis-calcul nuit [--lieu LIEU] [--date JJ-MM-AAAA] [--hauteur 30] [--duree 30]\n"
-        "              [--magnitude M] [--type T,T...] [--lune DEGRES] [--sans-lune] [--constellation C]\n"
-        "              [--texte TEXTE] [--taille-min M] [--taille-max M] [--liste FICHIER] [--heure-ete]\n"
-        "              [--tableur] [-o SORTIE]\n"
+        "              [--magnitude M] [--sans-magnitude] [--type T,T...] [--lune DEGRES] [--sans-lune]\n"
+        "              [--constellation C] [--texte TEXTE] [--taille-min M] [--taille-max M]\n"
+        "              [--liste FICHIER] [--heure-ete] [--tableur] [-o SORTIE]\n"
         "\n"
         "Écrit en CSV (séparateur « ; ») les objets du catalogue qui passent au-dessus de la hauteur\n"
         "minimale pendant la nuit noire (Soleil à plus de 18° sous l'horizon), une ligne par objet :\n"
@@ -180,7 +187,8 @@ std::string AideNuit()
         "  --date JJ-MM-AAAA   le soir de la nuit\n"
         "  --hauteur DEGRES    hauteur minimale, sans réfraction (30 ; de 0 à 90)\n"
         "  --duree MINUTES     durée minimale au-dessus (30 ; 0 : toute durée)\n"
-        "  --magnitude M       magnitude la plus faible ; un objet sans magnitude connue passe\n"
+        "  --magnitude M       magnitude la plus faible ; un objet sans magnitude connue ne passe pas\n"
+        "  --sans-magnitude    avec --magnitude, inclut les objets sans magnitude connue\n"
         "  --type T,T...       types listés (sans --type : tous)\n"
         "  --lune DEGRES       distance minimale à la Lune quand elle est levée\n"
         "  --sans-lune         ne compte que la nuit noire sans Lune\n"
@@ -215,12 +223,12 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
         std::cout << AideNuit();
         return 0;
     }
+    DefinirProgrammeDesDonnees([dossier] { return dossier + "/orvalis-calcul"; });
     DemarrerEtat(FichierParametresCommande(dossier));
     if (o.heureEte)
         HeureEte = 1;
     astro::TLieu lieu;
-    const astro::TLocalites localites(platform::FichierDonnees(dossier + "/orvalis-calcul", "lieux.tsv"));
-    if (const std::string erreur = ChoisirLieu(o.lieu, localites, lieu); !erreur.empty())
+    if (const std::string erreur = ChoisirLieu(o.lieu, ListeDesLocalites(), lieu); !erreur.empty())
         return ErreurUsage(erreur);
 
     int annee = 0, mois = 0, jour = 0;
@@ -230,7 +238,7 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
         calculs::nuit::CetteNuit(annee, mois, jour);
     const TDemande demande = DemandeDuLieu(annee, mois, jour, lieu, HeureEte);
 
-    const astro::TCatalogue catalogue(platform::FichierDonnees(dossier + "/orvalis-calcul", "catalogue.tsv"));
+    const astro::TCatalogue& catalogue = CatalogueDesObjets();
     if (!catalogue.Erreur().empty())
         return ErreurUsage(catalogue.Erreur());
     for (const astro::TRefus& refus : catalogue.Refus())

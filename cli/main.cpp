@@ -5,6 +5,7 @@
 #include "cli/Sortie.h"
 #include "platform/Donnees.h"
 #include "platform/Version.h"
+#include "state/Catalogues.h"
 #include "state/Demarrage.h"
 #include "state/Parametres.h"
 
@@ -151,18 +152,17 @@ int main(int argc, char** argv)
         std::cout << "orvalis-calcul " << platform::Version << "\n";
         return 0;
     }
+    DefinirProgrammeDesDonnees([] { return CheminDuProgramme().string(); });
     DemarrerEtat(FichierParametresCommande(DossierDuProgramme()));
     if (o.heureEte)
         HeureEte = 1;
     calculs::TContexte contexte;
     // Read only when --lieu names no site of the settings file.
-    const astro::TLocalites localites(platform::FichierDonnees(CheminDuProgramme().string(), "lieux.tsv"));
-    if (const std::string erreur = cli::ChoisirLieu(o.lieu, localites, contexte.lieu); !erreur.empty())
+    if (const std::string erreur = cli::ChoisirLieu(o.lieu, ListeDesLocalites(), contexte.lieu); !erreur.empty())
         return ErreurUsage(erreur);
     contexte.separateur = SeparateurRegional();
     // Read at the first name a row gives, not before.
-    const astro::TCatalogue catalogue(platform::FichierDonnees(CheminDuProgramme().string(), "catalogue.tsv"));
-    contexte.catalogue = &catalogue;
+    contexte.catalogue = &CatalogueDesObjets();
     MaintenantTU(contexte.dateTU, contexte.heureTU);
     return Executer(o, contexte);
 }

@@ -210,4 +210,19 @@ void SignalerTexteChange(QWidget* w)
     QAccessible::updateAccessibility(&description);
 }
 
+void Annoncer(QWidget* w)
+{
+    if (!QAccessible::isActive())
+        return;
+    SignalerTexteChange(w);
+    QAccessibleInterface* region = QAccessible::queryAccessibleInterface(w);
+    QAccessibleTextInterface* texte = region ? region->textInterface() : nullptr;
+    if (!texte)
+        return;
+    // The bridge sends it as the whole text removed and inserted again,
+    // which a reader speaks as new.
+    QAccessibleTextUpdateEvent remplace(w, 0, QString(), texte->text(0, texte->characterCount()));
+    QAccessible::updateAccessibility(&remplace);
+}
+
 } // namespace platform

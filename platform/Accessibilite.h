@@ -19,4 +19,8 @@ void PreparerAccessibilite();
 // description, its text), when one listens.
 void SignalerTexteChange(QWidget* w);
 
+// Tells a screen reader that the region w shows new results, read out
+// whatever has the focus: its texts changed and its text replaced whole.
+void Annoncer(QWidget* w);
+
 } // namespace platform

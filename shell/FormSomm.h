@@ -1,8 +1,12 @@
 // The summary page: a child window that lists the calculators by menu
-// heading, drawn once into its image at creation. It cannot be closed.
+// heading, then the pages of the "Aide" menu (windows/Registre.h), drawn
+// once into its image at creation; the image scrolls in the window. It
+// cannot be closed.
 #pragma once
 
 #include "platform/Form.h"
+
+class QScrollArea;
 
 namespace platform { class Surface; }
 
@@ -14,6 +18,7 @@ public:
     QSize sizeHint() const override;
 
     platform::Surface* Image1;
+    QScrollArea* Defilement;
 
 private:
     void FormCreate();

@@ -5,6 +5,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
 #include "shell/APropos.h"
+#include "shell/FenetreAide.h"
 #include "shell/FormSomm.h"
 #include "shell/Programme.h"
 #include "state/Demarrage.h"
@@ -17,6 +18,7 @@
 #include "windows/FormCourbe.h"
 #include "windows/Registre.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,6 +52,7 @@ TPrincipale::TPrincipale() : zone_(new QMdiArea(this))
     zone_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(zone_, &QMdiArea::subWindowActivated, this, &TPrincipale::NoterActivation);
     CreerMenu();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) { MontrerFocus(nouveau); });
     FormCreate();
     courbe::ActiverFenetre = [this](int n) { MontrerFenetre(n); };
 }
@@ -71,6 +74,10 @@ void TPrincipale::FormCreate()
 void TPrincipale::CreerMenu()
 {
     QMenuBar* barre = menuBar();
+    // The title the keyboard is on (Alt, then the arrows) in the selection's
+    // colours: the style alone marks it only while its menu is open.
+    barre->setStyleSheet(QStringLiteral("QMenuBar::item:selected { background: palette(highlight); "
+                                        "color: palette(highlighted-text); }"));
     auto commande = [this](QMenu* menu, const char* nom, const QString& titre, void (TPrincipale::*action)()) {
         QAction* a = menu ? menu->addAction(titre) : menuBar()->addAction(titre);
         a->setObjectName(QString::fromUtf8(nom));
@@ -113,8 +120,14 @@ void TPrincipale::CreerMenu()
     ReconstruireMenuFenetre();
     commande(nullptr, "Aide", QStringLiteral("Sommaire"), &TPrincipale::AideClick);
     // "Sommaire" is a command of the bar itself: the other help goes in a
-    // menu of its own after it.
+    // menu of its own after it, a page per window or control that the
+    // summary's calculators do not cover, then the About box.
     QMenu* aide = sousMenu("menuAide", QStringLiteral("Aide"));
+    for (const PageAide* page : PagesAide()) {
+        QAction* a = commande(aide, page->action, QString::fromUtf8(page->titre), nullptr);
+        connect(a, &QAction::triggered, this, [this, page] { PageAideClick(*page); });
+    }
+    aide->addSeparator();
     commande(aide, "aPropos", QStringLiteral("À propos d'Orvalis"), &TPrincipale::AProposClick);
 }
 
@@ -210,6 +223,18 @@ void TPrincipale::MontrerEntier(QMdiSubWindow* sous)
     verticale->setValue(verticale->value() + Defilement(cadre.top(), cadre.bottom() + 1, visible.height()));
 }
 
+void TPrincipale::MontrerFocus(QWidget* controle)
+{
+    if (!controle || !zone_->viewport()->isAncestorOf(controle))
+        return;
+    const QSize visible = zone_->viewport()->size();
+    const QRect place(controle->mapTo(zone_->viewport(), QPoint(0, 0)), controle->size());
+    QScrollBar* horizontale = zone_->horizontalScrollBar();
+    QScrollBar* verticale = zone_->verticalScrollBar();
+    horizontale->setValue(horizontale->value() + Defilement(place.left(), place.right() + 1, visible.width()));
+    verticale->setValue(verticale->value() + Defilement(place.top(), place.bottom() + 1, visible.height()));
+}
+
 // The activation handler runs when another child comes to the front; a
 // frame that only loses and regains the focus (a dialog shown and closed)
 // activates nothing.
@@ -275,6 +300,12 @@ void TPrincipale::AideClick()
 void TPrincipale::AProposClick()
 {
     TAPropos dialogue;
+    dialogue.ShowModal();
+}
+
+void TPrincipale::PageAideClick(const PageAide& page)
+{
+    TFenetreAide dialogue(page);
     dialogue.ShowModal();
 }
 

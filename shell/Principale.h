@@ -13,6 +13,7 @@ class QMdiSubWindow;
 class QMenu;
 
 namespace platform { class Form; }
+struct PageAide;
 
 class TPrincipale : public QMainWindow {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     void mosaiqueClick();
     void AideClick();
     void AProposClick();
+    void PageAideClick(const PageAide& page);
     void copierResultatsClick();
 
 protected:
@@ -51,6 +53,9 @@ private:
     void NoterActivation(QMdiSubWindow* sous);
     // Scrolls the frame until the child window lies whole in its visible part.
     void MontrerEntier(QMdiSubWindow* sous);
+    // Scrolls the frame so that the control given the focus in a child
+    // shows, for a child taller or wider than the frame (large fonts).
+    void MontrerFocus(QWidget* controle);
     // Brings a child just shown back inside the visible part of the window
     // area, as far as it fits there.
     void RamenerDansLaZone(QMdiSubWindow* sous);

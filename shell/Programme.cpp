@@ -1,6 +1,8 @@
 #include "shell/Programme.h"
 
 #include "platform/Icone.h"
+#include "platform/Systeme.h"
+#include "state/Catalogues.h"
 #include "windows/FormDap.h"
 #include "windows/FormCons.h"
 #include "shell/FormSomm.h"
@@ -17,6 +19,8 @@ TFormSomm* FormSomm = nullptr;
 void Demarrer()
 {
     platform::ChargementIcone icone;
+    // The data files lie beside the program file, or the one imposed.
+    DefinirProgrammeDesDonnees(platform::CheminProgramme);
     Principale = new TPrincipale;
     // Without a window manager "maximised" alone would keep the default size.
     Principale->setGeometry(Principale->screen()->availableGeometry());

@@ -5,6 +5,7 @@
 #include "platform/MessageDlg.h"
 #include "sites/DialogueHorizon.h"
 #include "sites/NouLieu.h"
+#include "state/HeureEte.h"
 #include "state/Parametres.h"
 
 #include <QGridLayout>
@@ -70,6 +71,9 @@ TChangeLieu::TChangeLieu()
     SupprimerBtn->OnClick = [this] { SupprimerBtnClick(); };
     HorizonBtn->OnClick = [this] { HorizonBtnClick(); };
     FormCreate();
+    // Summer time takes effect as the box is ticked, in every open window;
+    // the file receives it at exit, with the other options.
+    connect(HEteCheckBox, &QCheckBox::toggled, this, [](bool coche) { ChangerHeureEte(coche); });
 }
 
 // Site names have up to 20 characters: each field that shows one is as wide

@@ -2,7 +2,7 @@
 // ones, makes it the default, registers new sites, edits or deletes the
 // chosen one and its horizon profile, and holds the two options (summer
 // time, save at exit). Its changes take effect at once, whichever button
-// closes it.
+// closes it: the summer-time box as soon as it is ticked.
 #pragma once
 
 #include "platform/Controles.h"

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,22 @@ QString Nombre(double valeur)
 {
     return QString::number(valeur, 'g', 10);
 }
+
+// The editor of a cell, named for a screen reader by its column and row
+// ("Azimut °, ligne 3"): Qt's own editor has no name.
+class EditeurNomme : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editeur = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editeur)
+            editeur->setAccessibleName(QStringLiteral("%1, ligne %2")
+                                           .arg(index.model()->headerData(index.column(), Qt::Horizontal).toString())
+                                           .arg(index.row() + 1));
+        return editeur;
+    }
+};
 
 } // namespace
 
@@ -53,6 +70,7 @@ DialogueHorizon::DialogueHorizon(QWidget* parent, std::string nom)
     Table->setHorizontalHeaderLabels({QStringLiteral("Azimut °"), QStringLiteral("Hauteur °")});
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Table->setTabKeyNavigation(false);
+    Table->setItemDelegate(new EditeurNomme(Table));
     Table->setAccessibleName(QStringLiteral("Profil d'horizon du lieu ") + site);
     Table->setAccessibleDescription(QStringLiteral("Deux colonnes : azimut en degrés depuis le nord vers l'est, "
                                                    "hauteur de l'horizon en degrés"));

@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 
 TNouLieu* NouLieu = nullptr;
 
@@ -62,6 +63,7 @@ TNouLieu::TNouLieu()
     , Edit4(new platform::Edit(this, "Edit4"))
     , LabelFuseau(new platform::Label(this, "LabelFuseau", QStringLiteral("&Fuseau horaire (vide : zone fixe) :")))
     , EditFuseau(new platform::Edit(this, "EditFuseau"))
+    , LabelFuseauPropose(new platform::Label(this, "LabelFuseauPropose", QString()))
     , LabelAltitude(new platform::Label(this, "LabelAltitude", QStringLiteral("Al&titude en mètres :")))
     , EditAltitude(new platform::Edit(this, "EditAltitude"))
     , Recherche(new RechercheLieu(this))
@@ -100,6 +102,14 @@ TNouLieu::TNouLieu()
     Edit1->OnChange = [this] { Edit1Change(); };
     Edit2->OnChange = [this] { Edit2Change(); };
     Edit3->OnChange = [this] { Edit3Change(); };
+    // Two lines kept for the note, as wide as the fields above it: it
+    // neither widens nor moves the dialog as it comes and goes.
+    LabelFuseauPropose->setWordWrap(true);
+    LabelFuseauPropose->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    LabelFuseauPropose->setFixedHeight(2 * LabelFuseauPropose->fontMetrics().lineSpacing());
+    LabelFuseauPropose->Passager();
+    LabelFuseauPropose->hide();
+    EditFuseau->OnChange = [this] { MontrerProposition(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     Recherche->OnChoix = [this](const astro::TLieu& lieu) { Remplir(lieu); };
 }
@@ -114,7 +124,52 @@ void TNouLieu::Remplir(const astro::TLieu& lieu)
     Edit4->setText(platform::DepuisAnsi(lieu.ZoneTexte));
     EditFuseau->setText(platform::DepuisAnsi(lieu.Fuseau));
     EditAltitude->setText(lieu.Altitude == 0 ? QString() : QString::number(std::lround(lieu.Altitude)));
+    ReprendreProposition();
     FocusControl(Edit1);
+}
+
+void TNouLieu::ReprendreProposition()
+{
+    // What the filling offered on the way counts as none: the field holds
+    // the site's own zone, or is empty and is offered one now.
+    fuseauPropose_.clear();
+    MontrerProposition();
+    ProposerFuseau();
+}
+
+void TNouLieu::ProposerFuseau()
+{
+    if (EditFuseau->text() != fuseauPropose_)
+        return; // the user's own, or a site's
+    astro::Reel latitude, longitude;
+    const bool lues = astro::LireCoordLieu(platform::VersAnsi(Edit2->text()), platform::VersAnsi(Edit3->text()), true,
+                                           latitude, longitude)
+                      == astro::ChampLieu::Aucun;
+    // Longitudes count positive west in a site, east in the list.
+    const astro::TPlusProche proche =
+        lues ? astro::LocaliteLaPlusProche(ListeDesLocalites(), double(latitude) * 180 / std::numbers::pi,
+                                           -double(longitude) * 180 / std::numbers::pi)
+             : astro::TPlusProche{};
+    QString propose, note;
+    if (proche.Localite && astro::FuseauConnu(proche.Localite->Fuseau)) {
+        propose = QString::fromStdString(proche.Localite->Fuseau);
+        note = QStringLiteral("Fuseau proposé d'après le lieu de la liste le plus proche : %1 (%2), à %3 km.")
+                   .arg(QString::fromStdString(proche.Localite->Nom), QString::fromStdString(proche.Localite->Pays))
+                   .arg(std::lround(proche.DistanceKm));
+    }
+    LabelFuseauPropose->setText(note);
+    fuseauPropose_ = propose;
+    EditFuseau->setText(propose);
+    MontrerProposition();
+}
+
+// The note stays while the field holds the zone it names; a screen reader
+// reads it with the field.
+void TNouLieu::MontrerProposition()
+{
+    const bool propose = !fuseauPropose_.isEmpty() && EditFuseau->text() == fuseauPropose_;
+    LabelFuseauPropose->setVisible(propose);
+    EditFuseau->setAccessibleDescription(propose ? LabelFuseauPropose->text() : QString());
 }
 
 void TNouLieu::Disposer()
@@ -138,13 +193,14 @@ void TNouLieu::Disposer()
     grille->addWidget(Edit4, haut + 3, 1);
     grille->addWidget(LabelFuseau, haut + 4, 0);
     grille->addWidget(EditFuseau, haut + 4, 1, 1, 2);
-    grille->addWidget(LabelAltitude, haut + 5, 0);
-    grille->addWidget(EditAltitude, haut + 5, 1);
+    grille->addWidget(LabelFuseauPropose, haut + 5, 0, 1, 3);
+    grille->addWidget(LabelAltitude, haut + 6, 0);
+    grille->addWidget(EditAltitude, haut + 6, 1);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(BitBtn1);
     boutons->addWidget(BitBtn2);
-    grille->addLayout(boutons, haut + 6, 0, 1, 3);
+    grille->addLayout(boutons, haut + 7, 0, 1, 3);
     // The search comes first, the site's fields after it in their order,
     // the new ones after the zone, the two buttons last.
     QWidget* ordre[] = {Recherche->EditRecherche, Recherche->ListeLocalites, Edit1, Edit2, Edit3, Edit4,
@@ -191,6 +247,7 @@ void TNouLieu::FormActivate()
             edit->setText(platform::DepuisAnsi(*texte));
         Edit1->selectAll();
     }
+    ReprendreProposition();
     Label5->setVisible(Edit1->text().size() > 20);
     Label6->setVisible(modifie_ && Edit2->text().size() != 6);
     Label7->setVisible(modifie_ && Edit3->text().size() != 7);
@@ -204,11 +261,13 @@ void TNouLieu::Edit1Change()
 void TNouLieu::Edit2Change()
 {
     Label6->setVisible(Edit2->text().size() != 6);
+    ProposerFuseau();
 }
 
 void TNouLieu::Edit3Change()
 {
     Label7->setVisible(Edit3->text().size() != 7);
+    ProposerFuseau();
 }
 
 void TNouLieu::BitBtn1Click()

@@ -2,7 +2,10 @@
 // zone, and its time zone name and elevation, and checks them; on success it
 // closes with the result 1000 and the caller reads Fiche(). A place chosen
 // in the list of places fills them all. It also edits a listed site:
-// Modifier fills it with the site's texts first.
+// Modifier fills it with the site's texts first. A site without a time
+// zone name is offered the zone of the nearest place of the list, written
+// in its field with a note that says where it comes from: the user keeps,
+// changes or clears it before validating.
 #pragma once
 
 #include "platform/Controles.h"
@@ -41,6 +44,7 @@ public:
     platform::Edit* Edit4;
     platform::Label* LabelFuseau;
     platform::Edit* EditFuseau;
+    platform::Label* LabelFuseauPropose;
     platform::Label* LabelAltitude;
     platform::Edit* EditAltitude;
     RechercheLieu* Recherche;
@@ -55,8 +59,15 @@ private:
     void Disposer();
     void Remplir(const astro::TLieu& lieu);
     bool ChampsNouveauxValables();
+    // Writes the zone of the place nearest to the coordinates typed into
+    // the zone field while it holds the last zone offered (at first none).
+    void ProposerFuseau();
+    // The fields all filled: a zone is offered again if the field is empty.
+    void ReprendreProposition();
+    void MontrerProposition();
 
     std::optional<FicheLieu> modifie_; // the site being edited, as it was
+    QString fuseauPropose_;            // the zone last offered, "" for none
 };
 
 // The new-site dialog, created hidden at start-up by the shell.

@@ -1,8 +1,6 @@
 #include "sites/RechercheLieu.h"
 
-#include "platform/Donnees.h"
 #include "platform/Form.h"
-#include "platform/Systeme.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -13,12 +11,6 @@ namespace {
 
 // As many lines as the list shows without scrolling.
 constexpr std::size_t Propositions = 6;
-
-std::string& FichierImpose()
-{
-    static std::string chemin;
-    return chemin;
-}
 
 // "Grenoble, France — Auvergne-Rhône-Alpes, 212 m": what tells two places
 // of one name apart, the country beside the name so that a line cut at the
@@ -39,19 +31,6 @@ QString Ligne(const astro::TLocalite& localite)
 }
 
 } // namespace
-
-const astro::TLocalites& ListeDesLocalites()
-{
-    static const astro::TLocalites localites(
-        FichierImpose().empty() ? platform::FichierDonnees(platform::CheminProgramme(), "lieux.tsv")
-                                : FichierImpose());
-    return localites;
-}
-
-void ImposerFichierLocalites(std::string chemin)
-{
-    FichierImpose() = std::move(chemin);
-}
 
 RechercheLieu::RechercheLieu(QWidget* form)
     : QObject(form)

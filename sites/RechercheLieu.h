@@ -2,11 +2,12 @@
 // places that match what it holds listed under it as the user types, and a
 // note when none does. Down goes from the field to the list, Up from the
 // list's first line back; Enter (in the field: on the highlighted place) or
-// a click chooses a place, and the dialog fills its fields from it.
+// a click chooses a place, and the dialog fills its fields from it. The
+// places are the run's (ListeDesLocalites, state/Catalogues.h).
 #pragma once
 
-#include "astro/Localites.h"
 #include "platform/Controles.h"
+#include "state/Catalogues.h"
 
 #include <QObject>
 
@@ -14,12 +15,6 @@
 #include <string>
 
 class QListWidget;
-
-// The places of the run: data/lieux.tsv beside the program
-// (platform/Donnees.h), read on the first search, never at start-up.
-const astro::TLocalites& ListeDesLocalites();
-// The file to read instead, for the tests; before the first search.
-void ImposerFichierLocalites(std::string chemin);
 
 class RechercheLieu : public QObject {
     Q_OBJECT

@@ -22,8 +22,8 @@
 extern std::string NomFichierIni;
 // Name of the default site.
 extern std::string LieuDefaut;
-// 1 when the file said "oui" for summer time at start-up, else 0; kept for
-// the whole run.
+// 1 while summer time is in force, else 0: the file's "oui" at start-up,
+// then the site dialog's box as soon as it changes (state/HeureEte.h).
 extern std::int16_t HeureEte;
 // The site in use by the local coordinates window.
 extern astro::TLieu LieuCourant;

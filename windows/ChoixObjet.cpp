@@ -1,9 +1,7 @@
 #include "windows/ChoixObjet.h"
 
 #include "calculations/Objets.h"
-#include "platform/Donnees.h"
 #include "platform/MessageDlg.h"
-#include "platform/Systeme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -25,12 +23,6 @@ constexpr std::size_t Propositions = 12;
 // after its name.
 constexpr int RoleObjet = Qt::UserRole;
 constexpr int RoleDetail = Qt::UserRole + 1;
-
-std::string& FichierImpose()
-{
-    static std::string chemin;
-    return chemin;
-}
 
 QString DepuisUtf8(std::string_view texte)
 {
@@ -93,19 +85,6 @@ public:
 };
 
 } // namespace
-
-const astro::TCatalogue& CatalogueDesObjets()
-{
-    static const astro::TCatalogue catalogue(
-        FichierImpose().empty() ? platform::FichierDonnees(platform::CheminProgramme(), "catalogue.tsv")
-                                : FichierImpose());
-    return catalogue;
-}
-
-void ImposerFichierCatalogue(std::string chemin)
-{
-    FichierImpose() = std::move(chemin);
-}
 
 ChoixObjet::ChoixObjet(QWidget* parent, const char* nom)
     : platform::ComboBox(parent, nom, true), propositions_(new QStandardItemModel(this)),

@@ -1,26 +1,20 @@
 // The object box of the local coordinates, precession and separation
 // windows: an editable combo box whose completion list shows, as the user
-// types, the objects of the catalogue and the Solar System that the text
-// names, each with its designation and type. Picking one in the list, or
+// types, the objects of the run's catalogue (CatalogueDesObjets,
+// state/Catalogues.h) and the Solar System that the text names, each with
+// its designation and type. Picking one in the list, or
 // Enter on a typed text (its best match), chooses it; the window then
 // fills its coordinate fields from it.
 #pragma once
 
-#include "astro/Catalogue.h"
 #include "platform/Controles.h"
+#include "state/Catalogues.h"
 
 #include <functional>
 #include <string>
 
 class QCompleter;
 class QStandardItemModel;
-
-// The catalogue the windows search: one for the run, its file beside the
-// program (platform/Donnees.h) and read on first use, never at start-up.
-const astro::TCatalogue& CatalogueDesObjets();
-// The file to read instead, for the test programs and tools that impose
-// the program's path elsewhere; before the first use.
-void ImposerFichierCatalogue(std::string chemin);
 
 class ChoixObjet : public platform::ComboBox {
     Q_OBJECT

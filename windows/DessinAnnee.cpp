@@ -17,7 +17,7 @@ constexpr double LargeurGrille = 31 * Cellule;
 // The scale's bar and its number of steps.
 constexpr double LargeurEchelle = 400, HauteurEchelle = 14;
 constexpr int Paliers = 40;
-const QColor Aucune(226, 226, 226);
+const QColor Aucune(128, 128, 128);
 
 TForme Texte(QRectF cadre, const QString& texte, Qt::Alignment alignement, double taille, bool gras = false)
 {
@@ -93,7 +93,7 @@ TDessin Dessiner(const a::TAnnee& annee, const QString& titre)
                                  Qt::AlignLeft | Qt::AlignVCenter, 12, annee.meilleurs[i]));
         for (int jour = 0; jour < annee.nuits[i] && nuit < annee.minutes.size(); ++jour, ++nuit)
             d.formes.push_back(Rectangle({gauche + jour * Cellule + 1, haut + 1, Cellule - 2, Cellule - 2},
-                                         Teinte(annee.minutes[nuit], echelle)));
+                                         Teinte(annee.minutes[nuit], echelle), QColor(ContourCellule)));
     }
     y += 12 * Cellule + 14;
 
@@ -124,7 +124,7 @@ TDessin Dessiner(const a::TAnnee& annee, const QString& titre)
 
 void Peindre(QPainter& peintre, const TDessin& dessin)
 {
-    peintre.fillRect(QRectF(0, 0, dessin.largeur, dessin.hauteur), Qt::white);
+    peintre.fillRect(QRectF(0, 0, dessin.largeur, dessin.hauteur), QColor(Page));
     for (const TForme& f : dessin.formes) {
         if (f.texte.isEmpty()) {
             peintre.setPen(f.trait.isValid() ? QPen(f.trait) : QPen(Qt::NoPen));
@@ -148,8 +148,8 @@ QByteArray EnSvg(const TDessin& dessin, const QString& titre, const QString& des
                                  "viewBox=\"0 0 %1 %2\" font-family=\"sans-serif\">\n")
                       .arg(Nombre(dessin.largeur), Nombre(dessin.hauteur));
     svg += QStringLiteral("<title>%1</title>\n<desc>%2</desc>\n").arg(Echappe(titre), Echappe(description));
-    svg += QStringLiteral("<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"#ffffff\"/>\n")
-               .arg(Nombre(dessin.largeur), Nombre(dessin.hauteur));
+    svg += QStringLiteral("<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"%3\"/>\n")
+               .arg(Nombre(dessin.largeur), Nombre(dessin.hauteur), QColor(Page).name());
     for (const TForme& f : dessin.formes) {
         const QRectF& c = f.cadre;
         if (f.texte.isEmpty()) {

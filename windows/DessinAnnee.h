@@ -34,8 +34,13 @@ struct TDessin {
 };
 
 // The shade of a night's minutes on a scale up to echelle minutes; a night
-// without any time has its own grey.
+// without any time has its own grey, at 3:1 at least against the palest
+// blue and the page.
 QColor Teinte(double minutes, double echelle);
+
+// The page under the picture, and the outline of each night's cell, at 3:1
+// at least against the page, so that the palest cells still show.
+inline constexpr QRgb Page = 0xffffff, ContourCellule = 0x767676;
 
 // The picture of annee under titre.
 TDessin Dessiner(const calculs::annee::TAnnee& annee, const QString& titre);

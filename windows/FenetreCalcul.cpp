@@ -1,5 +1,6 @@
 #include "windows/FenetreCalcul.h"
 
+#include "platform/Accessibilite.h"
 #include "platform/Actions.h"
 #include "platform/Ansi.h"
 #include "platform/Horloge.h"
@@ -146,15 +147,21 @@ void FenetreCalcul::EcrireEntrees(const calculs::TTextes& textes, std::span<cons
     remplissage_ = false;
 }
 
-void FenetreCalcul::DeclarerBoutonCalcul(platform::Button* bouton)
+void FenetreCalcul::DeclarerBoutonCalcul(platform::Button* bouton, QWidget* resultats)
 {
     boutonCalcul_ = bouton;
+    resultats_ = resultats;
     bouton->setToolTip(QStringLiteral("Calculer : %1").arg(RaccourcisCalculer()));
 }
 
 void FenetreCalcul::Calculer()
 {
-    platform::CliquerSouris(boutonCalcul_);
+    if (!resultats_) {
+        platform::CliquerSouris(boutonCalcul_);
+        return;
+    }
+    platform::ActiverBouton(boutonCalcul_);
+    platform::Annoncer(resultats_);
 }
 
 bool FenetreCalcul::Montrer(const calculs::TResultat& resultat)

@@ -52,9 +52,10 @@ protected:
     // Error box of the window's own calculation (UTF-8 text).
     static void Erreur(const std::string& texte);
 
-    // The computer's clock as a UT date "JJ-MM-AAAA" and time "HH:MM",
-    // less the site's zone and the summer hour; false, nothing written, when
-    // the clock cannot be read or lies outside 1800 to 2199.
+    // The computer's clock as a UT date "JJ-MM-AAAA" and time "HH:MM": the
+    // system clock's UT, whatever the site's zone and the summer hour;
+    // false, nothing written, when the clock cannot be read or lies outside
+    // 1800 to 2199.
     static bool HorlogeEnTU(std::string& date, std::string& heure);
 
     // Reads an edit's text as Windows-1252 bytes, for the fixed-position
@@ -75,8 +76,11 @@ protected:
     void EcrireEntrees(const calculs::TTextes& textes, std::span<const int> champs);
     bool Remplissage() const { return remplissage_; }
     // The button that runs the calculation, for "Édition › Calculer"; its
-    // tooltip gives the command's shortcuts.
-    void DeclarerBoutonCalcul(platform::Button* bouton);
+    // tooltip gives the command's shortcuts. The command clicks it as the
+    // mouse does, the focus moving to it, unless resultats is given: the
+    // focus then stays where it is and the region that shows the results
+    // is announced to a screen reader once they are there.
+    void DeclarerBoutonCalcul(platform::Button* bouton, QWidget* resultats = nullptr);
     // Writes a calculation's texts into the edits or labels of its results,
     // then shows its refusal on the controls of its inputs. True when
     // nothing was refused.
@@ -97,6 +101,7 @@ private:
     const DescriptionFenetre& fenetre_;
     platform::Label* perime_ = nullptr;
     platform::Button* boutonCalcul_ = nullptr;
+    QWidget* resultats_ = nullptr;
     bool remplissage_ = false;
     const calculs::TCalculateur* calcul_ = nullptr;
     std::vector<QWidget*> entrees_;

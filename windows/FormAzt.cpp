@@ -2,6 +2,7 @@
 
 #include "calculations/Coordonnees.h"
 #include "calculations/Objets.h"
+#include "platform/Actions.h"
 #include "platform/Ansi.h"
 #include "platform/Surface.h"
 #include "sites/ChangeLieu.h"
@@ -11,6 +12,7 @@
 #include "windows/FormCourbe.h"
 
 #include <QGridLayout>
+#include <QShortcut>
 #include <QStyle>
 
 #include <cstdint>
@@ -109,9 +111,17 @@ void TFormAzt::CreerSaisies()
     Label4 = new platform::Label(this, "Label4", QStringLiteral("TU"));
     SpeedButton1 = new platform::Button(this, "SpeedButton1", QString());
     SpeedButton1->Image(QStyle::SP_BrowserReload);
-    // A picture button: clicking it leaves the focus in the field typed in.
+    // A picture button: clicking it leaves the focus in the field typed in,
+    // and it is no Tab stop; the keyboard presses it with Ctrl+Maj+H from
+    // anywhere in the window, as its tooltip and description say.
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+    auto* horloge = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), this);
+    horloge->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(horloge, &QShortcut::activated, SpeedButton1, [this] { platform::ActiverBouton(SpeedButton1); });
+    SpeedButton1->setToolTip(QStringLiteral("Date et heure de l'ordinateur (%1)")
+                                 .arg(horloge->key().toString(QKeySequence::NativeText)));
+    SpeedButton1->setAccessibleDescription(SpeedButton1->toolTip());
 
     Label10 = new platform::Label(this, "Label10", QStringLiteral("Date Julienne :"));
     JDEdit = new platform::Edit(this, "JDEdit", QStringLiteral("2450000.0000"));

@@ -25,8 +25,8 @@ namespace {
 namespace c = calculs::courbe;
 
 // The inputs the curve draws: the objects of the last "Calcul" accepted
-// (or of "Ce soir"), the site and summer hour then, and the minimum
-// altitude last accepted here.
+// (or of "Ce soir"), the site then, the summer hour in force, and the
+// minimum altitude last accepted here.
 struct TEntreesCourbe {
     std::vector<courbe::TObjetCourbe> objets{{calculs::coordonnees::Modele, {}, astro::TCorps::Aucun}};
     astro::TLieu lieu;
@@ -104,10 +104,9 @@ TFormCourbe::TFormCourbe(const DescriptionFenetre& fenetre)
     // Only the minimum can be refused here; the curve has no copy of results.
     DeclarerChamps({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, MinimumEdit}, {});
     Ouverte = this;
-    if (!Entrees.lues) {
+    if (!Entrees.lues)
         Entrees.lieu = LieuCourant;
-        Entrees.heureEte = HeureEte;
-    }
+    Entrees.heureEte = HeureEte;
     Tracer();
 }
 
@@ -132,7 +131,7 @@ bool TFormCourbe::Tracer()
     const courbe::TObjetCourbe& premier = Entrees.objets.front();
     calculs::TTextes e = premier.coordonnees;
     e.push_back(Entrees.minimum);
-    const c::TResultatCourbe r = c::Calculer(e, Entrees.lieu, Entrees.heureEte, premier.corps);
+    const c::TResultatCourbe r = c::Calculer(e, Entrees.lieu, Entrees.heureEte, premier.corps, premier.objet);
     if (r.refus) {
         calculs::TResultat refus;
         refus.refus = r.refus;
@@ -146,7 +145,8 @@ bool TFormCourbe::Tracer()
     QStringList noms{premier.nom};
     for (std::size_t k = 1; k < Entrees.objets.size(); ++k) {
         const courbe::TObjetCourbe& objet = Entrees.objets[k];
-        std::optional<c::TSerie> serie = c::Serie(objet.coordonnees, objet.corps, Entrees.lieu, Entrees.heureEte);
+        std::optional<c::TSerie> serie =
+            c::Serie(objet.coordonnees, objet.corps, Entrees.lieu, Entrees.heureEte, objet.objet);
         // Objects of another date (another night's length) are left out.
         if (serie && serie->hauteurs.size() == r.courbe.points.size()) {
             autres.push_back({objet.nom, std::move(*serie)});
@@ -173,6 +173,12 @@ bool TFormCourbe::Tracer()
         Courbe->Decrire(titre, textes.join(QLatin1Char(' ')));
     }
     return true;
+}
+
+void TFormCourbe::HeureEteChangee()
+{
+    Entrees.heureEte = HeureEte;
+    Tracer();
 }
 
 void TFormCourbe::TracerBtnClick()
@@ -213,24 +219,52 @@ bool TFormCourbe::Enregistrer(const QString& fichier)
 
 namespace courbe {
 
+namespace {
+
+// What a window gave the curve: its objects, with the site and summer hour
+// then.
+struct TDonnees {
+    std::vector<TObjetCourbe> objets;
+    astro::TLieu lieu;
+    int heureEte = 0;
+};
+
+// The local coordinates window's last inputs, which its "Courbe" draws.
+std::optional<TDonnees> DesCoordonnees;
+// Whether the curve draws what "Ce soir" gave it.
+bool DuSoir = false;
+
+void Prendre(const TDonnees& d, bool duSoir)
+{
+    Entrees.objets = d.objets;
+    Entrees.lieu = d.lieu;
+    Entrees.heureEte = d.heureEte;
+    Entrees.lues = true;
+    DuSoir = duSoir;
+    if (Ouverte && !(Entrees == Tracees))
+        Ouverte->Tracer();
+}
+
+} // namespace
+
 void Montrer()
 {
+    if (DesCoordonnees)
+        Prendre(*DesCoordonnees, false);
     ActiverFenetre(NumeroDe<TFormCourbe>());
 }
 
 void Suivre(const calculs::TTextes& coordonnees, const QString& objet, astro::TCorps corps)
 {
-    SuivreObjets({{coordonnees, objet, corps}});
+    DesCoordonnees = TDonnees{{{coordonnees, objet, corps}}, LieuCourant, HeureEte};
+    if (!(DuSoir && Ouverte))
+        Prendre(*DesCoordonnees, false);
 }
 
-void SuivreObjets(std::vector<TObjetCourbe> objets)
+void MontrerObjets(std::vector<TObjetCourbe> objets)
 {
-    Entrees.objets = std::move(objets);
-    Entrees.lieu = LieuCourant;
-    Entrees.heureEte = HeureEte;
-    Entrees.lues = true;
-    if (Ouverte && !(Entrees == Tracees))
-        Ouverte->Tracer();
+    Prendre({std::move(objets), LieuCourant, HeureEte}, true);
+    ActiverFenetre(NumeroDe<TFormCourbe>());
 }
 
 } // namespace courbe

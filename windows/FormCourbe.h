@@ -6,12 +6,15 @@
 // any; the Moon's altitude, the site's local horizon with the times the
 // star passes behind it and comes out, and up to ObjetsAuPlus objects of the "Ce soir" window at
 // once. It draws the star, date and site that "Calcul" last accepted in the
-// local coordinates window (or the objects "Ce soir" gave) and follows each
-// new one.
+// local coordinates window and follows each new one, or the objects "Ce
+// soir" gave, which stay until "Ce soir" or the local coordinates window's
+// "Courbe" asks for another curve.
 #pragma once
 
+#include "astro/Catalogue.h"
 #include "astro/Corps.h"
 #include "calculations/Resultat.h"
+#include "state/HeureEte.h"
 #include "windows/FenetreCalcul.h"
 
 #include <functional>
@@ -44,17 +47,24 @@ private:
     void Disposer();
     void TracerBtnClick();
     void EnregistrerBtnClick();
+    // The summer-time box changed: the curve again in the new civil time.
+    void HeureEteChangee();
+
+    TSuiviHeureEte suiviHeureEte_{[this] { HeureEteChangee(); }};
 };
 
 namespace courbe {
 
 // One object of the curve: the six local coordinates inputs (date, time,
 // star), its name (empty: typed coordinates) and, for the Sun, the Moon or
-// a planet, the body, which the curve moves along the night.
+// a planet, the body, which the curve moves along the night; for an object
+// of "Ce soir" its catalogue entry, placed as the night planner places it
+// (the star's inputs then only give the date).
 struct TObjetCourbe {
     calculs::TTextes coordonnees;
     QString nom;
     astro::TCorps corps = astro::TCorps::Aucun;
+    const astro::TObjet* objet = nullptr;
     bool operator==(const TObjetCourbe&) const = default;
 };
 
@@ -64,15 +74,18 @@ inline constexpr int ObjetsAuPlus = 8;
 // Takes the local coordinates inputs (date, time, star) that "Calcul" just
 // accepted, with the current site and summer hour and the name of the
 // object chosen there (empty: none) and its body, for the curve; redraws
-// the curve window if it is open and they changed.
+// the curve window if it is open and they changed. A curve that "Ce soir"
+// opened stays as it is while it is open: the local coordinates window
+// recomputes on its every activation, which must not replace it.
 void Suivre(const calculs::TTextes& coordonnees, const QString& objet = {},
             astro::TCorps corps = astro::TCorps::Aucun);
-// The same for several objects of one date drawn together, the first one
-// with its marks' times and the sentence (1 to ObjetsAuPlus of them).
-void SuivreObjets(std::vector<TObjetCourbe> objets);
 // Brings the curve window to the front, opened if need be, drawn for the
-// inputs last taken.
+// local coordinates inputs last taken.
 void Montrer();
+// The same for objects of "Ce soir" of one date drawn together, the first
+// one with its marks' times and the sentence (1 to ObjetsAuPlus of them),
+// from the current site and summer hour.
+void MontrerObjets(std::vector<TObjetCourbe> objets);
 
 // How the frame opens window n or brings it to the front (set by the shell).
 extern std::function<void(int numero)> ActiverFenetre;

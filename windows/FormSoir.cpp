@@ -12,6 +12,7 @@
 #include "windows/FormCourbe.h"
 #include "windows/ListeSoir.h"
 #include "windows/ModeleSoir.h"
+#include "windows/TriClavier.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -23,13 +24,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-#include <cmath>
 
 namespace {
 
@@ -43,27 +45,14 @@ QDate CetteNuit()
     return QDate(annee, mois, jour);
 }
 
-// The curve's object for a row: the local coordinates inputs for its J2000
-// place on the night's evening, in their fields' forms ("06", "45.0",
-// "-16", "43"), the curve drawn to the arcminute; a body, which moves, is
-// placed by the curve itself (its fields only have to be read).
+// The curve's object for a row: the object itself, which the curve places
+// as the planner does (a body along the night), and the local coordinates
+// inputs of the night's evening, whose star it replaces.
 courbe::TObjetCourbe ObjetCourbe(const astro::TObjet& objet, const QDate& soir)
 {
     const std::string date = soir.toString(QStringLiteral("dd-MM-yyyy")).toStdString();
     const QString nom = QString::fromUtf8(objet.Nom.data(), qsizetype(objet.Nom.size()));
-    if (std::isnan(objet.AscDroite))
-        return {{date, "00:00", "00", "00.0", "+00", "00"}, nom, objet.Corps};
-    double minutesAd = std::round(objet.AscDroite / 15 * 600) / 10;  // tenths of a minute of time
-    const int heures = int(minutesAd / 60) % 24;
-    minutesAd = std::fmod(minutesAd, 60);
-    const long minutesDec = std::lround(std::abs(objet.Declinaison) * 60);
-    return {{date,
-             "00:00",
-             QString::asprintf("%02d", heures).toStdString(),
-             QString::asprintf("%.1f", minutesAd).toStdString(),
-             QString::asprintf("%c%02ld", objet.Declinaison < 0 ? '-' : '+', minutesDec / 60).toStdString(),
-             QString::asprintf("%02ld", minutesDec % 60).toStdString()},
-            nom, astro::TCorps::Aucun};
+    return {{date, "00:00", "00", "00.0", "+00", "00"}, nom, objet.Corps, &objet};
 }
 
 } // namespace
@@ -88,7 +77,6 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Calcul"));
     CalculBtn->OnClick = [this] { CalculerNuit(); };
     grille->addWidget(CalculBtn, 0, 5, Qt::AlignRight | Qt::AlignTop);
-    DeclarerBoutonCalcul(CalculBtn);
 
     HauteurEdit = NouveauChamp("HauteurEdit", QStringLiteral("Hauteur minimale (°) :"), QStringLiteral("30"), 1, 0);
     DureeEdit = NouveauChamp("DureeEdit", QStringLiteral("Durée minimale (min) :"), QStringLiteral("30"), 1, 3);
@@ -103,10 +91,14 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
             date ? CalculerNuit() : CalculerTableau();
         });
 
-    SansLuneBox = new QCheckBox(QStringLiteral("Seulement quand la Lune est couchée"), this);
-    SansLuneBox->setObjectName(QStringLiteral("SansLuneBox"));
-    grille->addWidget(SansLuneBox, 4, 0, 1, 6);
-    connect(SansLuneBox, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
+    // The yes-or-no criteria side by side, as the table of criteria orders them.
+    for (const n::TCase& oui : n::Cases()) {
+        auto* box = new QCheckBox(QString::fromUtf8(oui.libelle), this);
+        box->setObjectName(QString::fromLatin1(oui.nom));
+        grille->addWidget(box, 4, 3 * int(CaseBoxes.size()), 1, 3);
+        connect(box, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
+        CaseBoxes.push_back(box);
+    }
 
     auto* genres = new QGridLayout;
     int i = 0;
@@ -127,6 +119,9 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     NuitLabel->setFocusPolicy(Qt::StrongFocus);
     NuitLabel->setAccessibleName(QStringLiteral("La nuit"));
     grille->addWidget(NuitLabel, 6, 0, 1, 5);
+    // "Calcul" from the keyboard leaves the focus in the field typed in and
+    // announces the night.
+    DeclarerBoutonCalcul(CalculBtn, NuitLabel);
     ExporterBtn = new QPushButton(QStringLiteral("Exporter en CSV…"), this);
     ExporterBtn->setObjectName(QStringLiteral("ExporterBtn"));
     connect(ExporterBtn, &QPushButton::clicked, this, [this] { ExporterBtnClick(); });
@@ -138,6 +133,9 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     AucunLabel->setSizePolicy(garde);
     AucunLabel->hide();
     grille->addWidget(AucunLabel, 7, 0, 1, 6);
+    // In the same place: how many rows the filters keep, when some.
+    CompteLabel = new platform::Label(this, "CompteLabel", QString());
+    grille->addWidget(CompteLabel, 7, 0, 1, 6);
 
     modele_ = new TModeleSoir(this);
     tri_ = new TTriSoir(this);
@@ -189,10 +187,11 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     grille->setColumnStretch(4, 1);
 
     // The reading order: the fields row by row, the types, the night, the table.
-    QWidget* ordre[] = {DateEdit, CalculBtn, HauteurEdit, DureeEdit, MagnitudeEdit, ConstellationEdit, TexteEdit, LuneEdit, SansLuneBox};
-    for (std::size_t k = 1; k < std::size(ordre); ++k)
+    std::vector<QWidget*> ordre{DateEdit, CalculBtn, HauteurEdit, DureeEdit, MagnitudeEdit, ConstellationEdit, TexteEdit, LuneEdit};
+    ordre.insert(ordre.end(), CaseBoxes.begin(), CaseBoxes.end());
+    for (std::size_t k = 1; k < ordre.size(); ++k)
         setTabOrder(ordre[k - 1], ordre[k]);
-    QWidget* precedent = SansLuneBox;
+    QWidget* precedent = ordre.back();
     for (QCheckBox* box : GenreBoxes) {
         setTabOrder(precedent, box);
         precedent = box;
@@ -309,7 +308,8 @@ bool TFormSoir::LireCriteres(n::TCriteres& c)
             ok = ok && lu;
         }
     c.texte = TexteEdit->text().trimmed().toStdString();
-    c.luneCouchee = SansLuneBox->isChecked();
+    for (std::size_t k = 0; k < CaseBoxes.size(); ++k)
+        c.*n::Cases()[k].oui = CaseBoxes[k]->isChecked();
     c.genres = 0;
     for (std::size_t k = 0; k < GenreBoxes.size(); ++k)
         if (GenreBoxes[k]->isChecked())
@@ -328,7 +328,11 @@ void TFormSoir::CalculerTableau()
         return;
     Liste->Criteres(criteres);
     modele_->Remplir(*nuit_, nuit_->Tableau(criteres), separateur_);
-    AucunLabel->setVisible(modele_->rowCount() == 0);
+    const int lignes = modele_->rowCount();
+    AucunLabel->setVisible(lignes == 0);
+    CompteLabel->setText(lignes == 1 ? QStringLiteral("1 objet retenu par les filtres")
+                                     : QStringLiteral("%1 objets retenus par les filtres").arg(lignes));
+    CompteLabel->setVisible(lignes > 0);
     CompterListe();
 }
 
@@ -337,9 +341,7 @@ bool TFormSoir::MontrerCourbe(int rangee)
     if (!nuit_)
         return false;
     const n::TDemande& d = nuit_->Demande();
-    const courbe::TObjetCourbe objet = ObjetCourbe(*modele_->Ligne(rangee).objet, QDate(d.annee, d.mois, d.jour));
-    courbe::Suivre(objet.coordonnees, objet.nom, objet.corps);
-    courbe::Montrer();
+    courbe::MontrerObjets({ObjetCourbe(*modele_->Ligne(rangee).objet, QDate(d.annee, d.mois, d.jour))});
     return true;
 }
 
@@ -365,8 +367,7 @@ bool TFormSoir::TracerSelection()
     for (const int rangee : rangees)
         objets.push_back(ObjetCourbe(*modele_->Ligne(tri_->mapToSource(tri_->index(rangee, 0)).row()).objet,
                                      QDate(d.annee, d.mois, d.jour)));
-    courbe::SuivreObjets(std::move(objets));
-    courbe::Montrer();
+    courbe::MontrerObjets(std::move(objets));
     return true;
 }
 
@@ -408,13 +409,9 @@ void TFormSoir::CreerListe(QGridLayout* grille)
     Liste = new TListeSoir(this, [this] { return ObjetsChoisis(); });
     grille->addWidget(Liste, 9, 0, 1, 4);
     modele_->DefinirListe([this](const astro::TObjet* objet) { return Liste->Contient(objet); });
-    // The mark first, beside the name; the export keeps the command line's columns.
-    Table->horizontalHeader()->moveSection(TModeleSoir::ColonneListe(), 0);
     // Tab leaves the table for the list's controls; the arrows move in it.
     Table->setTabKeyNavigation(false);
-    Table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Table->addAction(Liste->AjouterAction);
-    Table->addAction(Liste->RetirerAction);
+    CreerMenuTable();
     // The marks change in place, the rows chosen staying chosen; only the
     // list's own rows are a new table.
     connect(Liste, &TListeSoir::Changee, this, [this] {
@@ -433,6 +430,32 @@ void TFormSoir::CreerListe(QGridLayout* grille)
         setTabOrder(precedent, suivant);
         precedent = suivant;
     }
+}
+
+void TFormSoir::CreerMenuTable()
+{
+    MenuTable = new QMenu(this);
+    MenuTable->setObjectName(QStringLiteral("MenuTable"));
+    // The table holds the list's actions, for their keys (Inser, Suppr);
+    // the menu has entries of its own that run them, since an action in a
+    // menu no longer answers its key in the table.
+    for (QAction* action : {Liste->AjouterAction, Liste->RetirerAction}) {
+        Table->addAction(action);
+        MenuTable->addAction(action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText),
+                             action, &QAction::trigger);
+    }
+    MenuTable->addSeparator();
+    MenuTable->addMenu(CreerMenuTri(Table, this));
+    Table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Table, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& place) { MenuTable->popup(Table->viewport()->mapToGlobal(place)); });
+    // Shift+F10 as the Menu key: the menu at the current cell.
+    auto* clavier = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), Table);
+    clavier->setContext(Qt::WidgetShortcut);
+    connect(clavier, &QShortcut::activated, this, [this] {
+        const QRect cellule = Table->visualRect(Table->currentIndex());
+        MenuTable->popup(Table->viewport()->mapToGlobal(cellule.isValid() ? cellule.center() : QPoint()));
+    });
 }
 
 void TFormSoir::CompterListe()

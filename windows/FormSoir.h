@@ -6,6 +6,7 @@
 
 #include "calculations/CriteresNuit.h"
 #include "calculations/Nuit.h"
+#include "state/HeureEte.h"
 #include "windows/FenetreCalcul.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTableView;
 class TListeSoir;
@@ -62,7 +64,7 @@ public:
     QLineEdit* ConstellationEdit;
     QLineEdit* TexteEdit;
     QLineEdit* LuneEdit;
-    QCheckBox* SansLuneBox;
+    std::vector<QCheckBox*> CaseBoxes;  // one per yes-or-no criterion (calculs::nuit::Cases)
     std::vector<QCheckBox*> GenreBoxes;
     platform::Button* CalculBtn;
     QPushButton* ExporterBtn;
@@ -71,7 +73,11 @@ public:
     QLabel* LieuLabel;
     QLabel* NuitLabel;
     QLabel* AucunLabel;
+    QLabel* CompteLabel;
     QTableView* Table;
+    // The table's menu (the Menu key, Shift+F10, a right click): the list's
+    // commands and "Trier par".
+    QMenu* MenuTable;
     TListeSoir* Liste;
 
 private:
@@ -93,6 +99,7 @@ private:
     void ExporterBtnClick();
     // "Ma liste" under the table, its mark in the table and its menu.
     void CreerListe(QGridLayout* grille);
+    void CreerMenuTable();
     // The rows chosen, else the current one.
     std::vector<const astro::TObjet*> ObjetsChoisis() const;
     // The list's count and how many rows of the table it holds.
@@ -103,4 +110,6 @@ private:
     TModeleSoir* modele_;
     TTriSoir* tri_;
     char separateur_;
+    // The night's civil times follow the summer-time box at once.
+    TSuiviHeureEte suiviHeureEte_{[this] { CalculerNuit(); }};
 };

@@ -16,7 +16,19 @@ constexpr const char* TitresDesColonnes[] = {
     "Durée (min)", "Passage", "Hauteur au passage (°)", "Passage de nuit", "Distance à la Lune (°)",
     "Lune levée", "Date du début"};
 
+// The command line's column shown in the table's column colonne (not the
+// list's).
+std::size_t Exportee(int colonne)
+{
+    return std::size_t(colonne < TModeleSoir::ColonneListe() ? colonne : colonne - 1);
+}
+
 } // namespace
+
+int TModeleSoir::ColonneDe(std::size_t exportee)
+{
+    return int(exportee) < ColonneListe() ? int(exportee) : int(exportee) + 1;
+}
 
 void TModeleSoir::Remplir(const n::TNuit& nuit, std::vector<n::TLigne> lignes, char separateur)
 {
@@ -40,12 +52,7 @@ int TModeleSoir::rowCount(const QModelIndex& parent) const
 
 int TModeleSoir::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColonneListe() + 1;
-}
-
-int TModeleSoir::ColonneListe()
-{
-    return int(n::Colonnes().size());
+    return parent.isValid() ? 0 : int(n::Colonnes().size()) + 1;
 }
 
 void TModeleSoir::DefinirListe(std::function<bool(const astro::TObjet*)> dansListe)
@@ -84,7 +91,7 @@ QVariant TModeleSoir::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return QString::fromStdString(
-            (affiches_.empty() ? textes_ : affiches_)[std::size_t(index.row())][std::size_t(index.column())]);
+            (affiches_.empty() ? textes_ : affiches_)[std::size_t(index.row())][Exportee(index.column())]);
     if (role == Qt::UserRole)
         return Cle(index.row(), index.column());
     return {};
@@ -96,17 +103,19 @@ QVariant TModeleSoir::headerData(int section, Qt::Orientation orientation, int r
         return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
     if (section == ColonneListe())
         return role == Qt::DisplayRole || role == Qt::ToolTipRole ? QStringLiteral("Ma liste") : QVariant();
-    if (role == Qt::DisplayRole && std::size_t(section) < std::size(TitresDesColonnes))
-        return QString::fromUtf8(TitresDesColonnes[std::size_t(section)]);
+    const std::size_t exportee = Exportee(section);
+    if (role == Qt::DisplayRole && exportee < std::size(TitresDesColonnes))
+        return QString::fromUtf8(TitresDesColonnes[exportee]);
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return QString::fromLatin1(n::Colonnes()[std::size_t(section)]);
+        return QString::fromLatin1(n::Colonnes()[exportee]);
     return {};
 }
 
 QVariant TModeleSoir::Cle(int rangee, int colonne) const
 {
     const n::TLigne& l = lignes_[std::size_t(rangee)];
-    const char* nom = n::Colonnes()[std::size_t(colonne)];
+    const std::size_t exportee = Exportee(colonne);
+    const char* nom = n::Colonnes()[exportee];
     const auto est = [nom](const char* autre) { return std::strcmp(nom, autre) == 0; };
     double cle = NAN;
     if (est("magnitude"))
@@ -126,7 +135,7 @@ QVariant TModeleSoir::Cle(int rangee, int colonne) const
     else if (est("separation_lune"))
         cle = l.separationLune;
     else
-        return QString::fromStdString(textes_[std::size_t(rangee)][std::size_t(colonne)]);
+        return QString::fromStdString(textes_[std::size_t(rangee)][exportee]);
     // An unknown value sorts after every known one.
     return std::isnan(cle) ? std::numeric_limits<double>::infinity() : cle;
 }

@@ -2,7 +2,9 @@
 // meets the criteria, the command line's columns and texts. Each cell also
 // gives a sort key (Qt::UserRole): a number for the numeric columns, the
 // Julian day for the times (a night runs past midnight), the text otherwise.
-// A last column, ColonneListe, says "oui" for a row in the observer's list.
+// The columns stand in the order shown, which a screen reader follows: the
+// object's name, then ColonneListe, "oui" for a row in the observer's list,
+// then the command line's other columns in its order.
 #pragma once
 
 #include "calculations/Nuit.h"
@@ -32,9 +34,12 @@ public:
     // A row's UTF-8 texts, as the command line writes them.
     const std::vector<std::string>& Textes(int rangee) const { return textes_[std::size_t(rangee)]; }
 
-    // The column that marks the rows of the observer's list, after the
-    // command line's; dansListe tells them, ListeChangee redraws the marks.
-    static int ColonneListe();
+    // The column that marks the rows of the observer's list, beside the
+    // name; dansListe tells them, ListeChangee redraws the marks.
+    static int ColonneListe() { return 1; }
+    // The table's column of the command line's column exportee (its index
+    // in calculs::nuit::Colonnes()).
+    static int ColonneDe(std::size_t exportee);
     void DefinirListe(std::function<bool(const astro::TObjet*)> dansListe);
     void ListeChangee();
     bool DansListe(int rangee) const;

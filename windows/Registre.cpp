@@ -12,9 +12,11 @@
 #include "windows/FormPre.h"
 #include "windows/FormSep.h"
 #include "windows/FormSoir.h"
+#include "windows/PagesAide.h"
 
 #include <algorithm>
 #include <ranges>
+#include <vector>
 
 namespace {
 
@@ -66,10 +68,11 @@ constexpr DescriptionFenetre Table[] = {
      .premiereLigne = "La fenêtre \"Photo / Objets divers\" existe déja", .secondeLigne = VoirMenuBis,
      .conseil = &conseils::Poses},
     {.numero = 14, .classe = Classe<TFormSoir>(), .titreMenu = "Ce soir", .action = "soir", .image = "ce-soir",
-     .premiereLigne = "La fenêtre Ce soir existe déjà", .secondeLigne = VoirMenu},
+     .premiereLigne = "La fenêtre Ce soir existe déjà", .secondeLigne = VoirMenu, .aide = &aides::Soir},
     // Opened by the local coordinates window's "Courbe…" button.
     {.numero = 13, .classe = Classe<TFormCourbe>(), .image = "courbe-nuit",
-     .premiereLigne = "La fenêtre Hauteur au cours de la nuit existe déjà", .secondeLigne = VoirMenuBis},
+     .premiereLigne = "La fenêtre Hauteur au cours de la nuit existe déjà", .secondeLigne = VoirMenuBis,
+     .aide = &aides::Courbe},
 };
 
 // Each window has an entry of the window table of its own, and each menu
@@ -85,6 +88,20 @@ static_assert(std::ranges::all_of(Table, [](const DescriptionFenetre& d) {
 std::span<const DescriptionFenetre> Fenetres()
 {
     return Table;
+}
+
+std::span<const PageAide* const> PagesAide()
+{
+    static const std::vector<const PageAide*> pages = [] {
+        std::vector<const PageAide*> toutes;
+        for (const DescriptionFenetre& d : Table)
+            if (d.aide)
+                toutes.push_back(d.aide);
+        for (const PageAide& page : aides::DansLesFenetres())
+            toutes.push_back(&page);
+        return toutes;
+    }();
+    return pages;
 }
 
 const DescriptionFenetre* DescriptionDe(int n)

@@ -1,8 +1,9 @@
 // The table of the windows: one row per calculator window and for the night
 // curve, the only place that lists them. The main window builds its menu
 // from it and opens each window through it; a window gets its number, class
-// name and calculation from its row; the advice window finds its note there;
-// the tools, tests and benchmarks that drive the windows read it.
+// name and calculation from its row; the advice window finds its note there,
+// the "Aide" menu and the summary page their pages; the tools, tests and
+// benchmarks that drive the windows read it.
 #pragma once
 
 #include <QMetaObject>
@@ -17,6 +18,18 @@ struct DescriptionFenetre;
 struct SousMenu {
     const char* nom;   // object name of the submenu and of its action
     const char* titre; // caption (UTF-8)
+};
+
+// A page of the "Aide" menu: what a window, or a control or dialog inside
+// the windows, does and how the keyboard reaches it, for what the summary
+// page's first lines (the calculators') do not describe. The summary page
+// lists the pages below those lines, in the same layout.
+struct PageAide {
+    const char* action;    // object name of its command in the "Aide" menu
+    const char* titre;     // caption of that command and the page's title (UTF-8)
+    const char* rubrique;  // its heading on the summary page (UTF-8)
+    const char* resume[2]; // its lines on the summary page (UTF-8); the second may be null
+    const char* texte;     // the page, rich text (UTF-8)
 };
 
 // A row's window class, and how to create one for the row.
@@ -36,6 +49,7 @@ struct DescriptionFenetre {
     const char* premiereLigne = nullptr;  // the warning when it is already open (UTF-8)
     const char* secondeLigne = nullptr;
     const NoteConseil* conseil = nullptr; // the note of its advice button; null: none
+    const PageAide* aide = nullptr;       // its page; null for a calculator the summary describes
 
     const char* Classe() const { return classe.type->className(); }
     platform::Form* Creer() const { return classe.creer(*this); }
@@ -44,6 +58,11 @@ struct DescriptionFenetre {
 // Every row: the menu's commands in menu order, then the windows opened
 // otherwise.
 std::span<const DescriptionFenetre> Fenetres();
+
+// The pages of the "Aide" menu in its order, which the summary page follows:
+// the rows' pages in the table's order, then those of the controls and
+// dialogs that the windows hold.
+std::span<const PageAide* const> PagesAide();
 
 // The row of window n, or null.
 const DescriptionFenetre* DescriptionDe(int n);

@@ -7,7 +7,8 @@ window from the menu, reads each window's tree and drives the keyboard
 with xdotool. It fails on a focusable control without a name, a combo box
 spoken by its value, a result that is not read-only text or cannot be read,
 a dialog without the dialog role or a title, a dialog that Escape does not
-close, a control of the site dialogs that Tab never reaches, a window
+close, a control of the site dialogs that Tab never reaches, a help page
+that the keyboard cannot open or a reader cannot read, a window
 whose "Calcul" the keyboard cannot run, an object box that the
 keyboard cannot reach or choose with, and a table whose headers or cells
 say nothing or whose rows the keyboard cannot put into "Ma liste".
@@ -21,6 +22,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 FAUTES = []
 DELAI = 10.0
@@ -41,6 +43,19 @@ def attendre(condition, delai=DELAI):
         if valeur or time.monotonic() > fin:
             return valeur
         time.sleep(0.05)
+
+
+def ecouter(*types):
+    """The events of those kinds the program sends from now on, gathered
+    while recus() runs the bus's main loop."""
+    vus = []
+    pyatspi.Registry.registerEventListener(vus.append, *types)
+
+    def recus():
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return vus
+    return recus
 
 
 def etat(objet, s):
@@ -360,6 +375,44 @@ def principale(p):
     page = next((o for o in descendants(sommaire) if "Précession" in (texte(o) or "")), None)
     if page is None:
         faute("Sommaire", "the summary page cannot be read as text")
+    elif "Ce soir :" not in texte(page):
+        faute("Sommaire", "the summary page does not list Ce soir")
+
+
+def aide(p):
+    """The Aide menu's first page from the keyboard: Alt, Left to the bar's
+    last menu, Down, Enter; a dialog whose read-only text has the focus and
+    names Ce soir's keys; Escape closes it."""
+    ou = "Aide – Ce soir"
+    etape(ou)
+    activer(p.cadre.name)
+    touches("alt")
+    time.sleep(0.2)
+    touches("Left", "Down")
+    time.sleep(0.3)
+    touches("Return")
+    dialogue = p.dialogue(ou)
+    if not dialogue:
+        faute(ou, "Alt, Left, Down, Enter opens no help page")
+        return
+    verifier_dialogue(ou, dialogue)
+    # Qt gives a read-only text browser as static text, with its text.
+    page = attendre(lambda: next(o for o in descendants(dialogue)
+                                 if o.getRoleName() in ("text", "label") and len(texte(o) or "") > 200))
+    if page is None:
+        faute(ou, "the page has no text a reader gives: "
+              + repr([(o.getRoleName(), o.name) for o in descendants(dialogue)]))
+    else:
+        if page.getRoleName() == "text" and not etat(page, pyatspi.STATE_READ_ONLY):
+            faute(ou, "the page's text is not read-only")
+        if not attendre(lambda: etat(page, pyatspi.STATE_FOCUSED)):
+            faute(ou, "the page's text does not have the focus")
+        lu = texte(page) or ""
+        for touche in ("F9", "Ctrl+Entrée", "Inser", "Suppr", "Alt+V"):
+            if touche not in lu:
+                faute(ou, f"the page does not name {touche!r}: {lu[:200]!r}")
+    echap(ou, p, ou)
+    activer(p.cadre.name)
 
 
 def calculateurs(p):
@@ -571,8 +624,7 @@ def soir(p):
     if date is None:
         faute(ou, "no field named 'Nuit du (JJ-MM-AAAA) :'")
         return
-    activer(fenetre_de(date).name)
-    date.queryComponent().grabFocus()
+    verifier_calcul_annonce(ou, fenetre, date)
     atteint, vus = tab_jusqua(fenetre, "Objets de la nuit", 40)
     if not atteint:
         faute(ou, f"Tab never reaches the table (met {vus})")
@@ -619,6 +671,21 @@ def soir(p):
         if dialogue.getRoleName() != "dialog" or not dialogue.name.strip():
             faute("Importer une liste", f"shown as a {dialogue.getRoleName()} titled {dialogue.name!r}")
         echap("Importer une liste", p, "Importer une liste")
+
+
+def verifier_calcul_annonce(ou, fenetre, date):
+    """F9 in the date field: the focus stays there and the night is
+    announced (events on "La nuit")."""
+    donner_focus(date)
+    nuit = resultat(fenetre, "La nuit")
+    recus = ecouter("object:text-changed", "object:property-change:accessible-description")
+    touches("F9")
+    if not attendre(lambda: any(e.source == nuit for e in recus())):
+        faute(ou, "F9 announces nothing on 'La nuit'")
+    time.sleep(0.3)
+    if focalise(fenetre) != date:
+        faute(ou, f"F9 moves the focus from the date to {focalise(fenetre).name!r}")
+    donner_focus(date)
 
 
 def hors_tableaux(racine, nom):
@@ -680,6 +747,7 @@ def main():
     p = Programme(sys.argv[1])
     try:
         principale(p)
+        aide(p)
         calculateurs(p)
         coordonnees(p)
         objets(p)

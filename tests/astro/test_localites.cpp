@@ -250,6 +250,41 @@ INSTANTIATE_TEST_SUITE_P(
         TCasLieu{48.85, 2.35, "", "+48:51", "-002:21", "+0", ""},
         TCasLieu{40.71, -74.01, "Nulle/Part", "+40:43", "+074:01", "-5", ""}));
 
+// The nearest place that names a zone, by great-circle distance on the
+// sphere of 6371 km (distances worked out apart with the haversine): a
+// nearer place without a zone is passed over, the antimeridian is no wall.
+TEST(Localites, TheNearestPlaceWithAZone)
+{
+    const Fichier fichier(EnTete
+                          + "Londres\t\tRoyaume-Uni\t51.5074\t-0.1278\t\tEurope/London\t1\t\t\t\n"
+                            "Sans zone\t\tFrance\t50\t1\t\t\t1\t\t\t\n"
+                            "Est\t\tKiribati\t0\t179.9\t\tPacific/Tarawa\t1\t\t\t\n"
+                            "Ouest\t\tSamoa\t0\t-170\t\tPacific/Pago_Pago\t1\t\t\t\n");
+    const TLocalites lieux(fichier.Chemin());
+    const struct {
+        double latitude, longitude;
+        const char* nom;
+        double km;
+    } cas[] = {
+        {51.5074, -0.1278, "Londres", 0},
+        {48.8566, 2.3522, "Londres", 343.556},  // "Sans zone" is 160 km away
+        {0, -179.9, "Est", 22.239},
+        {-10, -171, "Ouest", 1117.439},
+    };
+    for (const auto& c : cas) {
+        const astro::TPlusProche proche = astro::LocaliteLaPlusProche(lieux, c.latitude, c.longitude);
+        ASSERT_NE(proche.Localite, nullptr) << c.nom;
+        EXPECT_EQ(proche.Localite->Nom, c.nom);
+        EXPECT_NEAR(proche.DistanceKm, c.km, 0.01) << c.nom;
+    }
+}
+
+TEST(Localites, NoNearestPlaceWhenNoneNamesAZone)
+{
+    const Fichier sansZone(EnTete + "Sans zone\t\tFrance\t50\t1\t\t\t1\t\t\t\n");
+    EXPECT_EQ(astro::LocaliteLaPlusProche(TLocalites(sansZone.Chemin()), 50, 1).Localite, nullptr);
+}
+
 TEST(LocalitesAbimees, AMalformedLineIsRefusedWithItsNumberAndTheOthersStay)
 {
     const std::string contenu = EnTete

@@ -53,7 +53,8 @@ const Site Paris{"+48:50", "-002:20", 1};
 const std::vector<Ciel> NuitComplete = {Ciel::Jour,         Ciel::Civil, Ciel::Nautique, Ciel::Astronomique,
                                         Ciel::Nuit,         Ciel::Astronomique, Ciel::Nautique, Ciel::Civil,
                                         Ciel::Jour};
-const std::string AxeHiver = "heure l\xE9gale (TU+1)";
+// The sites here name no zone: the axis says so.
+const std::string AxeHiver = "heure l\xE9gale (TU+1, lieu sans fuseau horaire)";
 
 const Cas Table[] = {
     {"Sirius from Paris: the transit after midnight, the set of the next UT day",
@@ -74,7 +75,8 @@ const Cas Table[] = {
      {"21-06-2025", "00:00", "18", "36.9", "+38", "47", "30"}, Paris, 1,
      {{Evenement::Coucher, "13:07"}, {Evenement::Lever, "15:48"}, {Evenement::Passage, "02:26"}},
      {Ciel::Jour, Ciel::Civil, Ciel::Nautique, Ciel::Astronomique, Ciel::Nautique, Ciel::Civil, Ciel::Jour}, "",
-     "Pas de nuit noire : le Soleil ne descend pas \xE0 18\xB0 sous l'horizon", "heure l\xE9gale (TU+2)"},
+     "Pas de nuit noire : le Soleil ne descend pas \xE0 18\xB0 sous l'horizon",
+     "heure l\xE9gale (TU+2, lieu sans fuseau horaire)"},
     {"midnight Sun: no twilight band", {"21-06-2025", "00:00", "06", "45.0", "+40", "00", "30"},
      {"+70:00", "-020:00", 1}, 0, {{Evenement::Passage, "12:25"}}, {Ciel::Jour}, "L'astre ne se couche pas",
      "Pas de nuit noire : le Soleil ne descend pas \xE0 18\xB0 sous l'horizon", AxeHiver},
@@ -84,7 +86,8 @@ const Cas Table[] = {
      "L'astre ne se couche pas", "Au-dessus de 30\xB0 en nuit noire : 16:19 \x96 07:38 (15 h 19)", AxeHiver},
     {"south pole in June: night all along, UT behind", {"21-06-2025", "00:00", "18", "36.9", "-90", "00", "30"},
      {"-90:00", "+180:00", -12}, 0, {{Evenement::Passage, "00:33"}}, {Ciel::Nuit}, "L'astre ne se couche pas",
-     "Au-dessus de 30\xB0 en nuit noire : 12:00 \x96 12:00 (24 h 00)", "heure l\xE9gale (TU-12)"},
+     "Au-dessus de 30\xB0 en nuit noire : 12:00 \x96 12:00 (24 h 00)",
+     "heure l\xE9gale (TU-12, lieu sans fuseau horaire)"},
 };
 
 TEST(Courbe, CielsDifficiles)

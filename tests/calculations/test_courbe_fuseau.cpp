@@ -142,7 +142,8 @@ TEST(CourbeFuseau, NightsOfChangeJumpByTheHourWithBothOffsets)
     }
 }
 
-// A night without a change, the zone named or not, draws the same curve.
+// A night without a change, the zone named or not, draws the same curve;
+// only the axis of the site without a zone name says so.
 TEST(CourbeFuseau, ANamedZoneOutsideAChangeDrawsAsTheFixedZone)
 {
     const calculs::TTextes entrees = {"15-01-2025", "00:00", "06", "45.0", "-16", "43", "20"};
@@ -150,7 +151,8 @@ TEST(CourbeFuseau, ANamedZoneOutsideAChangeDrawsAsTheFixedZone)
     const c::TResultatCourbe regles = c::Calculer(entrees, Lieu("+48:50", "-002:20", "Europe/Paris", 1), 1);
     ASSERT_FALSE(fixe.refus);
     ASSERT_FALSE(regles.refus);
-    EXPECT_EQ(regles.courbe.axe, fixe.courbe.axe);
+    EXPECT_EQ(regles.courbe.axe, "heure l\xE9gale (TU+1)");
+    EXPECT_EQ(fixe.courbe.axe, "heure l\xE9gale (TU+1, lieu sans fuseau horaire)");
     EXPECT_EQ(regles.courbe.plan, fixe.courbe.plan);
     EXPECT_DOUBLE_EQ(regles.courbe.fin, c::Fin);
     ASSERT_EQ(regles.courbe.points.size(), fixe.courbe.points.size());

@@ -73,6 +73,11 @@ TEST(NuitTableau, ChaqueFiltreGardeSesLignes)
     const std::vector<TCas> cas = {
         {"defaut", {}, [](const TLigne& l) { return l.duree >= 30; }},
         {"magnitude", criteres([](TCriteres& c) { c.magnitudeMaximale = 6; }),
+         [](const TLigne& l) { return l.magnitude <= 6; }},
+        {"sans magnitude", criteres([](TCriteres& c) {
+             c.magnitudeMaximale = 6;
+             c.sansMagnitude = true;
+         }),
          [](const TLigne& l) { return std::isnan(l.magnitude) || l.magnitude <= 6; }},
         {"galaxies", criteres([](TCriteres& c) { c.genres = Bit(TGenre::Galaxie); }),
          [](const TLigne& l) { return GenreDe(*l.objet) == TGenre::Galaxie; }},
@@ -110,14 +115,22 @@ TEST(NuitTableau, ChaqueFiltreGardeSesLignes)
 
 TEST(NuitTableau, SansMagnitudeConnueEtTousLesGenres)
 {
+    // With a limit, the objects without a magnitude only when asked for;
+    // without one, always.
+    const auto sansMagnitude = [](const std::vector<TLigne>& lignes) {
+        return std::any_of(lignes.begin(), lignes.end(), [](const TLigne& l) { return std::isnan(l.magnitude); });
+    };
     TCriteres c;
     c.magnitudeMaximale = 3;
-    const std::vector<TLigne> lignes = Nuit().Tableau(c);
-    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(), [](const TLigne& l) { return std::isnan(l.magnitude); }));
-    // An object of a type none of the check boxes names shows only with
-    // every type.
-    const std::vector<TLigne> tous = Nuit().Tableau({});
-    EXPECT_TRUE(std::any_of(tous.begin(), tous.end(), [](const TLigne& l) { return GenreDe(*l.objet) == TGenre::Autre; }));
+    EXPECT_FALSE(sansMagnitude(Nuit().Tableau(c)));
+    c.sansMagnitude = true;
+    EXPECT_TRUE(sansMagnitude(Nuit().Tableau(c)));
+    EXPECT_TRUE(sansMagnitude(Nuit().Tableau({})));
+    // A type none of the check boxes names passes only with every type.
+    astro::TObjet autre{};
+    autre.Genre = "Autre";
+    autre.Corps = astro::TCorps::Aucun;
+    EXPECT_EQ(GenreDe(autre), TGenre::Autre);
     c = {};
     c.genres = TousLesGenres & ~Bit(TGenre::Autre);
     for (const TLigne& l : Nuit().Tableau(c))
@@ -153,7 +166,7 @@ TEST(NuitTableau, SeulementSansLune)
     c.luneCouchee = true;
     EXPECT_TRUE(Nuit().Tableau(c).empty());
     const auto resume = Nuit().Resume();
-    ASSERT_EQ(resume.size(), 6u);
+    ASSERT_EQ(resume.size(), 7u);  // the fixed zone's note last
     EXPECT_EQ(resume[5].second, "aucune");
     // On 25-02-2025 a thin crescent rises at dawn.
     const TNuit& nouvelle = Nuit(25, 2, 2025);
@@ -248,6 +261,44 @@ TEST(NuitTableau, TextesDesLignes)
     const auto resume = nuit.Resume();
     EXPECT_EQ(resume[0].second, "16:59");
     EXPECT_EQ(resume[3].second, "08:43 (26-12-2026)");
+}
+
+// A site's summary says which civil time its times are in when the site
+// names no zone: its fixed offset, the summer hour included, may not be the
+// clocks' there. Paris, 15-07-2026: sunset at 19:49:27 UT by PyEphem (the
+// Sun's centre at -0:50, no refraction), so 20:49 at TU+1, 21:49 at TU+2
+// and in Europe/Paris:
+//   /usr/bin/python3 -c "import ephem; o=ephem.Observer(); o.lat,o.lon='48:50','2:20'; o.pressure=0;
+//     o.horizon='-0:50'; print(o.next_setting(ephem.Sun(),start='2026/7/15 12:00',use_center=True))"
+TEST(NuitResume, UnLieuSansFuseauLeDit)
+{
+    const struct {
+        const char* fuseau;
+        int heureEte;
+        const char* coucher;
+        const char* note;  // nullptr: no note
+    } cas[] = {
+        {"", 0, "20:49", "TU+1, lieu sans fuseau horaire"},
+        {"", 1, "21:49", "TU+2, lieu sans fuseau horaire"},
+        {"Europe/Paris", 0, "21:49", nullptr},
+        {"Europe/Paris", 1, "21:49", nullptr},
+    };
+    for (const auto& c : cas) {
+        astro::TLieu lieu;
+        lieu.Latitude = (48 + 50.0 / 60) * Degre;
+        lieu.Longitude = -(2 + 20.0 / 60) * Degre;
+        lieu.Zone = 1;
+        lieu.Fuseau = c.fuseau;
+        const TNuit nuit(Catalogue(), DemandeDuLieu(2026, 7, 15, lieu, c.heureEte));
+        const auto resume = nuit.Resume();
+        SCOPED_TRACE(std::string(c.fuseau) + " " + std::to_string(c.heureEte));
+        ASSERT_GE(resume.size(), 6u);
+        EXPECT_EQ(resume[0], std::pair("Coucher du Soleil"s, std::string(c.coucher)));
+        if (c.note)
+            EXPECT_EQ(resume.back(), std::pair("Heure l\xC3\xA9gale"s, std::string(c.note)));
+        else
+            EXPECT_EQ(resume.back().first, "Nuit noire sans Lune");
+    }
 }
 
 // The size column says of an object what the object calculation says: two

@@ -1,9 +1,11 @@
 // Objects by name in the calculations: the field texts each window gets,
 // the moving bodies' events and the object calculation, against astropy's
-// and PyEphem's places (tools/ephemerides/references_objets.py), never
-// against the program's own output.
+// and PyEphem's places (tools/ephemerides/references_objets.py; the ends of
+// the day, references_fin_de_jour.py), never against the program's own
+// output.
 #include "astro/Lecture.h"
 #include "calculations/Objets.h"
+#include "ReferencesFinDeJour.h"
 #include "ReferencesObjets.h"
 
 #include <gtest/gtest.h>
@@ -171,6 +173,39 @@ TEST(Objets, EvenementsDUneEtoileInchanges)
     ASSERT_EQ(avec.ecrits.size(), sans.ecrits.size());
     for (std::size_t k = 0; k < avec.ecrits.size(); ++k)
         EXPECT_EQ(avec.ecrits[k].texte, sans.ecrits[k].texte);
+}
+
+// At the ends of the UT day, as PyEphem finds them: Uranus setting in the
+// day's last half minute at Sydney is written 23:59, not 00:00, and
+// Betelgeuse, which sets at Paris just after 0 h and again just before the
+// day ends, shows both sets, as a planet does.
+TEST(Objets, EvenementsAuxBoutsDuJourCommePyEphem)
+{
+    for (const references::TJourneeFinDeJour& jour : references::JourneesFinDeJour) {
+        SCOPED_TRACE(jour.Requete);
+        const astro::TObjet* objet = objets::Choisir(Catalogue(), jour.Requete);
+        ASSERT_NE(objet, nullptr);
+        const astro::TLieu lieu = Lieu(jour.Latitude, jour.Longitude);
+        TTextes e = {jour.Date, "00:00", "", "", "", ""};
+        objets::RemplirCoordonnees(*objet, e, lieu);
+        const TResultat r = objets::CalculerCoordonnees(*objet, e, lieu);
+        ASSERT_FALSE(r.refus);
+        const std::string libelles = r.Texte(coordonnees::Libelles), heures = r.Texte(coordonnees::Heures);
+        std::size_t k = 0;
+        for (const references::TEvenementFinDeJour& attendu : jour.Evenements) {
+            const char* libelle = attendu.Genre == astro::TGenreEvenement::Passage ? "M\xE9r. "
+                                  : attendu.Genre == astro::TGenreEvenement::Lever ? "Lever"
+                                                                                  : "Cou. ";
+            EXPECT_EQ(libelles.substr(k * 6, 5), libelle) << k << ' ' << heures;
+            // The day's last minute is 23:59.
+            const double minutes = std::min(std::round(attendu.Secondes / 60), 1439.0);
+            EXPECT_NEAR(Nombre(heures.substr(k * 6, 2)) * 60 + Nombre(heures.substr(k * 6 + 3, 2)), minutes, 1)
+                << k << ' ' << heures;
+            ++k;
+        }
+        for (; k < 6; ++k)
+            EXPECT_EQ(heures.substr(k * 6, 5), "*****") << k;
+    }
 }
 
 // Precession: the equinox "2000", the J2000 place and the proper motion in

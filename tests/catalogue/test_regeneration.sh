@@ -8,9 +8,10 @@ set -eu
 SOURCE_DIR=$1
 RACINE=${ORVALIS_SOURCES_CATALOGUE:-/}
 manque=""
-for f in usr/share/kstars/stars.dat usr/share/kstars/OpenNGC.kscat usr/share/locale/fr/LC_MESSAGES/kstars.mo \
+for f in usr/share/kstars/stars.dat usr/share/kstars/namedstars.dat usr/share/kstars/unnamedstars.dat usr/share/kstars/OpenNGC.kscat usr/share/locale/fr/LC_MESSAGES/kstars.mo \
          usr/share/stellarium/skycultures/western/star_names.fab usr/share/stellarium/stars/default/name.fab \
-         usr/share/stellarium/translations/stellarium-skycultures/fr.qm \
+         usr/share/stellarium/translations/stellarium-skycultures/fr.qm usr/share/stellarium/stars/default/cross-id.dat \
+         usr/share/stellarium/stars/default/hip_pm.dat \
          usr/share/stellarium/nebulae/default/catalog.dat usr/share/stellarium/nebulae/default/names.dat; do
     [ -f "$RACINE/$f" ] || manque="$manque $RACINE/$f"
 done

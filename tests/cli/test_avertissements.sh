@@ -4,18 +4,12 @@
 # command says so on its error output with the windows' message, once a
 # run however many rows it computes, and computes without the value. The
 # default site is read at start-up and again when --lieu names it.
-set -eu
+. "$(dirname "$0")/commun.sh"
 PROGRAMME=$1
 CATALOGUE=$2
 CAS=$3
-DIR=$(mktemp -d)
-trap 'rm -rf "$DIR"' EXIT
-export LC_ALL=C
-echec() { echo "$*"; exit 1; }
 
-cp "$PROGRAMME" "$DIR/orvalis-calcul"
-cp "$CATALOGUE" "$DIR/catalogue.tsv"
-: > "$DIR/orvalis"  # the windowed program beside the command: its settings file is ours
+copier_a_part "$PROGRAMME" "$CATALOGUE"
 site() { printf '[%s]\nlatitude=+48:50\nlongitude=-002:20\nzone heure=+1\n%s\n' "$1" "$2"; }
 {
     printf "[Lieu d'observation]\nlieu d\351faut=Mars\n[Liste Lieux]\nNombre=4\n1=Mars\n2=Haut\n3=Ciel\n4=Paris\n"

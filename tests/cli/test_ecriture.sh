@@ -2,12 +2,9 @@
 # A write that fails stops the run with status 2 and a message, and the
 # summary never claims rows that were not written: the always-full device,
 # a pipe closed early with SIGPIPE ignored. "-" reads standard input.
-set -eu
+. "$(dirname "$0")/commun.sh"
 PROGRAMME=$1
 CAS=$2
-DIR=$(mktemp -d)
-trap 'rm -rf "$DIR"' EXIT
-export LC_ALL=C
 
 # "-" is standard input, as no file is.
 statut=0
@@ -16,14 +13,7 @@ statut=0
 cmp "$DIR/tiret.csv" "$CAS/separation.attendu"
 
 # Enough rows to fill a pipe's buffer many times over.
-{
-    echo "ad1;dec1;ad2;dec2"
-    i=0
-    while [ $i -lt 20000 ]; do
-        echo "07:34:32.2;+31:53:27;07:45:15.3;+28:01:43"
-        i=$((i + 1))
-    done
-} > "$DIR/lignes.csv"
+lignes_separation 20000 > "$DIR/lignes.csv"
 
 verifier() {
     [ "$1" -eq 2 ] || { echo "$2: status $1"; cat "$DIR/erreurs"; exit 1; }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <string>
@@ -180,17 +181,35 @@ TEST(Lot, NomsDeSortieUniques)
                                         "date_astro_resultat", "erreur"}));
 }
 
+// One row of a calculation as a French spreadsheet writes it and as the
+// program writes it, under the same header.
+struct TCasTableur {
+    const char* calcul;
+    const char* entete;
+    const char* tableur;
+    const char* programme;
+
+    std::size_t Entrees() const { return std::size_t(std::count(entete, entete + std::strlen(entete), ';')) + 1; }
+};
+
+// Both forms of the row computed, to the same results; `tableur` gets the
+// spreadsheet's run.
+void CommeLeProgramme(const TCasTableur& c, const calculs::TContexte& contexte, TLot& tableur)
+{
+    const std::string entete = std::string(c.entete) + "\r\n";
+    tableur = Lot(c.calcul, entete + c.tableur + "\r\n", contexte);
+    const TLot programme = Lot(c.calcul, entete + c.programme + "\r\n", contexte);
+    ASSERT_EQ(programme.bilan.calculees, 1) << c.programme << "\n" << programme.sortie;
+    EXPECT_EQ(tableur.bilan.calculees, 1) << c.tableur << "\n" << tableur.sortie;
+    EXPECT_EQ(tableur.Colonnes(c.Entrees()), programme.Colonnes(c.Entrees())) << c.tableur;
+}
+
 // A French spreadsheet's export: a decimal comma, and no "+" before a
 // positive declination or latitude. Each row gives the results of the same
 // row in the program's own forms.
 TEST(Lot, ExportDeTableurFrancais)
 {
-    const struct {
-        const char* calcul;
-        const char* entete;
-        const char* tableur;
-        const char* programme;
-    } cas[] = {
+    const TCasTableur cas[] = {
         {"coordonnees", "date;heure;ad_h;ad_m;dec_d;dec_m", "01-01-1998;00:00;05;55,2;07;24",
          "01-01-1998;00:00;05;55.2;+07;24"},
         {"coordonnees", "date;heure;ad_h;ad_m;dec_d;dec_m;latitude", "01-01-1998;22:00;06;45,0;-16;43;43:56",
@@ -203,16 +222,11 @@ TEST(Lot, ExportDeTableurFrancais)
         {"calendrier", "jour_julien", "2450375,8868", "2450375.8868"},
     };
     for (const auto& c : cas) {
-        const std::string entete = std::string(c.entete) + "\r\n";
-        const TLot tableur = Lot(c.calcul, entete + c.tableur + "\r\n");
-        const TLot programme = Lot(c.calcul, entete + c.programme + "\r\n");
-        ASSERT_EQ(programme.bilan.calculees, 1) << c.programme;
-        EXPECT_EQ(tableur.bilan.calculees, 1) << c.tableur << "\n" << tableur.sortie;
-        const std::size_t entrees = std::count(entete.begin(), entete.end(), ';') + 1;
-        EXPECT_EQ(tableur.Colonnes(entrees), programme.Colonnes(entrees)) << c.tableur;
+        TLot tableur;
+        ASSERT_NO_FATAL_FAILURE(CommeLeProgramme(c, Paris(), tableur));
         // The row itself is copied as read.
         std::string copie;
-        for (std::size_t i = 0; i < entrees; ++i)
+        for (std::size_t i = 0; i < c.Entrees(); ++i)
             copie += (i ? ";" : "") + tableur.enregistrements.at(1).at(i);
         EXPECT_EQ(copie, c.tableur);
     }
@@ -225,12 +239,7 @@ TEST(Lot, ExportDeTableurFrancais)
 // date columns, the separation's object columns included.
 TEST(Lot, DatesEtHeuresDuTableurCommeCellesDuProgramme)
 {
-    const struct {
-        const char* calcul;
-        const char* entete;
-        const char* tableur;
-        const char* programme;
-    } cas[] = {
+    const TCasTableur cas[] = {
         {"coordonnees", "date;heure;ad_h;ad_m;dec_d;dec_m", "01/01/1998;00:00;06;45.0;-16;43",
          "01-01-1998;00:00;06;45.0;-16;43"},
         {"coordonnees", "date;heure;ad_h;ad_m;dec_d;dec_m", "01/01/1998;00:00:00;06;45.0;-16;43",
@@ -248,13 +257,8 @@ TEST(Lot, DatesEtHeuresDuTableurCommeCellesDuProgramme)
     const astro::TCatalogue catalogue(ORVALIS_CATALOGUE);
     contexte.catalogue = &catalogue;
     for (const auto& c : cas) {
-        const std::string entete = std::string(c.entete) + "\r\n";
-        const TLot tableur = Lot(c.calcul, entete + c.tableur + "\r\n", contexte);
-        const TLot programme = Lot(c.calcul, entete + c.programme + "\r\n", contexte);
-        ASSERT_EQ(programme.bilan.calculees, 1) << c.programme << "\n" << programme.sortie;
-        EXPECT_EQ(tableur.bilan.calculees, 1) << c.tableur << "\n" << tableur.sortie;
-        const std::size_t entrees = std::count(entete.begin(), entete.end(), ';') + 1;
-        EXPECT_EQ(tableur.Colonnes(entrees), programme.Colonnes(entrees)) << c.tableur;
+        TLot tableur;
+        ASSERT_NO_FATAL_FAILURE(CommeLeProgramme(c, contexte, tableur));
     }
 }
 

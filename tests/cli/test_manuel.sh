@@ -3,7 +3,8 @@
 # when something is added: orvalis-calcul's pages every calculator and every
 # column (and the night planner's types) that the command's own help lists;
 # orvalis's pages every menu command of the table of the windows (by its
-# caption, or its submenu's). The windows come from the table itself
+# caption, or its submenu's) and every page of the "Aide" menu (by its
+# caption). The windows and pages come from the table itself
 # (LISTE, tests/cli/liste_fenetres.cpp), and each window's calculation must
 # be one the command offers. EXTRA, when not empty, is a further table row
 # (tab-separated, as LISTE writes them), to show that a new window is checked.
@@ -35,6 +36,9 @@ done
 # Each menu command's caption (without the blanks that end one), or its
 # submenu's: the page describes a submenu's commands under its name.
 commandes=$(printf '%s\n' "$fenetres" | cut -f3,4 | grep -v "^$(printf '\t')")
+aides=$("$LISTE" --aide)
+[ -n "$aides" ] || { echo "no page in the Aide menu"; exit 1; }
+commandes=$(printf '%s\n%s' "$commandes" "$aides")
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
     manque=""
     while IFS= read -r ligne; do

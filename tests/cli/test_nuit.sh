@@ -23,12 +23,21 @@ tr -d '\r' < "$DIR/tout.csv" | tail -n +2 | awk -F';' '
     $7 !~ /^[0-2][0-9]:[0-5][0-9]$/ || $8 !~ /^[0-2][0-9]:[0-5][0-9]$/ || $9 < 30 ||
     $15 !~ /^2[56]-12-2026$/ { print "row: " $0; bad = 1 } END { exit bad }'
 
-# Types, magnitude (an unknown one passes), duration 0, the Moon.
+# Types, magnitude (an unknown one fails, unless --sans-magnitude asks for
+# it), duration 0, the Moon.
 nuit --type galaxies,amas-globulaires --magnitude 9 > "$DIR/g.csv" 2>/dev/null
 tr -d '\r' < "$DIR/g.csv" | tail -n +2 | awk -F';' '
-    ($3 != "Galaxie" && $3 != "Amas globulaire" && $3 != "Amas de galaxies") || ($5 != "" && $5 > 9) { print "row: " $0; bad = 1 }
+    ($3 != "Galaxie" && $3 != "Amas globulaire" && $3 != "Amas de galaxies") || $5 == "" || $5 > 9 { print "row: " $0; bad = 1 }
     END { exit bad }'
 [ "$(wc -l < "$DIR/g.csv")" -gt 10 ] || echec "galaxies: $(wc -l < "$DIR/g.csv")"
+nuit --lieu Paris --magnitude 6 > "$DIR/m6.csv" 2>/dev/null
+tr -d '\r' < "$DIR/m6.csv" | tail -n +2 | awk -F';' '$5 == "" || $5 > 6 { print "row: " $0; bad = 1 } END { exit bad }'
+[ "$(wc -l < "$DIR/m6.csv")" -gt 100 ] || echec "magnitude 6: $(wc -l < "$DIR/m6.csv")"
+nuit --lieu Paris --magnitude 6 --sans-magnitude > "$DIR/m6s.csv" 2>/dev/null
+sans=$(tr -d '\r' < "$DIR/m6s.csv" | tail -n +2 | awk -F';' '$5 == ""' | wc -l)
+[ "$sans" -gt 0 ] || echec "--sans-magnitude lists no object without a magnitude"
+[ "$(tr -d '\r' < "$DIR/m6s.csv" | tail -n +2 | awk -F';' '$5 != ""' | wc -l)" -eq "$(($(wc -l < "$DIR/m6.csv") - 1))" ] ||
+    echec "--sans-magnitude changes the rows with a magnitude"
 [ "$(nuit --duree 0 2>/dev/null | wc -l)" -gt "$tout" ] || echec "--duree 0 lists no more rows"
 nuit --lune 90 2>/dev/null | tr -d '\r' | tail -n +2 | awk -F';' '$13 < 90 && $14 != "non" { print "row: " $0; bad = 1 } END { exit bad }'
 

@@ -6,17 +6,11 @@
 # a key of 1,000 or 3,600 points (far past 255 characters). The command is
 # copied beside a settings file of its own, which it reads as the windowed
 # program's.
-set -eu
+. "$(dirname "$0")/commun.sh"
 PROGRAMME=$1
 CATALOGUE=$2
-DIR=$(mktemp -d)
-trap 'rm -rf "$DIR"' EXIT
-export LC_ALL=C
-echec() { echo "$*"; exit 1; }
 
-cp "$PROGRAMME" "$DIR/orvalis-calcul"
-cp "$CATALOGUE" "$DIR/catalogue.tsv"
-: > "$DIR/orvalis"  # the windowed program beside the command: its settings file is ours
+copier_a_part "$PROGRAMME" "$CATALOGUE"
 site() {
     printf '[%s]\nlatitude=+48:50\nlongitude=-002:20\nzone heure=+1\n' "$1"
     [ -z "${2:-}" ] || printf 'horizon=%s\n' "$2"

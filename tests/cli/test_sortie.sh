@@ -2,12 +2,9 @@
 # -o writes the whole output or leaves the old file as it was, and leaves
 # no temporary file behind; it keeps the permissions of the file it
 # replaces, and never replaces the file read.
-set -eu
+. "$(dirname "$0")/commun.sh"
 PROGRAMME=$1
 CAS=$2
-DIR=$(mktemp -d)
-trap 'rm -rf "$DIR"' EXIT
-export LC_ALL=C
 "$PROGRAMME" separation "$CAS/separation.csv" -o "$DIR/sortie.csv" 2>/dev/null && exit 1 || [ $? -eq 1 ]
 cmp "$DIR/sortie.csv" "$CAS/separation.attendu"
 echo ancien > "$DIR/sortie.csv"

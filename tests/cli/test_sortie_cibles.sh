@@ -5,12 +5,9 @@
 # permissions; links planted where a temporary file might be made, under the
 # name an earlier version used (the process number) or at a guess, are never
 # followed.
-set -eu
+. "$(dirname "$0")/commun.sh"
 PROGRAMME=$1
 CAS=$2
-DIR=$(mktemp -d)
-trap 'rm -rf "$DIR"' EXIT
-export LC_ALL=C
 ATTENDU=$CAS/separation.attendu
 
 # The case file's batch into $1; its status in $statut (1: a row is refused).

@@ -16,28 +16,22 @@ if [ "${3:-}" != dedans ]; then
     echo "no mount namespace, as root"
     exit 1
 fi
-TRAVAIL=$(mktemp -d)
-DISQUE=$TRAVAIL/disque
-trap 'umount "$DISQUE" 2>/dev/null || true; rm -rf "$TRAVAIL"' EXIT
-export LC_ALL=C
-{
-    echo "ad1;dec1;ad2;dec2"
-    i=0
-    while [ $i -lt 2000 ]; do
-        echo "07:34:32.2;+31:53:27;07:45:15.3;+28:01:43"
-        i=$((i + 1))
-    done
-} > "$TRAVAIL/lignes.csv"
+# Sourced in the namespace only: a folder made before the exec above would
+# be left behind.
+. "$(dirname "$0")/commun.sh"
+DISQUE=$DIR/disque
+trap 'umount "$DISQUE" 2>/dev/null || true; rm -rf "$DIR"' EXIT
+lignes_separation 2000 > "$DIR/lignes.csv"
 mkdir "$DISQUE"
 mount -t tmpfs -o size=64k orvalis-test "$DISQUE"
 printf 'ancien\r\n' > "$DISQUE/soir.csv"
 dd if=/dev/zero of="$DISQUE/remplissage" bs=4k 2>/dev/null || true
-for entree in "$TRAVAIL/lignes.csv" "$CAS/separation.csv"; do
+for entree in "$DIR/lignes.csv" "$CAS/separation.csv"; do
     statut=0
-    "$PROGRAMME" separation "$entree" -o "$DISQUE/soir.csv" 2>"$TRAVAIL/erreurs" || statut=$?
+    "$PROGRAMME" separation "$entree" -o "$DISQUE/soir.csv" 2>"$DIR/erreurs" || statut=$?
     [ $statut -eq 2 ] || { echo "$entree: status $statut"; exit 1; }
-    grep -q "écriture impossible dans $DISQUE/soir.csv : disque plein" "$TRAVAIL/erreurs" ||
-        { echo "$entree: no reason"; cat "$TRAVAIL/erreurs"; exit 1; }
+    grep -q "écriture impossible dans $DISQUE/soir.csv : disque plein" "$DIR/erreurs" ||
+        { echo "$entree: no reason"; cat "$DIR/erreurs"; exit 1; }
     printf 'ancien\r\n' | cmp - "$DISQUE/soir.csv" || { echo "$entree: old output changed"; exit 1; }
     [ "$(ls "$DISQUE")" = "$(printf 'remplissage\nsoir.csv')" ] || { echo "$entree: left $(ls "$DISQUE")"; exit 1; }
 done

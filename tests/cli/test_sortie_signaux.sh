@@ -2,21 +2,12 @@
 # A run of -o stopped by SIGTERM, SIGINT or SIGHUP in the middle of its
 # output leaves no temporary file and the old file as it was; the temporary
 # file's name is random, never the process's number.
-set -eu
+. "$(dirname "$0")/commun.sh"
 PROGRAMME=$1
-DIR=$(mktemp -d)
 trap 'exec 3>&-; rm -rf "$DIR"' EXIT
-export LC_ALL=C
 
 # Rows enough for the output to reach the disk before the end of the input.
-{
-    echo "ad1;dec1;ad2;dec2"
-    i=0
-    while [ $i -lt 5000 ]; do
-        echo "07:34:32.2;+31:53:27;07:45:15.3;+28:01:43"
-        i=$((i + 1))
-    done
-} > "$DIR/lignes.csv"
+lignes_separation 5000 > "$DIR/lignes.csv"
 mkfifo "$DIR/entree"
 echo ancien > "$DIR/soir.csv"
 

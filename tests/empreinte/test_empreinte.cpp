@@ -1,7 +1,10 @@
 // The identity digest: every text written and every refusal of every
 // calculation over the fixed draw of Generateur.cpp, hashed with SHA-256,
 // against the digests the code gave before the numeric core was made faster
-// (the precession's since its century terms count from the starting equinox).
+// (the precession's since its century terms count from the starting equinox;
+// the local coordinates' since a star that sets in the day's last minutes
+// shows its set just after 0 h too, and an event in the day's last half
+// minute is written 23:59, not 00:00).
 // A digit, a blank or a message changed anywhere in the draw changes the
 // digest of its calculation and the whole digest.
 #include "Generateur.h"
@@ -25,7 +28,7 @@ struct TAttendu {
 
 const TAttendu Attendus[] = {
     {"coordonnees",
-     "c9a367473355f29a17446777fade7ec0291a17e553f8a074bdf2d6dde31bccb9"},
+     "f95a8e595e73651b58811901167667225ea8818b5ef45cc872e63fc89461f4d4"},
     {"calendrier-date",
      "59d88093b1ed66089790dd2205b53d3245ff5990a9adfa47b3353d1ca5de93eb"},
     {"calendrier-astro",
@@ -47,7 +50,7 @@ const TAttendu Attendus[] = {
     {"diametre",
      "4406a8f413bc66906b57e58d7d9d53808ac92c38dc0f5198bc590e9e109a5d8d"},
 };
-const char* const EmpreinteTotale = "c58ee1c3902ccb79a8395f8cb95463761385ab9ef9c125be0cf0490be8274f78";
+const char* const EmpreinteTotale = "80a2577a888fd2665380944ae9b913b297a673bd26ae1e864886b49f468aa5da";
 
 // One calculation's outcome as bytes: each text written with its result's
 // number, then the refusal if any.

@@ -3,8 +3,8 @@
 // and leave the old file byte for byte, with no temporary file beside it.
 #include "Dossier.h"
 #include "PetitDisque.h"
+#include "../platform/MessagesEnregistres.h"
 #include "platform/FichierAtomique.h"
-#include "platform/MessageDlg.h"
 #include "platform/Verrou.h"
 #include "state/Parametres.h"
 
@@ -37,16 +37,10 @@ protected:
         Ecrire(chemin_, FichierParis);
         if (GetParam() == Disque::Crochet) ancienneEcriture_ = platform::DefinirEcritureDisque(DisquePlein);
         else Remplir(racine_);
-        ancienAfficheur_ = platform::DefinirAfficheurMessage(
-            [this](platform::TypeMessage, const std::string& texte, platform::Boutons) {
-                messages_.push_back(texte);
-                return platform::Bouton::OK;
-            });
     }
     void TearDown() override
     {
         if (ancienneEcriture_) platform::DefinirEcritureDisque(ancienneEcriture_);
-        if (ancienAfficheur_) platform::DefinirAfficheurMessage(ancienAfficheur_);
         if (GetParam() == Disque::Tmpfs) umount2(racine_.c_str(), MNT_DETACH);
     }
 
@@ -55,7 +49,7 @@ protected:
     void VerifierRefus(bool ecrit)
     {
         EXPECT_FALSE(ecrit);
-        EXPECT_EQ(messages_, std::vector<std::string>{"Ne peut écrire dans " + chemin_.string()});
+        EXPECT_EQ(messages_.textes, std::vector<std::string>{"Ne peut écrire dans " + chemin_.string()});
         EXPECT_EQ(Contenu(chemin_), FichierParis);
         for (const auto& entree : fs::directory_iterator(racine_))
             EXPECT_TRUE(entree.path() == chemin_ || entree.path() == platform::Verrou::FichierVerrou(chemin_)
@@ -66,9 +60,8 @@ protected:
     DossierTemporaire dossier_;
     fs::path racine_;
     fs::path chemin_;
-    std::vector<std::string> messages_;
+    MessagesEnregistres messages_;
     platform::EcritureDisque ancienneEcriture_ = nullptr;
-    platform::AfficheurMessage ancienAfficheur_;
 };
 
 TEST_P(DisqueSature, RegistrationIsRefusedAndTheFileKept)

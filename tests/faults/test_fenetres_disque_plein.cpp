@@ -6,10 +6,10 @@
 #include "Application.h"
 #include "Dossier.h"
 #include "PetitDisque.h"
+#include "../platform/MessagesEnregistres.h"
 #include "calculations/Annee.h"
 #include "calculations/ListeObservateur.h"
 #include "platform/FichierAtomique.h"
-#include "platform/MessageDlg.h"
 #include "platform/Verrou.h"
 #include "state/Parametres.h"
 #include "windows/ChoixObjet.h"
@@ -64,16 +64,10 @@ protected:
         }
         monte_ = GetParam() == Disque::Tmpfs;
         NomFichierIni = (racine_ / "orvalis.ini").string();
-        ancienAfficheur_ = platform::DefinirAfficheurMessage(
-            [this](platform::TypeMessage, const std::string& texte, platform::Boutons) {
-                messages_.push_back(texte);
-                return platform::Bouton::OK;
-            });
     }
     void TearDown() override
     {
         if (ancienneEcriture_) platform::DefinirEcritureDisque(ancienneEcriture_);
-        if (ancienAfficheur_) platform::DefinirAfficheurMessage(ancienAfficheur_);
         if (monte_) umount2(racine_.c_str(), MNT_DETACH);
     }
 
@@ -104,9 +98,8 @@ protected:
     DossierTemporaire dossier_;
     fs::path racine_;
     bool monte_ = false;
-    std::vector<std::string> messages_;
+    MessagesEnregistres messages_;
     platform::EcritureDisque ancienneEcriture_ = nullptr;
-    platform::AfficheurMessage ancienAfficheur_;
 };
 
 // Adding and removing keep the list, its count and its file as they were.
@@ -126,7 +119,7 @@ TEST_P(FenetresDisquePlein, MaListeStaysAsItWas)
     EXPECT_FALSE(liste.Ajouter({etoiles[2]}));
     EXPECT_FALSE(liste.Retirer({etoiles[0]}));
     const std::string message = Message("liste.csv") + ". Ma liste reste comme avant.";
-    EXPECT_EQ(messages_, (std::vector<std::string>{message, message}));
+    EXPECT_EQ(messages_.textes, (std::vector<std::string>{message, message}));
     EXPECT_EQ(liste.Entrees(), avant);
     EXPECT_EQ(liste.EtatLabel->text(), compte);
     EXPECT_FALSE(liste.Contient(etoiles[2]));
@@ -148,7 +141,7 @@ TEST_P(FenetresDisquePlein, YearPictureKeepsTheOldFile)
 
     for (const char* nom : {"annee.png", "annee.svg"})
         EXPECT_FALSE(fenetre.Enregistrer(QFile::decodeName((racine_ / nom).c_str()))) << nom;
-    EXPECT_EQ(messages_, (std::vector<std::string>{Message("annee.png"), Message("annee.svg")}));
+    EXPECT_EQ(messages_.textes, (std::vector<std::string>{Message("annee.png"), Message("annee.svg")}));
     VerifierDossier({{"annee.png", ancienne}, {"annee.svg", ancienne}});
 }
 
@@ -173,7 +166,7 @@ TEST_P(FenetresDisquePlein, TonightExportKeepsTheOldFile)
     RemplirDisque();
 
     EXPECT_FALSE(soir.Exporter(QFile::decodeName((racine_ / "soir.csv").c_str())));
-    EXPECT_EQ(messages_, std::vector<std::string>{Message("soir.csv")});
+    EXPECT_EQ(messages_.textes, std::vector<std::string>{Message("soir.csv")});
     VerifierDossier({{"soir.csv", ancienne}});
 }
 

@@ -20,6 +20,7 @@
 #include "state/TableFenetres.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -118,7 +119,10 @@ QString TexteCoupe(const QLineEdit* edit)
 // Empty when the control shows all of itself, else what is cut.
 QString Coupure(const QWidget* w)
 {
-    if (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry()))
+    // What a scroll area holds may be larger than its viewport: it scrolls.
+    const QWidget* parent = w->parentWidget();
+    const auto* defilement = parent ? qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) : nullptr;
+    if (parent && !(defilement && defilement->viewport() == parent) && !parent->rect().contains(w->geometry()))
         return QStringLiteral("goes beyond its parent");
     if (auto* surface = qobject_cast<const platform::Surface*>(w))
         return TexteHorsDessin(surface);

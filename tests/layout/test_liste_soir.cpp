@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -210,9 +211,13 @@ TEST_F(ListeSoir, RowsAddedRemovedMarkedAndShownAlone)
     EXPECT_EQ(Marques(), std::set<const astro::TObjet*>(amas.begin(), amas.end()));
     EXPECT_EQ(DuFichier(), Liste().Entrees());
     EXPECT_EQ(soir_->Table->selectionModel()->selectedRows().size(), 3) << "the rows stay chosen";
-    EXPECT_EQ(soir_->Table->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_TRUE(soir_->Table->actions().contains(Liste().AjouterAction));
     EXPECT_TRUE(soir_->Table->actions().contains(Liste().RetirerAction));
+    QStringList menu;
+    for (const QAction* a : soir_->MenuTable->actions())
+        menu << a->text().section(QLatin1Char('\t'), 0, 0);
+    EXPECT_TRUE(menu.contains(Liste().AjouterAction->text())) << qPrintable(menu.join(','));
+    EXPECT_TRUE(menu.contains(Liste().RetirerAction->text())) << qPrintable(menu.join(','));
 
     // The switch: the rows of the whole table that are in the list, in its order.
     soir_->TexteEdit->clear();

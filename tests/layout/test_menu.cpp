@@ -56,12 +56,19 @@ std::vector<Attendu> BarreAttendue()
             attendus.push_back({QString::fromUtf8(fenetre.sousMenu->nom), QString::fromUtf8(fenetre.sousMenu->titre), {}});
         attendus[place->second].sousCommandes.push_back(commande);
     }
+    // The "Aide" menu: a page per window or control of the table's pages,
+    // in their order, a separator, then the About box.
+    std::vector<std::pair<QString, QString>> aide;
+    for (const PageAide* page : PagesAide())
+        aide.emplace_back(QString::fromUtf8(page->action), QString::fromUtf8(page->titre));
+    aide.emplace_back(QString(), QString());
+    aide.emplace_back(QStringLiteral("aPropos"), QStringLiteral("À propos d'Orvalis"));
     const std::vector<Attendu> autres = {
         {"blanc", "------------", {}},
         {"edition", "Édition", {}},
         {"fenetre", "Fenêtre", {}},
         {"Aide", "Sommaire", {}},
-        {"menuAide", "Aide", {{"aPropos", "À propos d'Orvalis"}}},
+        {"menuAide", "Aide", aide},
     };
     attendus.insert(attendus.end(), autres.begin(), autres.end());
     return attendus;

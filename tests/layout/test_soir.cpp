@@ -181,7 +181,7 @@ TEST_F(Soir, ColumnsSortOnTheirValues)
     for (const TCas& c : cas)
         for (const Qt::SortOrder ordre : {Qt::AscendingOrder, Qt::DescendingOrder}) {
             SCOPED_TRACE(c.colonne);
-            soir_->Table->sortByColumn(Colonne(c.colonne), ordre);
+            soir_->Table->sortByColumn(TModeleSoir::ColonneDe(std::size_t(Colonne(c.colonne))), ordre);
             const auto lignes = Lignes();
             ASSERT_GT(lignes.size(), 100u);
             std::vector<double> connues;
@@ -205,15 +205,17 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         const char* magnitude;
         const char* lune;
         bool sansLune;
+        bool sansMagnitude;
         const char* texte;
         std::vector<n::TGenre> genres;  // none: every type
     };
     const TCas cas[] = {
-        {"25-12-2026", "", "0", false, "", {}},
-        {"25-12-2026", "8", "20", false, "", {n::TGenre::Galaxie, n::TGenre::AmasGlobulaire}},
+        {"25-12-2026", "", "0", false, false, "", {}},
+        {"25-12-2026", "8", "20", false, false, "", {n::TGenre::Galaxie, n::TGenre::AmasGlobulaire}},
+        {"25-12-2026", "8", "20", false, true, "", {n::TGenre::Galaxie, n::TGenre::AmasGlobulaire}},
         // Near the new Moon: a dark time without it.
-        {"08-01-2027", "", "0", true, "", {n::TGenre::Etoile}},
-        {"25-12-2026", "", "0", false, "amas", {}},
+        {"08-01-2027", "", "0", true, false, "", {n::TGenre::Etoile}},
+        {"25-12-2026", "", "0", false, false, "amas", {}},
     };
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
@@ -222,7 +224,8 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         soir_->DateEdit->setText(QString::fromLatin1(c.date));
         soir_->MagnitudeEdit->setText(QString::fromLatin1(c.magnitude));
         soir_->LuneEdit->setText(QString::fromLatin1(c.lune));
-        soir_->SansLuneBox->setChecked(c.sansLune);
+        soir_->findChild<QCheckBox*>(QStringLiteral("SansLuneBox"))->setChecked(c.sansLune);
+        soir_->findChild<QCheckBox*>(QStringLiteral("SansMagnitudeBox"))->setChecked(c.sansMagnitude);
         soir_->TexteEdit->setText(QString::fromLatin1(c.texte));
         QStringList arguments{QStringLiteral("nuit"), QStringLiteral("--date"), QString::fromLatin1(c.date),
                               QStringLiteral("--lieu"),
@@ -233,6 +236,8 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         arguments << QStringLiteral("--lune") << QString::fromLatin1(c.lune);
         if (c.sansLune)
             arguments << QStringLiteral("--sans-lune");
+        if (c.sansMagnitude)
+            arguments << QStringLiteral("--sans-magnitude");
         if (*c.texte)
             arguments << QStringLiteral("--texte") << QString::fromLatin1(c.texte);
         QStringList types;
@@ -266,6 +271,8 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         EXPECT_GT(attendu.count('\n'), 1) << calcul.readAllStandardError().toStdString();
         EXPECT_EQ(exporte, "\xEF\xBB\xBF" + attendu);
         EXPECT_EQ(exporte.count('\n'), qsizetype(soir_->Table->model()->rowCount()) + 1);
+        EXPECT_EQ(soir_->CompteLabel->text(),
+                  QStringLiteral("%1 objets retenus par les filtres").arg(soir_->Table->model()->rowCount()));
     }
 }
 
@@ -368,8 +375,7 @@ TEST_F(Soir, ARowOpensItsObjectsNightCurve)
             EXPECT_EQ(plan.contains(QStringLiteral("et de l'horizon local en nuit noire")), *profil != 0)
                 << qPrintable(plan);
             // The curve's stretch above 30° in darkness (its longest) is
-            // the row's, to the minutes that the place of date (the table)
-            // and J2000 (the curve's inputs) and the two models part by.
+            // the row's, within the rounding of both to the minute.
             int debutCourbe = -1, finCourbe = -1;
             auto etendues = QRegularExpression(QStringLiteral("(\\d\\d):(\\d\\d) . (\\d\\d):(\\d\\d)")).globalMatch(plan);
             while (etendues.hasNext()) {
@@ -384,8 +390,8 @@ TEST_F(Soir, ARowOpensItsObjectsNightCurve)
             const std::vector<std::string>& textes = soir_->Modele()->Textes(0);
             const std::string& debut = textes[std::size_t(Colonne("debut"))];
             const std::string& fin = textes[std::size_t(Colonne("fin"))];
-            EXPECT_LE(ecart(debutCourbe, std::stoi(debut.substr(0, 2)) * 60 + std::stoi(debut.substr(3))), 2) << debut;
-            EXPECT_LE(ecart(finCourbe, std::stoi(fin.substr(0, 2)) * 60 + std::stoi(fin.substr(3))), 2) << fin;
+            EXPECT_LE(ecart(debutCourbe, std::stoi(debut.substr(0, 2)) * 60 + std::stoi(debut.substr(3))), 1) << debut;
+            EXPECT_LE(ecart(finCourbe, std::stoi(fin.substr(0, 2)) * 60 + std::stoi(fin.substr(3))), 1) << fin;
             // The events line names the profile's crossings only with one.
             EXPECT_EQ(courbe->EvenementsLabel->text().contains(QStringLiteral("   Horizon local : ")),
                       *profil != 0)
@@ -492,7 +498,7 @@ TEST_F(Soir, ANightOfChangeLabelsItsTimes)
                 const QString decalage = !change ? QString() : jj < 2461338.5 + 1.0 / 24 ? QStringLiteral(" TU+2")
                                                                                           : QStringLiteral(" TU+1");
                 EXPECT_EQ(exporte.size(), 5u) << exporte;
-                EXPECT_EQ(vue->index(r, Colonne(colonne)).data().toString(),
+                EXPECT_EQ(vue->index(r, TModeleSoir::ColonneDe(std::size_t(Colonne(colonne)))).data().toString(),
                           QString::fromStdString(exporte) + decalage);
             }
     }

@@ -77,7 +77,11 @@ std::vector<Passager> LabelsPassagers(QWidget* fenetre)
 
 const Dialogue Dialogues[] = {
     {"NewSiteDialog", [] { return static_cast<platform::Form*>(NouLieu); },
-     {{"Label5", {}}, {"Label6", {}}, {"Label7", {}}}},
+     {{"Label5", {}}, {"Label6", {}}, {"Label7", {}},
+      {"LabelFuseauPropose",
+       {QStringLiteral("Fuseau proposé d'après le lieu de la liste le plus proche : Saint-Rémy-de-Provence "
+                       "(République démocratique du Congo), à 12345 km."),
+        QStringLiteral("Fuseau proposé d'après le lieu de la liste le plus proche : Lyon (France), à 3 km.")}}}},
     {"SiteChangeDialog", [] { return static_cast<platform::Form*>(ChangeLieu); },
      {{"Label1", {NomLong + QStringLiteral("/ +48:50, -002:20, +12"), QStringLiteral("Paris /+48:50, -002:20")}},
       {"Label4", {NomLong, QStringLiteral("Paris")}},

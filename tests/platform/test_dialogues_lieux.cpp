@@ -1,7 +1,8 @@
 // The site dialogs driven as a user does: Modifier fills the new-site dialog
 // with the chosen site and writes the change back, Supprimer asks first and
 // refuses the default site, the new fields refuse what the file cannot use,
-// a place found in the list fills the fields, and the horizon dialog refuses
+// a place found in the list fills the fields, a site without a zone name is
+// offered the nearest place's, and the horizon dialog refuses
 // a bad file line and keeps the site's profile.
 #include "tests/platform/Application.h"
 
@@ -287,6 +288,86 @@ TEST_F(DialoguesLieux, APlaceFromTheListMakesANewSite)
     EXPECT_EQ(Lire("Grenoble", "fuseau"), "Europe/Paris");
     EXPECT_EQ(Lire("Grenoble", "altitude"), "212");
     EXPECT_TRUE(messages_.empty());
+}
+
+// A site without a zone name is offered the zone of the nearest place of
+// the list (great-circle distances worked out apart: Lyon to Grenoble
+// 93 km, a point by Granada 1 km from it), named under the field. The
+// offer is the field's text, which Valider writes as the user leaves it:
+// kept, cleared, or replaced by a zone the coordinates then do not touch.
+TEST_F(DialoguesLieux, ASiteWithoutZoneIsOfferedTheNearestPlacesZone)
+{
+    const struct {
+        const char* cas;
+        const char* latitude;
+        const char* longitude;
+        const char* fuseau;  // what the user leaves in the field, nullptr: the offer
+        const char* propose;
+        const char* note;
+        const char* ecrit;
+    } cas[] = {
+        {"Lyon, kept", "+45:45", "-004:50", nullptr, "Europe/Paris",
+         "Fuseau proposé d'après le lieu de la liste le plus proche : Grenoble (France), à 93 km.", "Europe/Paris"},
+        {"by Granada, kept", "+37:10", "+003:36", nullptr, "Europe/Madrid",
+         "Fuseau proposé d'après le lieu de la liste le plus proche : Grenade (Espagne), à 1 km.", "Europe/Madrid"},
+        {"Lyon, cleared", "+45:45", "-004:50", "", "Europe/Paris", nullptr, "<absent>"},
+        {"Lyon, another zone", "+45:45", "-004:50", "Europe/Zurich", "Europe/Paris", nullptr, "Europe/Zurich"},
+    };
+    int numero = 0;
+    for (const auto& c : cas) {
+        const QString nom = QStringLiteral("Essai %1").arg(++numero);
+        pendant_ = [&](platform::Form*) {
+            platform::Remplacer(NouLieu->Edit1, nom);
+            platform::Remplacer(NouLieu->Edit2, QString::fromUtf8(c.latitude));
+            EXPECT_EQ(NouLieu->EditFuseau->text(), "") << c.cas << ": no longitude yet";
+            platform::Remplacer(NouLieu->Edit3, QString::fromUtf8(c.longitude));
+            platform::Remplacer(NouLieu->Edit4, QStringLiteral("+1"));
+            EXPECT_EQ(NouLieu->EditFuseau->text(), QString::fromUtf8(c.propose)) << c.cas;
+            EXPECT_TRUE(NouLieu->LabelFuseauPropose->isVisibleTo(NouLieu)) << c.cas;
+            if (c.fuseau) {
+                platform::Remplacer(NouLieu->EditFuseau, QString::fromUtf8(c.fuseau));
+                // The user's choice stays when the coordinates change.
+                platform::Remplacer(NouLieu->Edit2, QStringLiteral("+37:10"));
+                platform::Remplacer(NouLieu->Edit2, QString::fromUtf8(c.latitude));
+                EXPECT_EQ(NouLieu->EditFuseau->text(), QString::fromUtf8(c.fuseau)) << c.cas;
+                EXPECT_FALSE(NouLieu->LabelFuseauPropose->isVisibleTo(NouLieu)) << c.cas;
+            } else {
+                EXPECT_EQ(NouLieu->LabelFuseauPropose->text(), QString::fromUtf8(c.note)) << c.cas;
+                EXPECT_EQ(NouLieu->EditFuseau->accessibleDescription(), QString::fromUtf8(c.note)) << c.cas;
+            }
+            platform::ActiverBouton(NouLieu->BitBtn1);
+        };
+        platform::ActiverBouton(ChangeLieu->NlieuBtn);
+        EXPECT_EQ(Lire(nom.toStdString(), "fuseau"), c.ecrit) << c.cas;
+    }
+    EXPECT_TRUE(messages_.empty());
+}
+
+// Editing a listed site without a zone name offers one too; the file gets
+// it only once the user validates, and a site with its own keeps it.
+TEST_F(DialoguesLieux, EditingASiteWithoutZoneOffersOneAndSavesItOnlyOnValidation)
+{
+    for (platform::Button* bouton : {NouLieu->BitBtn2, NouLieu->BitBtn1}) {
+        Choisir("Col");
+        pendant_ = [&](platform::Form*) {
+            EXPECT_EQ(NouLieu->EditFuseau->text(), "Europe/Paris");
+            EXPECT_EQ(NouLieu->LabelFuseauPropose->text(),
+                      "Fuseau proposé d'après le lieu de la liste le plus proche : Grenoble (France), à 30 km.");
+            EXPECT_EQ(Lire("Col", "fuseau"), "<absent>");
+            platform::ActiverBouton(bouton);
+        };
+        platform::ActiverBouton(ChangeLieu->ModifierBtn);
+    }
+    EXPECT_EQ(Lire("Col", "fuseau"), "Europe/Paris");
+    EXPECT_EQ(Lire("Col", "horizon"), "0:10 180:5");
+
+    Choisir("Lyon");
+    pendant_ = [](platform::Form*) {
+        EXPECT_EQ(NouLieu->EditFuseau->text(), "Europe/Paris");
+        EXPECT_FALSE(NouLieu->LabelFuseauPropose->isVisibleTo(NouLieu));
+        platform::ActiverBouton(NouLieu->BitBtn2);
+    };
+    platform::ActiverBouton(ChangeLieu->ModifierBtn);
 }
 
 // Another running program changes the file while the dialogs are open:

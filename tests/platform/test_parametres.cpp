@@ -1,11 +1,12 @@
 // The five operations on the settings file: start-up read, dialog read, site
 // read, new site write and exit write.
 #include "state/Parametres.h"
+#include "state/HeureEte.h"
 
+#include "MessagesEnregistres.h"
 #include "astro/Lieu.h"
 #include "platform/FichierAtomique.h"
 #include "platform/IniFile.h"
-#include "platform/MessageDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -63,16 +64,10 @@ protected:
         LieuDefaut.clear();
         HeureEte = 0;
         LieuCourant = astro::TLieu();
-        ancienAfficheur_ = platform::DefinirAfficheurMessage(
-            [this](platform::TypeMessage, const std::string& texte, platform::Boutons) {
-                messages_.push_back(texte);
-                return platform::Bouton::OK;
-            });
     }
     void TearDown() override
     {
         if (ancienneEcriture_) platform::DefinirEcritureDisque(ancienneEcriture_);
-        platform::DefinirAfficheurMessage(ancienAfficheur_);
         fs::remove_all(dossier_);
     }
 
@@ -90,8 +85,7 @@ protected:
 
     fs::path dossier_;
     fs::path chemin_;
-    std::vector<std::string> messages_;
-    platform::AfficheurMessage ancienAfficheur_;
+    MessagesEnregistres messages_;
     platform::EcritureDisque ancienneEcriture_ = nullptr;
 };
 
@@ -137,6 +131,27 @@ TEST_F(Parametres, SummerTimeIsSetOnlyByExactlyOui)
         EXPECT_EQ(HeureEte, c.attendu) << c.valeur;
         EXPECT_EQ(LireOptionsLieux().HeureEteCochee, c.attendu == 1) << c.valeur;
     }
+}
+
+// The site dialog's box sets the run's summer hour at once and tells each
+// window that follows it, once per change; a window gone is not told; the
+// file is written only at exit.
+TEST_F(Parametres, SummerTimeChangesAtOnceAndTellsTheFollowers)
+{
+    const std::string fichier = "[Heure d'\xE9t\xE9]\r\nH.Et\xE9=non\r\n";
+    Ecrire(fichier);
+    HeureEte = 0;
+    std::vector<std::string> appels;
+    TSuiviHeureEte premier([&] { appels.push_back("1:" + std::to_string(HeureEte)); });
+    {
+        TSuiviHeureEte second([&] { appels.push_back("2:" + std::to_string(HeureEte)); });
+        ChangerHeureEte(true);
+        ChangerHeureEte(true);  // no change, no call
+    }
+    ChangerHeureEte(false);
+    EXPECT_EQ(HeureEte, 0);
+    EXPECT_EQ(appels, (std::vector<std::string>{"1:1", "2:1", "1:0"}));
+    EXPECT_EQ(Contenu(chemin_), fichier);
 }
 
 // ---------------------------------------------------------------------------
@@ -185,7 +200,7 @@ TEST_F(Parametres, SiteReadMakesTheSiteCurrent)
     EXPECT_NEAR(double(LieuCourant.Latitude), 0.852302, 1e-6);
     EXPECT_NEAR(double(LieuCourant.Longitude), -0.0407243, 1e-7);
     EXPECT_EQ(LieuCourant.Zone, 1);
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages_.textes.empty());
 }
 
 TEST_F(Parametres, SiteReadOfAnUnknownNameTakesTheNameAndReports)
@@ -198,7 +213,7 @@ TEST_F(Parametres, SiteReadOfAnUnknownNameTakesTheNameAndReports)
     EXPECT_EQ(LieuCourant.LonTexte, "");
     EXPECT_EQ(LieuCourant.Zone, 0);
     EXPECT_NEAR(double(LieuCourant.Latitude), 0.852302, 1e-6); // not written
-    EXPECT_EQ(messages_, std::vector<std::string>{"Données incorectes"});
+    EXPECT_EQ(messages_.textes, std::vector<std::string>{"Données incorectes"});
 }
 
 TEST_F(Parametres, SiteZoneIsTheIntegerValueOfItsText)
@@ -249,7 +264,7 @@ TEST_F(Parametres, ARefusedRegistrationLeavesTheFileAsItWas)
     const std::string avant = Contenu(chemin_);
     RemplirDisqueApres(0);
     EXPECT_FALSE(InscrireLieu("Lyon", "+45:45", "-004:50", "+1", "Europe/Paris", "170"));
-    EXPECT_EQ(messages_, std::vector<std::string>{MessageEcriture()});
+    EXPECT_EQ(messages_.textes, std::vector<std::string>{MessageEcriture()});
     EXPECT_EQ(Contenu(chemin_), avant);
 }
 
@@ -273,7 +288,7 @@ TEST_F(Parametres, SectionHeadsHoldingABracketStayTheirOwnSites)
         EXPECT_EQ(LieuCourant.LonTexte, c.longitude) << c.nom;
         EXPECT_EQ(LieuCourant.Zone, c.zone) << c.nom;
     }
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages_.textes.empty());
     EXPECT_NE(Contenu(chemin_).find("[Obs=Test]x]\r\nlatitude=+20:00\r\n"), std::string::npos);
 }
 
@@ -332,7 +347,7 @@ TEST_F(Parametres, RefusedExitWriteReportsAndStops)
     LieuDefaut = "Lyon";
     RemplirDisqueApres(0);
     EXPECT_FALSE(EcrireOptionsSortie(true, true));
-    EXPECT_EQ(messages_, std::vector<std::string>{MessageEcriture()});
+    EXPECT_EQ(messages_.textes, std::vector<std::string>{MessageEcriture()});
     EXPECT_EQ(Contenu(chemin_), FichierParis);
 }
 
@@ -351,7 +366,7 @@ TEST_F(Parametres, RegisteredSiteCanBecomeCurrentAndDefaultAcrossRuns)
     EXPECT_EQ(LieuCourant.Nom, "Pic du Midi");
     EXPECT_EQ(LieuCourant.LonTexte, "-000:08");
     EXPECT_EQ(HeureEte, 1);
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages_.textes.empty());
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "platform/Module.h"
 #include "platform/MessageDlg.h"
 #include "platform/Systeme.h"
+#include "state/Catalogues.h"
 #include "tests/runner/Execution.h"
-#include "windows/ChoixObjet.h"
 #include "tests/runner/Scene.h"
 
 #include <QApplication>

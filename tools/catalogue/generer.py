@@ -23,6 +23,9 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+from identification import Identification
+import noms as noms_francais
+
 COLONNES = ["genre", "nom", "designations", "autres_noms", "ad", "dec", "mu_ad", "mu_dec",
             "magnitude", "grand_axe", "petit_axe", "constellation", "hip"]
 
@@ -41,8 +44,12 @@ GENRES_OPENNGC = {0: "Étoile", 3: "Amas ouvert", 4: "Amas globulaire", 5: "Néb
 DOUBLON = 255
 
 # Types of the stellarium catalogue's objects that OpenNGC lacks (three
-# Caldwell objects); any other type there stops the generator.
-GENRES_STELLARIUM = {6: "Amas ouvert", 12: "Nébuleuse obscure", 17: "Nébuleuse diffuse"}
+# Caldwell objects), any other type there stops the generator; of the
+# objects that OpenNGC marks "other" (among them duplicates and
+# non-existent objects, dropped unless they hold a Messier or Caldwell
+# number that no other entry holds); and of the galaxies beyond the NGC
+# and IC that the table of French names asks for by their PGC number.
+GENRES_STELLARIUM = {0: "Galaxie", 6: "Amas ouvert", 12: "Nébuleuse obscure", 17: "Nébuleuse diffuse"}
 
 
 class Sources:
@@ -50,6 +57,9 @@ class Sources:
         kstars = os.path.join(racine, "usr/share/kstars")
         stellarium = os.path.join(racine, "usr/share/stellarium")
         self.etoiles = os.path.join(kstars, "stars.dat")
+        self.etoiles_binaires = [os.path.join(kstars, f) for f in ("namedstars.dat", "unnamedstars.dat")]
+        self.identifiants = os.path.join(stellarium, "stars/default/cross-id.dat")
+        self.mouvements = os.path.join(stellarium, "stars/default/hip_pm.dat")
         self.openngc = os.path.join(kstars, "OpenNGC.kscat")
         self.kstars_mo = os.path.join(racine, "usr/share/locale/fr/LC_MESSAGES/kstars.mo")
         self.noms_propres = os.path.join(stellarium, "skycultures/western/star_names.fab")
@@ -58,8 +68,11 @@ class Sources:
         self.nebuleuses = os.path.join(stellarium, "nebulae/default/catalog.dat")
         self.noms_nebuleuses = os.path.join(stellarium, "nebulae/default/names.dat")
 
+        self.noms_francais = os.path.join(os.path.dirname(os.path.abspath(__file__)), "noms_francais.tsv")
+
     def manquantes(self):
-        return [f for f in vars(self).values() if not os.path.isfile(f)]
+        fichiers = [f for v in vars(self).values() for f in (v if isinstance(v, list) else [v])]
+        return [f for f in fichiers if not os.path.isfile(f)]
 
 
 def traductions_francaises(fichier_qm):
@@ -129,6 +142,20 @@ def lire_fab(fichier, motif):
     return table
 
 
+# Stars without a name or a Bayer or Flamsteed designation in stars.dat are
+# kept down to this magnitude, the naked eye's under a dark sky.
+MAGNITUDE_SANS_NOM = 6.5
+
+
+def champs_etoile(fixe):
+    """Place (degrees), motion (mas/yr) and V magnitude of stars.dat's fixed
+    columns."""
+    ad = (int(fixe[0:2]) + int(fixe[2:4]) / 60 + float(fixe[4:9]) / 3600) * 15
+    signe = -1 if fixe[10] == "-" else 1
+    dec = signe * (int(fixe[11:13]) + int(fixe[13:15]) / 60 + float(fixe[15:19]) / 3600)
+    return ad, dec, float(fixe[20:29]), float(fixe[29:38]), float(fixe[46:51])
+
+
 def etoiles(sources, traducteur):
     designations_hip = lire_fab(sources.designations, r"\s*(\d+)\|(\S+)")
     noms_hip = lire_fab(sources.noms_propres, r'\s*(\d+)\|_\("(.*?)"\)')
@@ -140,54 +167,77 @@ def etoiles(sources, traducteur):
     for hip, liste in noms_hip.items():
         for n in liste:
             hip_du_nom.setdefault(n, []).append(hip)
+    identification = Identification(sources.etoiles_binaires, sources.identifiants, sources.mouvements)
 
-    lignes = []
+    fiches = []
     with open(sources.etoiles, encoding="utf-8") as f:
         for ligne in f:
-            if ligne.startswith("#") or ", " not in ligne:
+            if ligne.startswith("#"):
                 continue
             champs = ligne.rstrip("\n").split(", ")
-            fixe = champs[0]
-            magnitude = float(fixe[46:51])
-            if magnitude > 8:
+            ad, dec, mu_ad, mu_dec, magnitude = champs_etoile(champs[0])
+            nomme = len(champs) > 1
+            if magnitude > 8 or (not nomme and magnitude >= MAGNITUDE_SANS_NOM):
                 continue
-            principale = designation_kstars(champs[1])
+            principale = designation_kstars(champs[1]) if nomme else None
             nom_kstars = champs[2].strip() if len(champs) > 2 else ""
             # The HIP number: by the designation when it names one star
-            # only, else by the proper name.
+            # only, else by the proper name, else by the place.
             candidats = hip_de.get(principale, []) if principale else []
             if len(candidats) != 1 and nom_kstars:
                 candidats = hip_du_nom.get(nom_kstars, [])
-            hip = candidats[0] if len(candidats) == 1 else None
+            numeros = (candidats[0], None, None) if len(candidats) == 1 else None
+            par_la_place = numeros is None
+            if par_la_place:
+                numeros = identification.numeros(ad, dec, mu_ad, mu_dec, magnitude)
+            fiches.append([principale, nom_kstars, numeros, par_la_place, (ad, dec, mu_ad, mu_dec, magnitude)])
+    sans_doublons_hip(fiches)
 
-            ad = (int(fixe[0:2]) + int(fixe[2:4]) / 60 + float(fixe[4:9]) / 3600) * 15
-            signe = -1 if fixe[10] == "-" else 1
-            dec = signe * (int(fixe[11:13]) + int(fixe[13:15]) / 60 + float(fixe[15:19]) / 3600)
-            mu_ad = float(fixe[20:29])
-            mu_dec = float(fixe[29:38])
-
-            designations = [principale] if principale else []
-            noms_anglais = []
-            if hip is not None:
-                designations += [designation_fab(d) for d in designations_hip.get(hip, [])]
-                noms_anglais += noms_hip.get(hip, [])
-            noms_anglais.append(nom_kstars)
-            designations = sans_doublons(designations)
-            # Bayer letters first, then Flamsteed numbers, then the rest.
-            designations.sort(key=lambda d: (d != principale, d[0].isdigit(), ))
-            if hip is not None:
-                designations.append(f"HIP {hip}")
-            # The French names first, then the original ones, which are
-            # searched too ("Polaris" finds the Pole Star).
-            noms_anglais = [n for n in noms_anglais if n]
-            noms = sans_doublons([traducteur.etoile(n) for n in noms_anglais] + noms_anglais)
-            nom = noms[0] if noms else designations[0]
-            lignes.append({"genre": "Étoile", "nom": nom, "designations": designations,
-                           "autres_noms": noms[1:], "ad": ad, "dec": dec, "mu_ad": mu_ad,
-                           "mu_dec": mu_dec, "magnitude": magnitude, "grand_axe": None,
-                           "petit_axe": None, "hip": hip})
+    lignes = []
+    for principale, nom_kstars, (hip, hd, hr), _, (ad, dec, mu_ad, mu_dec, magnitude) in fiches:
+        designations = [principale] if principale else []
+        noms_anglais = []
+        if hip is not None:
+            designations += [designation_fab(d) for d in designations_hip.get(hip, [])]
+            noms_anglais += noms_hip.get(hip, [])
+        noms_anglais.append(nom_kstars)
+        designations = sans_doublons(designations)
+        # Bayer letters first, then Flamsteed numbers, then the rest.
+        designations.sort(key=lambda d: (d != principale, d[0].isdigit(), ))
+        if not designations:
+            designations = ([f"HR {hr}"] if hr else []) + ([f"HD {hd}"] if hd else [])
+        if hip is not None:
+            designations.append(f"HIP {hip}")
+        if not designations and not nom_kstars:
+            continue  # a star that none of the sources names
+        # The French names first, then the original ones, which are
+        # searched too ("Polaris" finds the Pole Star).
+        noms_anglais = [n for n in noms_anglais if n]
+        traductions = [traducteur.etoile(n) for n in noms_anglais]
+        noms = sans_doublons(traductions + noms_anglais)
+        nom = noms[0] if noms else designations[0]
+        lignes.append({"genre": "Étoile", "nom": nom, "designations": designations,
+                       "autres_noms": noms[1:], "ad": ad, "dec": dec, "mu_ad": mu_ad,
+                       "mu_dec": mu_dec, "magnitude": magnitude, "grand_axe": None,
+                       "petit_axe": None, "hip": hip, "traductions": set(traductions) - set(noms_anglais)})
     lignes.sort(key=lambda e: (e["magnitude"], e["ad"], e["dec"]))
     return lignes
+
+
+def sans_doublons_hip(fiches):
+    # A HIP number found by the place yields to the star that its
+    # designation or proper name gives it to (the place finds the fainter
+    # star of a close pair), and is kept by neither of two stars that the
+    # place gives it to.
+    par_le_nom = {f[2][0] for f in fiches if not f[3]}
+    par_la_place = {}
+    for f in fiches:
+        if f[3] and f[2][0] is not None:
+            par_la_place[f[2][0]] = par_la_place.get(f[2][0], 0) + 1
+    for f in fiches:
+        hip = f[2][0]
+        if f[3] and hip is not None and (hip in par_le_nom or par_la_place[hip] > 1):
+            f[2] = (None, None, None)
 
 
 # --- deep-sky objects ----------------------------------------------------
@@ -256,10 +306,11 @@ def cle_designation(d):
     return catalogue.upper(), numero
 
 
-def nebuleuses(sources, traducteur):
+def nebuleuses(sources, traducteur, pgc_demandes):
     fiches = catalogue_stellarium(sources.nebuleuses)
     caldwell = {}  # "NGC 869" -> [14]
     autres_numeros = {}  # "NGC 869" -> {catalogue: number}
+    genres_stellarium = {}  # "NGC 2244" -> 6
     sans_ngc = []
     for fiche in fiches:
         numeros = fiche[6]
@@ -268,6 +319,7 @@ def nebuleuses(sources, traducteur):
             principales = [f"M {numeros['M']}"]
         for d in principales:
             autres_numeros.setdefault(d, {}).update(numeros)
+            genres_stellarium.setdefault(d, fiche[3])
             if "C" in numeros:
                 caldwell.setdefault(d, []).append(numeros["C"])
         if "C" in numeros and not principales:
@@ -276,6 +328,7 @@ def nebuleuses(sources, traducteur):
 
     base = sqlite3.connect(f"file:{sources.openngc}?mode=ro", uri=True)
     lignes = []
+    doublons = []
     for (genre, ra, dec, mag, nom, nom_long, identifiant, grand, petit) in base.execute(
             "SELECT type, ra, dec, magnitude, name, long_name, catalog_identifier,"
             " major_axis, minor_axis FROM cat ORDER BY name"):
@@ -293,8 +346,10 @@ def nebuleuses(sources, traducteur):
         numeros = {}
         for d in messier + ngc:
             numeros.update(autres_numeros.get(d, {}))
-        lignes.append(objet_nebuleux(GENRES_OPENNGC[genre], designations, numeros, noms,
-                                     traducteur, ra, dec, mag, grand, petit))
+        ligne = objet_nebuleux(GENRES_OPENNGC[genre], designations, numeros, noms,
+                               traducteur, ra, dec, mag, grand, petit)
+        (doublons if genre == DOUBLON else lignes).append(ligne)
+    lignes += numeros_propres(doublons, lignes, genres_stellarium)
 
     for (ra, dec, vmag, genre, grand, petit, numeros) in sans_ngc:
         if genre not in GENRES_STELLARIUM:
@@ -305,6 +360,15 @@ def nebuleuses(sources, traducteur):
                                      None if vmag >= 99 else round(vmag, 2),
                                      grand * 60 or None, petit * 60 or None))
 
+    for pgc in pgc_demandes:
+        fiche = [f for f in fiches if f[6].get("PGC") == pgc]
+        if len(fiche) != 1 or fiche[0][3] not in GENRES_STELLARIUM:
+            sys.exit(f"PGC {pgc}: {len(fiche)} objects of a known type in the stellarium catalogue")
+        ra, dec, vmag, genre, grand, petit, numeros = fiche[0]
+        rad = 180 / 3.141592653589793
+        lignes.append(objet_nebuleux(GENRES_STELLARIUM[genre], [f"PGC {pgc}"], numeros, noms, traducteur,
+                                     (ra * rad) % 360, dec * rad, round(vmag, 2), grand * 60, petit * 60))
+
     for catalogue, nombre in (("M", 110), ("C", 109)):
         presents = {d for l in lignes for d in l["designations"] if d.startswith(catalogue + " ")}
         manquants = [n for n in range(1, nombre + 1) if f"{catalogue} {n}" not in presents]
@@ -312,6 +376,20 @@ def nebuleuses(sources, traducteur):
             sys.exit(f"{catalogue} {manquants} missing")
     lignes.sort(key=lambda l: ordre_designation(l["designations"][0]))
     return lignes
+
+
+def numeros_propres(doublons, lignes, genres_stellarium):
+    """The entries of OpenNGC's "other" type that hold a Messier or Caldwell
+    number no other entry holds, typed as stellarium's catalogue types
+    them (else "Autre"); the others are duplicates of an entry kept."""
+    tenus = {d for l in lignes for d in l["designations"] if re.fullmatch(r"(M|C) \d+", d)}
+    gardes = []
+    for l in doublons:
+        if any(re.fullmatch(r"(M|C) \d+", d) and d not in tenus for d in l["designations"]):
+            genre = next((genres_stellarium[d] for d in l["designations"] if d in genres_stellarium), None)
+            l["genre"] = GENRES_STELLARIUM.get(genre, "Autre")
+            gardes.append(l)
+    return gardes
 
 
 def objet_nebuleux(genre, designations, numeros, noms, traducteur, ra, dec, mag, grand, petit):
@@ -325,7 +403,7 @@ def objet_nebuleux(genre, designations, numeros, noms, traducteur, ra, dec, mag,
     return {"genre": genre, "nom": nom, "designations": designations,
             "autres_noms": [n for n in sans_doublons(francais + anglais) if n != nom], "ad": ra, "dec": dec,
             "mu_ad": None, "mu_dec": None, "magnitude": mag, "grand_axe": grand,
-            "petit_axe": petit, "hip": None}
+            "petit_axe": petit, "hip": None, "traductions": set(francais) - set(anglais)}
 
 
 def ordre_designation(d):
@@ -386,7 +464,11 @@ def main():
     if manquantes:
         sys.exit("missing: " + ", ".join(manquantes))
     traducteur = Traducteur(sources)
-    ecrire(etoiles(sources, traducteur) + nebuleuses(sources, traducteur), options.sortie)
+    table = noms_francais.lire_table(sources.noms_francais)
+    pgc = sorted(int(d[4:]) for d in table if re.fullmatch(r"PGC \d+", d))
+    lignes = etoiles(sources, traducteur) + nebuleuses(sources, traducteur, pgc)
+    noms_francais.appliquer(lignes, table)
+    ecrire(lignes, options.sortie)
 
 
 if __name__ == "__main__":

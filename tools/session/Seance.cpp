@@ -8,8 +8,8 @@
 #include "platform/Systeme.h"
 #include "shell/Principale.h"
 #include "shell/Programme.h"
+#include "state/Catalogues.h"
 #include "state/Parametres.h"
-#include "windows/ChoixObjet.h"
 #include "windows/Registre.h"
 
 #include <QAction>

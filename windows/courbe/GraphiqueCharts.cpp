@@ -5,6 +5,7 @@
 // marks of rise, transit and set with their times, a legend naming each
 // line; a tooltip gives the time and the altitudes under the mouse.
 #include "windows/Graphique.h"
+#include "windows/courbe/Couleurs.h"
 
 #include <QAreaSeries>
 #include <QBuffer>
@@ -26,6 +27,7 @@
 namespace {
 
 namespace c = calculs::courbe;
+namespace couleurs = courbe::couleurs;
 
 // "HH:MM" of a curve time in civil time.
 QString TexteCivil(const c::TCourbe& courbe, double heure)
@@ -50,23 +52,6 @@ QCategoryAxis* AxeDuTemps(const c::TCourbe& courbe, const QString& titre, int pa
     axe->append(TexteCivil(courbe, courbe.fin) + QLatin1Char(' '), courbe.fin);
     axe->setTitleText(titre);
     return axe;
-}
-
-QColor CouleurDe(c::Ciel ciel)
-{
-    switch (ciel) {
-    case c::Ciel::Jour:
-        return QColor(0xd6, 0xea, 0xff);
-    case c::Ciel::Civil:
-        return QColor(0xa4, 0xc2, 0xe6);
-    case c::Ciel::Nautique:
-        return QColor(0x6c, 0x8b, 0xbd);
-    case c::Ciel::Astronomique:
-        return QColor(0x3e, 0x52, 0x80);
-    case c::Ciel::Nuit:
-        break;
-    }
-    return QColor(0x1e, 0x25, 0x3d);
 }
 
 // The sky at a time of the curve.
@@ -97,11 +82,10 @@ QString LibelleDe(c::Evenement e)
     return QStringLiteral("Coucher");
 }
 
-// The objects' colours, the curve's own first; they stand apart from the
-// Sun's orange and the Moon's grey on every sky.
-const QColor Couleurs[] = {QColor(0xe0, 0x30, 0x30), QColor(0x30, 0xc8, 0xf0), QColor(0x70, 0xe0, 0x50),
-                           QColor(0xf0, 0x60, 0xf0), QColor(0xff, 0xe0, 0x40), QColor(0xb0, 0x90, 0xff),
-                           QColor(0xff, 0xff, 0xff), QColor(0xff, 0xa0, 0xb8)};
+QColor Couleur(std::size_t k)
+{
+    return QColor(couleurs::Objets[k % std::size(couleurs::Objets)]);
+}
 
 // The legend entries that a row under the curve holds at its least width.
 constexpr std::size_t EntreesSousLaCourbe = 6;
@@ -117,8 +101,10 @@ public:
     {
         setMouseTracking(true);
         setRenderHint(QPainter::Antialiasing);
-        // Tab stops at the view, which a screen reader reads; its drawing
-        // area is no second stop.
+        // Tab stops at the view, which a screen reader reads (Tracer
+        // says so again: a new scene without focusable items takes it
+        // back); its drawing area is no second stop.
+        setFocusPolicy(Qt::StrongFocus);
         viewport()->setFocusPolicy(Qt::NoFocus);
     }
 
@@ -186,33 +172,33 @@ public:
             AjouterBande(chart, b);
         if (!courbe.horizon.empty())
             AjouterHorizonLocal(chart, courbe);
-        AjouterDroite(chart, courbe, 0, QPen(Qt::darkGreen, 1.5), QStringLiteral("Horizon"));
-        AjouterDroite(chart, courbe, courbe.minimum, QPen(Qt::gray, 1, Qt::DashLine),
+        AjouterDroite(chart, courbe, 0, QPen(QColor(couleurs::Horizon), 1.5), QStringLiteral("Horizon"));
+        AjouterDroite(chart, courbe, courbe.minimum, QPen(QColor(couleurs::Minimum), 1.5, Qt::DashLine),
                       QStringLiteral("Hauteur minimale (%1\u00B0)").arg(courbe.minimum));
         for (std::size_t k = 1; k < courbe.decalages.size(); ++k)
             AjouterChangement(chart, courbe.decalages[k - 1], courbe.decalages[k]);
         auto* soleil = new QLineSeries;
         soleil->setName(QStringLiteral("Soleil"));
-        soleil->setPen(QPen(QColor(0xf0, 0xa0, 0x20), 2, Qt::DashLine));
+        soleil->setPen(QPen(QColor(couleurs::Soleil), 2, Qt::DashLine));
         for (const c::TPoint& p : courbe.points)
             soleil->append(p.heure, p.soleil);
-        Ajouter(chart, soleil, true);
+        AjouterLigne(chart, soleil, true);
         if (!courbe.lune.empty()) {
             auto* lune = new QLineSeries;
             lune->setName(QStringLiteral("Lune (éclairée à %1 %)").arg(std::lround(courbe.fractionLune * 100)));
-            lune->setPen(QPen(QColor(0xc8, 0xc8, 0xc8), 2, Qt::DashDotLine));
+            lune->setPen(QPen(QColor(couleurs::Lune), 2, Qt::DashDotLine));
             for (std::size_t i = 0; i < courbe.points.size(); ++i)
                 lune->append(courbe.points[i].heure, courbe.lune[i]);
-            Ajouter(chart, lune, true);
+            AjouterLigne(chart, lune, true);
         }
         for (std::size_t k = 0; k < autres.size(); ++k) {
-            const QColor couleur = Couleurs[(k + 1) % std::size(Couleurs)];
+            const QColor couleur = Couleur(k + 1);
             auto* autre = new QLineSeries;
             autre->setName(NomOuAstre(autres[k].nom));
             autre->setPen(QPen(couleur, 2));
             for (std::size_t i = 0; i < courbe.points.size(); ++i)
                 autre->append(courbe.points[i].heure, autres[k].serie.hauteurs[i]);
-            Ajouter(chart, autre, true);
+            AjouterLigne(chart, autre, true);
             for (const c::TMarque& m : autres[k].serie.marques)
                 AjouterPoint(chart, m, couleur);
         }
@@ -222,6 +208,7 @@ public:
 
         QChart* ancien = vue_->chart();
         vue_->setChart(chart);
+        vue_->setFocusPolicy(Qt::StrongFocus);
         delete ancien;
         vue_->courbe = courbe;
         vue_->nom = nom;
@@ -263,6 +250,20 @@ private:
                 marqueur->setVisible(false);
     }
 
+    // A line over its casing: the same points in the casing's colour, a
+    // little wider and solid, out of the legend, so that the line shows on
+    // every sky.
+    void AjouterLigne(QChart* chart, QLineSeries* ligne, bool legende)
+    {
+        auto* lisere = new QLineSeries;
+        lisere->append(ligne->points());
+        QPen crayon(QColor(couleurs::Lisere), ligne->pen().widthF() + 2);
+        crayon.setCapStyle(Qt::RoundCap);
+        lisere->setPen(crayon);
+        Ajouter(chart, lisere, false);
+        Ajouter(chart, ligne, legende);
+    }
+
     void AjouterBande(QChart* chart, const c::TBande& b)
     {
         auto* haut = new QLineSeries(chart);
@@ -273,7 +274,7 @@ private:
         bas->append(b.fin, -90);
         auto* zone = new QAreaSeries(haut, bas);
         zone->setPen(Qt::NoPen);
-        zone->setBrush(CouleurDe(b.ciel));
+        zone->setBrush(couleurs::DuCiel(b.ciel));
         Ajouter(chart, zone, false);
     }
 
@@ -285,7 +286,7 @@ private:
         droite->setPen(crayon);
         droite->append(c::Debut, hauteur);
         droite->append(courbe.fin, hauteur);
-        Ajouter(chart, droite, true);
+        AjouterLigne(chart, droite, true);
     }
 
     // A change of offset in the night: a vertical line, "TU+2 → TU+1" in
@@ -295,21 +296,19 @@ private:
         auto* droite = new QLineSeries;
         droite->setName(QString::fromLatin1(avant.texte) + QStringLiteral(" \u2192 ")
                         + QString::fromLatin1(apres.texte));
-        droite->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        droite->setPen(QPen(QColor(couleurs::Changement), 1.5, Qt::DotLine));
         droite->append(apres.debut, -90);
         droite->append(apres.debut, 90);
-        Ajouter(chart, droite, true);
+        AjouterLigne(chart, droite, true);
     }
 
     // The curve's object: one line, or, with a local horizon, its stretches
-    // in view solid and those the horizon hides faded and dashed, each
+    // in view solid and those the horizon hides thinner and dashed, each
     // stretch sharing its end point with the next.
     void AjouterAstre(QChart* chart, const c::TCourbe& courbe, const QString& nom)
     {
-        const QPen visible(Couleurs[0], 2.5);
-        QColor pale = Couleurs[0];
-        pale.setAlpha(140);
-        const QPen cache(pale, 2, Qt::DashLine);
+        const QPen visible(Couleur(0), 2.5);
+        const QPen cache(Couleur(0), 1.5, Qt::DashLine);
         const auto masque = [&](std::size_t i) { return !courbe.horizon.empty() && courbe.points[i].astre < courbe.horizon[i]; };
         bool nommeVisible = false, nommeCache = false;
         QLineSeries* troncon = nullptr;
@@ -318,7 +317,7 @@ private:
             const bool cacheIci = masque(i);
             if (troncon && masque(i - 1) != cacheIci) {
                 troncon->append(courbe.points[i].heure, courbe.points[i].astre);
-                Ajouter(chart, troncon, enLegende);
+                AjouterLigne(chart, troncon, enLegende);
                 troncon = nullptr;
             }
             if (!troncon) {
@@ -332,7 +331,7 @@ private:
             troncon->append(courbe.points[i].heure, courbe.points[i].astre);
         }
         if (troncon)
-            Ajouter(chart, troncon, enLegende);
+            AjouterLigne(chart, troncon, enLegende);
     }
 
     // The local horizon at the object's azimuth, filled down to -90.
@@ -346,8 +345,10 @@ private:
         }
         auto* zone = new QAreaSeries(haut, bas);
         zone->setName(QStringLiteral("Horizon local"));
-        zone->setPen(QPen(QColor(0x9a, 0x7a, 0x4a), 1.5));
-        zone->setBrush(QColor(0x4a, 0x3a, 0x24, 210));
+        zone->setPen(QPen(QColor(couleurs::BordHorizonLocal), 1.5));
+        QColor sol(couleurs::Sol);
+        sol.setAlpha(couleurs::OpaciteSol);
+        zone->setBrush(sol);
         Ajouter(chart, zone, true);
     }
 
@@ -355,8 +356,8 @@ private:
     {
         auto* point = new QScatterSeries;
         point->setMarkerSize(8);
-        point->setColor(Qt::white);
-        point->setBorderColor(Qt::black);
+        point->setColor(QColor(couleurs::Marque));
+        point->setBorderColor(QColor(couleurs::BordMarque));
         point->append(m.heure, m.hauteur);
         point->setPointLabelsFormat(LibelleDe(m.evenement) + QLatin1Char(' ') + QString::fromLatin1(m.texte));
         point->setPointLabelsVisible(true);
@@ -372,7 +373,7 @@ private:
         auto* point = new QScatterSeries;
         point->setMarkerSize(7);
         point->setColor(couleur);
-        point->setBorderColor(Qt::black);
+        point->setBorderColor(QColor(couleurs::Lisere));
         point->append(m.heure, m.hauteur);
         Ajouter(chart, point, false);
     }

@@ -1,0 +1,167 @@
+// The index of the ranked search over names: the keys sorted from their
+// beginnings and from their words' beginnings, so that the names a query
+// begins are a range found in a few comparisons, and each entry's place in
+// the order of equal matches, so that the best of a long range are kept
+// without ranking it all.
+#include "astro/RechercheNoms.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <numeric>
+
+namespace astro {
+
+namespace {
+
+// The first eight bytes of a key from `debut` as one number that orders
+// them as strcmp does, zeros from its NUL on.
+std::uint64_t Tete(const char* debut)
+{
+    std::uint64_t tete = 0;
+    bool fini = false;
+    for (int i = 0; i < 8; ++i) {
+        fini = fini || debut[i] == '\0';
+        tete = tete << 8 | (fini ? 0u : static_cast<unsigned char>(debut[i]));
+    }
+    return tete;
+}
+
+// The starts in strcmp's order of the keys they begin, through their first
+// eight bytes first: the sort at loading compares mostly numbers.
+template <typename TDebut>
+void Trier(std::vector<TDebut>& debuts, const char* cles)
+{
+    struct TATrier {
+        std::uint64_t Tete;
+        TDebut Debut;
+    };
+    std::vector<TATrier> tries;
+    tries.reserve(debuts.size());
+    for (const TDebut& d : debuts)
+        tries.push_back({Tete(cles + d.Position), d});
+    std::sort(tries.begin(), tries.end(), [cles](const TATrier& a, const TATrier& b) {
+        if (a.Tete != b.Tete)
+            return a.Tete < b.Tete;
+        // Equal heads either both ended (their last byte is NUL) or go on.
+        return (a.Tete & 0xFF) != 0 && std::strcmp(cles + a.Debut.Position + 8, cles + b.Debut.Position + 8) < 0;
+    });
+    for (std::size_t i = 0; i < tries.size(); ++i)
+        debuts[i] = tries[i].Debut;
+}
+
+} // namespace
+
+void TRechercheNoms::Indexer()
+{
+    debutsNoms_.clear();
+    debutsMots_.clear();
+    parOrdre_.clear();
+    if (suites_ || rangs_.empty())
+        return;
+    // Equal matches in Classer's order, whatever makes it.
+    parOrdre_.resize(rangs_.size());
+    std::iota(parOrdre_.begin(), parOrdre_.end(), 0u);
+    std::sort(parOrdre_.begin(), parOrdre_.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return Avant({a, TAccord::NomEntier}, {b, TAccord::NomEntier});
+    });
+    std::vector<std::uint32_t> ordre(parOrdre_.size());
+    for (std::uint32_t i = 0; i < parOrdre_.size(); ++i)
+        ordre[parOrdre_[i]] = i;
+
+    debutsNoms_.reserve(noms_.size());
+    debutsMots_.reserve(mots_.size());
+    for (const TNom& nom : noms_) {
+        debutsNoms_.push_back({nom.Cle, ordre[nom.Entree]});
+        for (std::uint16_t m = 0; m < nom.NombreMots; ++m)
+            debutsMots_.push_back({nom.Cle + mots_[nom.Mots + m], ordre[nom.Entree]});
+    }
+    Trier(debutsNoms_, cles_.data());
+    Trier(debutsMots_, cles_.data());
+    cles_.shrink_to_fit();
+    mots_.shrink_to_fit();
+    noms_.shrink_to_fit();
+    initiales_.shrink_to_fit();
+    rangs_.shrink_to_fit();
+}
+
+std::span<const TRechercheNoms::TDebut> TRechercheNoms::Plage(const std::vector<TDebut>& debuts,
+                                                                std::string_view debut) const
+{
+    const char* cles = cles_.data();
+    const auto compare = [&](const TDebut& d) { return std::strncmp(cles + d.Position, debut.data(), debut.size()); };
+    const auto premier = std::partition_point(debuts.begin(), debuts.end(), [&](const TDebut& d) { return compare(d) < 0; });
+    const auto fin = std::partition_point(premier, debuts.end(), [&](const TDebut& d) { return compare(d) == 0; });
+    return {premier, fin};
+}
+
+// The first `Nombre` distinct places in parOrdre_ of those given, but the
+// Exclues (sorted). Once it holds that many, a place after its last is
+// passed on one comparison: a long range costs little more than reading it.
+struct TRechercheNoms::TRetenues {
+    std::size_t Nombre;
+    const std::vector<std::uint32_t>& Exclues;
+    std::vector<std::uint32_t> Ordres;
+    std::uint32_t Seuil = std::numeric_limits<std::uint32_t>::max();
+
+    void Donner(std::uint32_t ordre)
+    {
+        if (ordre >= Seuil || std::binary_search(Exclues.begin(), Exclues.end(), ordre))
+            return;
+        Ordres.push_back(ordre);
+        if (Ordres.size() >= 2 * Nombre + 64)
+            Reduire();
+    }
+
+    void Reduire()
+    {
+        std::sort(Ordres.begin(), Ordres.end());
+        Ordres.erase(std::unique(Ordres.begin(), Ordres.end()), Ordres.end());
+        if (Ordres.size() >= Nombre) {
+            Ordres.resize(Nombre);
+            Seuil = Ordres.empty() ? 0 : Ordres.back();
+        }
+    }
+};
+
+std::vector<TEntreeTrouvee> TRechercheNoms::ChercherIndexe(const TRequete& requete, std::size_t maximum,
+                                                           bool nomEntier) const
+{
+    std::vector<TEntreeTrouvee> trouvees;
+    if (requete.Cle.empty())
+        return trouvees;
+    maximum = std::min(maximum, parOrdre_.size());
+    // The names a key begins: those it is whole, first (the shortest sort
+    // first), then the longer.
+    const auto debuts = [this](TAccord accord, std::string_view cle) -> std::span<const TDebut> {
+        if (accord == TAccord::DebutDUnMot)
+            return Plage(debutsMots_, cle);
+        const std::span<const TDebut> plage = Plage(debutsNoms_, cle);
+        const auto entiers = std::partition_point(plage.begin(), plage.end(), [&](const TDebut& d) {
+            return cles_[d.Position + cle.size()] == '\0';
+        });
+        return accord == TAccord::NomEntier ? std::span(plage.begin(), entiers) : std::span(entiers, plage.end());
+    };
+    // Each kind of match in turn, the better first: an entry found by one
+    // is better than by any after, and once there are enough, the worse
+    // kinds cannot be among them.
+    std::vector<std::uint32_t> prises;
+    for (const TAccord accord : {TAccord::NomEntier, TAccord::DebutDuNom, TAccord::DebutDUnMot}) {
+        if (trouvees.size() >= maximum || (nomEntier && accord != TAccord::NomEntier))
+            break;
+        TRetenues retenues{maximum - trouvees.size(), prises, {}};
+        for (const std::string_view cle : {std::string_view(requete.Cle), std::string_view(requete.Tapee)})
+            if (!cle.empty())
+                for (const TDebut& d : debuts(accord, cle))
+                    retenues.Donner(d.Ordre);
+        retenues.Reduire();
+        for (const std::uint32_t ordre : retenues.Ordres)
+            trouvees.push_back({parOrdre_[ordre], accord});
+        prises.insert(prises.end(), retenues.Ordres.begin(), retenues.Ordres.end());
+        std::sort(prises.begin(), prises.end());
+    }
+    Classer(trouvees, maximum);
+    return trouvees;
+}
+
+} // namespace astro
