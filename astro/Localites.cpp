@@ -1,8 +1,10 @@
 #include "astro/Localites.h"
 
 #include "astro/HeureLegale.h"
+#include "astro/PreferenceLieux.h"
 #include "platform/Ansi.h"
 #include "platform/Horloge.h"
+#include "platform/Langue.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,8 +58,9 @@ std::string SansAbreviations(std::string_view texte, bool sansDernier)
     return sortie;
 }
 
-constexpr std::string_view EnTete = "nom\tregion\tpays\tlatitude\tlongitude\taltitude\tfuseau\tpopulation";
-constexpr std::size_t NombreColonnes = 8;
+constexpr std::string_view EnTete =
+    "nom\tregion\tpays\tlatitude\tlongitude\taltitude\tfuseau\tpopulation\tcode_pays\tcapitale\tautres_noms";
+constexpr std::size_t NombreColonnes = 11;
 
 // A number filling the whole field, finite, within [minimum, maximum].
 bool LireNombre(std::string_view champ, double minimum, double maximum, double& valeur)
@@ -75,6 +78,12 @@ bool NomDeFuseau(std::string_view nom)
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '_'
                || c == '-' || c == '+';
     });
+}
+
+// An ISO 3166 country code: two capital letters.
+bool CodeDePays(std::string_view code)
+{
+    return code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 // An angle as a site text: the sign, `largeur` digits of degrees, ':' and
@@ -101,7 +110,12 @@ double JourJulienMaintenant()
 
 } // namespace
 
-TLocalites::TLocalites(std::string chemin) : chemin_(std::move(chemin)) {}
+TLocalites::TLocalites(std::string chemin) : TLocalites(std::move(chemin), platform::TerritoireDeLaLangue()) {}
+
+TLocalites::TLocalites(std::string chemin, std::string territoire)
+    : chemin_(std::move(chemin)), territoire_(std::move(territoire))
+{
+}
 
 const std::string& TLocalites::Erreur() const
 {
@@ -137,14 +151,22 @@ void TLocalites::Charger() const
         localites_.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '\n')));
         ParcourirTsv(texte, EnTete, refus_, [this](std::string_view ligne, std::size_t numero) { LireLigne(ligne, numero); });
 
-        noms_.Reserver(localites_.size(), localites_.size());
+        std::size_t autres = 0;
+        for (const TLocalite& l : localites_)
+            autres += l.AutresNoms.size();
+        noms_.Reserver(localites_.size(), localites_.size() + autres);
         std::vector<std::uint16_t> mots;
         for (const TLocalite& l : localites_) {
-            // The most populous first among equals.
-            noms_.AjouterEntree(-static_cast<double>(l.Population));
+            noms_.AjouterEntree(RangDeLocalite(l, territoire_));
+            const std::string region = CleDeRecherche(l.Region), pays = CleDeRecherche(l.Pays);
             mots.clear();
             const std::string nom = CleDeRecherche(SansAbreviations(l.Nom, false), &mots);
-            noms_.AjouterNom(nom, mots, CleDeRecherche(l.Region), CleDeRecherche(l.Pays));
+            noms_.AjouterNom(nom, mots, region, pays);
+            for (const std::string& autre : l.AutresNoms) {
+                mots.clear();
+                const std::string cle = CleDeRecherche(SansAbreviations(autre, false), &mots);
+                noms_.AjouterNom(cle, mots, region, pays);
+            }
         }
     });
 }
@@ -177,10 +199,22 @@ void TLocalites::LireLigne(std::string_view ligne, std::size_t numero) const
         if (erreur != std::errc() || fin != champs[7].data() + champs[7].size() || l.Population < 0)
             return refuser("nombre incorrect", "population");
     }
+    if (!champs[8].empty() && !CodeDePays(champs[8]))
+        return refuser("texte incorrect", "code_pays");
+    if (champs[9] != "" && champs[9] != "1")
+        return refuser("texte incorrect", "capitale");
     l.Nom = champs[0];
     l.Region = champs[1];
     l.Pays = champs[2];
     l.Fuseau = champs[6];
+    l.CodePays = champs[8];
+    l.Capitale = champs[9] == "1";
+    for (std::string_view autres = champs[10]; !autres.empty();) {
+        const std::size_t barre = std::min(autres.find('|'), autres.size());
+        if (barre > 0)
+            l.AutresNoms.emplace_back(autres.substr(0, barre));
+        autres.remove_prefix(std::min(barre + 1, autres.size()));
+    }
     localites_.push_back(std::move(l));
 }
 

@@ -1,6 +1,7 @@
 // The list of places an observer picks a site from (data/lieux.tsv, read
-// whole on first use): towns and cities with their coordinates, elevation,
-// IANA time zone and population, and the search over their names.
+// whole on first use): towns, cities and observing sites with their
+// coordinates, elevation, IANA time zone, population, country and other
+// names, and the search over their names.
 //
 // Every text here is UTF-8, as in the file; LieuDeLocalite gives the site
 // record in the program's code page.
@@ -28,11 +29,18 @@ struct TLocalite {
     double Altitude = 0;   // metres, 0 when unknown
     std::string Fuseau;    // IANA zone name, "" when unknown
     long Population = 0;   // 0 when unknown
+    std::string CodePays;  // ISO 3166 code, "FR"; "" when unknown
+    bool Capitale = false; // its country's capital
+    std::vector<std::string> AutresNoms;  // found as its name is: "Londres" for London
 };
 
 class TLocalites {
 public:
-    explicit TLocalites(std::string chemin);  // reads nothing until first use
+    // Reads nothing until first use. Among equal matches, the places of
+    // `territoire` come first (RangDeLocalite, astro/PreferenceLieux.h);
+    // without it, those of the user's locale (platform::TerritoireDeLaLangue).
+    explicit TLocalites(std::string chemin);
+    TLocalites(std::string chemin, std::string territoire);
     TLocalites(const TLocalites&) = delete;
     TLocalites& operator=(const TLocalites&) = delete;
 
@@ -47,18 +55,19 @@ public:
     // Every place, in the file's order.
     const std::vector<TLocalite>& Localites() const;
 
-    // Places whose name (or name followed by region or country) matches the
-    // query, by the object search's folding and ranking (CleDeRecherche and
-    // TRechercheNoms, astro/RechercheNoms.h: case, accents, blanks,
-    // hyphens, apostrophes), "St" and "Ste" read as "Saint" and "Sainte" on
-    // both sides (a last word being typed also as it stands): the whole
-    // name, then a name's beginning, then a word's beginning; among equals
-    // the most populous first. At most `maximum`.
+    // Places whose name or other name (alone, or followed by region or
+    // country) matches the query, by the object search's folding and
+    // ranking (CleDeRecherche and TRechercheNoms, astro/RechercheNoms.h:
+    // case, accents, blanks, hyphens, apostrophes), "St" and "Ste" read as
+    // "Saint" and "Sainte" on both sides (a last word being typed also as
+    // it stands): the whole name, then a name's beginning, then a word's
+    // beginning; among equals by RangDeLocalite: the user's country, then
+    // capitals, then the most populous. At most `maximum`.
     std::vector<const TLocalite*> Chercher(std::string_view requete, std::size_t maximum) const;
 
-    // The places whose name (alone, or followed by region or country) is
-    // the whole query, the most populous first: what a site name typed in
-    // full stands for. At most `maximum`.
+    // The places whose name or other name (alone, or followed by region or
+    // country) is the whole query, ranked as Chercher ranks equals: what a
+    // site name typed in full stands for. At most `maximum`.
     std::vector<const TLocalite*> ChercherNomEntier(std::string_view requete, std::size_t maximum) const;
 
 private:
@@ -67,12 +76,13 @@ private:
     std::vector<const TLocalite*> Trouver(std::string_view requete, std::size_t maximum, bool nomEntier) const;
 
     std::string chemin_;
+    std::string territoire_;
     mutable std::once_flag charge_;
     mutable std::string erreur_;
     mutable std::vector<TRefus> refus_;
     mutable std::vector<TLocalite> localites_;
-    // An entry per place, in localites_' order: its name's key, followed
-    // by its region's or its country's.
+    // An entry per place, in localites_' order: its name's and its other
+    // names' keys, each followed by its region's or its country's.
     mutable TRechercheNoms noms_;
 };
 

@@ -12,16 +12,21 @@ namespace {
 // As many lines as the list shows without scrolling.
 constexpr std::size_t Propositions = 6;
 
-// "Grenoble, Auvergne-Rhône-Alpes, France — 212 m": what tells two places
-// of one name apart.
+// "Grenoble, France — Auvergne-Rhône-Alpes, 212 m": what tells two places
+// of one name apart, the country beside the name so that a line cut at the
+// list's edge (QListWidget elides the end) still shows it.
 QString Ligne(const astro::TLocalite& localite)
 {
     QString ligne = QString::fromStdString(localite.Nom);
-    for (const std::string* partie : {&localite.Region, &localite.Pays})
-        if (!partie->empty())
-            ligne += QStringLiteral(", ") + QString::fromStdString(*partie);
+    if (!localite.Pays.empty())
+        ligne += QStringLiteral(", ") + QString::fromStdString(localite.Pays);
+    QStringList details;
+    if (!localite.Region.empty())
+        details << QString::fromStdString(localite.Region);
     if (localite.Altitude != 0)
-        ligne += QStringLiteral(" — %1 m").arg(std::lround(localite.Altitude));
+        details << QStringLiteral("%1 m").arg(std::lround(localite.Altitude));
+    if (!details.isEmpty())
+        ligne += QStringLiteral(" — ") + details.join(QStringLiteral(", "));
     return ligne;
 }
 
@@ -35,6 +40,7 @@ RechercheLieu::RechercheLieu(QWidget* form)
     , LabelAucun(new platform::Label(form, "LabelAucun", QString()))
 {
     ListeLocalites->setObjectName(QStringLiteral("ListeLocalites"));
+    ListeLocalites->setTextElideMode(Qt::ElideRight);
     LabelRecherche->setBuddy(EditRecherche);
     LabelRecherche->OnClick = [this] {
         if (platform::Form* f = platform::FormDe(EditRecherche)) f->FocusControl(EditRecherche);
@@ -76,8 +82,11 @@ void RechercheLieu::Proposer()
         return;
     const astro::TLocalites& localites = ListeDesLocalites();
     trouves_ = localites.Chercher(requete.toStdString(), Propositions);
-    for (const astro::TLocalite* localite : trouves_)
+    for (const astro::TLocalite* localite : trouves_) {
         ListeLocalites->addItem(Ligne(*localite));
+        // The whole line, where the list cuts it.
+        ListeLocalites->item(ListeLocalites->count() - 1)->setToolTip(Ligne(*localite));
+    }
     if (!trouves_.empty()) {
         ListeLocalites->setCurrentRow(0);
         return;

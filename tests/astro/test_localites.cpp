@@ -21,7 +21,7 @@ using astro::TLocalites;
 
 const TLocalites& Lieux()
 {
-    static const TLocalites lieux(ORVALIS_LIEUX);
+    static const TLocalites lieux(ORVALIS_LIEUX, "");
     return lieux;
 }
 
@@ -184,7 +184,8 @@ private:
     std::filesystem::path chemin_;
 };
 
-const std::string EnTete = "nom\tregion\tpays\tlatitude\tlongitude\taltitude\tfuseau\tpopulation\n";
+const std::string EnTete = "nom\tregion\tpays\tlatitude\tlongitude\taltitude\tfuseau\tpopulation\tcode_pays\tcapitale\t"
+                           "autres_noms\n";
 
 // A place's site record: the texts as a site's, the reading of those texts.
 struct TCasLieu {
@@ -255,10 +256,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Localites, TheNearestPlaceWithAZone)
 {
     const Fichier fichier(EnTete
-                          + "Londres\t\tRoyaume-Uni\t51.5074\t-0.1278\t\tEurope/London\t1\n"
-                            "Sans zone\t\tFrance\t50\t1\t\t\t1\n"
-                            "Est\t\tKiribati\t0\t179.9\t\tPacific/Tarawa\t1\n"
-                            "Ouest\t\tSamoa\t0\t-170\t\tPacific/Pago_Pago\t1\n");
+                          + "Londres\t\tRoyaume-Uni\t51.5074\t-0.1278\t\tEurope/London\t1\t\t\t\n"
+                            "Sans zone\t\tFrance\t50\t1\t\t\t1\t\t\t\n"
+                            "Est\t\tKiribati\t0\t179.9\t\tPacific/Tarawa\t1\t\t\t\n"
+                            "Ouest\t\tSamoa\t0\t-170\t\tPacific/Pago_Pago\t1\t\t\t\n");
     const TLocalites lieux(fichier.Chemin());
     const struct {
         double latitude, longitude;
@@ -280,24 +281,26 @@ TEST(Localites, TheNearestPlaceWithAZone)
 
 TEST(Localites, NoNearestPlaceWhenNoneNamesAZone)
 {
-    const Fichier sansZone(EnTete + "Sans zone\t\tFrance\t50\t1\t\t\t1\n");
+    const Fichier sansZone(EnTete + "Sans zone\t\tFrance\t50\t1\t\t\t1\t\t\t\n");
     EXPECT_EQ(astro::LocaliteLaPlusProche(TLocalites(sansZone.Chemin()), 50, 1).Localite, nullptr);
 }
 
 TEST(LocalitesAbimees, AMalformedLineIsRefusedWithItsNumberAndTheOthersStay)
 {
     const std::string contenu = EnTete
-                                + "Bonne\tRégion\tPays\t45.5\t-3.25\t120\tEurope/Paris\t1000\n"  // 2
-                                  "Courte\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\n"            // 3
-                                  "Longue\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t1\tx\n"      // 4
-                                  "\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t1\n"               // 5
-                                  "Nord\tRégion\tPays\t90.5\t3.25\t\tEurope/Paris\t1\n"           // 6
-                                  "Est\tRégion\tPays\t45.5\t3,25\t\tEurope/Paris\t1\n"            // 7
-                                  "Haute\tRégion\tPays\t45.5\t3.25\thaut\tEurope/Paris\t1\n"      // 8
-                                  "Sous\tRégion\tPays\t45.5\t3.25\t-500\tEurope/Paris\t1\n"       // 9
-                                  "Zonée\tRégion\tPays\t45.5\t3.25\t\tEurope Paris\t1\n"          // 10
-                                  "Peuplée\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t-4\n"       // 11
-                                  "Dernière\t\t\t-33.9\t151.2\t\t\t\r\n";                          // 12
+                                + "Bonne\tRégion\tPays\t45.5\t-3.25\t120\tEurope/Paris\t1000\tFR\t1\tLa Bonne||Bona\n"  // 2
+                                  "Courte\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t1\tFR\t\n"        // 3
+                                  "Longue\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t1\tFR\t\t\tx\n"  // 4
+                                  "\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t1\tFR\t\t\n"           // 5
+                                  "Nord\tRégion\tPays\t90.5\t3.25\t\tEurope/Paris\t1\tFR\t\t\n"       // 6
+                                  "Est\tRégion\tPays\t45.5\t3,25\t\tEurope/Paris\t1\tFR\t\t\n"        // 7
+                                  "Haute\tRégion\tPays\t45.5\t3.25\thaut\tEurope/Paris\t1\tFR\t\t\n"  // 8
+                                  "Sous\tRégion\tPays\t45.5\t3.25\t-500\tEurope/Paris\t1\tFR\t\t\n"   // 9
+                                  "Zonée\tRégion\tPays\t45.5\t3.25\t\tEurope Paris\t1\tFR\t\t\n"      // 10
+                                  "Peuplée\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t-4\tFR\t\t\n"   // 11
+                                  "Codée\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t1\tfr\t\t\n"      // 12
+                                  "Capitale\tRégion\tPays\t45.5\t3.25\t\tEurope/Paris\t1\tFR\toui\t\n" // 13
+                                  "Dernière\t\t\t-33.9\t151.2\t\t\t\t\t\t\r\n";                          // 14
     const Fichier fichier(contenu);
     const TLocalites lieux(fichier.Chemin());
     EXPECT_EQ(lieux.Erreur(), "");
@@ -314,6 +317,8 @@ TEST(LocalitesAbimees, AMalformedLineIsRefusedWithItsNumberAndTheOthersStay)
         "Liste des lieux, ligne 9 : nombre incorrect (altitude)",
         "Liste des lieux, ligne 10 : texte incorrect (fuseau)",
         "Liste des lieux, ligne 11 : nombre incorrect (population)",
+        "Liste des lieux, ligne 12 : texte incorrect (code_pays)",
+        "Liste des lieux, ligne 13 : texte incorrect (capitale)",
     };
     EXPECT_EQ(refuses, attendus);
 
@@ -328,16 +333,27 @@ TEST(LocalitesAbimees, AMalformedLineIsRefusedWithItsNumberAndTheOthersStay)
     EXPECT_EQ(bonne.Altitude, 120);
     EXPECT_EQ(bonne.Fuseau, "Europe/Paris");
     EXPECT_EQ(bonne.Population, 1000);
+    EXPECT_EQ(bonne.CodePays, "FR");
+    EXPECT_TRUE(bonne.Capitale);
+    EXPECT_EQ(bonne.AutresNoms, (std::vector<std::string>{"La Bonne", "Bona"}));
     const TLocalite& derniere = tous[1];
     EXPECT_EQ(derniere.Nom, "Dernière");
     EXPECT_EQ(derniere.Region, "");
     EXPECT_EQ(derniere.Altitude, 0);
     EXPECT_EQ(derniere.Fuseau, "");
     EXPECT_EQ(derniere.Population, 0);
+    EXPECT_EQ(derniere.CodePays, "");
+    EXPECT_FALSE(derniere.Capitale);
+    EXPECT_TRUE(derniere.AutresNoms.empty());
     // What was left out is not found; what stayed is.
     EXPECT_TRUE(lieux.Chercher("nord", 5).empty());
     ASSERT_EQ(lieux.Chercher("derniere", 5).size(), 1u);
     EXPECT_EQ(lieux.Chercher("derniere", 5)[0], &derniere);
+    // Other names find their place, once however many of them match.
+    for (const char* requete : {"bona", "la bonne", "bon"}) {
+        ASSERT_EQ(lieux.Chercher(requete, 5).size(), 1u) << requete;
+        EXPECT_EQ(lieux.Chercher(requete, 5)[0], &bonne) << requete;
+    }
 }
 
 TEST(LocalitesAbimees, AnUnexpectedHeaderLeavesTheWholeFileOut)

@@ -39,9 +39,10 @@ const std::string Sites =
     "[Col]\r\nlatitude=+45:00\r\nlongitude=-006:00\r\nzone heure=+1\r\nhorizon=0:10 180:5\r\n";
 
 // Places as data/lieux.tsv gives them (longitude east).
-const std::string Localites = "nom\tregion\tpays\tlatitude\tlongitude\taltitude\tfuseau\tpopulation\n"
-                              "Grenoble\tAuvergne-Rh\xC3\xB4ne-Alpes\tFrance\t45.1885\t5.7245\t212\tEurope/Paris\t158000\n"
-                              "Grenade\tAndalousie\tEspagne\t37.1773\t-3.5986\t738\tEurope/Madrid\t232000\n";
+const std::string Localites = "nom\tregion\tpays\tlatitude\tlongitude\taltitude\tfuseau\tpopulation\tcode_pays\t"
+                              "capitale\tautres_noms\n"
+                              "Grenoble\tAuvergne-Rh\xC3\xB4ne-Alpes\tFrance\t45.1885\t5.7245\t212\tEurope/Paris\t158000\tFR\t\t\n"
+                              "Grenade\tAndalousie\tEspagne\t37.1773\t-3.5986\t738\tEurope/Madrid\t232000\tES\t\t\n";
 
 std::string Contenu(const fs::path& chemin)
 {
@@ -269,7 +270,7 @@ TEST_F(DialoguesLieux, APlaceFromTheListMakesANewSite)
         EXPECT_FALSE(NouLieu->Recherche->LabelAucun->isVisibleTo(NouLieu));
         ASSERT_EQ(NouLieu->Recherche->ListeLocalites->count(), 2);
         EXPECT_EQ(NouLieu->Recherche->ListeLocalites->item(1)->text(),
-                  "Grenoble, Auvergne-Rhône-Alpes, France — 212 m");
+                  "Grenoble, France — Auvergne-Rhône-Alpes, 212 m");
         NouLieu->Recherche->ListeLocalites->setCurrentRow(1);
         form->AppuyerTouche(platform::Touche::Entree);
         const std::pair<platform::Edit*, const char*> champs[] = {

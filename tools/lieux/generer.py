@@ -9,6 +9,16 @@ Stellarium's places carry no country: it comes from the place's IANA zone
 where a zone spans several countries, by its province's name in ISO 3166-2
 (iso-codes). Those two come from the system, not from --racine.
 
+Three committed tables beside this script complete the sources:
+noms_francais.tsv, the French names of foreign places (other names of the
+place: "Londres" finds London); sites_observation.tsv, the observing sites
+French amateurs go to, and lieux_corriges.tsv, the places whose sources' row
+is wrong. Each row of those two is a place with the source of its position
+and elevation; it stands for the sources' rows it names under `remplace`
+(of its country, within REMPLACE_KM), whose names become its other names
+and whose population it keeps when it gives none; without a position, it is
+the first row it names, renamed.
+
 The output is the same bytes for the same sources: rows in a fixed order,
 numbers in fixed formats, no dates.
 
@@ -28,7 +38,10 @@ import unicodedata
 from datetime import datetime, timezone
 from zoneinfo import ZoneInfo
 
-COLONNES = ["nom", "region", "pays", "latitude", "longitude", "altitude", "fuseau", "population"]
+COLONNES = ["nom", "region", "pays", "latitude", "longitude", "altitude", "fuseau", "population", "code_pays",
+            "capitale", "autres_noms"]
+
+ICI = os.path.dirname(os.path.abspath(__file__))
 
 ZONEINFO = "/usr/share/zoneinfo"
 ISO_3166_2 = "/usr/share/iso-codes/json/iso_3166-2.json"
@@ -106,6 +119,8 @@ PAYS_KSTARS = {
 MEME_LIEU_KM = 50
 # The farthest stellarium place a kstars city takes its IANA zone from.
 ZONE_VOISINE_KM = 400
+# The farthest a row of the committed tables' `remplace` lies from it.
+REMPLACE_KM = 30
 
 
 # Letters that do not decompose into a base letter and an accent.
@@ -147,17 +162,29 @@ class Flux:
         return self.octets[debut:self.position].decode("utf-16-be")
 
 
+def sans_etat(nom, etat):
+    """Stellarium tells places of one name apart by their state in brackets,
+    "Santiago (Santiago Metropolitan)": the state has its own column here,
+    and the name alone is what is typed. Other brackets stay: "Halle (Saale)"."""
+    if nom.endswith(")") and " (" in nom:
+        base, precision = nom[:-1].rsplit(" (", 1)
+        if base and cle(precision) == cle(etat):
+            return base
+    return nom
+
+
 def lire_stellarium(chemin):
     """base_locations.bin.gz: a QMap from "name, region" to a place: name,
-    state, UN region (QStrings), role (QChar), population (int32), latitude,
-    longitude (doubles, degrees east), altitude, light pollution (int32s),
-    IANA zone, planet, landscape (QStrings), then one byte."""
+    state, UN region (QStrings), role (QChar: "C" a country's capital),
+    population (int32), latitude, longitude (doubles, degrees east),
+    altitude, light pollution (int32s), IANA zone, planet, landscape
+    (QStrings), then one byte."""
     flux = Flux(gzip.open(chemin).read())
     lieux = []
     for _ in range(flux.lire("I")):
         flux.texte()
         nom, etat, region = flux.texte(), flux.texte(), flux.texte()
-        flux.lire("H")
+        role = chr(flux.lire("H"))
         population = flux.lire("i")
         latitude, longitude = flux.lire("d"), flux.lire("d")
         altitude = flux.lire("i")
@@ -166,8 +193,9 @@ def lire_stellarium(chemin):
         flux.texte()
         flux.lire("B")
         if planete == "Earth":
-            lieux.append({"nom": nom.strip(), "etat": etat.strip(), "region_onu": region, "population": population,
-                          "latitude": latitude, "longitude": longitude, "altitude": altitude, "fuseau": fuseau})
+            lieux.append({"nom": sans_etat(nom.strip(), etat.strip()), "etat": etat.strip(), "region_onu": region,
+                          "population": population, "latitude": latitude, "longitude": longitude,
+                          "altitude": altitude, "fuseau": fuseau, "capitale": role == "C", "autres": []})
     if flux.position != len(flux.octets):
         sys.exit(f"{chemin}: {len(flux.octets) - flux.position} octets inattendus en fin de fichier")
     return lieux
@@ -245,6 +273,67 @@ def lire_subdivisions(chemin):
     return pays
 
 
+def lire_table(nom):
+    """A committed table beside this script: rows as dicts by its header,
+    after the "#" lines."""
+    with open(os.path.join(ICI, nom), encoding="utf-8") as f:
+        lignes = [l.rstrip("\n").split("\t") for l in f if not l.startswith("#") and l.strip()]
+    for champs in lignes[1:]:
+        if len(champs) != len(lignes[0]):
+            sys.exit(f"{nom} : ligne illisible {champs!r}")
+    return [dict(zip(lignes[0], champs)) for champs in lignes[1:]]
+
+
+def ajouter_nom(lieu, nom):
+    """Another name of the place, unless it folds to one it has."""
+    if cle(nom) and all(cle(nom) != cle(n) for n in [lieu["nom"]] + lieu["autres"]):
+        lieu["autres"].append(nom)
+
+
+def appliquer_noms_francais(lieux, table):
+    for r in table:
+        l = principal(lieux, r["nom"], r["pays"])
+        if l is None or cle(r["nom_francais"]) == cle(l["nom"]):
+            sys.exit(f"noms_francais.tsv : {r['nom']} ({r['pays']}) absent des sources, ou de même nom")
+        ajouter_nom(l, r["nom_francais"])
+
+
+def remplacer_par_tables(lieux, table, fichier):
+    """The places of a committed table, in place of the sources' rows each
+    names (every one must be found)."""
+    for r in table:
+        if r["latitude"]:
+            lat, lon = float(r["latitude"]), float(r["longitude"])
+            altitude = int(r["altitude"]) if r["altitude"] else None
+        else:
+            # A new name for a row of the sources: its position and elevation.
+            nom = r["remplace"].split("|")[0]
+            source = [l for l in lieux if l["nom"] == nom and l.get("code") == r["pays"]]
+            if len(source) != 1:
+                sys.exit(f"{fichier} : {nom} ({r['pays']}) absent des sources, ou plusieurs fois")
+            lat, lon, altitude = source[0]["latitude"], source[0]["longitude"], source[0]["altitude"]
+        lieu = {"nom": r["nom"], "etat": r["region"], "region_onu": "", "latitude": lat, "longitude": lon,
+                "altitude": altitude, "fuseau": r["fuseau"],
+                "code": r["pays"], "candidats": {r["pays"]}, "capitale": False, "autres": [],
+                "population": int(r["population"]) if r["population"] else 0}
+        for nom in filter(None, r["autres_noms"].split("|")):
+            ajouter_nom(lieu, nom)
+        for nom in filter(None, r["remplace"].split("|")):
+            remplaces = [l for l in lieux if l["nom"] == nom and l.get("code") == r["pays"]
+                         and distance_km(lat, lon, l["latitude"], l["longitude"]) < REMPLACE_KM]
+            if not remplaces:
+                sys.exit(f"{fichier} : {nom} ({r['pays']}) absent des sources près de {r['nom']}")
+            for l in remplaces:
+                lieux.remove(l)
+                ajouter_nom(lieu, l["nom"])
+                for autre in l["autres"]:
+                    ajouter_nom(lieu, autre)
+                lieu["capitale"] = lieu["capitale"] or l["capitale"]
+                if not r["population"]:
+                    lieu["population"] = max(lieu["population"], l["population"])
+        lieux.append(lieu)
+
+
 def decalage_normal(fuseau, cache={}):
     """The zone's smaller offset of January and July 2025, in hours."""
     if fuseau not in cache:
@@ -302,6 +391,7 @@ def generer(racine):
     attribuer_pays(lieux, zones1970, zones, lire_liens(os.path.join(ZONEINFO, "tzdata.zi")),
                    lire_regions_onu(os.path.join(stellarium, "regions-geoscheme.tab")),
                    lire_subdivisions(ISO_3166_2))
+    appliquer_noms_francais(lieux, lire_table("noms_francais.tsv"))
 
     # kstars' cities that stellarium lacks (its coordinates are sometimes
     # rough), with the zone of the nearest stellarium place of the same
@@ -309,7 +399,8 @@ def generer(racine):
     codes_anglais = {cle(n): c for c, n in noms_anglais.items()}
     par_nom = collections.defaultdict(list)
     for l in lieux:
-        par_nom[cle(l["nom"])].append(l)
+        for nom in [l["nom"]] + l["autres"]:
+            par_nom[cle(nom)].append(l)
     for v in villes:
         code = PAYS_KSTARS.get(v["pays"]) or codes_anglais.get(cle(v["pays"]))
         if code is None:
@@ -324,7 +415,7 @@ def generer(racine):
         fuseau = lieux[proches[0]]["fuseau"] if proches else ""
         lieux.append({"nom": v["nom"], "etat": v["province"], "region_onu": "", "population": 0,
                       "latitude": v["latitude"], "longitude": v["longitude"], "altitude": v["altitude"],
-                      "fuseau": fuseau, "code": code, "candidats": {code}})
+                      "fuseau": fuseau, "code": code, "candidats": {code}, "capitale": False, "autres": []})
 
     for nom, code in [(n, "FR") for n in PREFECTURES] + PREFECTURES_OUTRE_MER:
         l = principal(lieux, nom, code)
@@ -333,21 +424,25 @@ def generer(racine):
             continue
         l["nom"], l["code"] = nom, code
 
+    for fichier in ("sites_observation.tsv", "lieux_corriges.tsv"):
+        remplacer_par_tables(lieux, lire_table(fichier), fichier)
+
     lignes = []
     for l in lieux:
         code, region = l["code"], l["etat"]
+        pays = PAYS_FRANCAIS.get(code) or noms_anglais.get(code, "")
         if code in OUTRE_MER:
-            code, region = "FR", OUTRE_MER[code]
+            pays, region = "France", OUTRE_MER[code]
         elif code == "FR":
             region = REGIONS_FRANCE.get(region, region)
-        pays = PAYS_FRANCAIS.get(code) or noms_anglais.get(code, "")
         # Stellarium writes -9999 for an unknown elevation; a site's lies
         # strictly between -500 and 9000 m, as the settings file takes it.
         connue = l["altitude"] is not None and -500 < l["altitude"] < 9000
         altitude = str(int(round(l["altitude"]))) if connue else ""
         champs = [l["nom"], region, pays, f"{l['latitude']:.4f}", f"{l['longitude']:.4f}", altitude,
-                  l["fuseau"], str(l["population"]) if l["population"] > 0 else ""]
-        if any("\t" in c or "\n" in c for c in champs) or not l["nom"]:
+                  l["fuseau"], str(l["population"]) if l["population"] > 0 else "", code,
+                  "1" if l["capitale"] else "", "|".join(l["autres"])]
+        if any("\t" in c or "\n" in c for c in champs) or any("|" in n for n in l["autres"]) or not l["nom"]:
             sys.exit(f"lieu illisible : {champs!r}")
         lignes.append(champs)
     lignes.sort(key=lambda c: (cle(c[2]), c[2], cle(c[0]), c[0], c[1], float(c[3]), float(c[4])))
