@@ -135,6 +135,9 @@ std::string EcrireListe(const std::vector<TEntreeListe>& entrees)
 std::vector<const astro::TObjet*> ObjetsDesEntrees(const astro::TCatalogue& catalogue,
                                                    const std::vector<TEntreeListe>& entrees)
 {
+    // No entry, no index to build (the window opens with an empty list).
+    if (entrees.empty())
+        return {};
     const auto chercher = [&](const std::string& nom) -> const astro::TObjet* {
         if (nom.empty())
             return nullptr;

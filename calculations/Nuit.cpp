@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <numbers>
+#include <thread>
 
 namespace calculs::nuit {
 
@@ -71,6 +73,33 @@ int DecalageMinutes(const astro::THeureLegale& heure, double jj)
     return int(std::lround(heure.Decalage(jj) * 60));
 }
 
+// Runs travail(t, debut, fin) over [0, n) in blocks handed out to a few
+// threads, the calling one among them, t the thread's number (below
+// Fils(n), for what a thread gathers apart); every block done on return.
+// The objects of a night are independent and cost alike but for the
+// bodies (a thousand stars each): blocks small enough to share them out.
+constexpr std::size_t Bloc = 256;
+
+unsigned Fils(std::size_t n)
+{
+    const unsigned coeurs = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    return unsigned(std::min<std::size_t>(coeurs, (n + Bloc - 1) / Bloc));
+}
+
+template <class F>
+void EnParallele(std::size_t n, F&& travail)
+{
+    std::atomic<std::size_t> suivant{0};
+    const auto fil = [&](unsigned t) {
+        for (std::size_t debut; (debut = suivant.fetch_add(Bloc)) < n;)
+            travail(t, debut, std::min(n, debut + Bloc));
+    };
+    std::vector<std::jthread> autres;
+    for (unsigned t = 1; t < Fils(n); ++t)
+        autres.emplace_back(fil, t);
+    fil(0);
+}
+
 bool MemeTexteAscii(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -127,16 +156,19 @@ TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
     places_.resize(objets.size());
     corps_.resize(objets.size());
     genres_.resize(objets.size());
-    for (std::size_t i = 0; i < objets.size(); ++i) {
-        const astro::TObjet& o = objets[i];
-        genres_[i] = GenreDe(o);
-        if (o.Corps == astro::TCorps::Lune)
-            corps_[i] = ciel_.Lune();
-        else if (o.Corps != astro::TCorps::Aucun && o.Corps != astro::TCorps::Soleil)
-            corps_[i] = astro::TTrajectoire(o.Corps, ciel_.Debut(), ciel_.Fin(), 3);
-        if (o.Corps == astro::TCorps::Aucun)
-            places_[i] = PlaceDeLaNuit(o, precession);
-    }
+    // Each object's own entries: its place or its body's path for the night.
+    EnParallele(objets.size(), [&](unsigned, std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < fin; ++i) {
+            const astro::TObjet& o = objets[i];
+            genres_[i] = GenreDe(o);
+            if (o.Corps == astro::TCorps::Lune)
+                corps_[i] = ciel_.Lune();
+            else if (o.Corps != astro::TCorps::Aucun && o.Corps != astro::TCorps::Soleil)
+                corps_[i] = astro::TTrajectoire(o.Corps, ciel_.Debut(), ciel_.Fin(), 3);
+            if (o.Corps == astro::TCorps::Aucun)
+                places_[i] = PlaceDeLaNuit(o, precession);
+        }
+    });
 }
 
 astro::TPrecessionEtoiles PrecessionDeLaNuit(double debut)
@@ -185,28 +217,30 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
     TEtapes& etapes = EtapesPour(c.hauteurMinimale, c.luneCouchee);
     const bool tousLesGenres = (c.genres & TousLesGenres) == TousLesGenres;
 
-    std::vector<TLigne> lignes;
-    for (std::size_t i = 0; i < objets.size(); ++i) {
+    // Each object's row apart (its stretch kept in its own entry), gathered
+    // per thread; the sort below is a total order, whatever the gathering's.
+    std::vector<std::vector<TLigne>> parFil(Fils(objets.size()));
+    const auto objet = [&](std::size_t i, std::vector<TLigne>& lignes) {
         const astro::TObjet& o = objets[i];
         if (o.Corps == astro::TCorps::Soleil)
-            continue;  // never in the dark
+            return;  // never in the dark
         const TGenre genre = genres_[i];
         if (!(c.genres & Bit(genre)) || (genre == TGenre::Autre && !tousLesGenres))
-            continue;
+            return;
         const bool corps = o.Corps != astro::TCorps::Aucun;
         const double magnitude = corps ? corps_[i].Magnitude() : o.Magnitude;
         if (!std::isnan(c.magnitudeMaximale) && magnitude > c.magnitudeMaximale)
-            continue;
+            return;
         if (!std::isnan(c.tailleMinimale) && !(o.GrandAxe >= c.tailleMinimale))
-            continue;
+            return;
         if (!std::isnan(c.tailleMaximale) && !(o.GrandAxe <= c.tailleMaximale))
-            continue;
+            return;
         if (!c.constellation.empty() && !MemeTexteAscii(o.Constellation, c.constellation))
-            continue;
+            return;
         if (!c.texte.empty() && !std::binary_search(trouves.begin(), trouves.end(), &o))
-            continue;
+            return;
         if (c.seulementListe && !std::binary_search(liste.begin(), liste.end(), &o))
-            continue;
+            return;
 
         TEtape& etape = etapes.etapes[i];
         if (std::isnan(etape.minutesLune)) {
@@ -218,10 +252,10 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
                     : astro::Chevauchement(etape.passage.Debut, etape.passage.Fin, ciel_.LuneLevee) * 1440;
         }
         if (std::isnan(etape.passage.Debut))
-            continue;
+            return;
         const double duree = (etape.passage.Fin - etape.passage.Debut) * 1440;
         if (duree <= 0 || duree < c.dureeMinimale)
-            continue;
+            return;
         if (std::isnan(etape.separationLune)) {
             const astro::TPassage& p = etape.passage;
             if (corps) {
@@ -232,10 +266,17 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
                 etape.separationLune = ciel_.SeparationLune(places_[i].Vers, p.Debut, p.Fin);
         }
         if (etape.minutesLune > 0 && etape.separationLune < c.distanceLune)
-            continue;
+            return;
         const TLigne ligne{&o, etape.passage, duree, 0, magnitude, etape.separationLune, etape.minutesLune};
         lignes.push_back(ligne);
-    }
+    };
+    EnParallele(objets.size(), [&](unsigned t, std::size_t debut, std::size_t fin) {
+        for (std::size_t i = debut; i < fin; ++i)
+            objet(i, parFil[t]);
+    });
+    std::vector<TLigne> lignes;
+    for (const std::vector<TLigne>& l : parFil)
+        lignes.insert(lignes.end(), l.begin(), l.end());
     // Whole minutes, as shown, then the magnitude.
     for (TLigne& l : lignes)
         l.minutes = std::lround(l.duree);

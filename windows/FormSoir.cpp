@@ -263,7 +263,7 @@ void TFormSoir::CalculerNuit()
         NuitLabel->setText(QString::fromStdString(catalogue.Erreur()));
         return;
     }
-    nuit_ = std::make_unique<n::TNuit>(
+    nuit_ = std::make_shared<n::TNuit>(
         catalogue, n::DemandeDuLieu(date.year(), date.month(), date.day(), LieuCourant, HeureEte));
     QStringList lignes{QString::fromStdString(nuit_->Titre())};
     for (const auto& [legende, texte] : nuit_->Resume())
@@ -318,7 +318,7 @@ void TFormSoir::CalculerTableau()
     if (!LireCriteres(criteres) || !nuit_)
         return;
     Liste->Criteres(criteres);
-    modele_->Remplir(*nuit_, nuit_->Tableau(criteres), separateur_);
+    modele_->Remplir(nuit_, nuit_->Tableau(criteres), separateur_);
     AucunLabel->setVisible(modele_->rowCount() == 0);
     CompterListe();
 }
