@@ -73,29 +73,35 @@ int DecalageMinutes(const astro::THeureLegale& heure, double jj)
     return int(std::lround(heure.Decalage(jj) * 60));
 }
 
-// Runs travail(t, debut, fin) over [0, n) in blocks handed out to a few
-// threads, the calling one among them, t the thread's number (below
-// Fils(n), for what a thread gathers apart); every block done on return.
-// The objects of a night are independent and cost alike but for the
-// bodies (a thousand stars each): blocks small enough to share them out.
+// Runs travail(t, k) for each item k of [0, n), the items handed out one
+// by one to `fils` threads, the calling one among them, t the thread's
+// number (below fils, for what a thread gathers apart); every item done on
+// return. The objects of a night are independent: an item is a block of
+// Bloc of them, or a body's path (a thousand stars' worth each).
 constexpr std::size_t Bloc = 256;
 
+std::size_t Blocs(std::size_t objets)
+{
+    return (objets + Bloc - 1) / Bloc;
+}
+
+// Threads enough for n items, at most 8 and the machine's cores.
 unsigned Fils(std::size_t n)
 {
     const unsigned coeurs = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    return unsigned(std::min<std::size_t>(coeurs, (n + Bloc - 1) / Bloc));
+    return unsigned(std::clamp<std::size_t>(n, 1, coeurs));
 }
 
 template <class F>
-void EnParallele(std::size_t n, F&& travail)
+void EnParallele(std::size_t n, unsigned fils, F&& travail)
 {
     std::atomic<std::size_t> suivant{0};
     const auto fil = [&](unsigned t) {
-        for (std::size_t debut; (debut = suivant.fetch_add(Bloc)) < n;)
-            travail(t, debut, std::min(n, debut + Bloc));
+        for (std::size_t k; (k = suivant.fetch_add(1)) < n;)
+            travail(t, k);
     };
     std::vector<std::jthread> autres;
-    for (unsigned t = 1; t < Fils(n); ++t)
+    for (unsigned t = 1; t < fils; ++t)
         autres.emplace_back(fil, t);
     fil(0);
 }
@@ -156,15 +162,26 @@ TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
     places_.resize(objets.size());
     corps_.resize(objets.size());
     genres_.resize(objets.size());
-    // Each object's own entries: its place or its body's path for the night.
-    EnParallele(objets.size(), [&](unsigned, std::size_t debut, std::size_t fin) {
-        for (std::size_t i = debut; i < fin; ++i) {
+    // Each object's own entries: its place or its body's path for the night,
+    // the paths first, the longest items.
+    std::vector<std::size_t> mobiles;
+    for (std::size_t i = 0; i < objets.size(); ++i)
+        if (objets[i].Corps != astro::TCorps::Aucun && objets[i].Corps != astro::TCorps::Soleil
+            && objets[i].Corps != astro::TCorps::Lune)
+            mobiles.push_back(i);
+    const std::size_t items = mobiles.size() + Blocs(objets.size());
+    EnParallele(items, Fils(items), [&](unsigned, std::size_t k) {
+        if (k < mobiles.size()) {
+            const std::size_t i = mobiles[k];
+            corps_[i] = astro::TTrajectoire(objets[i].Corps, ciel_.Debut(), ciel_.Fin(), 3);
+            return;
+        }
+        const std::size_t debut = (k - mobiles.size()) * Bloc;
+        for (std::size_t i = debut; i < std::min(objets.size(), debut + Bloc); ++i) {
             const astro::TObjet& o = objets[i];
             genres_[i] = GenreDe(o);
             if (o.Corps == astro::TCorps::Lune)
                 corps_[i] = ciel_.Lune();
-            else if (o.Corps != astro::TCorps::Aucun && o.Corps != astro::TCorps::Soleil)
-                corps_[i] = astro::TTrajectoire(o.Corps, ciel_.Debut(), ciel_.Fin(), 3);
             if (o.Corps == astro::TCorps::Aucun)
                 places_[i] = PlaceDeLaNuit(o, precession);
         }
@@ -219,7 +236,11 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
 
     // Each object's row apart (its stretch kept in its own entry), gathered
     // per thread; the sort below is a total order, whatever the gathering's.
-    std::vector<std::vector<TLigne>> parFil(Fils(objets.size()));
+    // Threads for the stretches of a new minimum only: with them kept, a
+    // table costs less than starting the threads.
+    const unsigned fils = etapes.premiere ? Fils(Blocs(objets.size())) : 1;
+    etapes.premiere = false;
+    std::vector<std::vector<TLigne>> parFil(fils);
     const auto objet = [&](std::size_t i, std::vector<TLigne>& lignes) {
         const astro::TObjet& o = objets[i];
         if (o.Corps == astro::TCorps::Soleil)
@@ -270,8 +291,8 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
         const TLigne ligne{&o, etape.passage, duree, 0, magnitude, etape.separationLune, etape.minutesLune};
         lignes.push_back(ligne);
     };
-    EnParallele(objets.size(), [&](unsigned t, std::size_t debut, std::size_t fin) {
-        for (std::size_t i = debut; i < fin; ++i)
+    EnParallele(Blocs(objets.size()), fils, [&](unsigned t, std::size_t k) {
+        for (std::size_t i = k * Bloc; i < std::min(objets.size(), (k + 1) * Bloc); ++i)
             objet(i, parFil[t]);
     });
     std::vector<TLigne> lignes;
