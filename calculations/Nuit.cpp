@@ -73,11 +73,8 @@ int DecalageMinutes(const astro::THeureLegale& heure, double jj)
     return int(std::lround(heure.Decalage(jj) * 60));
 }
 
-// Runs travail(t, k) for each item k of [0, n), the items handed out one
-// by one to `fils` threads, the calling one among them, t the thread's
-// number (below fils, for what a thread gathers apart); every item done on
-// return. The objects of a night are independent: an item is a block of
-// Bloc of them, or a body's path (a thousand stars' worth each).
+// The objects of a night are independent: the work is shared out in items,
+// a block of Bloc of them or a body's path (a thousand stars' worth each).
 constexpr std::size_t Bloc = 256;
 
 std::size_t Blocs(std::size_t objets)
@@ -92,6 +89,10 @@ unsigned Fils(std::size_t n)
     return unsigned(std::clamp<std::size_t>(n, 1, coeurs));
 }
 
+// Runs travail(t, k) for each item k of [0, n), the items handed out one
+// by one to `fils` threads, the calling one among them, t the thread's
+// number (below fils, for what a thread gathers apart); every item done on
+// return.
 template <class F>
 void EnParallele(std::size_t n, unsigned fils, F&& travail)
 {
