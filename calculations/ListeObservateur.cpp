@@ -135,6 +135,9 @@ std::string EcrireListe(const std::vector<TEntreeListe>& entrees)
 std::vector<const astro::TObjet*> ObjetsDesEntrees(const astro::TCatalogue& catalogue,
                                                    const std::vector<TEntreeListe>& entrees)
 {
+    // No entry, no index to build (the window opens with an empty list).
+    if (entrees.empty())
+        return {};
     // A whole name only: the index's.
     const auto chercher = [&](const std::string& nom) { return catalogue.Trouver(nom); };
     // The planner's rows by their exact name and main designation first.

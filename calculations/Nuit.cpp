@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <numbers>
+#include <thread>
 
 namespace calculs::nuit {
 
@@ -50,6 +52,40 @@ std::string HeureMinute(const astro::TInstantLegal& i)
 int DecalageMinutes(const astro::THeureLegale& heure, double jj)
 {
     return int(std::lround(heure.Decalage(jj) * 60));
+}
+
+// The objects of a night are independent: the work is shared out in items,
+// a block of Bloc of them or a body's path (a thousand stars' worth each).
+constexpr std::size_t Bloc = 256;
+
+std::size_t Blocs(std::size_t objets)
+{
+    return (objets + Bloc - 1) / Bloc;
+}
+
+// Threads enough for n items, at most 8 and the machine's cores.
+unsigned Fils(std::size_t n)
+{
+    const unsigned coeurs = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    return unsigned(std::clamp<std::size_t>(n, 1, coeurs));
+}
+
+// Runs travail(t, k) for each item k of [0, n), the items handed out one
+// by one to `fils` threads, the calling one among them, t the thread's
+// number (below fils, for what a thread gathers apart); every item done on
+// return.
+template <class F>
+void EnParallele(std::size_t n, unsigned fils, F&& travail)
+{
+    std::atomic<std::size_t> suivant{0};
+    const auto fil = [&](unsigned t) {
+        for (std::size_t k; (k = suivant.fetch_add(1)) < n;)
+            travail(t, k);
+    };
+    std::vector<std::jthread> autres;
+    for (unsigned t = 1; t < fils; ++t)
+        autres.emplace_back(fil, t);
+    fil(0);
 }
 
 bool MemeTexteAscii(std::string_view a, std::string_view b)
@@ -108,16 +144,30 @@ TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
     places_.resize(objets.size());
     corps_.resize(objets.size());
     genres_.resize(objets.size());
-    for (std::size_t i = 0; i < objets.size(); ++i) {
-        const astro::TObjet& o = objets[i];
-        genres_[i] = GenreDe(o);
-        if (o.Corps == astro::TCorps::Lune)
-            corps_[i] = ciel_.Lune();
-        else if (o.Corps != astro::TCorps::Aucun && o.Corps != astro::TCorps::Soleil)
-            corps_[i] = astro::TTrajectoire(o.Corps, ciel_.Debut(), ciel_.Fin(), 3);
-        if (o.Corps == astro::TCorps::Aucun)
-            places_[i] = PlaceDeLaNuit(o, precession);
-    }
+    // Each object's own entries: its place or its body's path for the night,
+    // the paths first, the longest items.
+    std::vector<std::size_t> mobiles;
+    for (std::size_t i = 0; i < objets.size(); ++i)
+        if (objets[i].Corps != astro::TCorps::Aucun && objets[i].Corps != astro::TCorps::Soleil
+            && objets[i].Corps != astro::TCorps::Lune)
+            mobiles.push_back(i);
+    const std::size_t items = mobiles.size() + Blocs(objets.size());
+    EnParallele(items, Fils(items), [&](unsigned, std::size_t k) {
+        if (k < mobiles.size()) {
+            const std::size_t i = mobiles[k];
+            corps_[i] = astro::TTrajectoire(objets[i].Corps, ciel_.Debut(), ciel_.Fin(), 3);
+            return;
+        }
+        const std::size_t debut = (k - mobiles.size()) * Bloc;
+        for (std::size_t i = debut; i < std::min(objets.size(), debut + Bloc); ++i) {
+            const astro::TObjet& o = objets[i];
+            genres_[i] = GenreDe(o);
+            if (o.Corps == astro::TCorps::Lune)
+                corps_[i] = ciel_.Lune();
+            if (o.Corps == astro::TCorps::Aucun)
+                places_[i] = PlaceDeLaNuit(o, precession);
+        }
+    });
 }
 
 astro::TPrecessionEtoiles PrecessionDeLaNuit(double debut)
@@ -166,28 +216,34 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
     TEtapes& etapes = EtapesPour(c.hauteurMinimale, c.luneCouchee);
     const bool tousLesGenres = (c.genres & TousLesGenres) == TousLesGenres;
 
-    std::vector<TLigne> lignes;
-    for (std::size_t i = 0; i < objets.size(); ++i) {
+    // Each object's row apart (its stretch kept in its own entry), gathered
+    // per thread; the sort below is a total order, whatever the gathering's.
+    // Threads for the stretches of a new minimum only: with them kept, a
+    // table costs less than starting the threads.
+    const unsigned fils = etapes.premiere ? Fils(Blocs(objets.size())) : 1;
+    etapes.premiere = false;
+    std::vector<std::vector<TLigne>> parFil(fils);
+    const auto objet = [&](std::size_t i, std::vector<TLigne>& lignes) {
         const astro::TObjet& o = objets[i];
         if (o.Corps == astro::TCorps::Soleil)
-            continue;  // never in the dark
+            return;  // never in the dark
         const TGenre genre = genres_[i];
         if (!(c.genres & Bit(genre)) || (genre == TGenre::Autre && !tousLesGenres))
-            continue;
+            return;
         const bool corps = o.Corps != astro::TCorps::Aucun;
         const double magnitude = corps ? corps_[i].Magnitude() : o.Magnitude;
         if (!std::isnan(c.magnitudeMaximale) && (std::isnan(magnitude) ? !c.sansMagnitude : magnitude > c.magnitudeMaximale))
-            continue;
+            return;
         if (!std::isnan(c.tailleMinimale) && !(o.GrandAxe >= c.tailleMinimale))
-            continue;
+            return;
         if (!std::isnan(c.tailleMaximale) && !(o.GrandAxe <= c.tailleMaximale))
-            continue;
+            return;
         if (!c.constellation.empty() && !MemeTexteAscii(o.Constellation, c.constellation))
-            continue;
+            return;
         if (!c.texte.empty() && !std::binary_search(trouves.begin(), trouves.end(), &o))
-            continue;
+            return;
         if (c.seulementListe && !std::binary_search(liste.begin(), liste.end(), &o))
-            continue;
+            return;
 
         TEtape& etape = etapes.etapes[i];
         if (std::isnan(etape.minutesLune)) {
@@ -199,10 +255,10 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
                     : astro::Chevauchement(etape.passage.Debut, etape.passage.Fin, ciel_.LuneLevee) * 1440;
         }
         if (std::isnan(etape.passage.Debut))
-            continue;
+            return;
         const double duree = (etape.passage.Fin - etape.passage.Debut) * 1440;
         if (duree <= 0 || duree < c.dureeMinimale)
-            continue;
+            return;
         if (std::isnan(etape.separationLune)) {
             const astro::TPassage& p = etape.passage;
             if (corps) {
@@ -213,10 +269,17 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
                 etape.separationLune = ciel_.SeparationLune(places_[i].Vers, p.Debut, p.Fin);
         }
         if (etape.minutesLune > 0 && etape.separationLune < c.distanceLune)
-            continue;
+            return;
         const TLigne ligne{&o, etape.passage, duree, 0, magnitude, etape.separationLune, etape.minutesLune};
         lignes.push_back(ligne);
-    }
+    };
+    EnParallele(Blocs(objets.size()), fils, [&](unsigned t, std::size_t k) {
+        for (std::size_t i = k * Bloc; i < std::min(objets.size(), (k + 1) * Bloc); ++i)
+            objet(i, parFil[t]);
+    });
+    std::vector<TLigne> lignes;
+    for (const std::vector<TLigne>& l : parFil)
+        lignes.insert(lignes.end(), l.begin(), l.end());
     // Whole minutes, as shown, then the magnitude.
     for (TLigne& l : lignes)
         l.minutes = std::lround(l.duree);

@@ -95,7 +95,8 @@ struct TLigne {
 
 class TNuit {
 public:
-    // Computes the night: about 4 ms for the whole catalogue.
+    // Computes the night: about 4 ms for the whole catalogue on one core;
+    // the objects are shared by a few threads, as in Tableau.
     TNuit(const astro::TCatalogue& catalogue, const TDemande& demande);
 
     const TDemande& Demande() const { return demande_; }
@@ -151,6 +152,7 @@ private:
         // megabyte: the allocator hands such an array fresh pages for
         // each night, which cost more than filling them.
         std::deque<TEtape> etapes;
+        bool premiere = true;  // no table made from them yet
     };
     // A cache, not the night's state: Tableau is const, and the same
     // criteria give the same rows whether an entry was there or not. The

@@ -7,6 +7,19 @@
 
 namespace platform {
 
+namespace {
+
+QFont PoliceQt(const Police& police)
+{
+    QFont f(police.nom);
+    f.setPixelSize(police.pixels);
+    f.setBold(police.gras);
+    f.setUnderline(police.souligne);
+    return f;
+}
+
+} // namespace
+
 Surface::Surface(QWidget* parent, const char* nom) : QWidget(parent)
 {
     PreparerAccessibilite();
@@ -15,56 +28,56 @@ Surface::Surface(QWidget* parent, const char* nom) : QWidget(parent)
 
 void Surface::Dimensionner(int largeur, int hauteur)
 {
-    taille_ = QSize(qMax(1, largeur), qMax(1, hauteur));
-    setFixedSize(taille_);
-    image_ = QImage();
+    setFixedSize(QSize(qMax(1, largeur), qMax(1, hauteur)));
+    traces_.clear();
     textes_.clear();
     update();
-}
-
-QImage& Surface::Bitmap()
-{
-    if (image_.isNull()) {
-        image_ = QImage(taille_, QImage::Format_RGB32);
-        image_.fill(Qt::white);
-    }
-    return image_;
 }
 
 void Surface::Effacer()
 {
-    if (!image_.isNull())
-        image_.fill(Qt::white);
+    traces_.clear();
     textes_.clear();
     update();
     SignalerTexteChange(this);
 }
 
+void Surface::Ajouter(Trace trace)
+{
+    // A window drawn again over itself (a frame, then its texts) keeps its
+    // last drawing only.
+    std::erase_if(traces_, [&trace](const Trace& t) { return trace.zone.contains(t.etendue); });
+    traces_.push_back(std::move(trace));
+    update();
+}
+
 void Surface::Rectangle(int x1, int y1, int x2, int y2)
 {
-    QPainter p(&Bitmap());
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-    update();
+    const QRect zone(x1, y1, x2 - x1, y2 - y1);
+    Ajouter({zone, zone, true, QString(), police});
 }
 
 void Surface::TextOut(int x, int y, const QString& texte)
 {
-    QFont f(police.nom);
-    f.setPixelSize(police.pixels);
-    f.setBold(police.gras);
-    f.setUnderline(police.souligne);
-    QPainter p(&Bitmap());
-    p.setFont(f);
-    const QFontMetrics m(f);
+    const QFontMetrics m(PoliceQt(police));
     const QRect zone(x, y, m.horizontalAdvance(texte), m.height());
-    p.fillRect(zone, Qt::white);
-    p.setPen(police.couleur);
-    p.drawText(zone, Qt::AlignLeft | Qt::AlignTop, texte);
+    Ajouter({zone, zone.united(m.boundingRect(zone, Qt::AlignLeft | Qt::AlignTop, texte)), false, texte, police});
     textes_[{x, y}] = texte;
-    update();
     SignalerTexteChange(this);
+}
+
+void Surface::Dessiner(QPainter& p, const Trace& trace)
+{
+    if (trace.cadre) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(trace.zone.x(), trace.zone.y(), trace.zone.width() - 1, trace.zone.height() - 1);
+        return;
+    }
+    p.setFont(PoliceQt(trace.police));
+    p.fillRect(trace.zone, Qt::white);
+    p.setPen(trace.police.couleur);
+    p.drawText(trace.zone, Qt::AlignLeft | Qt::AlignTop, trace.texte);
 }
 
 QString Surface::TexteLisible() const
@@ -87,10 +100,9 @@ QString Surface::TexteLisible() const
 void Surface::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (image_.isNull())
-        p.fillRect(rect(), Qt::white);
-    else
-        p.drawImage(0, 0, image_);
+    p.fillRect(rect(), Qt::white);
+    for (const Trace& trace : traces_)
+        Dessiner(p, trace);
 }
 
 } // namespace platform

@@ -1,20 +1,25 @@
-// A drawing surface: an image control, or a window's own surface. It holds
-// its picture in a bitmap, so that what is drawn stays and is repainted when
-// the window is uncovered, and it keeps a record of the texts drawn since it
-// was last cleared (top-left corner -> latest text) for the scenario checks.
-// The bitmap is allocated at the first drawing: until then the surface shows
-// white, as a cleared one does, and a window created hidden at start-up
-// costs no picture memory before it is shown. A screen reader reads the
-// record as text (platform/Accessibilite.h).
+// A drawing surface: an image control, or a window's own surface. What is
+// drawn stays and is repainted when the window is uncovered: the surface
+// keeps the drawings since it was last cleared, in order, and draws them
+// again at each paint (a few texts and frames: a bitmap of the summary page
+// was over a megabyte of start-up memory), a drawing that a later opaque one
+// covers whole being dropped. It also keeps a record of the texts drawn
+// since it was last cleared (top-left corner -> latest text) for the
+// scenario checks. Until something is drawn the surface shows white, as a
+// cleared one does. A screen reader reads the record as text
+// (platform/Accessibilite.h).
 #pragma once
 
 #include <QColor>
-#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <map>
 #include <utility>
+#include <vector>
+
+class QPainter;
 
 namespace platform {
 
@@ -31,7 +36,7 @@ class Surface : public QWidget {
 public:
     Surface(QWidget* parent, const char* nom);
 
-    // Sizes the bitmap (its content is lost) and clears the record.
+    // Sizes the surface (what was drawn is dropped) and clears the record.
     void Dimensionner(int largeur, int hauteur);
     // White picture, empty record.
     void Effacer();
@@ -52,10 +57,18 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    QImage& Bitmap();
+    // A frame filled white, or a text on its white background.
+    struct Trace {
+        QRect zone;     // where it paints opaque: whatever lay below is hidden
+        QRect etendue;  // all it may touch, a text's glyphs past its zone too
+        bool cadre;
+        QString texte;
+        Police police;
+    };
+    void Ajouter(Trace trace);
+    static void Dessiner(QPainter& p, const Trace& trace);
 
-    QSize taille_;
-    QImage image_;
+    std::vector<Trace> traces_;
     Releve textes_;
 };
 

@@ -271,7 +271,7 @@ void TFormSoir::CalculerNuit()
         NuitLabel->setText(QString::fromStdString(catalogue.Erreur()));
         return;
     }
-    nuit_ = std::make_unique<n::TNuit>(
+    nuit_ = std::make_shared<n::TNuit>(
         catalogue, n::DemandeDuLieu(date.year(), date.month(), date.day(), LieuCourant, HeureEte));
     QStringList lignes{QString::fromStdString(nuit_->Titre())};
     for (const auto& [legende, texte] : nuit_->Resume())
@@ -327,7 +327,7 @@ void TFormSoir::CalculerTableau()
     if (!LireCriteres(criteres) || !nuit_)
         return;
     Liste->Criteres(criteres);
-    modele_->Remplir(*nuit_, nuit_->Tableau(criteres), separateur_);
+    modele_->Remplir(nuit_, nuit_->Tableau(criteres), separateur_);
     const int lignes = modele_->rowCount();
     AucunLabel->setVisible(lignes == 0);
     CompteLabel->setText(lignes == 1 ? QStringLiteral("1 objet retenu par les filtres")

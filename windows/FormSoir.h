@@ -105,7 +105,8 @@ private:
     // The list's count and how many rows of the table it holds.
     void CompterListe();
 
-    std::unique_ptr<calculs::nuit::TNuit> nuit_;
+    // Shared with the model, whose rows are written from it.
+    std::shared_ptr<const calculs::nuit::TNuit> nuit_;
     std::vector<TChamp> champs_;
     TModeleSoir* modele_;
     TTriSoir* tri_;

@@ -30,19 +30,33 @@ int TModeleSoir::ColonneDe(std::size_t exportee)
     return int(exportee) < ColonneListe() ? int(exportee) : int(exportee) + 1;
 }
 
-void TModeleSoir::Remplir(const n::TNuit& nuit, std::vector<n::TLigne> lignes, char separateur)
+void TModeleSoir::Remplir(std::shared_ptr<const n::TNuit> nuit, std::vector<n::TLigne> lignes, char separateur)
 {
     beginResetModel();
+    nuit_ = std::move(nuit);
+    separateur_ = separateur;
     lignes_ = std::move(lignes);
-    textes_.clear();
-    affiches_.clear();
-    textes_.reserve(lignes_.size());
-    for (const n::TLigne& ligne : lignes_) {
-        textes_.push_back(n::Textes(nuit, ligne, separateur));
-        if (!std::isnan(nuit.Changement()))
-            affiches_.push_back(n::Textes(nuit, ligne, separateur, true));
-    }
+    textes_.assign(lignes_.size(), {});
+    affiches_.assign(std::isnan(nuit_->Changement()) ? 0 : lignes_.size(), {});
     endResetModel();
+}
+
+const std::vector<std::string>& TModeleSoir::Textes(int rangee) const
+{
+    std::vector<std::string>& textes = textes_[std::size_t(rangee)];
+    if (textes.empty())
+        textes = n::Textes(*nuit_, lignes_[std::size_t(rangee)], separateur_);
+    return textes;
+}
+
+const std::vector<std::string>& TModeleSoir::Affiches(int rangee) const
+{
+    if (affiches_.empty())
+        return Textes(rangee);
+    std::vector<std::string>& affiches = affiches_[std::size_t(rangee)];
+    if (affiches.empty())
+        affiches = n::Textes(*nuit_, lignes_[std::size_t(rangee)], separateur_, true);
+    return affiches;
 }
 
 int TModeleSoir::rowCount(const QModelIndex& parent) const
@@ -90,8 +104,7 @@ QVariant TModeleSoir::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return QString::fromStdString(
-            (affiches_.empty() ? textes_ : affiches_)[std::size_t(index.row())][Exportee(index.column())]);
+        return QString::fromStdString(Affiches(index.row())[Exportee(index.column())]);
     if (role == Qt::UserRole)
         return Cle(index.row(), index.column());
     return {};
@@ -135,7 +148,7 @@ QVariant TModeleSoir::Cle(int rangee, int colonne) const
     else if (est("separation_lune"))
         cle = l.separationLune;
     else
-        return QString::fromStdString(textes_[std::size_t(rangee)][exportee]);
+        return QString::fromStdString(Textes(rangee)[exportee]);
     // An unknown value sorts after every known one.
     return std::isnan(cle) ? std::numeric_limits<double>::infinity() : cle;
 }

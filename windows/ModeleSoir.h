@@ -1,5 +1,8 @@
 // The table of the "Ce soir" window: one row per object of the night that
-// meets the criteria, the command line's columns and texts. Each cell also
+// meets the criteria, the command line's columns and texts. A row's texts
+// are written at its first use (the view asks only for the rows it shows;
+// formatting all of a catalogue's rows was most of the window's opening),
+// and kept until the next Remplir. Each cell also
 // gives a sort key (Qt::UserRole): a number for the numeric columns, the
 // Julian day for the times (a night runs past midnight), the text otherwise.
 // The columns stand in the order shown, which a screen reader follows: the
@@ -13,6 +16,7 @@
 #include <QSortFilterProxyModel>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +26,10 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // The rows of nuit's table, in the table's order (longest first, then
-    // brightest); decimals written with separateur.
-    void Remplir(const calculs::nuit::TNuit& nuit, std::vector<calculs::nuit::TLigne> lignes, char separateur);
+    // brightest); decimals written with separateur. The model keeps the
+    // night, whose texts its rows are written from.
+    void Remplir(std::shared_ptr<const calculs::nuit::TNuit> nuit, std::vector<calculs::nuit::TLigne> lignes,
+                 char separateur);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,7 +38,7 @@ public:
 
     const calculs::nuit::TLigne& Ligne(int rangee) const { return lignes_[std::size_t(rangee)]; }
     // A row's UTF-8 texts, as the command line writes them.
-    const std::vector<std::string>& Textes(int rangee) const { return textes_[std::size_t(rangee)]; }
+    const std::vector<std::string>& Textes(int rangee) const;
 
     // The column that marks the rows of the observer's list, beside the
     // name; dansListe tells them, ListeChangee redraws the marks.
@@ -46,13 +52,17 @@ public:
 
 private:
     QVariant Cle(int rangee, int colonne) const;
+    // What a row's cells show where it differs from the export: on a night
+    // in which the civil time changes, each time with its offset.
+    const std::vector<std::string>& Affiches(int rangee) const;
 
+    std::shared_ptr<const calculs::nuit::TNuit> nuit_;
+    char separateur_ = '.';
     std::vector<calculs::nuit::TLigne> lignes_;
-    std::vector<std::vector<std::string>> textes_;
+    // Each row's texts once written, empty before (a row has a text per column).
+    mutable std::vector<std::vector<std::string>> textes_;
+    mutable std::vector<std::vector<std::string>> affiches_;
     std::function<bool(const astro::TObjet*)> dansListe_;
-    // What the cells show where it differs from the export: on a night in
-    // which the civil time changes, each time with its offset; else empty.
-    std::vector<std::vector<std::string>> affiches_;
 };
 
 // Sorts on the cells' keys; without a sort column the rows keep the

@@ -1,4 +1,5 @@
-// orvalis-bench-fenetres [RUNS]: for each calculator window, the time from
+// orvalis-bench-fenetres [RUNS [CLASS]]: for each calculator window (or the
+// one of class CLASS alone, e.g. TFormSoir, for a profiler), the time from
 // its menu command to the window painted with its first results, the
 // window being closed between runs; then the time from a click on the local
 // coordinates window's "Courbe…" to the night curve painted. The first
@@ -113,6 +114,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    const QLatin1String seule(argc > 2 ? argv[2] : "");
+    const auto mesuree = [&seule](int n) { return seule.isEmpty() || seule == DescriptionDe(n)->Classe(); };
     Seance seance(ORVALIS_INI_DEFAUT);
     std::printf("platform %s, %d runs each, target %.0f ms\n", qPrintable(QApplication::platformName()), runs,
                 CibleMs);
@@ -132,9 +135,11 @@ int main(int argc, char* argv[])
                     !peinte ? "  not painted" : ok ? "" : "  over target");
     };
     for (int n : NumerosFenetres())
-        afficher(n, [&seance, n] { return Ouverture(seance, n); }, CibleMs);
+        if (mesuree(n))
+            afficher(n, [&seance, n] { return Ouverture(seance, n); }, CibleMs);
     // The curve, from the button of an open local coordinates window.
-    if (QMdiSubWindow* azt = seance.Ouvrir(NumeroDe<TFormAzt>())) {
+    QMdiSubWindow* azt = mesuree(NumeroDe<TFormCourbe>()) ? seance.Ouvrir(NumeroDe<TFormAzt>()) : nullptr;
+    if (azt) {
         std::printf("from Courbe… to the painted curve, target %.0f ms\n", CibleCourbeMs);
         auto* fenetre = static_cast<TFormAzt*>(azt->widget());
         afficher(NumeroDe<TFormCourbe>(), [&seance, fenetre] { return OuvertureCourbe(seance, fenetre); },

@@ -162,6 +162,25 @@ TEST_F(Soir, FiltersRedoTheTableFromTheSameNight)
     EXPECT_EQ(soir_->Nuit()->Titre(), "Nuit du 26-12-2026 au 27-12-2026");
 }
 
+// The rows are written when first shown: rows kept under a refused filter
+// while the date makes a new night are still written from their own night.
+TEST_F(Soir, RowsKeptUnderARefusedFilterKeepTheirNight)
+{
+    const int derniere = soir_->Modele()->rowCount() - 1;
+    ASSERT_GT(derniere, 100);
+    const std::vector<std::string> attendus =
+        n::Textes(*soir_->Nuit(), soir_->Modele()->Ligne(derniere), '.', true);
+    soir_->HauteurEdit->setText(QStringLiteral("abc"));
+    soir_->DateEdit->setText(QStringLiteral("26-12-2026"));
+    ASSERT_EQ(soir_->Nuit()->Titre(), "Nuit du 26-12-2026 au 27-12-2026");
+    ASSERT_EQ(soir_->Modele()->rowCount(), derniere + 1);
+    const QAbstractItemModel* modele = soir_->Modele();
+    for (std::size_t k = 0; k < attendus.size(); ++k) {
+        const int c = TModeleSoir::ColonneDe(k);
+        EXPECT_EQ(modele->index(derniere, c).data().toString().toStdString(), attendus[k]) << c;
+    }
+}
+
 // Each column sorts on its value: numbers as numbers (-1.4 before 0.5
 // before 10), times in the night's order across midnight.
 TEST_F(Soir, ColumnsSortOnTheirValues)
