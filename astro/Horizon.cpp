@@ -1,9 +1,11 @@
 #include "astro/Horizon.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace astro {
 
@@ -128,6 +130,81 @@ double THorizon::Hauteur(double Azimut) const
     if (largeur <= 0) largeur += 360;
     if (ecart < 0) ecart += 360;
     return p1.Hauteur + (p2.Hauteur - p1.Hauteur) * (ecart / largeur);
+}
+
+TEnveloppeHorizon::TEnveloppeHorizon(const THorizon& Horizon) : horizon_(Horizon)
+{
+    const std::vector<TPointHorizon>& p = Horizon.Points;
+    const std::size_t n = p.size();
+    if (n == 0)
+        return;
+    std::vector<std::pair<double, double>> base(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        azimuts_.push_back(p[i].Azimut);
+        base[i] = {p[i].Hauteur, p[i].Hauteur};
+        const std::size_t j = i + 1 < n ? i + 1 : 0;
+        const double largeur = j ? p[j].Azimut - p[i].Azimut : p[0].Azimut + 360 - p[i].Azimut;
+        if (n > 1)
+            pente_ = std::max(pente_, std::abs(p[j].Hauteur - p[i].Hauteur) / largeur);
+    }
+    table_.push_back(std::move(base));
+    for (std::size_t k = 1; (std::size_t(1) << k) <= n; ++k) {
+        const std::vector<std::pair<double, double>>& avant = table_.back();
+        const std::size_t demi = std::size_t(1) << (k - 1);
+        std::vector<std::pair<double, double>> niveau(n - 2 * demi + 1);
+        for (std::size_t i = 0; i < niveau.size(); ++i)
+            niveau[i] = {std::min(avant[i].first, avant[i + demi].first),
+                         std::max(avant[i].second, avant[i + demi].second)};
+        table_.push_back(std::move(niveau));
+    }
+    std::tie(bas_, haut_) = Entre(0, n - 1);
+}
+
+std::pair<double, double> TEnveloppeHorizon::Entre(std::size_t i, std::size_t j) const
+{
+    const std::size_t k = std::size_t(std::bit_width(j - i + 1) - 1);
+    const std::pair<double, double>& a = table_[k][i];
+    const std::pair<double, double>& b = table_[k][j + 1 - (std::size_t(1) << k)];
+    return {std::min(a.first, b.first), std::max(a.second, b.second)};
+}
+
+std::size_t TEnveloppeHorizon::Premier(double Azimut) const
+{
+    double a = std::fmod(Azimut, 360.0);
+    if (a < 0) a += 360;
+    return std::size_t(std::lower_bound(azimuts_.begin(), azimuts_.end(), a) - azimuts_.begin());
+}
+
+std::pair<double, double> TEnveloppeHorizon::Extremes(double Debut, double Largeur) const
+{
+    if (Vide()) return {-90, -90};
+    if (Largeur >= 360) return {bas_, haut_};
+    const double h0 = horizon_.Hauteur(Debut), h1 = horizon_.Hauteur(Debut + Largeur);
+    std::pair<double, double> e{std::min(h0, h1), std::max(h0, h1)};
+    const auto ajouter = [&](std::size_t i, std::size_t j) {
+        if (i > j) return;
+        const std::pair<double, double> v = Entre(i, j);
+        e = {std::min(e.first, v.first), std::max(e.second, v.second)};
+    };
+    // The vertices in [debut, debut + largeur], the arc possibly across the
+    // north.
+    double a = std::fmod(Debut, 360.0);
+    if (a < 0) a += 360;
+    const double b = a + Largeur;
+    const std::size_t n = azimuts_.size();
+    const std::size_t i = Premier(a);
+    const auto fin = [&](double azimut) {  // the index after the last vertex at or before it
+        return std::size_t(std::upper_bound(azimuts_.begin(), azimuts_.end(), azimut) - azimuts_.begin());
+    };
+    if (b < 360) {
+        const std::size_t j = fin(b);
+        if (i < j) ajouter(i, j - 1);
+    } else {
+        if (i < n) ajouter(i, n - 1);
+        const std::size_t j = fin(b - 360);
+        if (j > 0) ajouter(0, j - 1);
+    }
+    return e;
 }
 
 TLectureHorizon LireCleHorizon(std::string_view Texte)

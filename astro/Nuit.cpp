@@ -151,7 +151,7 @@ void TTrajectoire::Vecteur(double JJUtc, double Vers[3]) const
 }
 
 TCielNuit::TCielNuit(const TSiteNuit& Site, double Debut)
-    : site_(Site), debut_(Debut), sideral_(TempsSideral(Debut, true) - Site.Longitude),
+    : site_(Site), enveloppe_(Site.Horizon), debut_(Debut), sideral_(TempsSideral(Debut, true) - Site.Longitude),
       sinLat_(std::sin(Site.Latitude)), cosLat_(std::cos(Site.Latitude))
 {
     const double b = (1 - Aplatissement) * (1 - Aplatissement);
@@ -329,6 +329,7 @@ std::vector<double> VisibiliteDansLAnnee(const TSiteNuit& Site, const THeureLega
     // highest seen: only the time between the two is scanned against it,
     // and only on the nights when the place passes there in darkness.
     const THorizon& horizon = Site.Horizon;
+    const TEnveloppeHorizon enveloppe(horizon);
     double plancher = Minimum, sommet = Minimum;
     if (!horizon.Vide()) {
         double bas = 90;
@@ -377,7 +378,7 @@ std::vector<double> VisibiliteDansLAnnee(const TSiteNuit& Site, const THeureLega
         const TIntervalles vus = Intersection(auDessus(sommet), candidats);
         const TIntervalles douteux = Intersection(candidats, Complement(vus, debut, fin));
         const double balayes =
-            douteux.empty() ? 0 : Duree(DessusDuProfil(douteux, direction, Minimum, horizon, Site.Latitude));
+            douteux.empty() ? 0 : Duree(DessusDuProfil(douteux, direction, Minimum, enveloppe, Site.Latitude));
         minutes[std::size_t(k)] = (Duree(vus) + balayes) * 1440;
     }
     return minutes;

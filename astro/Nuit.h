@@ -128,6 +128,8 @@ public:
     TCielNuit(const TSiteNuit& Site, double Debut);
 
     const TSiteNuit& Site() const { return site_; }
+    // The site's profile prepared for the objects' stretches, once a night.
+    const TEnveloppeHorizon& Enveloppe() const { return enveloppe_; }
     double Debut() const { return debut_; }
     double Fin() const { return debut_ + 1; }
 
@@ -161,6 +163,7 @@ public:
 
 private:
     TSiteNuit site_;
+    TEnveloppeHorizon enveloppe_;
     double debut_;
     double sideral_;  // local apparent sidereal time at debut_
     double sinLat_, cosLat_;
@@ -242,6 +245,12 @@ TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, d
 TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                             const std::function<void(double, double&, double&)>& Direction, double Minimum,
                             const THorizon& Horizon, double Latitude);
+// The same with the profile prepared once (TCielNuit::Enveloppe), for many
+// calls: a run of vertices the object passes clear of the profile's
+// extremes over their azimuths is settled without a node at each.
+TIntervalles DessusDuProfil(const TIntervalles& Candidats,
+                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                            const TEnveloppeHorizon& Enveloppe, double Latitude);
 
 } // namespace astro
 
