@@ -11,6 +11,9 @@ namespace astro {
 
 namespace {
 
+// The grid that finds a vertex: about two cells a point, within bounds.
+constexpr std::size_t CasesMinimales = 64, CasesMaximales = 16384;
+
 bool EstBlanc(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
 
 std::string_view SansBlancs(std::string_view texte)
@@ -158,6 +161,40 @@ TEnveloppeHorizon::TEnveloppeHorizon(const THorizon& Horizon) : horizon_(Horizon
         table_.push_back(std::move(niveau));
     }
     std::tie(bas_, haut_) = Entre(0, n - 1);
+    grille_.resize(std::clamp<std::size_t>(2 * n, CasesMinimales, CasesMaximales));
+    for (std::size_t k = 0; k < grille_.size(); ++k)
+        grille_[k] = std::size_t(std::lower_bound(azimuts_.begin(), azimuts_.end(), k * 360.0 / grille_.size())
+                                 - azimuts_.begin());
+}
+
+std::size_t TEnveloppeHorizon::Chercher(double a, bool apres) const
+{
+    const std::size_t cases = grille_.size();
+    std::size_t i = grille_[std::min(cases - 1, std::size_t(a * double(cases) / 360))];
+    // The grid's cell may be one off by rounding: step either way.
+    const auto avant = [&](double azimut) { return apres ? azimut <= a : azimut < a; };
+    while (i > 0 && !avant(azimuts_[i - 1]))
+        --i;
+    while (i < azimuts_.size() && avant(azimuts_[i]))
+        ++i;
+    return i;
+}
+
+double TEnveloppeHorizon::Hauteur(double Azimut) const
+{
+    const std::vector<TPointHorizon>& p = horizon_.Points;
+    if (p.size() < 2) return horizon_.Hauteur(Azimut);
+    double a = std::fmod(Azimut, 360.0);
+    if (a < 0) a += 360;
+    // As THorizon::Hauteur, step for step, for the same rounding.
+    const std::size_t suivant = Chercher(a, true);
+    const TPointHorizon& p1 = suivant == 0 ? p.back() : p[suivant - 1];
+    const TPointHorizon& p2 = suivant == p.size() ? p.front() : p[suivant];
+    double largeur = p2.Azimut - p1.Azimut;
+    double ecart = a - p1.Azimut;
+    if (largeur <= 0) largeur += 360;
+    if (ecart < 0) ecart += 360;
+    return p1.Hauteur + (p2.Hauteur - p1.Hauteur) * (ecart / largeur);
 }
 
 std::pair<double, double> TEnveloppeHorizon::Entre(std::size_t i, std::size_t j) const
@@ -170,16 +207,17 @@ std::pair<double, double> TEnveloppeHorizon::Entre(std::size_t i, std::size_t j)
 
 std::size_t TEnveloppeHorizon::Premier(double Azimut) const
 {
+    if (Vide()) return 0;
     double a = std::fmod(Azimut, 360.0);
     if (a < 0) a += 360;
-    return std::size_t(std::lower_bound(azimuts_.begin(), azimuts_.end(), a) - azimuts_.begin());
+    return Chercher(a, false);
 }
 
 std::pair<double, double> TEnveloppeHorizon::Extremes(double Debut, double Largeur) const
 {
     if (Vide()) return {-90, -90};
     if (Largeur >= 360) return {bas_, haut_};
-    const double h0 = horizon_.Hauteur(Debut), h1 = horizon_.Hauteur(Debut + Largeur);
+    const double h0 = Hauteur(Debut), h1 = Hauteur(Debut + Largeur);
     std::pair<double, double> e{std::min(h0, h1), std::max(h0, h1)};
     const auto ajouter = [&](std::size_t i, std::size_t j) {
         if (i > j) return;
@@ -193,9 +231,7 @@ std::pair<double, double> TEnveloppeHorizon::Extremes(double Debut, double Large
     const double b = a + Largeur;
     const std::size_t n = azimuts_.size();
     const std::size_t i = Premier(a);
-    const auto fin = [&](double azimut) {  // the index after the last vertex at or before it
-        return std::size_t(std::upper_bound(azimuts_.begin(), azimuts_.end(), azimut) - azimuts_.begin());
-    };
+    const auto fin = [&](double azimut) { return Chercher(azimut, true); };  // after the last at or before it
     if (b < 360) {
         const std::size_t j = fin(b);
         if (i < j) ajouter(i, j - 1);

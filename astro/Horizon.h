@@ -60,6 +60,10 @@ public:
     //   edge    {-90, -90} for an empty profile
     std::pair<double, double> Extremes(double Debut, double Largeur) const;
 
+    // Hauteur(azimut): THorizon::Hauteur, the same number, the vertices
+    // around found from the grid below.
+    double Hauteur(double Azimut) const;
+
     // Premier(azimut): the index of the first vertex at or after the
     // azimuth (any finite value, reduced to [0, 360)); Points() when none.
     std::size_t Premier(double Azimut) const;
@@ -67,9 +71,14 @@ public:
 private:
     // The extremes of the vertices i to j (i <= j < n).
     std::pair<double, double> Entre(std::size_t i, std::size_t j) const;
+    // The first vertex after (apres) or at or after an azimuth in [0, 360).
+    std::size_t Chercher(double a, bool apres) const;
 
     THorizon horizon_;
     std::vector<double> azimuts_;
+    // grille_[k]: the first vertex at or after k * 360 / grille_.size()
+    // degrees, so that a vertex is found in a few steps from there.
+    std::vector<std::size_t> grille_;
     // table_[k][i]: the extremes of the 2^k vertices from i.
     std::vector<std::vector<std::pair<double, double>>> table_;
     double bas_ = -90, haut_ = -90, pente_ = 0;

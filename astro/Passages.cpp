@@ -205,7 +205,6 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                             const std::function<void(double, double&, double&)>& Direction, double Minimum,
                             const TEnveloppeHorizon& Enveloppe, double Latitude)
 {
-    const THorizon& horizon = Enveloppe.Horizon();
     // dh/dt = -rotation cos(latitude) sin(azimuth); |dA/dt| is at most
     // rotation (|sin latitude| + cos latitude tan h).
     const double sinLat = std::abs(std::sin(Latitude)), cosLat = std::cos(Latitude);
@@ -222,7 +221,7 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
     const auto noeud = [&](double t) {
         TNoeud n{t, 0, 0, 0};
         Direction(t, n.hauteur, n.azimut);
-        n.marge = n.hauteur - std::max(Minimum, horizon.Hauteur(n.azimut));
+        n.marge = n.hauteur - std::max(Minimum, Enveloppe.Hauteur(n.azimut));
         return n;
     };
     // The edge between two nodes on either side: regula falsi, the
@@ -285,6 +284,10 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                 n1 = noeud(std::min(candidat.Fin, n0.t + pas));
                 if (pas <= PasProfilMinimal || std::abs(Enroule(n1.azimut - n0.azimut)) <= TourMaximal)
                     break;
+            }
+            if (regle(n0, n1)) {
+                suivant(n1);
+                continue;
             }
             SommetsPasses(Enveloppe, n0.azimut, n1.azimut, fractions);
             const double t0 = n0.t, duree = n1.t - t0;
