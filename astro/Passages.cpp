@@ -87,37 +87,62 @@ double Enroule(double x)
     return x - 360 * std::floor(x / 360 + 0.5);
 }
 
-// Past the arc's end, degrees, for the rounding of its start.
+// Past the arc's end, degrees, for the rounding of its ends.
 constexpr double MargeSommets = 1e-6;
 
-// The fractions of the way, in increasing order, at which an azimuth that
-// turns from a to b the shorter way passes the profile's vertices: those of
-// the arc alone are looked at, from the first at or after its start.
-void SommetsPasses(const TEnveloppeHorizon& enveloppe, double a, double b, std::vector<double>& fractions)
-{
-    fractions.clear();
-    const double tour = Enroule(b - a);
-    const std::size_t n = enveloppe.Points();
-    if (tour == 0 || n == 0)
-        return;
-    const double depart = tour > 0 ? a : b, largeur = std::abs(tour);
-    const auto passer = [&](std::size_t i) {
-        const double x = Enroule(enveloppe.Azimut(i) - a) / tour;
-        if (x > 0 && x < 1)
-            fractions.push_back(x);
-    };
-    const std::size_t premier = enveloppe.Premier(depart);
-    passer((premier + n - 1) % n);  // the one before, against the rounding of the start
-    const double origine = depart - 360 * std::floor(depart / 360);
-    for (std::size_t k = 0; k + 1 < n; ++k) {
-        const std::size_t i = (premier + k) % n;
-        const double ecart = enveloppe.Azimut(i) + (premier + k >= n ? 360 : 0) - origine;
-        if (ecart > largeur + MargeSommets)
-            break;
-        passer(i);
+// The profile's vertices that an azimuth turning from a to b the shorter
+// way passes, in the order it passes them, and the fraction of the way at
+// which it passes each: the first and the last found from the profile's
+// grid, those between never listed (a scan step asks for a few of them).
+class TSommetsPasses {
+public:
+    TSommetsPasses(const TEnveloppeHorizon& enveloppe, double a, double b)
+        : enveloppe_(enveloppe), a_(a), tour_(Enroule(b - a)), n_(enveloppe.Points())
+    {
+        if (tour_ == 0 || n_ == 0)
+            return;
+        // From the vertex before the arc's start, against the rounding of
+        // the start, to the last before its end (and the margin).
+        const double depart = tour_ > 0 ? a : b;
+        premier_ = (enveloppe.Premier(depart) + n_ - 1) % n_;
+        const std::size_t apres = enveloppe.Premier(depart + std::abs(tour_) + MargeSommets) % n_;
+        nombre_ = (apres + n_ - premier_) % n_;
+        if (nombre_ == 0)
+            nombre_ = n_;  // one vertex alone
+        // Those at the ends the way does not pass strictly.
+        while (nombre_ > 0 && !Passe(0))
+            Retirer(true);
+        while (nombre_ > 0 && !Passe(nombre_ - 1))
+            Retirer(false);
     }
-    std::sort(fractions.begin(), fractions.end());
-}
+
+    std::size_t Nombre() const { return nombre_; }
+    // The fraction of the way at the kth vertex passed (0 <= k < Nombre()).
+    double Fraction(std::size_t k) const { return Enroule(enveloppe_.Azimut(Indice(k)) - a_) / tour_; }
+
+private:
+    // The kth vertex along the way: eastward from premier_, or westward
+    // from the last.
+    std::size_t Indice(std::size_t k) const
+    {
+        return (tour_ > 0 ? premier_ + k : premier_ + nombre_ - 1 - k) % n_;
+    }
+    bool Passe(std::size_t k) const
+    {
+        const double x = Fraction(k);
+        return x > 0 && x < 1;
+    }
+    void Retirer(bool premier)
+    {
+        if (premier == (tour_ > 0))
+            premier_ = (premier_ + 1) % n_;
+        --nombre_;
+    }
+
+    const TEnveloppeHorizon& enveloppe_;
+    double a_, tour_;
+    std::size_t n_, premier_ = 0, nombre_ = 0;
+};
 
 // The rounds of narrowing a fixed object's stretches before the scan.
 constexpr int Affinages = 2;
@@ -249,7 +274,6 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
     TIntervalles r;
     if (Candidats.empty())
         return r;
-    std::vector<double> fractions;
     for (const TIntervalle& candidat : Candidats) {
         TNoeud n0 = noeud(candidat.Debut);
         double ouverture = candidat.Debut;
@@ -289,7 +313,7 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                 suivant(n1);
                 continue;
             }
-            SommetsPasses(Enveloppe, n0.azimut, n1.azimut, fractions);
+            const TSommetsPasses sommets(Enveloppe, n0.azimut, n1.azimut);
             const double t0 = n0.t, duree = n1.t - t0;
             const auto passer = [&](const auto& soi, const TNoeud& a, const TNoeud& b, std::size_t i,
                                     std::size_t j) -> void {
@@ -298,11 +322,11 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                     return;
                 }
                 const std::size_t m = i + (j - i) / 2;
-                const TNoeud c = noeud(t0 + fractions[m] * duree);
+                const TNoeud c = noeud(t0 + sommets.Fraction(m) * duree);
                 soi(soi, a, c, i, m);
                 soi(soi, c, b, m + 1, j);
             };
-            passer(passer, n0, n1, 0, fractions.size());
+            passer(passer, n0, n1, 0, sommets.Nombre());
         }
         if (n0.marge >= 0)
             r.push_back({ouverture, candidat.Fin});
