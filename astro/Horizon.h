@@ -36,8 +36,10 @@ struct THorizon {
 
 // A profile prepared once for the night's scans: its lowest and highest
 // altitudes over any arc of azimuth, and the vertices an arc holds, without
-// going through every point (a sparse table of the points' altitudes:
-// Bentley's range minimum, each query two overlapping power-of-two runs).
+// going through every point: a sparse table of the points' altitudes (each
+// query two overlapping runs of a power of two points; Bender and
+// Farach-Colton, LATIN 2000), the arc's end vertices found from a fixed
+// azimuth grid.
 class TEnveloppeHorizon {
 public:
     TEnveloppeHorizon() = default;
