@@ -45,7 +45,6 @@ public:
     TEnveloppeHorizon() = default;
     explicit TEnveloppeHorizon(const THorizon& Horizon);
 
-    const THorizon& Horizon() const { return horizon_; }
     bool Vide() const { return azimuts_.empty(); }
     std::size_t Points() const { return azimuts_.size(); }
     double Azimut(std::size_t i) const { return azimuts_[i]; }
@@ -58,7 +57,8 @@ public:
     //   takes   debut, any finite azimuth in degrees (from the north
     //           through the east); largeur >= 0, degrees, eastward
     //   gives   {lowest, highest}: the arc's ends interpolated and every
-    //           vertex within, in O(log n); the whole profile from 360°
+    //           vertex within, in a few steps whatever the number of
+    //           points; the whole profile from 360°
     //   edge    {-90, -90} for an empty profile
     std::pair<double, double> Extremes(double Debut, double Largeur) const;
 

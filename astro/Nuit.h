@@ -234,7 +234,8 @@ TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, d
 //           5 s, until the azimuth turns at most 30° between two), with a
 //           node where the azimuth passes each of the profile's vertices
 //           (placed by a linear interpolation), so that a notch or a peak
-//           is seen; between vertices the horizon is linear in the azimuth
+//           is seen, but none in a run of them that the profile's extremes
+//           over their azimuths settle (the object clear above or below); between vertices the horizon is linear in the azimuth
 //           and the margin smooth. It leaps where the margin cannot change
 //           sign sooner (bounds on the altitude's and the azimuth's speeds,
 //           the profile's steepest slope), and above the profile's highest

@@ -108,7 +108,7 @@ public:
         const std::size_t apres = enveloppe.Premier(depart + std::abs(tour_) + MargeSommets) % n_;
         nombre_ = (apres + n_ - premier_) % n_;
         if (nombre_ == 0)
-            nombre_ = n_;  // one vertex alone
+            nombre_ = n_;  // every vertex from there round (one alone, or a few all in the arc)
         // Those at the ends the way does not pass strictly.
         while (nombre_ > 0 && !Passe(0))
             Retirer(true);
