@@ -65,7 +65,7 @@ double DureeDeLaNuit(const TIntervalles& morceaux, double transit, const TInterv
 } // namespace
 
 TCielAnnee::TCielAnnee(const TSiteNuit& Site, const THeureLegale& Heure, int Annee, bool SansLune)
-    : site_(Site), annee_(Annee)
+    : site_(Site), enveloppe_(Site.Horizon), annee_(Annee)
 {
     const double sinLat = std::sin(Site.Latitude), cosLat = std::cos(Site.Latitude);
     const auto hauteurSoleil = [&](double jj) {
@@ -130,7 +130,7 @@ std::vector<double> VisibiliteDansLAnnee(const TCielAnnee& Ciel, const TPlaceFix
         const TIntervalles vus = AutourDuTransit(CosAngleHoraire(sommet, sinLat, cosLat, Place));
         const double demiJour = JourSideral / 2;
         const TIntervalles douteux = Intersection(dessus, Complement(vus, -demiJour, demiJour));
-        const TIntervalles balayes = DessusDuProfil(douteux, direction, Minimum, horizon, site.Latitude);
+        const TIntervalles balayes = DessusDuProfil(douteux, direction, Minimum, Ciel.Enveloppe(), site.Latitude);
         dessus = vus;
         dessus.insert(dessus.end(), balayes.begin(), balayes.end());
     }

@@ -26,6 +26,8 @@ public:
     TCielAnnee(const TSiteNuit& Site, const THeureLegale& Heure, int Annee, bool SansLune = false);
 
     const TSiteNuit& Site() const { return site_; }
+    // The site's horizon profile prepared once for the year's objects.
+    const TEnveloppeHorizon& Enveloppe() const { return enveloppe_; }
     int Annee() const { return annee_; }
     int Nuits() const { return int(nuits_.size()); }
     double Debut(int Nuit) const { return nuits_[std::size_t(Nuit)].debut; }
@@ -43,6 +45,7 @@ private:
         TIntervalles permis;
     };
     TSiteNuit site_;
+    TEnveloppeHorizon enveloppe_;
     int annee_;
     std::vector<TNuitAnnee> nuits_;
 };

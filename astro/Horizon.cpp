@@ -1,13 +1,18 @@
 #include "astro/Horizon.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace astro {
 
 namespace {
+
+// The grid that finds a vertex: about two cells a point, within bounds.
+constexpr std::size_t CasesMinimales = 64, CasesMaximales = 16384;
 
 bool EstBlanc(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
 
@@ -128,6 +133,114 @@ double THorizon::Hauteur(double Azimut) const
     if (largeur <= 0) largeur += 360;
     if (ecart < 0) ecart += 360;
     return p1.Hauteur + (p2.Hauteur - p1.Hauteur) * (ecart / largeur);
+}
+
+TEnveloppeHorizon::TEnveloppeHorizon(const THorizon& Horizon) : horizon_(Horizon)
+{
+    const std::vector<TPointHorizon>& p = Horizon.Points;
+    const std::size_t n = p.size();
+    if (n == 0)
+        return;
+    std::vector<std::pair<double, double>> base(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        azimuts_.push_back(p[i].Azimut);
+        base[i] = {p[i].Hauteur, p[i].Hauteur};
+        const std::size_t j = i + 1 < n ? i + 1 : 0;
+        const double largeur = j ? p[j].Azimut - p[i].Azimut : p[0].Azimut + 360 - p[i].Azimut;
+        if (n > 1)
+            pente_ = std::max(pente_, std::abs(p[j].Hauteur - p[i].Hauteur) / largeur);
+    }
+    table_.push_back(std::move(base));
+    for (std::size_t k = 1; (std::size_t(1) << k) <= n; ++k) {
+        const std::vector<std::pair<double, double>>& avant = table_.back();
+        const std::size_t demi = std::size_t(1) << (k - 1);
+        std::vector<std::pair<double, double>> niveau(n - 2 * demi + 1);
+        for (std::size_t i = 0; i < niveau.size(); ++i)
+            niveau[i] = {std::min(avant[i].first, avant[i + demi].first),
+                         std::max(avant[i].second, avant[i + demi].second)};
+        table_.push_back(std::move(niveau));
+    }
+    std::tie(bas_, haut_) = Entre(0, n - 1);
+    grille_.resize(std::clamp<std::size_t>(2 * n, CasesMinimales, CasesMaximales));
+    for (std::size_t k = 0; k < grille_.size(); ++k)
+        grille_[k] = std::size_t(std::lower_bound(azimuts_.begin(), azimuts_.end(), k * 360.0 / grille_.size())
+                                 - azimuts_.begin());
+}
+
+std::size_t TEnveloppeHorizon::Chercher(double a, bool apres) const
+{
+    const std::size_t cases = grille_.size();
+    std::size_t i = grille_[std::min(cases - 1, std::size_t(a * double(cases) / 360))];
+    // The grid's cell may be one off by rounding: step either way.
+    const auto avant = [&](double azimut) { return apres ? azimut <= a : azimut < a; };
+    while (i > 0 && !avant(azimuts_[i - 1]))
+        --i;
+    while (i < azimuts_.size() && avant(azimuts_[i]))
+        ++i;
+    return i;
+}
+
+double TEnveloppeHorizon::Hauteur(double Azimut) const
+{
+    const std::vector<TPointHorizon>& p = horizon_.Points;
+    if (p.size() < 2) return horizon_.Hauteur(Azimut);
+    double a = std::fmod(Azimut, 360.0);
+    if (a < 0) a += 360;
+    // As THorizon::Hauteur, step for step, for the same rounding.
+    const std::size_t suivant = Chercher(a, true);
+    const TPointHorizon& p1 = suivant == 0 ? p.back() : p[suivant - 1];
+    const TPointHorizon& p2 = suivant == p.size() ? p.front() : p[suivant];
+    double largeur = p2.Azimut - p1.Azimut;
+    double ecart = a - p1.Azimut;
+    if (largeur <= 0) largeur += 360;
+    if (ecart < 0) ecart += 360;
+    return p1.Hauteur + (p2.Hauteur - p1.Hauteur) * (ecart / largeur);
+}
+
+std::pair<double, double> TEnveloppeHorizon::Entre(std::size_t i, std::size_t j) const
+{
+    const std::size_t k = std::size_t(std::bit_width(j - i + 1) - 1);
+    const std::pair<double, double>& a = table_[k][i];
+    const std::pair<double, double>& b = table_[k][j + 1 - (std::size_t(1) << k)];
+    return {std::min(a.first, b.first), std::max(a.second, b.second)};
+}
+
+std::size_t TEnveloppeHorizon::Premier(double Azimut) const
+{
+    if (Vide()) return 0;
+    double a = std::fmod(Azimut, 360.0);
+    if (a < 0) a += 360;
+    return Chercher(a, false);
+}
+
+std::pair<double, double> TEnveloppeHorizon::Extremes(double Debut, double Largeur) const
+{
+    if (Vide()) return {-90, -90};
+    if (Largeur >= 360) return {bas_, haut_};
+    const double h0 = Hauteur(Debut), h1 = Hauteur(Debut + Largeur);
+    std::pair<double, double> e{std::min(h0, h1), std::max(h0, h1)};
+    const auto ajouter = [&](std::size_t i, std::size_t j) {
+        if (i > j) return;
+        const std::pair<double, double> v = Entre(i, j);
+        e = {std::min(e.first, v.first), std::max(e.second, v.second)};
+    };
+    // The vertices in [debut, debut + largeur], the arc possibly across the
+    // north.
+    double a = std::fmod(Debut, 360.0);
+    if (a < 0) a += 360;
+    const double b = a + Largeur;
+    const std::size_t n = azimuts_.size();
+    const std::size_t i = Premier(a);
+    const auto fin = [&](double azimut) { return Chercher(azimut, true); };  // after the last at or before it
+    if (b < 360) {
+        const std::size_t j = fin(b);
+        if (i < j) ajouter(i, j - 1);
+    } else {
+        if (i < n) ajouter(i, n - 1);
+        const std::size_t j = fin(b - 360);
+        if (j > 0) ajouter(0, j - 1);
+    }
+    return e;
 }
 
 TLectureHorizon LireCleHorizon(std::string_view Texte)

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace astro {
@@ -31,6 +32,58 @@ struct THorizon {
     //   edge    -90 (nothing hides the sky) for an empty profile
     double Hauteur(double Azimut) const;
     bool operator==(const THorizon&) const = default;
+};
+
+// A profile prepared once for the night's scans: its lowest and highest
+// altitudes over any arc of azimuth, and the vertices an arc holds, without
+// going through every point: a sparse table of the points' altitudes (each
+// query two overlapping runs of a power of two points; Bender and
+// Farach-Colton, LATIN 2000), the arc's end vertices found from a fixed
+// azimuth grid.
+class TEnveloppeHorizon {
+public:
+    TEnveloppeHorizon() = default;
+    explicit TEnveloppeHorizon(const THorizon& Horizon);
+
+    bool Vide() const { return azimuts_.empty(); }
+    std::size_t Points() const { return azimuts_.size(); }
+    double Azimut(std::size_t i) const { return azimuts_[i]; }
+    double Bas() const { return bas_; }      // the lowest point, -90 when empty
+    double Haut() const { return haut_; }    // the highest point, -90 when empty
+    double Pente() const { return pente_; }  // the steepest segment, degrees a degree of azimuth
+
+    // Extremes(debut, largeur): the profile's lowest and highest altitudes
+    // over the azimuths from debut to debut + largeur degrees.
+    //   takes   debut, any finite azimuth in degrees (from the north
+    //           through the east); largeur >= 0, degrees, eastward
+    //   gives   {lowest, highest}: the arc's ends interpolated and every
+    //           vertex within, in a few steps whatever the number of
+    //           points; the whole profile from 360°
+    //   edge    {-90, -90} for an empty profile
+    std::pair<double, double> Extremes(double Debut, double Largeur) const;
+
+    // Hauteur(azimut): THorizon::Hauteur, the same number, the vertices
+    // around found from the grid below.
+    double Hauteur(double Azimut) const;
+
+    // Premier(azimut): the index of the first vertex at or after the
+    // azimuth (any finite value, reduced to [0, 360)); Points() when none.
+    std::size_t Premier(double Azimut) const;
+
+private:
+    // The extremes of the vertices i to j (i <= j < n).
+    std::pair<double, double> Entre(std::size_t i, std::size_t j) const;
+    // The first vertex after (apres) or at or after an azimuth in [0, 360).
+    std::size_t Chercher(double a, bool apres) const;
+
+    THorizon horizon_;
+    std::vector<double> azimuts_;
+    // grille_[k]: the first vertex at or after k * 360 / grille_.size()
+    // degrees, so that a vertex is found in a few steps from there.
+    std::vector<std::size_t> grille_;
+    // table_[k][i]: the extremes of the 2^k vertices from i.
+    std::vector<std::vector<std::pair<double, double>>> table_;
+    double bas_ = -90, haut_ = -90, pente_ = 0;
 };
 
 // The outcome of reading a profile: the profile, or the first line (1 for

@@ -151,7 +151,7 @@ void TTrajectoire::Vecteur(double JJUtc, double Vers[3]) const
 }
 
 TCielNuit::TCielNuit(const TSiteNuit& Site, double Debut)
-    : site_(Site), debut_(Debut), sideral_(TempsSideral(Debut, true) - Site.Longitude),
+    : site_(Site), enveloppe_(Site.Horizon), debut_(Debut), sideral_(TempsSideral(Debut, true) - Site.Longitude),
       sinLat_(std::sin(Site.Latitude)), cosLat_(std::cos(Site.Latitude))
 {
     const double b = (1 - Aplatissement) * (1 - Aplatissement);

@@ -128,6 +128,8 @@ public:
     TCielNuit(const TSiteNuit& Site, double Debut);
 
     const TSiteNuit& Site() const { return site_; }
+    // The site's profile prepared for the objects' stretches, once a night.
+    const TEnveloppeHorizon& Enveloppe() const { return enveloppe_; }
     double Debut() const { return debut_; }
     double Fin() const { return debut_ + 1; }
 
@@ -161,6 +163,7 @@ public:
 
 private:
     TSiteNuit site_;
+    TEnveloppeHorizon enveloppe_;
     double debut_;
     double sideral_;  // local apparent sidereal time at debut_
     double sinLat_, cosLat_;
@@ -231,7 +234,8 @@ TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, d
 //           5 s, until the azimuth turns at most 30° between two), with a
 //           node where the azimuth passes each of the profile's vertices
 //           (placed by a linear interpolation), so that a notch or a peak
-//           is seen; between vertices the horizon is linear in the azimuth
+//           is seen, but none in a run of them that the profile's extremes
+//           over their azimuths settle (the object clear above or below); between vertices the horizon is linear in the azimuth
 //           and the margin smooth. It leaps where the margin cannot change
 //           sign sooner (bounds on the altitude's and the azimuth's speeds,
 //           the profile's steepest slope), and above the profile's highest
@@ -242,5 +246,11 @@ TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, d
 TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                             const std::function<void(double, double&, double&)>& Direction, double Minimum,
                             const THorizon& Horizon, double Latitude);
+// The same with the profile prepared once (TCielNuit::Enveloppe), for many
+// calls: a run of vertices the object passes clear of the profile's
+// extremes over their azimuths is settled without a node at each.
+TIntervalles DessusDuProfil(const TIntervalles& Candidats,
+                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                            const TEnveloppeHorizon& Enveloppe, double Latitude);
 
 } // namespace astro

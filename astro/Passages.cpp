@@ -44,25 +44,10 @@ TPassage PlusLongDansPermis(const TIntervalles& dessus, const TIntervalles& perm
 // minimum, or the profile's lowest point when higher; and whether the
 // profile has to be followed beyond it (false when none of its points rises
 // above that altitude: a level horizon is a minimum altitude).
-std::pair<double, bool> PlancherDuProfil(const THorizon& horizon, double minimum)
+std::pair<double, bool> PlancherDuProfil(const TEnveloppeHorizon& enveloppe, double minimum)
 {
-    if (horizon.Vide())
-        return {minimum, false};
-    const auto [bas, haut] = std::minmax_element(horizon.Points.begin(), horizon.Points.end(),
-                                                 [](const TPointHorizon& a, const TPointHorizon& b) {
-                                                     return a.Hauteur < b.Hauteur;
-                                                 });
-    const double plancher = std::max(minimum, bas->Hauteur);
-    return {plancher, haut->Hauteur > plancher};
-}
-
-// The altitude above which an object is seen whatever its azimuth.
-double SommetDuProfil(const THorizon& horizon, double minimum)
-{
-    double sommet = minimum;
-    for (const TPointHorizon& p : horizon.Points)
-        sommet = std::max(sommet, p.Hauteur);
-    return sommet;
+    const double plancher = std::max(minimum, enveloppe.Bas());
+    return {plancher, !enveloppe.Vide() && enveloppe.Haut() > plancher};
 }
 
 // The union of two lists of intervals, those that touch joined.
@@ -95,20 +80,6 @@ constexpr double MargeCorps = 20;
 constexpr double MonteeDeSaut = 10;
 constexpr double HauteurDeSaut = 80;
 
-// The steepest segment of the profile, degrees of altitude a degree of
-// azimuth.
-double PenteLaPlusForte(const THorizon& horizon)
-{
-    const std::vector<TPointHorizon>& p = horizon.Points;
-    double pente = 0;
-    for (std::size_t i = 0; i < p.size() && p.size() > 1; ++i) {
-        const std::size_t j = i + 1 < p.size() ? i + 1 : 0;
-        const double largeur = j ? p[j].Azimut - p[i].Azimut : p[0].Azimut + 360 - p[i].Azimut;
-        pente = std::max(pente, std::abs(p[j].Hauteur - p[i].Hauteur) / largeur);
-    }
-    return pente;
-}
-
 // An angle in degrees brought to [-180, 180); std::remainder, exact, cost a
 // third of the scan.
 double Enroule(double x)
@@ -116,45 +87,70 @@ double Enroule(double x)
     return x - 360 * std::floor(x / 360 + 0.5);
 }
 
-// The fractions of the way, in increasing order, at which an azimuth that
-// turns from a to b the shorter way passes the profile's vertices.
-void SommetsPasses(const THorizon& horizon, double a, double b, std::vector<double>& fractions)
-{
-    fractions.clear();
-    const double tour = Enroule(b - a);
-    if (tour == 0)
-        return;
-    for (const TPointHorizon& p : horizon.Points) {
-        const double x = Enroule(p.Azimut - a) / tour;
-        if (x > 0 && x < 1)
-            fractions.push_back(x);
+// Past the arc's end, degrees, for the rounding of its ends.
+constexpr double MargeSommets = 1e-6;
+
+// The profile's vertices that an azimuth turning from a to b the shorter
+// way passes, in the order it passes them, and the fraction of the way at
+// which it passes each: the first and the last found from the profile's
+// grid, those between never listed (a scan step asks for a few of them).
+class TSommetsPasses {
+public:
+    TSommetsPasses(const TEnveloppeHorizon& enveloppe, double a, double b)
+        : enveloppe_(enveloppe), a_(a), tour_(Enroule(b - a)), n_(enveloppe.Points())
+    {
+        if (tour_ == 0 || n_ == 0)
+            return;
+        // From the vertex before the arc's start, against the rounding of
+        // the start, to the last before its end (and the margin).
+        const double depart = tour_ > 0 ? a : b;
+        premier_ = (enveloppe.Premier(depart) + n_ - 1) % n_;
+        const std::size_t apres = enveloppe.Premier(depart + std::abs(tour_) + MargeSommets) % n_;
+        nombre_ = (apres + n_ - premier_) % n_;
+        if (nombre_ == 0)
+            nombre_ = n_;  // every vertex from there round (one alone, or a few all in the arc)
+        // Those at the ends the way does not pass strictly.
+        while (nombre_ > 0 && !Passe(0))
+            Retirer(true);
+        while (nombre_ > 0 && !Passe(nombre_ - 1))
+            Retirer(false);
     }
-    std::sort(fractions.begin(), fractions.end());
-}
+
+    std::size_t Nombre() const { return nombre_; }
+    // The fraction of the way at the kth vertex passed (0 <= k < Nombre()).
+    double Fraction(std::size_t k) const { return Enroule(enveloppe_.Azimut(Indice(k)) - a_) / tour_; }
+
+private:
+    // The kth vertex along the way: eastward from premier_, or westward
+    // from the last.
+    std::size_t Indice(std::size_t k) const
+    {
+        return (tour_ > 0 ? premier_ + k : premier_ + nombre_ - 1 - k) % n_;
+    }
+    bool Passe(std::size_t k) const
+    {
+        const double x = Fraction(k);
+        return x > 0 && x < 1;
+    }
+    void Retirer(bool premier)
+    {
+        if (premier == (tour_ > 0))
+            premier_ = (premier_ + 1) % n_;
+        --nombre_;
+    }
+
+    const TEnveloppeHorizon& enveloppe_;
+    double a_, tour_;
+    std::size_t n_, premier_ = 0, nombre_ = 0;
+};
 
 // The rounds of narrowing a fixed object's stretches before the scan.
 constexpr int Affinages = 2;
 // A margin on the azimuths a stretch sweeps, degrees, for rounding.
 constexpr double MargeAzimut = 0.01;
-
-// The profile's lowest and highest points over the azimuths from a to
-// a + largeur degrees (from the north through the east; the arc's ends
-// interpolated).
-std::pair<double, double> ExtremesSurArc(const THorizon& horizon, double a, double largeur)
-{
-    double bas = horizon.Hauteur(a), haut = bas;
-    const double fin = horizon.Hauteur(a + largeur);
-    bas = std::min(bas, fin);
-    haut = std::max(haut, fin);
-    for (const TPointHorizon& p : horizon.Points) {
-        const double x = p.Azimut - a - 360 * std::floor((p.Azimut - a) / 360);
-        if (x <= largeur) {
-            bas = std::min(bas, p.Hauteur);
-            haut = std::max(haut, p.Hauteur);
-        }
-    }
-    return {bas, haut};
-}
+// The share of the turn between two nodes an arc is widened by each way,
+// for an azimuth that does not turn evenly between them.
+constexpr double ElargissementArc = 0.25;
 
 // What bounds a fixed object's altitude and azimuth over an interval of
 // the night. Its altitude changes monotonically between its culminations.
@@ -184,7 +180,7 @@ public:
     };
     // The lowest and highest altitudes over the interval, and the profile's
     // lowest and highest points in the azimuths the object may take.
-    TBornes Bornes(const THorizon& horizon, const TIntervalle& i) const
+    TBornes Bornes(const TEnveloppeHorizon& enveloppe, const TIntervalle& i) const
     {
         double h0, h1, a0, a1;
         ciel_.HauteurAzimut(place_.Vers, i.Debut, h0, a0);
@@ -199,13 +195,13 @@ public:
         }
         std::pair<double, double> profil;
         if (!tourne_)
-            profil = ExtremesSurArc(horizon, meridien_ - ecart_, 2 * ecart_);
+            profil = enveloppe.Extremes(meridien_ - ecart_, 2 * ecart_);
         else if (i.Fin - i.Debut >= 0.9 * JourSideral)
-            profil = ExtremesSurArc(horizon, 0, 360);
+            profil = enveloppe.Extremes(0, 360);
         else {
             const double depart = sens_ > 0 ? a0 : a1;
             const double largeur = std::fmod(sens_ * (a1 - a0) + 720, 360);
-            profil = ExtremesSurArc(horizon, depart - MargeAzimut, largeur + 2 * MargeAzimut);
+            profil = enveloppe.Extremes(depart - MargeAzimut, largeur + 2 * MargeAzimut);
         }
         b.profilBas = profil.first;
         b.profilHaut = profil.second;
@@ -227,23 +223,30 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                             const std::function<void(double, double&, double&)>& Direction, double Minimum,
                             const THorizon& Horizon, double Latitude)
 {
+    return DessusDuProfil(Candidats, Direction, Minimum, TEnveloppeHorizon(Horizon), Latitude);
+}
+
+TIntervalles DessusDuProfil(const TIntervalles& Candidats,
+                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                            const TEnveloppeHorizon& Enveloppe, double Latitude)
+{
     // dh/dt = -rotation cos(latitude) sin(azimuth); |dA/dt| is at most
     // rotation (|sin latitude| + cos latitude tan h).
     const double sinLat = std::abs(std::sin(Latitude)), cosLat = std::cos(Latitude);
     const double vitesse = RotationDegres * cosLat + MargeCorps;
-    const double pente = PenteLaPlusForte(Horizon);
+    const double pente = Enveloppe.Pente();
     const auto vitesseMarge = [&](double hauteur) {
         const double h = hauteur * Degre;
         return vitesse + pente * (RotationDegres * (sinLat + cosLat * std::tan(h)) + MargeCorps / std::cos(h));
     };
-    const double sommet = SommetDuProfil(Horizon, Minimum);
+    const double sommet = std::max(Minimum, Enveloppe.Haut());
     struct TNoeud {
         double t, hauteur, azimut, marge;  // marge: above the minimum and the horizon, degrees
     };
     const auto noeud = [&](double t) {
         TNoeud n{t, 0, 0, 0};
         Direction(t, n.hauteur, n.azimut);
-        n.marge = n.hauteur - std::max(Minimum, Horizon.Hauteur(n.azimut));
+        n.marge = n.hauteur - std::max(Minimum, Enveloppe.Hauteur(n.azimut));
         return n;
     };
     // The edge between two nodes on either side: regula falsi, the
@@ -254,11 +257,23 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
         return Racine([&](double t) { return noeud(t).marge; }, b.t, b.marge, a.t, a.marge,
                       {.Tolerance = Precision, .Interpolations = 8, .Residu = 1e-7});
     };
+    // Whether the margin keeps its sign from one node to the next: the
+    // altitude within what its speed allows between them, the profile
+    // within its extremes over the azimuths between theirs (the shorter
+    // way, widened for a path that is not quite straight).
+    const auto regle = [&](const TNoeud& a, const TNoeud& b) {
+        if ((a.marge >= 0) != (b.marge >= 0))
+            return false;
+        const double ecart = vitesse * (b.t - a.t) / 2, milieu = (a.hauteur + b.hauteur) / 2;
+        const double tour = Enroule(b.azimut - a.azimut), elargi = MargeAzimut + ElargissementArc * std::abs(tour);
+        const auto [bas, haut] = Enveloppe.Extremes((tour >= 0 ? a.azimut : b.azimut) - elargi,
+                                                    std::abs(tour) + 2 * elargi);
+        return a.marge >= 0 ? milieu - ecart >= std::max(Minimum, haut) : milieu + ecart < std::max(Minimum, bas);
+    };
 
     TIntervalles r;
     if (Candidats.empty())
         return r;
-    std::vector<double> fractions;
     for (const TIntervalle& candidat : Candidats) {
         TNoeud n0 = noeud(candidat.Debut);
         double ouverture = candidat.Debut;
@@ -285,18 +300,29 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                 continue;
             }
             // Between vertices the horizon is linear in the azimuth and
-            // the margin smooth: a node where the azimuth passes each.
+            // the margin smooth: a node where the azimuth passes each, but
+            // a run of them between two nodes the envelope settles is
+            // passed (halving the run, its middle vertex's node first).
             TNoeud n1;
             for (double pas = PasProfil;; pas /= 2) {
                 n1 = noeud(std::min(candidat.Fin, n0.t + pas));
                 if (pas <= PasProfilMinimal || std::abs(Enroule(n1.azimut - n0.azimut)) <= TourMaximal)
                     break;
             }
-            SommetsPasses(Horizon, n0.azimut, n1.azimut, fractions);
-            const double t0 = n0.t;
-            for (const double x : fractions)
-                suivant(noeud(t0 + x * (n1.t - t0)));
-            suivant(n1);
+            const TSommetsPasses sommets(Enveloppe, n0.azimut, n1.azimut);
+            const double t0 = n0.t, duree = n1.t - t0;
+            const auto passer = [&](const auto& soi, const TNoeud& a, const TNoeud& b, std::size_t i,
+                                    std::size_t j) -> void {
+                if (i == j || regle(a, b)) {
+                    suivant(b);
+                    return;
+                }
+                const std::size_t m = i + (j - i) / 2;
+                const TNoeud c = noeud(t0 + sommets.Fraction(m) * duree);
+                soi(soi, a, c, i, m);
+                soi(soi, c, b, m + 1, j);
+            };
+            passer(passer, n0, n1, 0, sommets.Nombre());
         }
         if (n0.marge >= 0)
             r.push_back({ouverture, candidat.Fin});
@@ -353,8 +379,8 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
         dessusDans(hauteur, {debut, fin}, dessus);
         return dessus;
     };
-    const THorizon& horizon = Ciel.Site().Horizon;
-    const std::pair<double, bool> plancherProfil = PlancherDuProfil(horizon, Minimum);
+    const TEnveloppeHorizon& enveloppe = Ciel.Enveloppe();
+    const std::pair<double, bool> plancherProfil = PlancherDuProfil(enveloppe, Minimum);
     const double plancher = plancherProfil.first;
     const bool profil = plancherProfil.second;
     TPassage p;
@@ -369,7 +395,7 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
         for (int tour = 0; tour < Affinages && !aBalayer.empty(); ++tour) {
             restes.clear();
             for (const TIntervalle& morceau : aBalayer) {
-                const TBornesFixe::TBornes b = bornes.Bornes(horizon, morceau);
+                const TBornesFixe::TBornes b = bornes.Bornes(enveloppe, morceau);
                 const double seuilBas = std::max(Minimum, b.profilBas), seuilHaut = std::max(Minimum, b.profilHaut);
                 if (b.bas >= seuilHaut) {
                     vus.push_back(morceau);
@@ -401,7 +427,7 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
         std::sort(vus.begin(), vus.end(), [](const TIntervalle& a, const TIntervalle& b) { return a.Debut < b.Debut; });
         const TIntervalles balayes = DessusDuProfil(
             aBalayer, [&](double t, double& h, double& a) { Ciel.HauteurAzimut(Place.Vers, t, h, a); }, Minimum,
-            horizon, latitude);
+            enveloppe, latitude);
         p = PlusLongDansPermis(Reunion(vus, balayes), {{debut, fin}});
     } else
         p = PlusLongDansPermis(au_dessus(plancher), Permis);
@@ -418,7 +444,7 @@ TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, d
 {
     const auto hauteur = [&](double t) { return Ciel.Hauteur(Trajectoire, t); };
     const double debut = Ciel.Debut(), fin = Ciel.Fin();
-    const std::pair<double, bool> plancherProfil = PlancherDuProfil(Ciel.Site().Horizon, Minimum);
+    const std::pair<double, bool> plancherProfil = PlancherDuProfil(Ciel.Enveloppe(), Minimum);
     const double plancher = plancherProfil.first;
     const bool profil = plancherProfil.second;
     const TIntervalles dessus = OuPositif([&](double t) { return hauteur(t) - plancher; }, debut, fin, PasMobile);
@@ -428,7 +454,7 @@ TPassage PassageMobile(const TCielNuit& Ciel, const TTrajectoire& Trajectoire, d
         Ciel.HauteurAzimut(vers, t, h, a);
     };
     TPassage p = profil ? PlusLongDansPermis(DessusDuProfil(Intersection(dessus, Permis), direction, Minimum,
-                                                            Ciel.Site().Horizon, Ciel.Site().Latitude),
+                                                            Ciel.Enveloppe(), Ciel.Site().Latitude),
                                              {{debut, fin}})
                         : PlusLongDansPermis(dessus, Permis);
     // The local maxima of a scan, each refined by a golden-section search.

@@ -66,6 +66,59 @@ void BM_NuitCatalogueEntierAvecHorizon(benchmark::State& state)
 }
 BENCHMARK(BM_NuitCatalogueEntierAvecHorizon)->Arg(30)->Arg(10)->Unit(benchmark::kMillisecond);
 
+// The profile above sampled at N evenly spaced azimuths (i * 360 / N), and
+// jagged as a horizon measured point by point: each point then moved by a
+// step of half a degree from -3° to +3° ((7919 i mod 13 - 6) / 2). The side
+// by side with numpy (scripts/compare-horizon.py) builds the same profiles.
+astro::THorizon HorizonDePoints(int n, bool dentele)
+{
+    const astro::THorizon base = HorizonDuBanc();
+    astro::THorizon horizon;
+    for (int i = 0; i < n; ++i) {
+        const double azimut = i * 360.0 / n;
+        const double dent = dentele ? ((7919 * i) % 13 - 6) * 0.5 : 0;
+        horizon.Points.push_back({azimut, base.Hauteur(azimut) + dent});
+    }
+    return horizon;
+}
+
+// The whole catalogue behind a profile of N points, smooth (0) or jagged
+// (1), minimum 10°.
+void BM_NuitCatalogueEntierAvecHorizonDePoints(benchmark::State& state)
+{
+    const astro::TCatalogue& catalogue = CatalogueDeBanc();
+    TDemande paris = Paris();
+    paris.site.Horizon = HorizonDePoints(int(state.range(0)), state.range(1) != 0);
+    TCriteres criteres;
+    criteres.hauteurMinimale = 10;
+    std::size_t lignes = 0;
+    for (auto _ : state) {
+        const TNuit nuit(catalogue, paris);
+        lignes = nuit.Tableau(criteres).size();
+        benchmark::DoNotOptimize(lignes);
+    }
+    state.counters["lignes"] = double(lignes);
+}
+BENCHMARK(BM_NuitCatalogueEntierAvecHorizonDePoints)
+    ->ArgsProduct({{10, 100, 1000, 3600}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The same minimum without a horizon: the time the profile's is held to.
+void BM_NuitCatalogueEntierSansHorizon(benchmark::State& state)
+{
+    const astro::TCatalogue& catalogue = CatalogueDeBanc();
+    TCriteres criteres;
+    criteres.hauteurMinimale = 10;
+    std::size_t lignes = 0;
+    for (auto _ : state) {
+        const TNuit nuit(catalogue, Paris());
+        lignes = nuit.Tableau(criteres).size();
+        benchmark::DoNotOptimize(lignes);
+    }
+    state.counters["lignes"] = double(lignes);
+}
+BENCHMARK(BM_NuitCatalogueEntierSansHorizon)->Unit(benchmark::kMillisecond);
+
 void BM_NuitSeule(benchmark::State& state)
 {
     const astro::TCatalogue& catalogue = CatalogueDeBanc();

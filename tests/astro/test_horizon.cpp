@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 using astro::LireCleHorizon;
 using astro::LireFichierHorizon;
 
@@ -77,3 +81,68 @@ TEST(Horizon, FileRefusedAtItsBadLine)
 }
 
 } // namespace
+
+namespace {
+
+// A jagged profile of n points: a slope in the south, teeth of up to ±3°.
+astro::THorizon Dentele(int n)
+{
+    astro::THorizon h;
+    for (int i = 0; i < n; ++i) {
+        const double azimut = i * 360.0 / n;
+        h.Points.push_back({azimut, 15 + 10 * std::sin(azimut * 0.0174533) + ((7919 * i) % 13 - 6) * 0.5});
+    }
+    return h;
+}
+
+// The extremes over an arc the slow way: the ends and every vertex whose
+// azimuth, counted from the start, lies within the arc.
+std::pair<double, double> ExtremesParTous(const astro::THorizon& h, double debut, double largeur)
+{
+    double bas = std::min(h.Hauteur(debut), h.Hauteur(debut + largeur)), haut = std::max(h.Hauteur(debut), h.Hauteur(debut + largeur));
+    for (const astro::TPointHorizon& p : h.Points) {
+        const double x = p.Azimut - debut - 360 * std::floor((p.Azimut - debut) / 360);
+        if (x <= largeur || largeur >= 360) {
+            bas = std::min(bas, p.Hauteur);
+            haut = std::max(haut, p.Hauteur);
+        }
+    }
+    return {bas, haut};
+}
+
+} // namespace
+
+// The prepared profile's extremes over arcs (across the north, a point
+// alone, the whole turn, arcs between two vertices, ending on one) and its
+// altitudes, against every point gone through; the altitudes to the bit,
+// which keeps the night's stretches those of the profile itself.
+TEST(Horizon, EnveloppeCommeTousLesPoints)
+{
+    const astro::THorizon profils[] = {
+        LireCleHorizon("90:5 0:10 180:20 270:0").Horizon, LireCleHorizon("42:12.5").Horizon,
+        LireCleHorizon("100:0 200:30").Horizon,          Dentele(360),
+        Dentele(1000),                                    Dentele(3600),
+    };
+    struct TArc {
+        double debut, largeur;
+    };
+    const TArc arcs[] = {{350, 20},   {-10, 20},  {0, 0.1},  {90, 0},    {89.99, 0.02}, {200, 359.9},
+                         {10, 360},   {0.05, 0.2}, {359.9, 0.2}, {123.4, 56.7}, {270, 90},  {715, 10}};
+    for (const astro::THorizon& h : profils) {
+        const astro::TEnveloppeHorizon e(h);
+        for (const TArc& arc : arcs) {
+            const auto attendu = ExtremesParTous(h, arc.debut, arc.largeur);
+            const auto vu = e.Extremes(arc.debut, arc.largeur);
+            EXPECT_DOUBLE_EQ(vu.first, attendu.first) << h.Points.size() << " points, " << arc.debut << " " << arc.largeur;
+            EXPECT_DOUBLE_EQ(vu.second, attendu.second) << h.Points.size() << " points, " << arc.debut << " " << arc.largeur;
+        }
+        for (double a = -400; a < 800; a += 0.37)
+            EXPECT_EQ(e.Hauteur(a), h.Hauteur(a)) << h.Points.size() << " points, " << a;
+        for (const astro::TPointHorizon& p : h.Points)
+            EXPECT_EQ(e.Hauteur(p.Azimut), p.Hauteur) << h.Points.size() << " points, " << p.Azimut;
+    }
+    const astro::TEnveloppeHorizon vide{astro::THorizon{}};
+    EXPECT_TRUE(vide.Vide());
+    EXPECT_EQ(vide.Extremes(10, 20), std::make_pair(-90.0, -90.0));
+    EXPECT_EQ(vide.Hauteur(10), -90);
+}

@@ -155,6 +155,72 @@ TEST(NuitHorizon, BornesDuProfilAuxBords)
     }
 }
 
+// Profiles of many points, as measured ones come: trees and a house
+// sampled at 360, 1 000 and 3 600 azimuths, and jagged at 360 and 1 000
+// (each point moved by up to ±3°, so that an object low in the trees passes
+// in and out of them), from Paris and Sydney, against the 10-second scan: the
+// envelope that settles runs of vertices must not pass over a notch or a
+// tooth.
+TEST(NuitHorizon, ProfilsDeNombreuxPointsCommeUnBalayage)
+{
+    const THorizon arbres = LireCleHorizon("0:20 60:35 100:10 150:15 160:45 200:45 210:15 270:32 320:20").Horizon;
+    struct TEchantillon {
+        int points;
+        bool dentele;
+    };
+    // Jagged at 3 600 points, a tooth is passed in seconds: grazes shorter
+    // than the scan's nodes, which it may miss (see DessusDuProfil).
+    constexpr TEchantillon Echantillons[] = {{360, false}, {1000, false}, {3600, false}, {360, true}, {1000, true}};
+    for (const std::size_t n : {0u, 8u}) {
+        const references::TNuitReference& r = references::Nuits[n];
+        const double lat = r.latitude, signe = lat >= 0 ? 1 : -1;
+        for (const TEchantillon& e : Echantillons) {
+            TSiteNuit site{lat * Degre, -r.longitude * Degre};
+            for (int i = 0; i < e.points; ++i) {
+                const double azimut = i * 360.0 / e.points;
+                const double dent = e.dentele ? ((7919 * i) % 13 - 6) * 0.5 : 0;
+                site.Horizon.Points.push_back({azimut, arbres.Hauteur(azimut) + dent});
+            }
+            const TCielNuit ciel(site, DebutDeNuit(r.annee, r.mois, r.jour, THeureLegale{r.zone}));
+            const double minuit = ciel.TempsSideralLocal(ciel.Debut() + 0.5) / Degre;
+            const std::string quoi = std::string(r.nom) + ", " + std::to_string(e.points) + (e.dentele ? " points dentelés" : " points");
+            const TPlace places[] = {
+                {"circumpolaire", 30, signe * (90 - std::abs(lat) + 25)},
+                {"dans les arbres", 0, lat - signe * 62},
+                {"au ras des arbres", 0, lat - signe * 54},
+                {"derriere la maison", 0, lat - signe * 47},
+                {"equateur", 40, 0},
+                {"haute", 20, lat},
+                {"couchant", 70, lat * 0.4},
+                {"dispersee", 137, -35},
+                {"dispersee", 231, 41},
+            };
+            for (const double minimum : {10.0, 30.0}) {
+                const auto vuA = [&](double h, double a) { return h >= minimum && h >= site.Horizon.Hauteur(a); };
+                for (const TPlace& place : places) {
+                    double vers[3];
+                    Vecteur(minuit + place.ad, place.dec, vers);
+                    const TPassage p = PassageFixe(ciel, PlaceFixe(vers), minimum, ciel.Obscurite);
+                    const scan::TSuite brut = PlusLongueSuite(ciel, [&](double t) {
+                        double h, a;
+                        ciel.HauteurAzimut(vers, t, h, a);
+                        return ciel.HauteurSoleil(t) <= HauteurNuitAstronomique && vuA(h, a);
+                    });
+                    scan::Comparer(p, brut, quoi + ", " + place.nom + ", " + std::to_string(minimum));
+                }
+                const TPassage p = PassageMobile(ciel, ciel.Lune(), minimum, ciel.Obscurite);
+                const scan::TSuite brut = PlusLongueSuite(ciel, [&](double t) {
+                    double vers[3], h, a;
+                    ciel.Topocentrique(ciel.Lune(), t, vers);
+                    ciel.HauteurAzimut(vers, t, h, a);
+                    return ciel.HauteurSoleil(t) <= HauteurNuitAstronomique && vuA(h, a);
+                });
+                scan::Comparer(p, brut, quoi + ", Lune, " + std::to_string(minimum));
+            }
+        }
+    }
+}
+
 // A level horizon is a minimum altitude: the same stretches to the bit,
 // whether the profile is one point or several, and whatever the Moon.
 TEST(NuitHorizon, HorizonDeNiveauCommeUneHauteurMinimale)
