@@ -71,6 +71,15 @@ std::string SansComposante(std::string_view designation)
     return sans;
 }
 
+// Whether `nom` is one of the designations: an object named only by its
+// designation ("NGC 1579") has no name of its own to win with.
+bool EstUneDesignation(std::string_view nom, std::string_view designations)
+{
+    bool est = false;
+    ChaqueElement(designations, [&](std::string_view designation) { est = est || designation == nom; });
+    return est;
+}
+
 } // namespace
 
 std::string_view DesignationPrincipale(const TObjet& objet)
@@ -129,20 +138,20 @@ void TCatalogue::Charger() const
         for (std::size_t i = 0; i < objets_.size(); ++i) {
             const TObjet& o = objets_[i];
             noms_.AjouterEntree(Rang(o, i));
-            const auto indexer = [&](std::string_view nom) {
+            const auto indexer = [&](std::string_view nom, TSorteDeNom sorte) {
                 mots.clear();
                 const std::string cle = CleDeRecherche(nom, &mots);
-                noms_.AjouterNom(cle, mots);
+                noms_.AjouterNom(cle, mots, {}, {}, sorte);
             };
-            indexer(o.Nom);
+            indexer(o.Nom, EstUneDesignation(o.Nom, o.Designations) ? TSorteDeNom::Designation : TSorteDeNom::Propre);
             ChaqueElement(o.Designations, [&](std::string_view designation) {
-                indexer(designation);
+                indexer(designation, TSorteDeNom::Designation);
                 // "α1 Cen" is found as "α Cen" too.
                 const auto composante = SansComposante(designation);
                 if (!composante.empty())
-                    indexer(composante);
+                    indexer(composante, TSorteDeNom::Designation);
             });
-            ChaqueElement(o.AutresNoms, indexer);
+            ChaqueElement(o.AutresNoms, [&](std::string_view autre) { indexer(autre, TSorteDeNom::Autre); });
         }
         noms_.Indexer();
     });

@@ -71,9 +71,11 @@ public:
     // The objects one of whose names (Nom, a designation or another name)
     // matches `requete` as CleDeRecherche writes both (TRechercheNoms,
     // astro/RechercheNoms.h): the whole name, then a name's beginning, then
-    // a word's beginning; among equals the brighter first (a body before the
-    // catalogue, unknown magnitudes last), then in the catalogue's order. At
-    // most `maximum`; none for an empty key.
+    // a word's beginning. A whole name is first an object's own (Nom, when
+    // not one of its designations), then a designation, then another name:
+    // "Alcor" is Alcor even if Mizar lists it. Among equals the brighter
+    // first (a body before the catalogue, unknown magnitudes last), then in
+    // the catalogue's order. At most `maximum`; none for an empty key.
     std::vector<TTrouve> Chercher(std::string_view requete, std::size_t maximum) const;
 
     // The object a whole name names, its key found in the index: Chercher's

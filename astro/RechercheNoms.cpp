@@ -14,6 +14,18 @@ std::string_view Coupee(std::string_view texte)
     return texte.substr(0, Plafond);
 }
 
+// A name's match as one number, the lower the better: the kind of match,
+// then, for a whole name, the sort of the name.
+constexpr std::uint8_t Note(TAccord accord, TSorteDeNom sorte = TSorteDeNom::Propre)
+{
+    return static_cast<std::uint8_t>(static_cast<unsigned>(accord) << 2 | static_cast<unsigned>(sorte));
+}
+
+TEntreeTrouvee Trouvee(std::uint32_t entree, std::uint8_t note)
+{
+    return {entree, static_cast<TAccord>(note >> 2), static_cast<TSorteDeNom>(note & 3)};
+}
+
 } // namespace
 
 TRequete::TRequete(std::string cle, std::string tapee) : Cle(std::move(cle)), Tapee(std::move(tapee))
@@ -27,6 +39,7 @@ void TRechercheNoms::Reserver(std::size_t entrees, std::size_t noms)
     rangs_.reserve(entrees);
     noms_.reserve(noms);
     initiales_.reserve(noms);
+    sortes_.reserve(noms);
 }
 
 std::uint32_t TRechercheNoms::AjouterEntree(double rang)
@@ -36,7 +49,7 @@ std::uint32_t TRechercheNoms::AjouterEntree(double rang)
 }
 
 void TRechercheNoms::AjouterNom(std::string_view cle, std::span<const std::uint16_t> mots, std::string_view suite1,
-                                std::string_view suite2)
+                                std::string_view suite2, TSorteDeNom sorte)
 {
     cle = Coupee(cle);
     suite1 = Coupee(suite1);
@@ -52,8 +65,11 @@ void TRechercheNoms::AjouterNom(std::string_view cle, std::span<const std::uint1
         if (autre->Longueur == cle.size() && autre->Suite1 == suite1.size() && autre->Suite2 == suite2.size()
             && cles.substr(autre->Cle, cle.size()) == cle
             && cles.substr(autre->Cle + cle.size(), suite1.size()) == suite1
-            && cles.substr(autre->Cle + cle.size() + suite1.size(), suite2.size()) == suite2)
+            && cles.substr(autre->Cle + cle.size() + suite1.size(), suite2.size()) == suite2) {
+            TSorteDeNom& sienne = sortes_[static_cast<std::size_t>(noms_.rend() - autre) - 1];
+            sienne = std::min(sienne, sorte);
             return;
+        }
     const auto dedans = std::find_if(mots.begin(), mots.end(), [&](std::uint16_t m) { return m >= cle.size(); });
     const std::size_t nombreMots = std::min<std::size_t>(static_cast<std::size_t>(dedans - mots.begin()), Plafond);
     std::uint32_t initiales = Bit(cle[0]);
@@ -63,6 +79,7 @@ void TRechercheNoms::AjouterNom(std::string_view cle, std::span<const std::uint1
                      static_cast<std::uint16_t>(cle.size()), static_cast<std::uint16_t>(nombreMots),
                      static_cast<std::uint16_t>(suite1.size()), static_cast<std::uint16_t>(suite2.size())});
     initiales_.push_back(initiales);
+    sortes_.push_back(sorte);
     cles_ += cle;
     cles_ += suite1;
     cles_ += suite2;
@@ -100,35 +117,36 @@ struct TRechercheNoms::TLecture {
         return suite1.starts_with(suite) || suite2.starts_with(suite);
     }
 
-    [[gnu::always_inline]] std::uint8_t AccordAvec(const TNom& nom, std::string_view q) const
+    [[gnu::always_inline]] std::uint8_t AccordAvec(const TNom& nom, TSorteDeNom sorte, std::string_view q) const
     {
         const char* k = Cles + nom.Cle;
         if (k[0] == q[0]) {
             if (Commence(nom, q, 0, true))
-                return static_cast<std::uint8_t>(TAccord::NomEntier);
+                return Note(TAccord::NomEntier, sorte);
             if (!NomEntier && Commence(nom, q, 0, false))
-                return static_cast<std::uint8_t>(TAccord::DebutDuNom);
+                return Note(TAccord::DebutDuNom);
         }
         if (NomEntier)
             return Aucun;
         const std::uint16_t* mots = Mots + nom.Mots;
         for (std::uint16_t m = 0; m < nom.NombreMots; ++m)
             if (k[mots[m]] == q[0] && Commence(nom, q, mots[m], false))
-                return static_cast<std::uint8_t>(TAccord::DebutDUnMot);
+                return Note(TAccord::DebutDUnMot);
         return Aucun;
     }
 
-    // How a name matches by either key, Aucun when it does not.
-    [[gnu::always_inline]] std::uint8_t Accord(const TNom& nom) const
+    // How a name matches by either key (Note), Aucun when it does not.
+    [[gnu::always_inline]] std::uint8_t Accord(const TNom& nom, TSorteDeNom sorte) const
     {
-        const std::uint8_t a = AccordAvec(nom, Cle);
-        return Tapee.empty() || a == 0 ? a : std::min(a, AccordAvec(nom, Tapee));
+        const std::uint8_t a = AccordAvec(nom, sorte, Cle);
+        return Tapee.empty() || a == 0 ? a : std::min(a, AccordAvec(nom, sorte, Tapee));
     }
 
     std::uint32_t Initiales() const { return Bit(Cle[0]) | (Tapee.empty() ? 0 : Bit(Tapee[0])); }
 };
 
-std::optional<TAccord> TRechercheNoms::Accord(std::uint32_t entree, const TRequete& requete, bool nomEntier) const
+std::optional<TEntreeTrouvee> TRechercheNoms::Accord(std::uint32_t entree, const TRequete& requete,
+                                                     bool nomEntier) const
 {
     if (requete.Cle.empty())
         return std::nullopt;
@@ -137,10 +155,10 @@ std::optional<TAccord> TRechercheNoms::Accord(std::uint32_t entree, const TReque
                                                [](const TNom& a, const TNom& b) { return a.Entree < b.Entree; });
     std::uint8_t meilleur = Aucun;
     for (auto nom = debut; nom != fin; ++nom)
-        meilleur = std::min(meilleur, lecture.Accord(*nom));
+        meilleur = std::min(meilleur, lecture.Accord(*nom, sortes_[static_cast<std::size_t>(nom - noms_.begin())]));
     if (meilleur == Aucun)
         return std::nullopt;
-    return static_cast<TAccord>(meilleur);
+    return Trouvee(entree, meilleur);
 }
 
 std::vector<TEntreeTrouvee> TRechercheNoms::Chercher(const TRequete& requete, std::size_t maximum,
@@ -161,18 +179,23 @@ std::vector<TEntreeTrouvee> TRechercheNoms::Parcourir(const TRequete& requete, s
     const std::uint32_t filtre = lecture.Initiales();
     const std::uint32_t* const initiales = initiales_.data();
     const TNom* const noms = noms_.data();
+    const TSorteDeNom* const sortes = sortes_.data();
     const std::size_t nombre = noms_.size();
+    std::uint8_t meilleure = Aucun;  // the last entry's best note
     for (std::size_t n = 0; n < nombre; ++n) {
         if ((initiales[n] & filtre) == 0)
             continue;
-        const std::uint8_t a = lecture.Accord(noms[n]);
+        const std::uint8_t a = lecture.Accord(noms[n], sortes[n]);
         if (a == Aucun)
             continue;
         // An entry's names are together: its best match is kept.
-        if (!trouvees.empty() && trouvees.back().Entree == noms[n].Entree)
-            trouvees.back().Accord = std::min(trouvees.back().Accord, static_cast<TAccord>(a));
-        else
-            trouvees.push_back({noms[n].Entree, static_cast<TAccord>(a)});
+        if (!trouvees.empty() && trouvees.back().Entree == noms[n].Entree) {
+            meilleure = std::min(meilleure, a);
+            trouvees.back() = Trouvee(noms[n].Entree, meilleure);
+        } else {
+            meilleure = a;
+            trouvees.push_back(Trouvee(noms[n].Entree, a));
+        }
     }
     Classer(trouvees, maximum);
     return trouvees;
@@ -182,6 +205,8 @@ bool TRechercheNoms::Avant(const TEntreeTrouvee& a, const TEntreeTrouvee& b) con
 {
     if (a.Accord != b.Accord)
         return a.Accord < b.Accord;
+    if (a.Sorte != b.Sorte)
+        return a.Sorte < b.Sorte;
     if (rangs_[a.Entree] != rangs_[b.Entree])
         return rangs_[a.Entree] < rangs_[b.Entree];
     return a.Entree < b.Entree;

@@ -3,6 +3,13 @@
 // search of a query's key among them, whole names first, then a name's
 // beginning, then a word's beginning, equals by the caller's rank.
 //
+// A whole name is ranked by what it is to its entry too: an entry's own
+// name first, then a designation, then an alternative name, and only then
+// by rank. A query that is one object's proper name and another's
+// alternative one ("Alcor", which a brighter Mizar may list) names the
+// first. A beginning is ranked as before, by rank alone: the user has not
+// named anything yet, and the brighter object is the likelier one.
+//
 // Parcourir reads every name. Indexer sorts the keys and the words'
 // beginnings once, after the last name; Chercher then reads only the ranges
 // that begin with the query, whole names first, and gives what Parcourir
@@ -22,6 +29,13 @@ namespace astro {
 
 // How a name matched a query; the lower, the better.
 enum class TAccord : std::uint8_t { NomEntier, DebutDuNom, DebutDUnMot };
+
+// What a name is to its entry; the lower, the better in a whole-name match.
+enum class TSorteDeNom : std::uint8_t {
+    Propre,       // its own name: a star's proper name, an object's common one, a place's
+    Designation,  // a catalogue's ("α Lyr", "M 31", "HIP 91262")
+    Autre,        // another name it is known by, which may be another's own
+};
 
 // The search key of a text: lower-case ASCII letters and digits without
 // accents, blanks, hyphens, apostrophes or dots; each Greek letter, written
@@ -44,6 +58,9 @@ struct TRequete {
 struct TEntreeTrouvee {
     std::uint32_t Entree;  // its number, in the order added
     TAccord Accord;        // the best of its names'
+    // For NomEntier, the best sort of its names that are the query; Propre
+    // for a beginning, whose rank it does not change.
+    TSorteDeNom Sorte = TSorteDeNom::Propre;
 };
 
 class TRechercheNoms {
@@ -61,9 +78,10 @@ public:
     // it in a query (a place's region and country: "lyon france" is Lyon's
     // whole name). An empty key, or one the entry already has with the same
     // suites, adds nothing. Keys and suites beyond 65,535 bytes are cut
-    // there, and the words that start beyond.
+    // there, and the words that start beyond. A key the entry already has
+    // keeps the better of its sorts.
     void AjouterNom(std::string_view cle, std::span<const std::uint16_t> mots, std::string_view suite1 = {},
-                    std::string_view suite2 = {});
+                    std::string_view suite2 = {}, TSorteDeNom sorte = TSorteDeNom::Propre);
 
     std::size_t Entrees() const { return rangs_.size(); }
 
@@ -85,10 +103,11 @@ public:
     std::vector<TEntreeTrouvee> Parcourir(const TRequete& requete, std::size_t maximum, bool nomEntier = false) const;
 
     // How an entry matches the query, its names' best; none when none does.
-    std::optional<TAccord> Accord(std::uint32_t entree, const TRequete& requete, bool nomEntier) const;
+    std::optional<TEntreeTrouvee> Accord(std::uint32_t entree, const TRequete& requete, bool nomEntier) const;
 
-    // Keeps the best `maximum` entries, in order: the best match first,
-    // then the lower rank, then the first added.
+    // Keeps the best `maximum` entries, in order: the best match first (for
+    // whole names, the better sort of name first), then the lower rank, then
+    // the first added.
     void Classer(std::vector<TEntreeTrouvee>& trouvees, std::size_t maximum) const;
 
 private:
@@ -124,12 +143,16 @@ private:
     // begins with the query's first character is passed on these alone,
     // without reading its key.
     std::vector<std::uint32_t> initiales_;
+    std::vector<TSorteDeNom> sortes_;  // each name's, apart: read only on a match
     std::vector<double> rangs_;  // each entry's
     bool suites_ = false;        // whether a name has one
     // The index: the keys from their beginnings and from their words',
     // each sorted as strcmp orders them, and the entries in Classer's order
     // for equal matches.
     std::vector<TDebut> debutsNoms_, debutsMots_;
+    // The sort of each of debutsNoms_' names, which ranks whole matches;
+    // apart, as a beginning's range is read without it.
+    std::vector<TSorteDeNom> sortesNoms_;
     std::vector<std::uint32_t> parOrdre_;
 };
 

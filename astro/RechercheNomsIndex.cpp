@@ -1,8 +1,8 @@
 // The index of the ranked search over names: the keys sorted from their
 // beginnings and from their words' beginnings, so that the names a query
-// begins are a range found in a few comparisons, and each entry's place in
-// the order of equal matches, so that the best of a long range are kept
-// without ranking it all.
+// begins are a range found in a few comparisons, each whole key with the
+// sort of its name, and each entry's place in the order of equal matches,
+// so that the best of a long range are kept without ranking it all.
 #include "astro/RechercheNoms.h"
 
 #include <algorithm>
@@ -56,6 +56,7 @@ void TRechercheNoms::Indexer()
 {
     debutsNoms_.clear();
     debutsMots_.clear();
+    sortesNoms_.clear();
     parOrdre_.clear();
     if (suites_ || rangs_.empty())
         return;
@@ -69,19 +70,33 @@ void TRechercheNoms::Indexer()
     for (std::uint32_t i = 0; i < parOrdre_.size(); ++i)
         ordre[parOrdre_[i]] = i;
 
-    debutsNoms_.reserve(noms_.size());
+    // The names sorted with their sorts, then the sorts set apart.
+    struct TDebutNom {
+        std::uint32_t Position, Ordre;
+        TSorteDeNom Sorte;
+    };
+    std::vector<TDebutNom> debutsNoms;
+    debutsNoms.reserve(noms_.size());
     debutsMots_.reserve(mots_.size());
-    for (const TNom& nom : noms_) {
-        debutsNoms_.push_back({nom.Cle, ordre[nom.Entree]});
+    for (std::size_t n = 0; n < noms_.size(); ++n) {
+        const TNom& nom = noms_[n];
+        debutsNoms.push_back({nom.Cle, ordre[nom.Entree], sortes_[n]});
         for (std::uint16_t m = 0; m < nom.NombreMots; ++m)
             debutsMots_.push_back({nom.Cle + mots_[nom.Mots + m], ordre[nom.Entree]});
     }
-    Trier(debutsNoms_, cles_.data());
+    Trier(debutsNoms, cles_.data());
     Trier(debutsMots_, cles_.data());
+    debutsNoms_.reserve(debutsNoms.size());
+    sortesNoms_.reserve(debutsNoms.size());
+    for (const TDebutNom& d : debutsNoms) {
+        debutsNoms_.push_back({d.Position, d.Ordre});
+        sortesNoms_.push_back(d.Sorte);
+    }
     cles_.shrink_to_fit();
     mots_.shrink_to_fit();
     noms_.shrink_to_fit();
     initiales_.shrink_to_fit();
+    sortes_.shrink_to_fit();
     rangs_.shrink_to_fit();
 }
 
@@ -131,32 +146,59 @@ std::vector<TEntreeTrouvee> TRechercheNoms::ChercherIndexe(const TRequete& reque
     if (requete.Cle.empty())
         return trouvees;
     maximum = std::min(maximum, parOrdre_.size());
-    // The names a key begins: those it is whole, first (the shortest sort
-    // first), then the longer.
-    const auto debuts = [this](TAccord accord, std::string_view cle) -> std::span<const TDebut> {
-        if (accord == TAccord::DebutDUnMot)
-            return Plage(debutsMots_, cle);
-        const std::span<const TDebut> plage = Plage(debutsNoms_, cle);
-        const auto entiers = std::partition_point(plage.begin(), plage.end(), [&](const TDebut& d) {
-            return cles_[d.Position + cle.size()] == '\0';
-        });
-        return accord == TAccord::NomEntier ? std::span(plage.begin(), entiers) : std::span(entiers, plage.end());
+    // The names each key begins: those it is whole (the shortest sort
+    // first), then the longer; the words it begins, when asked for.
+    struct TPlages {
+        std::string_view Cle;
+        std::span<const TDebut> Entiers, Debuts;
     };
-    // Each kind of match in turn, the better first: an entry found by one
-    // is better than by any after, and once there are enough, the worse
-    // kinds cannot be among them.
+    TPlages plages[2];
+    std::size_t nombrePlages = 0;
+    for (const std::string_view cle : {std::string_view(requete.Cle), std::string_view(requete.Tapee)})
+        if (!cle.empty()) {
+            const std::span<const TDebut> plage = Plage(debutsNoms_, cle);
+            const auto entiers = std::partition_point(plage.begin(), plage.end(), [&](const TDebut& d) {
+                return cles_[d.Position + cle.size()] == '\0';
+            });
+            plages[nombrePlages++] = {cle, {plage.begin(), entiers}, {entiers, plage.end()}};
+        }
+    // Each kind of match in turn, the better first, a whole name by each
+    // sort of name in turn: an entry found by one is better than by any
+    // after, and once there are enough, the worse kinds cannot be among
+    // them. A beginning is not ranked by the sort of its name.
+    struct TPassage {
+        TAccord Accord;
+        TSorteDeNom Sorte;  // for a whole name, the only sort it takes
+    };
+    constexpr TPassage Passages[] = {{TAccord::NomEntier, TSorteDeNom::Propre},
+                                     {TAccord::NomEntier, TSorteDeNom::Designation},
+                                     {TAccord::NomEntier, TSorteDeNom::Autre},
+                                     {TAccord::DebutDuNom, TSorteDeNom::Propre},
+                                     {TAccord::DebutDUnMot, TSorteDeNom::Propre}};
     std::vector<std::uint32_t> prises;
-    for (const TAccord accord : {TAccord::NomEntier, TAccord::DebutDuNom, TAccord::DebutDUnMot}) {
-        if (trouvees.size() >= maximum || (nomEntier && accord != TAccord::NomEntier))
+    for (const TPassage& passage : Passages) {
+        if (trouvees.size() >= maximum || (nomEntier && passage.Accord != TAccord::NomEntier))
             break;
         TRetenues retenues{maximum - trouvees.size(), prises, {}};
-        for (const std::string_view cle : {std::string_view(requete.Cle), std::string_view(requete.Tapee)})
-            if (!cle.empty())
-                for (const TDebut& d : debuts(accord, cle))
+        for (const TPlages& p : std::span(plages, nombrePlages))
+            switch (passage.Accord) {
+            case TAccord::NomEntier:
+                for (const TDebut& d : p.Entiers)
+                    if (sortesNoms_[static_cast<std::size_t>(&d - debutsNoms_.data())] == passage.Sorte)
+                        retenues.Donner(d.Ordre);
+                break;
+            case TAccord::DebutDuNom:
+                for (const TDebut& d : p.Debuts)
                     retenues.Donner(d.Ordre);
+                break;
+            case TAccord::DebutDUnMot:
+                for (const TDebut& d : Plage(debutsMots_, p.Cle))
+                    retenues.Donner(d.Ordre);
+                break;
+            }
         retenues.Reduire();
         for (const std::uint32_t ordre : retenues.Ordres)
-            trouvees.push_back({parOrdre_[ordre], accord});
+            trouvees.push_back({parOrdre_[ordre], passage.Accord, passage.Sorte});
         prises.insert(prises.end(), retenues.Ordres.begin(), retenues.Ordres.end());
         std::sort(prises.begin(), prises.end());
     }

@@ -330,4 +330,75 @@ TEST(CatalogueAbime, AnEmptyFileHasNoHeader)
     EXPECT_EQ(catalogue.Objets().size(), 9u);
 }
 
+
+// A whole name names the object whose own name it is, though a brighter one
+// lists it among its other names, and an object's designation wins over
+// another's other name; a name's beginning still lists the brighter first.
+TEST(CatalogueNomExact, AnObjectsOwnNameThenADesignationThenAnotherName)
+{
+    const Fichier fichier(EnTete
+                          + "Étoile\tMizar\tζ Tst|HIP 1\tAlcor|Mizar A\t10\t50\t\t\t2.2\t\t\tUMa\t1\n"
+                            "Étoile\tAlcor\t80 Tst|HIP 2\t\t10.1\t50\t\t\t4\t\t\tUMa\t2\n"
+                            "Nébuleuse diffuse\tGrande Nébuleuse\tNGC 1\tNGC 2|Petite Nébuleuse\t20\t0\t\t\t3\t\t\tOri\t\n"
+                            "Nébuleuse diffuse\tNGC 2\tNGC 2\t\t21\t0\t\t\t9\t\t\tOri\t\n"
+                            "Nébuleuse diffuse\tPetite Nébuleuse\tNGC 3\t\t22\t0\t\t\t8\t\t\tOri\t\n"
+                            "Amas ouvert\tAmas Brillant\tNGC 4|NGC 5\t\t30\t0\t\t\t4\t\t\tOri\t\n"
+                            "Amas ouvert\tNGC 5\tHD 9|NGC 5\t\t31\t0\t\t\t7\t\t\tOri\t\n");
+    const TCatalogue catalogue(fichier.Chemin());
+    ASSERT_TRUE(catalogue.Refus().empty());
+    const auto objets = catalogue.Objets();
+    ASSERT_EQ(objets.size(), 9u + 7u);
+    const auto nomme = [&](std::size_t ligne) { return &objets[9 + ligne]; };
+    const std::pair<const char*, const TObjet*> cas[] = {
+        {"Alcor", nomme(1)},             // its proper name, Mizar's other name
+        {"Petite Nébuleuse", nomme(4)},  // its own name, the other's other name
+        {"NGC 2", nomme(3)},             // its designation, the other's other name
+        {"Mizar A", nomme(0)},
+        // A designation that is an object's name shown is a designation:
+        // the brighter of the two designated so.
+        {"NGC 5", nomme(5)},
+    };
+    for (const auto& [nom, objet] : cas) {
+        EXPECT_EQ(catalogue.Trouver(nom), objet) << nom << " gave " << catalogue.Trouver(nom)->Nom;
+        const auto trouves = catalogue.Chercher(nom, 5);
+        ASSERT_FALSE(trouves.empty()) << nom;
+        EXPECT_EQ(trouves[0].Objet, objet) << nom << " gave " << trouves[0].Objet->Nom;
+        const astro::TRequete requete(astro::CleDeRecherche(nom), astro::CleDeRecherche(nom, nullptr, false));
+        EXPECT_EQ(&objets[catalogue.Noms().Parcourir(requete, 1).at(0).Entree], objet) << nom;
+    }
+    // Both named "Alcor" whole, the one whose name it is first; typed
+    // halfway, the brighter first.
+    const auto alcor = catalogue.Chercher("alcor", 5);
+    ASSERT_EQ(alcor.size(), 2u);
+    EXPECT_EQ(alcor[0].Objet, nomme(1));
+    EXPECT_EQ(alcor[1].Objet, nomme(0));
+    EXPECT_EQ(alcor[1].Accord, TAccord::NomEntier);
+    const auto alc = catalogue.Chercher("alc", 5);
+    ASSERT_EQ(alc.size(), 2u);
+    EXPECT_EQ(alc[0].Objet, nomme(0));
+    EXPECT_EQ(alc[1].Objet, nomme(1));
+}
+
+// Names of the committed catalogue that are one star's or object's own and
+// another's, brighter, other name: the IAU's names of the stars (its Working
+// Group on Star Names' list), the usual French names of the others.
+TEST(CatalogueNomExact, TheCommittedCatalogueNamesWhatIsNamed)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        {"Markab", "α Peg"},   {"Mirzam", "β CMa"},  {"Algenib", "γ Peg"},    {"Alcor", "g UMa"},
+        {"Mizar", "ζ UMa"},    {"Suhail", "λ Vel"},  {"Minkar", "ε Crv"},     {"Gienah", "γ Crv"},
+        {"Aljanah", "ε Cyg"},  {"Toliman", "α2 Cen"}, {"Rastaban", "β Dra"},  {"Eltanin", "γ Dra"},
+        {"Dalim", "α For"},    {"Mirfak", "α Per"},  {"Bételgeuse", "α Ori"}, {"Nébuleuse Trifide", "M 20"},
+        {"Amas de la Ruche", "M 44"}, {"Épi", "α Vir"}};
+    for (const auto& [nom, designation] : cas) {
+        const TObjet* trouve = Catalogue().Trouver(nom);
+        ASSERT_NE(trouve, nullptr) << nom;
+        EXPECT_EQ(Qui(*trouve), designation) << nom << " gave " << trouve->Nom;
+        const astro::TRequete requete(astro::CleDeRecherche(nom), astro::CleDeRecherche(nom, nullptr, false));
+        const auto lus = Catalogue().Noms().Parcourir(requete, 1);
+        ASSERT_EQ(lus.size(), 1u) << nom;
+        EXPECT_EQ(&Catalogue().Objets()[lus[0].Entree], trouve) << nom;
+    }
+}
+
 } // namespace

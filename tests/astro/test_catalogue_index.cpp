@@ -94,7 +94,7 @@ TEST(CatalogueIndex, WhatNamesNoObjectWholeIsNotFound)
 
 bool operator==(const astro::TEntreeTrouvee& a, const astro::TEntreeTrouvee& b)
 {
-    return a.Entree == b.Entree && a.Accord == b.Accord;
+    return a.Entree == b.Entree && a.Accord == b.Accord && a.Sorte == b.Sorte;
 }
 
 void ComparerListes(const astro::TRequete& requete, std::size_t maximum, bool nomEntier, const std::string& texte)

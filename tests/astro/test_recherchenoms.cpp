@@ -9,6 +9,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -150,8 +151,8 @@ TEST_P(RechercheClassee, ScoringEachEntryAndRankingGivesTheSame)
     const astro::TRequete requete = Requete(c.Requete);
     std::vector<astro::TEntreeTrouvee> trouvees;
     for (std::uint32_t e = 0; e < Recherche().Entrees(); ++e)
-        if (const std::optional<TAccord> a = Recherche().Accord(e, requete, c.NomEntier))
-            trouvees.push_back({e, *a});
+        if (const std::optional<astro::TEntreeTrouvee> t = Recherche().Accord(e, requete, c.NomEntier))
+            trouvees.push_back(*t);
     Recherche().Classer(trouvees, c.Maximum);
     EXPECT_EQ(Lus(trouvees), c.Attendus);
 }
@@ -197,6 +198,69 @@ TEST(RechercheNoms, AKeyBeyondTheLimitIsCut)
     recherche.Indexer();
     EXPECT_EQ(recherche.Chercher(Requete("aaa"), 5).size(), 1u);
     EXPECT_EQ(recherche.Chercher(Requete(std::string(65535, 'a').c_str()), 5, true).size(), 1u);
+}
+
+
+// A whole name is ranked by what it is to its entry before the rank: its
+// own name, then a designation, then another name; a beginning by the rank
+// alone. The scan, the entries scored one by one and the index agree.
+TEST(RechercheNoms, AWholeNameRanksOwnNamesThenDesignationsThenOthers)
+{
+    using astro::TSorteDeNom;
+    constexpr TSorteDeNom P = TSorteDeNom::Propre, Ds = TSorteDeNom::Designation, A = TSorteDeNom::Autre;
+    struct TNomDe {
+        const char* Nom;
+        TSorteDeNom Sorte;
+    };
+    const std::vector<std::vector<TNomDe>> entrees = {
+        {{"Mizar", P}, {"ζ UMa", Ds}, {"Alcor", A}, {"Ngc 9", A}},  // the brightest
+        {{"Alcor", P}, {"80 UMa", Ds}},
+        {{"Ngc 9", Ds}, {"Ngc 9", P}},  // the better sort of a key given twice
+        {{"Ngc 8", Ds}, {"Alcorix", A}},
+    };
+    astro::TRechercheNoms recherche;
+    for (std::size_t e = 0; e < entrees.size(); ++e) {
+        recherche.AjouterEntree(static_cast<double>(e));
+        for (const TNomDe& n : entrees[e]) {
+            std::vector<std::uint16_t> mots;
+            const std::string cle = astro::CleDeRecherche(n.Nom, &mots);
+            recherche.AjouterNom(cle, mots, {}, {}, n.Sorte);
+        }
+    }
+    using TLues = std::vector<std::tuple<std::uint32_t, TAccord, TSorteDeNom>>;
+    const auto lues = [](const std::vector<astro::TEntreeTrouvee>& trouvees) {
+        TLues l;
+        for (const astro::TEntreeTrouvee& t : trouvees)
+            l.emplace_back(t.Entree, t.Accord, t.Sorte);
+        return l;
+    };
+    const std::pair<const char*, TLues> cas[] = {
+        {"alcor", {{1, N, P}, {0, N, A}, {3, D, P}}},
+        {"alc", {{0, D, P}, {1, D, P}, {3, D, P}}},
+        {"ngc 9", {{2, N, P}, {0, N, A}}},
+        {"80 uma", {{1, N, Ds}}},
+        {"uma", {{0, M, P}, {1, M, P}}},
+    };
+    for (const auto& [texte, attendues] : cas) {
+        const astro::TRequete requete = Requete(texte);
+        EXPECT_EQ(lues(recherche.Parcourir(requete, 10)), attendues) << texte;
+        std::vector<astro::TEntreeTrouvee> une;
+        for (std::uint32_t e = 0; e < recherche.Entrees(); ++e)
+            if (const auto t = recherche.Accord(e, requete, false))
+                une.push_back(*t);
+        recherche.Classer(une, 10);
+        EXPECT_EQ(lues(une), attendues) << texte;
+    }
+    recherche.Indexer();
+    for (const auto& [texte, attendues] : cas)
+        for (std::size_t maximum = 0; maximum <= attendues.size(); ++maximum) {
+            EXPECT_EQ(lues(recherche.Chercher(Requete(texte), maximum)),
+                      TLues(attendues.begin(), attendues.begin() + static_cast<std::ptrdiff_t>(maximum)))
+                << texte << " max " << maximum;
+            EXPECT_EQ(lues(recherche.Chercher(Requete(texte), maximum, true)),
+                      lues(recherche.Parcourir(Requete(texte), maximum, true)))
+                << texte << " max " << maximum;
+        }
 }
 
 } // namespace
