@@ -104,10 +104,19 @@ constexpr std::size_t TailleExacte = 24;
 
 } // namespace
 
+bool ArrondiDecimal(Etendu a, int d, std::uint64_t& n)
+{
+    if (d < 0 || d > DecimalesExactes || !(a >= 0 && a < Limites[static_cast<std::size_t>(d)]))
+        return false;
+    n = d == 0 && a < LimiteEntiere ? EntierArrondi(a) : ArrondiExact(a, d);
+    return true;
+}
+
 void AjouteChamp(std::string& s, Etendu x, int w, int d)
 {
     const Etendu a = std::fabs(x);
-    if (d > DecimalesExactes || !(a < Limites[static_cast<std::size_t>(d)])) {
+    std::uint64_t arrondi = 0;
+    if (!ArrondiDecimal(a, d, arrondi)) {
         std::string t = MagnitudeDeveloppee(a, d);
         if (x < 0)
             t.insert(t.begin(), '-');
@@ -118,7 +127,7 @@ void AjouteChamp(std::string& s, Etendu x, int w, int d)
     }
     char tampon[TailleExacte];
     char* const fin = tampon + sizeof tampon;
-    char* p = Chiffres(fin, d == 0 && a < LimiteEntiere ? EntierArrondi(a) : ArrondiExact(a, d), d);
+    char* p = Chiffres(fin, arrondi, d);
     if (x < 0)
         *--p = '-';
     const auto n = static_cast<std::size_t>(fin - p);

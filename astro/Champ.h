@@ -4,9 +4,17 @@
 
 #include "astro/Reel.h"
 
+#include <cstdint>
 #include <string>
 
 namespace astro {
+
+// ArrondiDecimal(a, d, n): for a >= 0 and 0 <= d <= 18 with a * 10^d below
+// 10^18, n = a * 10^d rounded to a whole number, a half away from zero, on
+// the exact binary value (what rounding a's exact decimal expansion at d
+// decimals gives), and true; false, n untouched, for any other a or d
+// (NaN and infinities included).
+bool ArrondiDecimal(Etendu a, int d, std::uint64_t& n);
 
 // Champ(x, w, d): x rounded to d decimals (d >= 0), a "-" in front when
 // x < 0, right-aligned by blanks in w characters; a longer text widens the

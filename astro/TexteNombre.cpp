@@ -1,8 +1,11 @@
 #include "astro/TexteNombre.h"
 
+#include "astro/Champ.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace astro {
@@ -139,6 +142,45 @@ std::string TexteExposant(Etendu x, int p, char separateur)
     return Signe(x, r) + mantisse + 'E' + (exposant < 0 ? '-' : '+') + chiffresExposant;
 }
 
+// The fixed text of n / 10^d (n the rounded magnitude), its sign in front.
+std::string TexteArrondi(bool negatif, std::uint64_t n, int d, char separateur)
+{
+    char tampon[24];  // 19 digits, a separator, a leading zero and a sign
+    char* const fin = tampon + sizeof tampon;
+    char* p = fin;
+    for (int i = 0; i < d; ++i, n /= 10)
+        *--p = static_cast<char>('0' + n % 10);
+    if (d > 0)
+        *--p = separateur;
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    if (negatif)
+        *--p = '-';
+    return std::string(p, fin);
+}
+
+// TexteFixe's common case without the decimal expansion: |x| rounded at d
+// decimals in whole units of 10^-d, when that has fewer than p digits. Then
+// the digits from x's first significant one to its d-th decimal are fewer
+// than p too, so rounding at d decimals is the coarser, and the integer
+// part, shorter than p, needs no exponent.
+bool TexteFixeRapide(Etendu x, int p, int d, char separateur, std::string& texte)
+{
+    std::uint64_t n = 0;
+    if (!ArrondiDecimal(std::fabs(x), d, n))
+        return false;
+    constexpr int ChiffresExacts64 = std::numeric_limits<std::uint64_t>::digits10;  // 19
+    std::uint64_t borne = 1;
+    for (int i = 0; i < std::min(p, ChiffresExacts64); ++i)
+        borne *= 10;
+    if (p < ChiffresExacts64 && n >= borne)
+        return false;
+    texte = TexteArrondi(x < 0 && n != 0, n, d, separateur);
+    return true;
+}
+
 } // namespace
 
 std::string TexteNombre(Etendu x, int P, int N, int W)
@@ -161,6 +203,8 @@ std::string TexteFixe(Etendu x, int p, int d, char separateur)
 {
     if (!std::isfinite(x))
         return TexteNonFini(x);
+    if (std::string texte; TexteFixeRapide(x, p, d, separateur, texte))
+        return texte;
     const Decimal r = ArrondiFixe(x, p, d);
     const std::string entiers = PartieEntiere(r);
     if (static_cast<int>(entiers.size()) > p)

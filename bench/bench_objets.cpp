@@ -54,14 +54,17 @@ std::vector<std::string> NomsDesLignes()
     return noms;
 }
 
+// Argument 0: each row at its own instant; 1: every row at one instant, as
+// a list of objects for one night is.
 void BM_LotObjetParLigne(benchmark::State& state)
 {
+    const bool unInstant = state.range(0) == 1;
     const calculs::TCalculateur& objet = *calculs::CalculateurNomme("objet");
     calculs::TContexte contexte;
     contexte.catalogue = &Catalogue();
     std::vector<calculs::TEntrees> lignes;
     for (const std::string& nom : NomsDesLignes()) {
-        const std::size_t i = lignes.size();
+        const std::size_t i = unInstant ? 0 : lignes.size();
         char date[16], heure[8];
         std::snprintf(date, sizeof date, "%02zu-%02zu-%zu", i % 28 + 1, i % 12 + 1, 1990 + i % 40);
         std::snprintf(heure, sizeof heure, "%02zu:%02zu", i % 24, i % 60);
@@ -76,8 +79,9 @@ void BM_LotObjetParLigne(benchmark::State& state)
     }
     state.counters["lignes"] = double(lignes.size());
     state.counters["refusees"] = double(refusees);
+    state.SetLabel(unInstant ? "one instant" : "an instant a row");
 }
-BENCHMARK(BM_LotObjetParLigne)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LotObjetParLigne)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Names typed one key after another: accents, a Greek letter spelt,
 // designations, a word inside names.

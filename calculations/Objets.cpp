@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace calculs::objets {
 
@@ -41,11 +43,25 @@ double Instant(const astro::DateSaisie& date, const astro::HeureSaisie& heure, i
 }
 
 // A catalogue object's mean place of date: its proper motion, then
-// precession.
+// precession. The precession matrix depends on the instant alone, so rows
+// of a batch at one instant share the last one built.
 astro::TCoordEquatoriales PlaceCatalogue(const astro::TObjet& objet, double JJ)
 {
-    return astro::PositionEtoile(
-        {objet.AscDroite * Degre, objet.Declinaison * Degre, objet.MuAscDroite, objet.MuDeclinaison}, JJ);
+    thread_local std::optional<std::pair<double, astro::TPrecessionEtoiles>> derniere;
+    if (!derniere || derniere->first != JJ)
+        derniere.emplace(JJ, astro::TPrecessionEtoiles(JJ));
+    return derniere->second(
+        {objet.AscDroite * Degre, objet.Declinaison * Degre, objet.MuAscDroite, objet.MuDeclinaison});
+}
+
+// The date and time inputs read as the local coordinates read theirs,
+// through texts kept from call to call.
+std::optional<TRefus> LireDateHeure(const TTextes& e, astro::DateSaisie& date, astro::HeureSaisie& heure)
+{
+    thread_local TTextes dateHeure(2);
+    dateHeure[coordonnees::Date].assign(e[Date]);
+    dateHeure[coordonnees::Heure].assign(e[Heure]);
+    return coordonnees::LireDateHeure(dateHeure, date, heure);
 }
 
 // The place of date: a body's apparent one, from the site when one is
@@ -207,7 +223,7 @@ TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& e, const a
     const astro::TObjet& objet = *trouve;
     astro::DateSaisie date;
     astro::HeureSaisie heure;
-    if (std::optional<TRefus> refus = coordonnees::LireDateHeure({e[Date], e[Heure]}, date, heure)) {
+    if (std::optional<TRefus> refus = LireDateHeure(e, date, heure)) {
         // Read as the local coordinates' first two inputs.
         refus->champ = refus->champ == coordonnees::Date ? Date : Heure;
         return r.Refuser(std::move(*refus));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 
 using namespace astro;
@@ -115,6 +118,13 @@ const CasTexteFixe TableTexteFixe[] = {
     // Integer part within p digits, also after rounding.
     {9999.4L, 4, 0, '.', "9999"},
     {999.96L, 4, 1, '.', "1000.0"},
+    // At the edges of 18 exact decimals and of 10^18 units.
+    {0.123456789012345678L, 19, 18, '.', "0.123456789012345678"},
+    {0.99999999999999999999L, 19, 18, '.', "1.000000000000000000"},
+    {999999999999999999.0L, 19, 0, '.', "999999999999999999"},
+    {1000000000000000000.0L, 19, 0, '.', "1000000000000000000"},
+    {99999999999999999.5L, 19, 0, '.', "100000000000000000"},
+    {0.5L, 1, 18, '.', "0.500000000000000000"},
     // Exponent form when the rounded integer part needs more than p digits.
     {9999.6L, 4, 0, '.', "1.000E+04"},
     {123456.0L, 4, 0, '.', "1.235E+05"},
@@ -133,6 +143,65 @@ TEST(TexteFixe, Table)
     for (const auto& c : TableTexteFixe)
         EXPECT_EQ(TexteFixe(c.x, c.p, c.d, c.separateur), c.attendu)
             << static_cast<double>(c.x) << " p=" << c.p << " d=" << c.d;
+}
+
+// The exact decimal expansion that glibc's printf writes, rounded by hand
+// at min(d decimals, p significant digits), a half away from zero; empty
+// where the text would take the exponent form.
+std::string FixeDeReference(Etendu x, int p, int d, char separateur)
+{
+    char tampon[256];
+    std::snprintf(tampon, sizeof tampon, "%.100Lf", std::fabs(x));
+    std::string chiffres = tampon;
+    const auto point = chiffres.find('.');
+    chiffres.erase(point, 1);
+    int entiers = static_cast<int>(point);
+    const auto nonNul = chiffres.find_first_not_of('0');
+    const int premier = nonNul == std::string::npos ? static_cast<int>(chiffres.size()) : static_cast<int>(nonNul);
+    const auto garder = static_cast<std::size_t>(std::min(entiers + d, premier + p));
+    const bool plus = chiffres[garder] >= '5';
+    chiffres.resize(garder);
+    chiffres.resize(std::max(garder, static_cast<std::size_t>(entiers + d)), '0');
+    for (std::size_t i = garder; plus && i-- > 0;) {
+        const bool retenue = chiffres[i] == '9';
+        chiffres[i] = retenue ? '0' : static_cast<char>(chiffres[i] + 1);
+        if (!retenue)
+            break;
+        if (i == 0) {
+            chiffres.insert(chiffres.begin(), '1');
+            ++entiers;
+        }
+    }
+    std::string entier = chiffres.substr(0, static_cast<std::size_t>(entiers));
+    entier.erase(0, std::min(entier.find_first_not_of('0'), entier.size()));
+    if (static_cast<int>(entier.size()) > p)
+        return {};
+    const bool nul = chiffres.find_first_not_of('0') == std::string::npos;
+    std::string texte = x < 0 && !nul ? "-" : "";
+    texte += entier.empty() ? "0" : entier;
+    if (d > 0)
+        texte += separateur + chiffres.substr(static_cast<std::size_t>(entiers), static_cast<std::size_t>(d));
+    return texte;
+}
+
+// Values of every size, decimals and digits at random, halves included.
+TEST(TexteFixe, CommeLeDeveloppementExact)
+{
+    std::mt19937_64 hasard(20270104);
+    std::uniform_real_distribution<double> exposant(-8, 19), mantisse(1, 10);
+    std::uniform_int_distribution<int> decimales(0, 18), chiffres(1, 22), signe(0, 1);
+    for (int i = 0; i < 200000; ++i) {
+        Etendu x = static_cast<Etendu>(mantisse(hasard)) * std::pow(10.0L, std::floor(exposant(hasard)));
+        const int d = decimales(hasard), p = chiffres(hasard);
+        if (i % 4 == 0)  // a half, or next to one, at d decimals
+            x = (std::floor(x * std::pow(10.0L, d)) + 0.5L) / std::pow(10.0L, d);
+        if (signe(hasard))
+            x = -x;
+        const std::string attendu = FixeDeReference(x, p, d, ',');
+        if (!attendu.empty()) {
+            ASSERT_EQ(TexteFixe(x, p, d, ','), attendu) << std::hexfloat << x << " p=" << p << " d=" << d;
+        }
+    }
 }
 
 } // namespace
