@@ -3,6 +3,7 @@
 #include "windows/ChoixObjet.h"
 
 #include "calculations/Csv.h"
+#include "platform/Accessibilite.h"
 #include "platform/Ansi.h"
 #include "platform/Controles.h"
 #include "platform/FichierAtomique.h"
@@ -12,6 +13,7 @@
 #include "windows/FormCourbe.h"
 #include "windows/ListeSoir.h"
 #include "windows/ModeleSoir.h"
+#include "windows/SaisonSoir.h"
 #include "windows/TriClavier.h"
 
 #include <QAbstractButton>
@@ -91,14 +93,7 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
             date ? CalculerNuit() : CalculerTableau();
         });
 
-    // The yes-or-no criteria side by side, as the table of criteria orders them.
-    for (const n::TCase& oui : n::Cases()) {
-        auto* box = new QCheckBox(QString::fromUtf8(oui.libelle), this);
-        box->setObjectName(QString::fromLatin1(oui.nom));
-        grille->addWidget(box, 4, 3 * int(CaseBoxes.size()), 1, 3);
-        connect(box, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
-        CaseBoxes.push_back(box);
-    }
+    CreerCases(grille);
 
     auto* genres = new QGridLayout;
     int i = 0;
@@ -137,6 +132,8 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     CompteLabel = new platform::Label(this, "CompteLabel", QString());
     grille->addWidget(CompteLabel, 7, 0, 1, 6);
 
+    saison_ = new TSaisonSoir(this);
+    connect(saison_, &TSaisonSoir::Pretes, this, [this] { MoisArrives(); });
     modele_ = new TModeleSoir(this);
     tri_ = new TTriSoir(this);
     tri_->setSourceModel(modele_);
@@ -220,6 +217,49 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
 }
 
 TFormSoir::~TFormSoir() = default;
+
+void TFormSoir::CreerCases(QGridLayout* grille)
+{
+    // Side by side, as the table of criteria orders them.
+    auto* cases = new QHBoxLayout;
+    for (const n::TCase& oui : n::Cases()) {
+        auto* box = new QCheckBox(QString::fromUtf8(oui.libelle), this);
+        box->setObjectName(QString::fromLatin1(oui.nom));
+        cases->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
+        CaseBoxes.push_back(box);
+    }
+    cases->addStretch();
+    auto* saison = new platform::Label(this, "SaisonLabel", QString());
+    saison->setAccessibleName(QStringLiteral("Meilleurs mois"));
+    saison->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    saison->ReserverPlace({QStringLiteral("Meilleurs mois en cours de calcul…")});
+    QSizePolicy garde = saison->sizePolicy();
+    garde.setRetainSizeWhenHidden(true);
+    saison->setSizePolicy(garde);
+    saison->hide();
+    SaisonLabel = saison;
+    cases->addWidget(SaisonLabel);
+    grille->addLayout(cases, 4, 0, 1, 6);
+}
+
+bool TFormSoir::MoisPrets() const
+{
+    return saison_->Mois() != nullptr;
+}
+
+void TFormSoir::MoisArrives()
+{
+    SaisonLabel->hide();
+    SaisonLabel->setText(QString());
+    platform::SignalerTexteChange(SaisonLabel);
+    n::TCriteres criteres;
+    // The filter waited for them: a new table; else the column alone.
+    if (LireCriteres(criteres) && criteres.auMieuxCeMois)
+        CalculerTableau();
+    else
+        modele_->DefinirMois(saison_->Mois());
+}
 
 QLineEdit* TFormSoir::NouveauChamp(const char* nom, const QString& libelle, const QString& texte, int ligne, int colonne)
 {
@@ -327,7 +367,15 @@ void TFormSoir::CalculerTableau()
     if (!LireCriteres(criteres) || !nuit_)
         return;
     Liste->Criteres(criteres);
+    saison_->Demander(*nuit_, criteres.hauteurMinimale);
+    criteres.meilleursMois = saison_->Mois();
+    if (!criteres.meilleursMois && !SaisonLabel->isVisible()) {
+        SaisonLabel->setText(QStringLiteral("Meilleurs mois en cours de calcul…"));
+        SaisonLabel->show();
+        platform::SignalerTexteChange(SaisonLabel);
+    }
     modele_->Remplir(nuit_, nuit_->Tableau(criteres), separateur_);
+    modele_->DefinirMois(criteres.meilleursMois);
     const int lignes = modele_->rowCount();
     AucunLabel->setVisible(lignes == 0);
     CompteLabel->setText(lignes == 1 ? QStringLiteral("1 objet retenu par les filtres")
