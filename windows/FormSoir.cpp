@@ -3,7 +3,6 @@
 #include "windows/ChoixObjet.h"
 
 #include "calculations/Csv.h"
-#include "platform/Accessibilite.h"
 #include "platform/Ansi.h"
 #include "platform/Controles.h"
 #include "platform/FichierAtomique.h"
@@ -132,8 +131,6 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     CompteLabel = new platform::Label(this, "CompteLabel", QString());
     grille->addWidget(CompteLabel, 7, 0, 1, 6);
 
-    saison_ = new TSaisonSoir(this);
-    connect(saison_, &TSaisonSoir::Pretes, this, [this] { MoisArrives(); });
     modele_ = new TModeleSoir(this);
     tri_ = new TTriSoir(this);
     tri_->setSourceModel(modele_);
@@ -230,15 +227,9 @@ void TFormSoir::CreerCases(QGridLayout* grille)
         CaseBoxes.push_back(box);
     }
     cases->addStretch();
-    auto* saison = new platform::Label(this, "SaisonLabel", QString());
-    saison->setAccessibleName(QStringLiteral("Meilleurs mois"));
-    saison->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    saison->ReserverPlace({QStringLiteral("Meilleurs mois en cours de calcul…")});
-    QSizePolicy garde = saison->sizePolicy();
-    garde.setRetainSizeWhenHidden(true);
-    saison->setSizePolicy(garde);
-    saison->hide();
-    SaisonLabel = saison;
+    saison_ = new TSaisonSoir(this);
+    connect(saison_, &TSaisonSoir::Pretes, this, [this] { MoisArrives(); });
+    SaisonLabel = saison_->Etat;
     cases->addWidget(SaisonLabel);
     grille->addLayout(cases, 4, 0, 1, 6);
 }
@@ -250,9 +241,6 @@ bool TFormSoir::MoisPrets() const
 
 void TFormSoir::MoisArrives()
 {
-    SaisonLabel->hide();
-    SaisonLabel->setText(QString());
-    platform::SignalerTexteChange(SaisonLabel);
     n::TCriteres criteres;
     // The filter waited for them: a new table; else the column alone.
     if (LireCriteres(criteres) && criteres.auMieuxCeMois)
@@ -369,11 +357,6 @@ void TFormSoir::CalculerTableau()
     Liste->Criteres(criteres);
     saison_->Demander(*nuit_, criteres.hauteurMinimale);
     criteres.meilleursMois = saison_->Mois();
-    if (!criteres.meilleursMois && !SaisonLabel->isVisible()) {
-        SaisonLabel->setText(QStringLiteral("Meilleurs mois en cours de calcul…"));
-        SaisonLabel->show();
-        platform::SignalerTexteChange(SaisonLabel);
-    }
     modele_->Remplir(nuit_, nuit_->Tableau(criteres), separateur_);
     modele_->DefinirMois(criteres.meilleursMois);
     const int lignes = modele_->rowCount();

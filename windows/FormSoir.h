@@ -107,7 +107,8 @@ private:
     // "Ma liste" under the table, its mark in the table and its menu.
     void CreerListe(QGridLayout* grille);
     void CreerMenuTable();
-    // The yes-or-no criteria in a row, and the best months' state beside them.
+    // The yes-or-no criteria in a row, and the best months' state beside
+    // them (saison_ made here).
     void CreerCases(QGridLayout* grille);
     // The best months have come.
     void MoisArrives();

@@ -2,12 +2,33 @@
 
 #include "calculations/Annee.h"
 #include "calculations/Saison.h"
+#include "platform/Accessibilite.h"
+#include "platform/Controles.h"
 
-TSaisonSoir::~TSaisonSoir()
+namespace {
+
+const QString EnCours = QStringLiteral("Meilleurs mois en cours de calcul…");
+
+void Montrer(QLabel* etat, const QString& texte)
 {
-    fil_.request_stop();
-    if (fil_.joinable())
-        fil_.join();
+    etat->setText(texte);
+    etat->setVisible(!texte.isEmpty());
+    platform::SignalerTexteChange(etat);
+}
+
+} // namespace
+
+TSaisonSoir::TSaisonSoir(QWidget* fenetre) : QObject(fenetre)
+{
+    auto* etat = new platform::Label(fenetre, "SaisonLabel", QString());
+    etat->setAccessibleName(QStringLiteral("Meilleurs mois"));
+    etat->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    etat->ReserverPlace({EnCours});
+    QSizePolicy garde = etat->sizePolicy();
+    garde.setRetainSizeWhenHidden(true);
+    etat->setSizePolicy(garde);
+    etat->hide();
+    Etat = etat;
 }
 
 bool TSaisonSoir::TCle::Meme(const TCle& autre) const
@@ -27,6 +48,7 @@ void TSaisonSoir::Demander(const calculs::nuit::TNuit& nuit, double hauteurMinim
     demandee_ = true;
     cle_ = std::move(cle);
     mois_.reset();
+    Montrer(Etat, EnCours);
     const unsigned demande = ++demande_;
     // The thread sees only copies and the catalogue, which no one changes
     // while the program runs; it hands its result back through the event
@@ -47,5 +69,6 @@ void TSaisonSoir::Recevoir(unsigned demande, std::shared_ptr<const TMois> mois)
     if (demande != demande_)
         return;
     mois_ = std::move(mois);
+    Montrer(Etat, QString());
     emit Pretes();
 }

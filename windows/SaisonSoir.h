@@ -8,6 +8,9 @@
 
 #include <QObject>
 
+class QLabel;
+class QWidget;
+
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -18,10 +21,12 @@ class TSaisonSoir : public QObject {
 public:
     using TMois = std::vector<std::uint16_t>;  // each catalogue object's best months (saison::MeilleursMois)
 
-    using QObject::QObject;
-    // Stops a computation under way and waits for its thread, which
-    // touches no Qt object.
-    ~TSaisonSoir() override;
+    // Etat is made in fenetre, for it to lay out.
+    explicit TSaisonSoir(QWidget* fenetre);
+
+    // "Meilleurs mois en cours de calcul…" while they are computed, hidden
+    // (its room kept) once they have come.
+    QLabel* Etat;
 
     // Asks for the months of the catalogue seen from the night's site in
     // its year, above hauteurMinimale; nothing new when they are those
@@ -49,5 +54,7 @@ private:
     TCle cle_;
     unsigned demande_ = 0;  // the number of the last request; an older one's result is dropped
     std::shared_ptr<const TMois> mois_;
+    // Destroyed before the QObject: a computation under way is stopped
+    // and waited for, its result, if posted, dropped with the object.
     std::jthread fil_;
 };
