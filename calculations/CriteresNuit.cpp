@@ -109,6 +109,7 @@ std::span<const TCase> Cases()
     static const TCase table[] = {
         {"--sans-lune", "Seulement quand la Lune est couch\xC3\xA9" "e", "SansLuneBox", &TCriteres::luneCouchee},
         {"--sans-magnitude", "Inclure les objets sans magnitude", "SansMagnitudeBox", &TCriteres::sansMagnitude},
+        {"--meilleur-mois", "Au mieux ce mois-ci", "MeilleurMoisBox", &TCriteres::auMieuxCeMois},
     };
     return table;
 }

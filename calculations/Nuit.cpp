@@ -244,6 +244,8 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
             return;
         if (c.seulementListe && !std::binary_search(liste.begin(), liste.end(), &o))
             return;
+        if (c.auMieuxCeMois && c.meilleursMois && !(((*c.meilleursMois)[i] >> (demande_.mois - 1)) & 1u))
+            return;
 
         TEtape& etape = etapes.etapes[i];
         if (std::isnan(etape.minutesLune)) {

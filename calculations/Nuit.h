@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -81,6 +82,13 @@ struct TCriteres {
     bool luneCouchee = false;            // count only the darkness without the Moon
     bool seulementListe = false;         // only the objects of liste
     std::vector<const astro::TObjet*> liste;
+    // Only the objects whose best months of the year (the year window's,
+    // for the night's site and year at hauteurMinimale) hold the night's
+    // month, by meilleursMois: each catalogue object's months, one bit a
+    // month, January's the lowest (saison::MeilleursMois); a body has none.
+    // Without meilleursMois the filter waits: nothing is left out.
+    bool auMieuxCeMois = false;
+    std::shared_ptr<const std::vector<std::uint16_t>> meilleursMois;
 };
 
 struct TLigne {

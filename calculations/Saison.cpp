@@ -117,4 +117,34 @@ std::vector<std::string> Textes(const TLigne& l, char separateur)
     return t;
 }
 
+TMoisDuMasque Masque(const std::array<bool, 12>& mois)
+{
+    TMoisDuMasque masque = 0;
+    for (std::size_t m = 0; m < mois.size(); ++m)
+        masque |= TMoisDuMasque(mois[m] ? 1u << m : 0u);
+    return masque;
+}
+
+std::string TexteDesMois(TMoisDuMasque masque)
+{
+    std::array<bool, 12> mois{};
+    for (int m = 1; m <= 12; ++m)
+        mois[std::size_t(m - 1)] = Contient(masque, m);
+    return annee::MoisDesMeilleurs(mois);
+}
+
+std::vector<TMoisDuMasque> MeilleursMois(const astro::TCatalogue& catalogue, const annee::TAnneeDuSite& anneeDuSite,
+                                         double hauteurMinimale, std::stop_token arret)
+{
+    const std::span<const astro::TObjet> objets = catalogue.Objets();
+    std::vector<TMoisDuMasque> mois(objets.size(), 0);
+    for (std::size_t i = 0; i < objets.size() && !arret.stop_requested(); ++i)
+        if (objets[i].Corps == astro::TCorps::Aucun && !std::isnan(objets[i].AscDroite)) {
+            const annee::TResultatAnnee r = annee::Calculer(objets[i], anneeDuSite, hauteurMinimale);
+            if (r.refus.empty())
+                mois[i] = Masque(r.annee.meilleurs);
+        }
+    return mois;
+}
+
 } // namespace calculs::saison

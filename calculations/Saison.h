@@ -9,7 +9,9 @@
 #include "calculations/Nuit.h"
 
 #include <cmath>
+#include <cstdint>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -55,5 +57,24 @@ TLigne Ligne(const astro::TObjet& objet, annee::TAnnee annee, double dureeMinima
 // ("novembre à janvier"; empty for none).
 std::span<const char* const> Colonnes();
 std::vector<std::string> Textes(const TLigne& ligne, char separateur);
+
+// Each month as a bit, January's the lowest: a year's best months.
+using TMoisDuMasque = std::uint16_t;
+TMoisDuMasque Masque(const std::array<bool, 12>& mois);
+// The months of a mask as the year window names them ("novembre à
+// janvier"; empty for none).
+std::string TexteDesMois(TMoisDuMasque mois);
+// Whether mois (1 to 12) is among them.
+constexpr bool Contient(TMoisDuMasque masque, int mois) { return (masque >> (mois - 1)) & 1u; }
+
+// MeilleursMois(catalogue, anneeDuSite, hauteurMinimale, arret): every
+// catalogue object's best months, by its index in catalogue.Objets().
+//   gives   the months of annee::Calculer, the year window's (about 0.15 s
+//           for the whole catalogue); none for a body of the Solar System,
+//           an object never above the minimum in darkness, a refused minimum
+//   edge    once arret is asked to stop, returns at the next object with
+//           the months computed so far: the caller drops such a result
+std::vector<TMoisDuMasque> MeilleursMois(const astro::TCatalogue& catalogue, const annee::TAnneeDuSite& anneeDuSite,
+                                         double hauteurMinimale, std::stop_token arret = {});
 
 } // namespace calculs::saison

@@ -3,6 +3,7 @@
 #include "calculations/CriteresNuit.h"
 #include "calculations/Csv.h"
 #include "calculations/ListeObservateur.h"
+#include "calculations/Saison.h"
 #include "calculations/Tableur.h"
 #include "cli/Options.h"
 #include "cli/Sortie.h"
@@ -189,7 +190,7 @@ std::string AideNuit()
         "Utilisation : orvalis-calcul nuit [--lieu LIEU] [--date JJ-MM-AAAA] [--hauteur 30] [--duree 30]\n"
         "              [--magnitude M] [--sans-magnitude] [--type T,T...] [--lune DEGRES] [--sans-lune]\n"
         "              [--constellation C] [--texte TEXTE] [--taille-min M] [--taille-max M]\n"
-        "              [--liste FICHIER] [--heure-ete] [--tableur] [-o SORTIE]\n"
+        "              [--meilleur-mois] [--liste FICHIER] [--heure-ete] [--tableur] [-o SORTIE]\n"
         "\n"
         "Écrit en CSV (séparateur « ; ») les objets du catalogue qui passent au-dessus de la hauteur\n"
         "minimale pendant la nuit noire (Soleil à plus de 18° sous l'horizon), une ligne par objet :\n"
@@ -213,6 +214,9 @@ std::string AideNuit()
         "  --constellation C   abréviation de l'UAI (Ori, UMa...)\n"
         "  --texte TEXTE       recherche dans les noms, comme la recherche du catalogue\n"
         "  --taille-min M, --taille-max M  grand axe en minutes d'arc ; un objet sans taille ne passe pas\n"
+        "  --meilleur-mois     seulement les objets au mieux ce mois-ci : le mois de la nuit est\n"
+        "                      parmi leurs meilleurs mois de l'année (ceux de la fenêtre de\n"
+        "                      l'année, pour le lieu, l'année et la hauteur minimale)\n"
         "  --liste FICHIER     seulement les objets de la liste (CSV, colonne « objet »)\n"
         "  --heure-ete         l'heure d'été\n"
         "  --tableur           le tableau comme un tableur le lit (taille en grand_axe et petit_axe)\n"
@@ -274,6 +278,11 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     }
 
     const TNuit nuit(catalogue, demande);
+    if (criteres.auMieuxCeMois) {
+        const calculs::annee::TAnneeDuSite anneeDuSite(demande.site, demande.heure, demande.annee);
+        criteres.meilleursMois = std::make_shared<const std::vector<std::uint16_t>>(
+            calculs::saison::MeilleursMois(catalogue, anneeDuSite, criteres.hauteurMinimale));
+    }
     const std::vector<TLigne> lignes = nuit.Tableau(criteres);
 
     if (o.sortie.empty()) {

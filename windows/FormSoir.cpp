@@ -12,6 +12,7 @@
 #include "windows/FormCourbe.h"
 #include "windows/ListeSoir.h"
 #include "windows/ModeleSoir.h"
+#include "windows/SaisonSoir.h"
 #include "windows/TriClavier.h"
 
 #include <QAbstractButton>
@@ -91,14 +92,7 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
             date ? CalculerNuit() : CalculerTableau();
         });
 
-    // The yes-or-no criteria side by side, as the table of criteria orders them.
-    for (const n::TCase& oui : n::Cases()) {
-        auto* box = new QCheckBox(QString::fromUtf8(oui.libelle), this);
-        box->setObjectName(QString::fromLatin1(oui.nom));
-        grille->addWidget(box, 4, 3 * int(CaseBoxes.size()), 1, 3);
-        connect(box, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
-        CaseBoxes.push_back(box);
-    }
+    CreerCases(grille);
 
     auto* genres = new QGridLayout;
     int i = 0;
@@ -221,6 +215,40 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
 
 TFormSoir::~TFormSoir() = default;
 
+void TFormSoir::CreerCases(QGridLayout* grille)
+{
+    // Side by side, as the table of criteria orders them.
+    auto* cases = new QHBoxLayout;
+    for (const n::TCase& oui : n::Cases()) {
+        auto* box = new QCheckBox(QString::fromUtf8(oui.libelle), this);
+        box->setObjectName(QString::fromLatin1(oui.nom));
+        cases->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
+        CaseBoxes.push_back(box);
+    }
+    cases->addStretch();
+    saison_ = new TSaisonSoir(this);
+    connect(saison_, &TSaisonSoir::Pretes, this, [this] { MoisArrives(); });
+    SaisonLabel = saison_->Etat;
+    cases->addWidget(SaisonLabel);
+    grille->addLayout(cases, 4, 0, 1, 6);
+}
+
+bool TFormSoir::MoisPrets() const
+{
+    return saison_->Mois() != nullptr;
+}
+
+void TFormSoir::MoisArrives()
+{
+    n::TCriteres criteres;
+    // The filter waited for them: a new table; else the column alone.
+    if (LireCriteres(criteres) && criteres.auMieuxCeMois)
+        CalculerTableau();
+    else
+        modele_->DefinirMois(saison_->Mois());
+}
+
 QLineEdit* TFormSoir::NouveauChamp(const char* nom, const QString& libelle, const QString& texte, int ligne, int colonne)
 {
     auto* grille = static_cast<QGridLayout*>(layout());
@@ -327,7 +355,10 @@ void TFormSoir::CalculerTableau()
     if (!LireCriteres(criteres) || !nuit_)
         return;
     Liste->Criteres(criteres);
+    saison_->Demander(*nuit_, criteres.hauteurMinimale);
+    criteres.meilleursMois = saison_->Mois();
     modele_->Remplir(nuit_, nuit_->Tableau(criteres), separateur_);
+    modele_->DefinirMois(criteres.meilleursMois);
     const int lignes = modele_->rowCount();
     AucunLabel->setVisible(lignes == 0);
     CompteLabel->setText(lignes == 1 ? QStringLiteral("1 objet retenu par les filtres")

@@ -24,6 +24,7 @@ class QPushButton;
 class QTableView;
 class TListeSoir;
 class TModeleSoir;
+class TSaisonSoir;
 class TTriSoir;
 
 class TFormSoir : public FenetreCalcul {
@@ -53,6 +54,9 @@ public:
     // The night the table comes from; nullptr while none could be computed.
     const calculs::nuit::TNuit* Nuit() const { return nuit_.get(); }
     const TModeleSoir* Modele() const { return modele_; }
+    // The best months of the night's site, year and minimum altitude have
+    // come: their column is filled, their filter applied.
+    bool MoisPrets() const;
     // The field a criterion is typed in (its message beside it, named after
     // it with "Message"); nullptr for one the window has no field for.
     QLineEdit* Champ(calculs::nuit::TCle cle) const;
@@ -74,6 +78,9 @@ public:
     QLabel* NuitLabel;
     QLabel* AucunLabel;
     QLabel* CompteLabel;
+    // Says, while the best months are computed, that their column and
+    // filter wait for them; hidden once they have come.
+    QLabel* SaisonLabel;
     QTableView* Table;
     // The table's menu (the Menu key, Shift+F10, a right click): the list's
     // commands and "Trier par".
@@ -100,6 +107,11 @@ private:
     // "Ma liste" under the table, its mark in the table and its menu.
     void CreerListe(QGridLayout* grille);
     void CreerMenuTable();
+    // The yes-or-no criteria in a row, and the best months' state beside
+    // them (saison_ made here).
+    void CreerCases(QGridLayout* grille);
+    // The best months have come.
+    void MoisArrives();
     // The rows chosen, else the current one.
     std::vector<const astro::TObjet*> ObjetsChoisis() const;
     // The list's count and how many rows of the table it holds.
@@ -110,6 +122,7 @@ private:
     std::vector<TChamp> champs_;
     TModeleSoir* modele_;
     TTriSoir* tri_;
+    TSaisonSoir* saison_;
     char separateur_;
     // The night's civil times follow the summer-time box at once.
     TSuiviHeureEte suiviHeureEte_{[this] { CalculerNuit(); }};

@@ -1,5 +1,7 @@
 #include "windows/ModeleSoir.h"
 
+#include "calculations/Saison.h"
+
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -66,7 +68,34 @@ int TModeleSoir::rowCount(const QModelIndex& parent) const
 
 int TModeleSoir::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(n::Colonnes().size()) + 1;
+    return parent.isValid() ? 0 : ColonneMois() + 1;
+}
+
+void TModeleSoir::DefinirMois(std::shared_ptr<const std::vector<std::uint16_t>> mois)
+{
+    mois_ = std::move(mois);
+    if (!lignes_.empty())
+        emit dataChanged(index(0, ColonneMois()), index(rowCount() - 1, ColonneMois()));
+}
+
+QVariant TModeleSoir::DonneeMois(int rangee, int role) const
+{
+    const astro::TObjet* objet = lignes_[std::size_t(rangee)].objet;
+    const std::uint16_t masque =
+        mois_ ? (*mois_)[std::size_t(objet - nuit_->Catalogue().Objets().data())] : std::uint16_t(0);
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return QString::fromStdString(calculs::saison::TexteDesMois(masque));
+    if (role != Qt::UserRole)
+        return {};
+    // The order of the first months named; none after every month.
+    if (masque == 0)
+        return std::numeric_limits<double>::infinity();
+    if (masque == 0xFFF)
+        return 0.0;
+    int premier = 1;
+    while (!calculs::saison::Contient(masque, premier) || calculs::saison::Contient(masque, premier == 1 ? 12 : premier - 1))
+        ++premier;
+    return double(premier);
 }
 
 void TModeleSoir::DefinirListe(std::function<bool(const astro::TObjet*)> dansListe)
@@ -103,6 +132,8 @@ QVariant TModeleSoir::data(const QModelIndex& index, int role) const
             return dans ? 0.0 : 1.0;
         return {};
     }
+    if (index.column() == ColonneMois())
+        return DonneeMois(index.row(), role);
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return QString::fromStdString(Affiches(index.row())[Exportee(index.column())]);
     if (role == Qt::UserRole)
@@ -116,6 +147,8 @@ QVariant TModeleSoir::headerData(int section, Qt::Orientation orientation, int r
         return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
     if (section == ColonneListe())
         return role == Qt::DisplayRole || role == Qt::ToolTipRole ? QStringLiteral("Ma liste") : QVariant();
+    if (section == ColonneMois())
+        return role == Qt::DisplayRole || role == Qt::ToolTipRole ? QStringLiteral("Meilleurs mois") : QVariant();
     const std::size_t exportee = Exportee(section);
     if (role == Qt::DisplayRole && exportee < std::size(TitresDesColonnes))
         return QString::fromUtf8(TitresDesColonnes[exportee]);

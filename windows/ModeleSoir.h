@@ -7,7 +7,8 @@
 // Julian day for the times (a night runs past midnight), the text otherwise.
 // The columns stand in the order shown, which a screen reader follows: the
 // object's name, then ColonneListe, "oui" for a row in the observer's list,
-// then the command line's other columns in its order.
+// then the command line's other columns in its order, last ColonneMois, the
+// best months of the year (which the export leaves out, as the command line).
 #pragma once
 
 #include "calculations/Nuit.h"
@@ -15,6 +16,7 @@
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,12 +48,19 @@ public:
     // The table's column of the command line's column exportee (its index
     // in calculs::nuit::Colonnes()).
     static int ColonneDe(std::size_t exportee);
+    // The column of the best months, after the command line's; mois gives
+    // each catalogue object's (calculs::saison::MeilleursMois) for the
+    // night's site and year, nullptr while they are computed (the column
+    // empty). Setting them redraws that column alone.
+    static int ColonneMois() { return int(calculs::nuit::Colonnes().size()) + 1; }
+    void DefinirMois(std::shared_ptr<const std::vector<std::uint16_t>> mois);
     void DefinirListe(std::function<bool(const astro::TObjet*)> dansListe);
     void ListeChangee();
     bool DansListe(int rangee) const;
 
 private:
     QVariant Cle(int rangee, int colonne) const;
+    QVariant DonneeMois(int rangee, int role) const;
     // What a row's cells show where it differs from the export: on a night
     // in which the civil time changes, each time with its offset.
     const std::vector<std::string>& Affiches(int rangee) const;
@@ -63,6 +72,7 @@ private:
     mutable std::vector<std::vector<std::string>> textes_;
     mutable std::vector<std::vector<std::string>> affiches_;
     std::function<bool(const astro::TObjet*)> dansListe_;
+    std::shared_ptr<const std::vector<std::uint16_t>> mois_;
 };
 
 // Sorts on the cells' keys; without a sort column the rows keep the

@@ -7,6 +7,8 @@
 // profiles; with the Moon down, against ERFA's Moon.
 #include "calculations/Saison.h"
 
+#include "calculations/Nuit.h"
+
 #include <erfa.h>
 #include <erfam.h>
 #include <gtest/gtest.h>
@@ -268,6 +270,90 @@ TEST(Saison, SansLuneCommeLeBalayage)
             const double noirTotal = std::accumulate(tout.minutes.begin(), tout.minutes.end(), 0.0);
             EXPECT_TRUE(noirTotal == 0 || heures < 0.8 * noirTotal) << heures << " of " << noirTotal;
         }
+    }
+}
+
+// The best months of the whole catalogue, as Ce soir's column and filter
+// take them: each object's those of the year window, from each site and
+// profile; none for a body; the months' texts from the mask are the
+// window's.
+TEST(Saison, MeilleursMoisDuCatalogueCommeLaFenetreAnnee)
+{
+    const std::span<const astro::TObjet> objets = Catalogue().Objets();
+    for (const TLieu& lieu : Lieux)
+        for (const char* profil : {Profils[0], Profils[1]}) {
+            SCOPED_TRACE(std::string(lieu.nom) + ", profil «" + profil + "»");
+            const astro::TSiteNuit site = Site(lieu, profil);
+            const annee::TAnneeDuSite anneeDuSite(site, {lieu.decalage}, Annee);
+            const std::vector<saison::TMoisDuMasque> mois = saison::MeilleursMois(Catalogue(), anneeDuSite, Minimum);
+            ASSERT_EQ(mois.size(), objets.size());
+            std::vector<const astro::TObjet*> cas;
+            for (const char* nom : Objets)
+                cas.push_back(&Objet(nom));
+            for (const char* nom : {"Lune", "Jupiter"})
+                cas.push_back(&Objet(nom));
+            // And every 97th object, whatever it is.
+            for (std::size_t i = 0; i < objets.size(); i += 97)
+                cas.push_back(&objets[i]);
+            for (const astro::TObjet* objet : cas) {
+                const std::size_t i = std::size_t(objet - objets.data());
+                const annee::TResultatAnnee fenetre = annee::Calculer(*objet, site, {lieu.decalage}, Annee, Minimum);
+                const std::string attendu = fenetre.refus.empty() ? annee::MoisDesMeilleurs(fenetre.annee.meilleurs) : "";
+                EXPECT_EQ(saison::TexteDesMois(mois[i]), attendu) << objet->Nom;
+                for (int m = 1; m <= 12; ++m)
+                    EXPECT_EQ(saison::Contient(mois[i], m), fenetre.refus.empty() && fenetre.annee.meilleurs[std::size_t(m - 1)])
+                        << objet->Nom << " " << m;
+            }
+        }
+}
+
+TEST(Saison, MeilleursMoisArretesNeDonnentRien)
+{
+    const annee::TAnneeDuSite anneeDuSite(Site(Lieux[0], ""), {Lieux[0].decalage}, Annee);
+    std::stop_source arret;
+    arret.request_stop();
+    const std::vector<saison::TMoisDuMasque> mois =
+        saison::MeilleursMois(Catalogue(), anneeDuSite, Minimum, arret.get_token());
+    EXPECT_EQ(mois.size(), Catalogue().Objets().size());
+    EXPECT_EQ(std::ranges::count(mois, 0), std::ptrdiff_t(mois.size()));
+}
+
+// "Au mieux ce mois-ci": exactly the rows of the same table whose best
+// months hold the night's month, in the table's order, in months of both
+// ends of the year and in summer; without the months, the filter waits and leaves
+// nothing out.
+TEST(Saison, AuMieuxCeMoisGardeLesObjetsDontLeMoisEstParmiLesMeilleurs)
+{
+    const TLieu& lieu = Lieux[0];
+    for (const int mois : {1, 8, 12}) {
+        SCOPED_TRACE(mois);
+        nuit::TDemande d;
+        d.annee = Annee;
+        d.mois = mois;
+        d.jour = 15;
+        d.site = Site(lieu, Profils[1]);
+        d.heure = {lieu.decalage};
+        const nuit::TNuit laNuit(Catalogue(), d);
+        nuit::TCriteres c;
+        c.hauteurMinimale = Minimum;
+        const std::vector<nuit::TLigne> tout = laNuit.Tableau(c);
+        const annee::TAnneeDuSite anneeDuSite(d.site, d.heure, Annee);
+        const auto masques = std::make_shared<const std::vector<std::uint16_t>>(
+            saison::MeilleursMois(Catalogue(), anneeDuSite, Minimum));
+        c.auMieuxCeMois = true;
+        EXPECT_EQ(laNuit.Tableau(c).size(), tout.size()) << "the filter waits for the months";
+        c.meilleursMois = masques;
+        std::vector<const astro::TObjet*> attendus;
+        for (const nuit::TLigne& l : tout)
+            if (saison::Contient((*masques)[std::size_t(l.objet - Catalogue().Objets().data())], mois))
+                attendus.push_back(l.objet);
+        std::vector<const astro::TObjet*> gardes;
+        for (const nuit::TLigne& l : laNuit.Tableau(c))
+            gardes.push_back(l.objet);
+        EXPECT_EQ(gardes, attendus);
+        EXPECT_FALSE(attendus.empty());
+        EXPECT_LT(attendus.size(), tout.size());
+        EXPECT_TRUE(std::ranges::none_of(gardes, [](const astro::TObjet* o) { return o->Corps != astro::TCorps::Aucun; }));
     }
 }
 

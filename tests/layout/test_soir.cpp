@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +59,9 @@ protected:
         soir_ = static_cast<TFormSoir*>(cadre_->widget());
         soir_->DateEdit->setText(QStringLiteral("25-12-2026"));
         ASSERT_NE(soir_->Nuit(), nullptr);
+        // The best months come in the background: once here, no test sees
+        // its table change under it.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return soir_->MoisPrets(); }, 60000));
     }
     void TearDown() override
     {
@@ -225,16 +229,20 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         const char* lune;
         bool sansLune;
         bool sansMagnitude;
+        bool meilleurMois;
         const char* texte;
         std::vector<n::TGenre> genres;  // none: every type
     };
     const TCas cas[] = {
-        {"25-12-2026", "", "0", false, false, "", {}},
-        {"25-12-2026", "8", "20", false, false, "", {n::TGenre::Galaxie, n::TGenre::AmasGlobulaire}},
-        {"25-12-2026", "8", "20", false, true, "", {n::TGenre::Galaxie, n::TGenre::AmasGlobulaire}},
+        {"25-12-2026", "", "0", false, false, false, "", {}},
+        {"25-12-2026", "8", "20", false, false, false, "", {n::TGenre::Galaxie, n::TGenre::AmasGlobulaire}},
+        {"25-12-2026", "8", "20", false, true, false, "", {n::TGenre::Galaxie, n::TGenre::AmasGlobulaire}},
         // Near the new Moon: a dark time without it.
-        {"08-01-2027", "", "0", true, false, "", {n::TGenre::Etoile}},
-        {"25-12-2026", "", "0", false, false, "amas", {}},
+        {"08-01-2027", "", "0", true, false, false, "", {n::TGenre::Etoile}},
+        {"25-12-2026", "", "0", false, false, false, "amas", {}},
+        // The objects at their best in the month, in a new year's night too.
+        {"25-12-2026", "", "0", false, false, true, "", {}},
+        {"08-01-2027", "9", "0", false, false, true, "", {n::TGenre::Galaxie, n::TGenre::AmasOuvert}},
     };
     QTemporaryDir dossier;
     ASSERT_TRUE(dossier.isValid());
@@ -246,6 +254,7 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         soir_->findChild<QCheckBox*>(QStringLiteral("SansLuneBox"))->setChecked(c.sansLune);
         soir_->findChild<QCheckBox*>(QStringLiteral("SansMagnitudeBox"))->setChecked(c.sansMagnitude);
         soir_->TexteEdit->setText(QString::fromLatin1(c.texte));
+        soir_->findChild<QCheckBox*>(QStringLiteral("MeilleurMoisBox"))->setChecked(c.meilleurMois);
         QStringList arguments{QStringLiteral("nuit"), QStringLiteral("--date"), QString::fromLatin1(c.date),
                               QStringLiteral("--lieu"),
                               QString::fromStdString(LieuCourant.LatTexte + "/" + LieuCourant.LonTexte + "/"
@@ -259,6 +268,8 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
             arguments << QStringLiteral("--sans-magnitude");
         if (*c.texte)
             arguments << QStringLiteral("--texte") << QString::fromLatin1(c.texte);
+        if (c.meilleurMois)
+            arguments << QStringLiteral("--meilleur-mois");
         QStringList types;
         for (std::size_t k = 0; k < soir_->GenreBoxes.size(); ++k) {
             const n::TNomDeGenre& g = n::NomsDesGenres()[k];
@@ -270,6 +281,8 @@ TEST_F(Soir, ExportIsTheCommandLinesTable)
         if (!types.empty())
             arguments << QStringLiteral("--type") << types.join(QLatin1Char(','));
 
+        // A new year's night computes its months: the filter waits for them.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return soir_->MoisPrets(); }, 60000));
         const QString chemin = dossier.filePath(QStringLiteral("soir.csv"));
         ASSERT_TRUE(soir_->Exporter(chemin));
         QFile fichier(chemin);
