@@ -4,6 +4,7 @@
 #include "astro/Nuit.h"
 
 #include "astro/Balayage.h"
+#include "astro/PassagesBords.h"
 #include "astro/Racine.h"
 
 #include <algorithm>
@@ -48,21 +49,6 @@ std::pair<double, bool> PlancherDuProfil(const TEnveloppeHorizon& enveloppe, dou
 {
     const double plancher = std::max(minimum, enveloppe.Bas());
     return {plancher, !enveloppe.Vide() && enveloppe.Haut() > plancher};
-}
-
-// The union of two lists of intervals, those that touch joined.
-TIntervalles Reunion(const TIntervalles& a, const TIntervalles& b)
-{
-    TIntervalles tous(a);
-    tous.insert(tous.end(), b.begin(), b.end());
-    std::sort(tous.begin(), tous.end(), [](const TIntervalle& x, const TIntervalle& y) { return x.Debut < y.Debut; });
-    TIntervalles r;
-    for (const TIntervalle& i : tous)
-        if (!r.empty() && i.Debut <= r.back().Fin + Precision)
-            r.back().Fin = std::max(r.back().Fin, i.Fin);
-        else
-            r.push_back(i);
-    return r;
 }
 
 // The scan against the profile.
@@ -217,19 +203,32 @@ private:
     double meridien_, ecart_, haute_, basse_;
 };
 
-} // namespace
-
-TIntervalles DessusDuProfil(const TIntervalles& Candidats,
-                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
-                            const THorizon& Horizon, double Latitude)
+// The margin above the minimum and the horizon at an instant, degrees.
+double Marge(const std::function<void(double, double&, double&)>& Direction, double Minimum,
+             const TEnveloppeHorizon& Enveloppe, double t)
 {
-    return DessusDuProfil(Candidats, Direction, Minimum, TEnveloppeHorizon(Horizon), Latitude);
+    double hauteur, azimut;
+    Direction(t, hauteur, azimut);
+    return hauteur - std::max(Minimum, Enveloppe.Hauteur(azimut));
 }
 
-TIntervalles DessusDuProfil(const TIntervalles& Candidats,
-                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
-                            const TEnveloppeHorizon& Enveloppe, double Latitude)
+// The edge between two nodes on either side: regula falsi, the Illinois
+// way, a few steps, then halving to Precision. Racine steps from its b:
+// given the later node first, it steps from the earlier one, the rounding
+// the stretches' times have always had.
+double Bord(const std::function<void(double, double&, double&)>& Direction, double Minimum,
+            const TEnveloppeHorizon& Enveloppe, const passages::TBord& bord)
 {
+    return Racine([&](double t) { return Marge(Direction, Minimum, Enveloppe, t); }, bord.t1, bord.m1, bord.t0,
+                  bord.m0, {.Tolerance = Precision, .Interpolations = 8, .Residu = 1e-7});
+}
+
+// DessusDuProfil's scan, its edges left bracketed by the nodes around them.
+passages::TEtendues EtenduesDuProfil(const TIntervalles& Candidats,
+                                     const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                                     const TEnveloppeHorizon& Enveloppe, double Latitude)
+{
+    using passages::TBord;
     // dh/dt = -rotation cos(latitude) sin(azimuth); |dA/dt| is at most
     // rotation (|sin latitude| + cos latitude tan h).
     const double sinLat = std::abs(std::sin(Latitude)), cosLat = std::cos(Latitude);
@@ -249,14 +248,6 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
         n.marge = n.hauteur - std::max(Minimum, Enveloppe.Hauteur(n.azimut));
         return n;
     };
-    // The edge between two nodes on either side: regula falsi, the
-    // Illinois way, a few steps, then halving to Precision. Racine steps
-    // from its b: given the later node first, it steps from the earlier
-    // one, the rounding the stretches' times have always had.
-    const auto bord = [&](const TNoeud& a, const TNoeud& b) {
-        return Racine([&](double t) { return noeud(t).marge; }, b.t, b.marge, a.t, a.marge,
-                      {.Tolerance = Precision, .Interpolations = 8, .Residu = 1e-7});
-    };
     // Whether the margin keeps its sign from one node to the next: the
     // altitude within what its speed allows between them, the profile
     // within its extremes over the azimuths between theirs (the shorter
@@ -271,15 +262,15 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
         return a.marge >= 0 ? milieu - ecart >= std::max(Minimum, haut) : milieu + ecart < std::max(Minimum, bas);
     };
 
-    TIntervalles r;
+    passages::TEtendues r;
     if (Candidats.empty())
         return r;
     for (const TIntervalle& candidat : Candidats) {
         TNoeud n0 = noeud(candidat.Debut);
-        double ouverture = candidat.Debut;
+        TBord ouverture = TBord::Exact(candidat.Debut);
         const auto suivant = [&](const TNoeud& n1) {
             if ((n0.marge >= 0) != (n1.marge >= 0)) {
-                const double b = bord(n0, n1);
+                const TBord b{n0.t, n0.marge, n1.t, n1.marge};
                 if (n0.marge >= 0)
                     r.push_back({ouverture, b});
                 else
@@ -325,9 +316,32 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
             passer(passer, n0, n1, 0, sommets.Nombre());
         }
         if (n0.marge >= 0)
-            r.push_back({ouverture, candidat.Fin});
+            r.push_back({ouverture, TBord::Exact(candidat.Fin)});
     }
     return r;
+}
+
+} // namespace
+
+TIntervalles DessusDuProfil(const TIntervalles& Candidats,
+                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                            const TEnveloppeHorizon& Enveloppe, double Latitude)
+{
+    const auto raffiner = [&](const passages::TBord& b) { return Bord(Direction, Minimum, Enveloppe, b); };
+    TIntervalles r;
+    for (passages::TEtendue& e : EtenduesDuProfil(Candidats, Direction, Minimum, Enveloppe, Latitude)) {
+        passages::Affiner(e.Debut, raffiner);
+        passages::Affiner(e.Fin, raffiner);
+        r.push_back({e.Debut.t0, e.Fin.t0});
+    }
+    return r;
+}
+
+TIntervalles DessusDuProfil(const TIntervalles& Candidats,
+                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                            const THorizon& Horizon, double Latitude)
+{
+    return DessusDuProfil(Candidats, Direction, Minimum, TEnveloppeHorizon(Horizon), Latitude);
 }
 
 TPlaceFixe PlaceFixe(const double Vers[3])
@@ -424,11 +438,17 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
             }
             std::swap(aBalayer, restes);
         }
-        std::sort(vus.begin(), vus.end(), [](const TIntervalle& a, const TIntervalle& b) { return a.Debut < b.Debut; });
-        const TIntervalles balayes = DessusDuProfil(
-            aBalayer, [&](double t, double& h, double& a) { Ciel.HauteurAzimut(Place.Vers, t, h, a); }, Minimum,
-            enveloppe, latitude);
-        p = PlusLongDansPermis(Reunion(vus, balayes), {{debut, fin}});
+        // The edges are refined only where the union or the choice of the
+        // longest asks for them: the same stretch, to the bit.
+        const std::function<void(double, double&, double&)> direction = [&](double t, double& h, double& a) {
+            Ciel.HauteurAzimut(Place.Vers, t, h, a);
+        };
+        const auto raffiner = [&](const passages::TBord& b) { return Bord(direction, Minimum, enveloppe, b); };
+        passages::TEtendues etendues = EtenduesDuProfil(aBalayer, direction, Minimum, enveloppe, latitude);
+        for (const TIntervalle& i : vus)
+            etendues.push_back({passages::TBord::Exact(i.Debut), passages::TBord::Exact(i.Fin)});
+        p = PlusLongDansPermis(passages::PlusLongs(passages::Reunion(std::move(etendues), Precision, raffiner), raffiner),
+                               {{debut, fin}});
     } else
         p = PlusLongDansPermis(au_dessus(plancher), Permis);
     const double reference = MilieuDeReference(Ciel);
