@@ -256,6 +256,11 @@ passages::TEtendues EtenduesDuProfil(const TIntervalles& Candidats,
         if ((a.marge >= 0) != (b.marge >= 0))
             return false;
         const double ecart = vitesse * (b.t - a.t) / 2, milieu = (a.hauteur + b.hauteur) / 2;
+        // Settled by the minimum or the whole profile's extremes (which
+        // bound those over the arc) without the arc's.
+        const double plusBas = a.marge >= 0 ? milieu - ecart : milieu + ecart;
+        if (plusBas < Minimum || plusBas >= sommet)
+            return (plusBas < Minimum) != (a.marge >= 0);
         const double tour = Enroule(b.azimut - a.azimut), elargi = MargeAzimut + ElargissementArc * std::abs(tour);
         const auto [bas, haut] = Enveloppe.Extremes((tour >= 0 ? a.azimut : b.azimut) - elargi,
                                                     std::abs(tour) + 2 * elargi);
