@@ -305,6 +305,11 @@ passages::TEtendues EtenduesDuProfil(const TIntervalles& Candidats,
                 if (pas <= PasProfilMinimal || std::abs(Enroule(n1.azimut - n0.azimut)) <= TourMaximal)
                     break;
             }
+            // Most steps are settled whole, their vertices never listed.
+            if (regle(n0, n1)) {
+                suivant(n1);
+                continue;
+            }
             const TSommetsPasses sommets(Enveloppe, n0.azimut, n1.azimut);
             const double t0 = n0.t, duree = n1.t - t0;
             const auto passer = [&](const auto& soi, const TNoeud& a, const TNoeud& b, std::size_t i,
