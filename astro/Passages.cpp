@@ -413,8 +413,11 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
         // sweeps the object is seen, below its lowest there hidden; only
         // the stretches between the two are scanned against it, and those
         // are narrowed again (a shorter stretch sweeps fewer azimuths).
-        TIntervalles vus, restes, haut, bas;
-        TIntervalles aBalayer = Intersection(au_dessus(plancher), Permis);
+        // (Lists kept from one object to the next of a thread: their
+        // allocations cost a tenth of the profile's work.)
+        thread_local TIntervalles vus, restes, haut, bas, aBalayer;
+        vus.clear();
+        aBalayer = Intersection(au_dessus(plancher), Permis);
         const TBornesFixe bornes(Ciel, Place, transit);
         for (int tour = 0; tour < Affinages && !aBalayer.empty(); ++tour) {
             restes.clear();
