@@ -203,26 +203,6 @@ private:
     double meridien_, ecart_, haute_, basse_;
 };
 
-// The margin above the minimum and the horizon at an instant, degrees.
-double Marge(const std::function<void(double, double&, double&)>& Direction, double Minimum,
-             const TEnveloppeHorizon& Enveloppe, double t)
-{
-    double hauteur, azimut;
-    Direction(t, hauteur, azimut);
-    return hauteur - std::max(Minimum, Enveloppe.Hauteur(azimut));
-}
-
-// The edge between two nodes on either side: regula falsi, the Illinois
-// way, a few steps, then halving to Precision. Racine steps from its b:
-// given the later node first, it steps from the earlier one, the rounding
-// the stretches' times have always had.
-double Bord(const std::function<void(double, double&, double&)>& Direction, double Minimum,
-            const TEnveloppeHorizon& Enveloppe, const passages::TBord& bord)
-{
-    return Racine([&](double t) { return Marge(Direction, Minimum, Enveloppe, t); }, bord.t1, bord.m1, bord.t0,
-                  bord.m0, {.Tolerance = Precision, .Interpolations = 8, .Residu = 1e-7});
-}
-
 // DessusDuProfil's scan, its edges left bracketed by the nodes around them.
 passages::TEtendues EtenduesDuProfil(const TIntervalles& Candidats,
                                      const std::function<void(double, double&, double&)>& Direction, double Minimum,
@@ -337,7 +317,7 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                             const std::function<void(double, double&, double&)>& Direction, double Minimum,
                             const TEnveloppeHorizon& Enveloppe, double Latitude)
 {
-    const auto raffiner = [&](const passages::TBord& b) { return Bord(Direction, Minimum, Enveloppe, b); };
+    const auto raffiner = [&](const passages::TBord& b) { return passages::Bord(Direction, Minimum, Enveloppe, b); };
     TIntervalles r;
     for (passages::TEtendue& e : EtenduesDuProfil(Candidats, Direction, Minimum, Enveloppe, Latitude)) {
         passages::Affiner(e.Debut, raffiner);
@@ -456,7 +436,7 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
         const std::function<void(double, double&, double&)> direction = [&](double t, double& h, double& a) {
             Ciel.HauteurAzimut(Place.Vers, t, h, a);
         };
-        const auto raffiner = [&](const passages::TBord& b) { return Bord(direction, Minimum, enveloppe, b); };
+        const auto raffiner = [&](const passages::TBord& b) { return passages::Bord(direction, Minimum, enveloppe, b); };
         passages::TEtendues etendues = EtenduesDuProfil(aBalayer, direction, Minimum, enveloppe, latitude);
         for (const TIntervalle& i : vus)
             etendues.push_back({passages::TBord::Exact(i.Debut), passages::TBord::Exact(i.Fin)});

@@ -1,12 +1,16 @@
 // The stretches of the scan against a horizon with their edges left
 // bracketed, so that only those of the stretch that may be the night's
 // longest are refined (astro/Passages.cpp): a jagged profile cuts an
-// object's path into many stretches, of which one is kept.
+// object's path into many stretches, of which one is kept. The edge
+// itself and the margin it is the root of are here too.
 #pragma once
 
+#include "astro/Balayage.h"
 #include "astro/Nuit.h"
+#include "astro/Racine.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace astro::passages {
@@ -24,6 +28,26 @@ struct TEtendue {
     TBord Debut, Fin;
 };
 using TEtendues = std::vector<TEtendue>;
+
+// The margin above the minimum and the horizon at an instant, degrees.
+inline double Marge(const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                    const TEnveloppeHorizon& Enveloppe, double t)
+{
+    double hauteur, azimut;
+    Direction(t, hauteur, azimut);
+    return hauteur - std::max(Minimum, Enveloppe.Hauteur(azimut));
+}
+
+// The edge between two nodes on either side: regula falsi, the Illinois
+// way, a few steps, then halving to Precision. Racine steps from its b:
+// given the later node first, it steps from the earlier one, the rounding
+// the stretches' times have always had.
+inline double Bord(const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                   const TEnveloppeHorizon& Enveloppe, const TBord& bord)
+{
+    return Racine([&](double t) { return Marge(Direction, Minimum, Enveloppe, t); }, bord.t1, bord.m1, bord.t0,
+                  bord.m0, {.Tolerance = balayage::Precision, .Interpolations = 8, .Residu = 1e-7});
+}
 
 // Affiner(bord, raffiner): the edge refined once; raffiner(bord) gives the
 // root between its nodes.
