@@ -14,6 +14,13 @@ namespace {
 // The grid that finds a vertex: about two cells a point, within bounds.
 constexpr std::size_t CasesMinimales = 64, CasesMaximales = 16384;
 
+// std::fmod(x, 360), which a scan asks for at every node: x itself within
+// a turn (as fmod gives it, exactly), fmod beyond.
+double Reste360(double x)
+{
+    return std::abs(x) < 360 ? x : std::fmod(x, 360.0);
+}
+
 bool EstBlanc(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
 
 std::string_view SansBlancs(std::string_view texte)
@@ -121,7 +128,7 @@ double THorizon::Hauteur(double Azimut) const
 {
     if (Points.empty()) return -90;
     if (Points.size() == 1) return Points.front().Hauteur;
-    double a = std::fmod(Azimut, 360.0);
+    double a = Reste360(Azimut);
     if (a < 0) a += 360;
     const auto suivant = std::upper_bound(Points.begin(), Points.end(), a,
                                           [](double x, const TPointHorizon& p) { return x < p.Azimut; });
@@ -184,7 +191,7 @@ double TEnveloppeHorizon::Hauteur(double Azimut) const
 {
     const std::vector<TPointHorizon>& p = horizon_.Points;
     if (p.size() < 2) return horizon_.Hauteur(Azimut);
-    double a = std::fmod(Azimut, 360.0);
+    double a = Reste360(Azimut);
     if (a < 0) a += 360;
     // As THorizon::Hauteur, step for step, for the same rounding.
     const std::size_t suivant = Chercher(a, true);
@@ -208,7 +215,7 @@ std::pair<double, double> TEnveloppeHorizon::Entre(std::size_t i, std::size_t j)
 std::size_t TEnveloppeHorizon::Premier(double Azimut) const
 {
     if (Vide()) return 0;
-    double a = std::fmod(Azimut, 360.0);
+    double a = Reste360(Azimut);
     if (a < 0) a += 360;
     return Chercher(a, false);
 }
@@ -226,7 +233,7 @@ std::pair<double, double> TEnveloppeHorizon::Extremes(double Debut, double Large
     };
     // The vertices in [debut, debut + largeur], the arc possibly across the
     // north.
-    double a = std::fmod(Debut, 360.0);
+    double a = Reste360(Debut);
     if (a < 0) a += 360;
     const double b = a + Largeur;
     const std::size_t n = azimuts_.size();

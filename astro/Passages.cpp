@@ -4,6 +4,7 @@
 #include "astro/Nuit.h"
 
 #include "astro/Balayage.h"
+#include "astro/PassagesBords.h"
 #include "astro/Racine.h"
 
 #include <algorithm>
@@ -48,21 +49,6 @@ std::pair<double, bool> PlancherDuProfil(const TEnveloppeHorizon& enveloppe, dou
 {
     const double plancher = std::max(minimum, enveloppe.Bas());
     return {plancher, !enveloppe.Vide() && enveloppe.Haut() > plancher};
-}
-
-// The union of two lists of intervals, those that touch joined.
-TIntervalles Reunion(const TIntervalles& a, const TIntervalles& b)
-{
-    TIntervalles tous(a);
-    tous.insert(tous.end(), b.begin(), b.end());
-    std::sort(tous.begin(), tous.end(), [](const TIntervalle& x, const TIntervalle& y) { return x.Debut < y.Debut; });
-    TIntervalles r;
-    for (const TIntervalle& i : tous)
-        if (!r.empty() && i.Debut <= r.back().Fin + Precision)
-            r.back().Fin = std::max(r.back().Fin, i.Fin);
-        else
-            r.push_back(i);
-    return r;
 }
 
 // The scan against the profile.
@@ -217,19 +203,12 @@ private:
     double meridien_, ecart_, haute_, basse_;
 };
 
-} // namespace
-
-TIntervalles DessusDuProfil(const TIntervalles& Candidats,
-                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
-                            const THorizon& Horizon, double Latitude)
+// DessusDuProfil's scan, its edges left bracketed by the nodes around them.
+passages::TEtendues EtenduesDuProfil(const TIntervalles& Candidats,
+                                     const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                                     const TEnveloppeHorizon& Enveloppe, double Latitude)
 {
-    return DessusDuProfil(Candidats, Direction, Minimum, TEnveloppeHorizon(Horizon), Latitude);
-}
-
-TIntervalles DessusDuProfil(const TIntervalles& Candidats,
-                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
-                            const TEnveloppeHorizon& Enveloppe, double Latitude)
-{
+    using passages::TBord;
     // dh/dt = -rotation cos(latitude) sin(azimuth); |dA/dt| is at most
     // rotation (|sin latitude| + cos latitude tan h).
     const double sinLat = std::abs(std::sin(Latitude)), cosLat = std::cos(Latitude);
@@ -249,14 +228,6 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
         n.marge = n.hauteur - std::max(Minimum, Enveloppe.Hauteur(n.azimut));
         return n;
     };
-    // The edge between two nodes on either side: regula falsi, the
-    // Illinois way, a few steps, then halving to Precision. Racine steps
-    // from its b: given the later node first, it steps from the earlier
-    // one, the rounding the stretches' times have always had.
-    const auto bord = [&](const TNoeud& a, const TNoeud& b) {
-        return Racine([&](double t) { return noeud(t).marge; }, b.t, b.marge, a.t, a.marge,
-                      {.Tolerance = Precision, .Interpolations = 8, .Residu = 1e-7});
-    };
     // Whether the margin keeps its sign from one node to the next: the
     // altitude within what its speed allows between them, the profile
     // within its extremes over the azimuths between theirs (the shorter
@@ -265,21 +236,26 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
         if ((a.marge >= 0) != (b.marge >= 0))
             return false;
         const double ecart = vitesse * (b.t - a.t) / 2, milieu = (a.hauteur + b.hauteur) / 2;
+        // Settled by the minimum or the whole profile's extremes (which
+        // bound those over the arc) without the arc's.
+        const double plusBas = a.marge >= 0 ? milieu - ecart : milieu + ecart;
+        if (plusBas < Minimum || plusBas >= sommet)
+            return (plusBas < Minimum) != (a.marge >= 0);
         const double tour = Enroule(b.azimut - a.azimut), elargi = MargeAzimut + ElargissementArc * std::abs(tour);
         const auto [bas, haut] = Enveloppe.Extremes((tour >= 0 ? a.azimut : b.azimut) - elargi,
                                                     std::abs(tour) + 2 * elargi);
         return a.marge >= 0 ? milieu - ecart >= std::max(Minimum, haut) : milieu + ecart < std::max(Minimum, bas);
     };
 
-    TIntervalles r;
+    passages::TEtendues r;
     if (Candidats.empty())
         return r;
     for (const TIntervalle& candidat : Candidats) {
         TNoeud n0 = noeud(candidat.Debut);
-        double ouverture = candidat.Debut;
+        TBord ouverture = TBord::Exact(candidat.Debut);
         const auto suivant = [&](const TNoeud& n1) {
             if ((n0.marge >= 0) != (n1.marge >= 0)) {
-                const double b = bord(n0, n1);
+                const TBord b{n0.t, n0.marge, n1.t, n1.marge};
                 if (n0.marge >= 0)
                     r.push_back({ouverture, b});
                 else
@@ -309,6 +285,11 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
                 if (pas <= PasProfilMinimal || std::abs(Enroule(n1.azimut - n0.azimut)) <= TourMaximal)
                     break;
             }
+            // Most steps are settled whole, their vertices never listed.
+            if (regle(n0, n1)) {
+                suivant(n1);
+                continue;
+            }
             const TSommetsPasses sommets(Enveloppe, n0.azimut, n1.azimut);
             const double t0 = n0.t, duree = n1.t - t0;
             const auto passer = [&](const auto& soi, const TNoeud& a, const TNoeud& b, std::size_t i,
@@ -325,9 +306,32 @@ TIntervalles DessusDuProfil(const TIntervalles& Candidats,
             passer(passer, n0, n1, 0, sommets.Nombre());
         }
         if (n0.marge >= 0)
-            r.push_back({ouverture, candidat.Fin});
+            r.push_back({ouverture, TBord::Exact(candidat.Fin)});
     }
     return r;
+}
+
+} // namespace
+
+TIntervalles DessusDuProfil(const TIntervalles& Candidats,
+                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                            const TEnveloppeHorizon& Enveloppe, double Latitude)
+{
+    const auto raffiner = [&](const passages::TBord& b) { return passages::Bord(Direction, Minimum, Enveloppe, b); };
+    TIntervalles r;
+    for (passages::TEtendue& e : EtenduesDuProfil(Candidats, Direction, Minimum, Enveloppe, Latitude)) {
+        passages::Affiner(e.Debut, raffiner);
+        passages::Affiner(e.Fin, raffiner);
+        r.push_back({e.Debut.t0, e.Fin.t0});
+    }
+    return r;
+}
+
+TIntervalles DessusDuProfil(const TIntervalles& Candidats,
+                            const std::function<void(double, double&, double&)>& Direction, double Minimum,
+                            const THorizon& Horizon, double Latitude)
+{
+    return DessusDuProfil(Candidats, Direction, Minimum, TEnveloppeHorizon(Horizon), Latitude);
 }
 
 TPlaceFixe PlaceFixe(const double Vers[3])
@@ -389,8 +393,11 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
         // sweeps the object is seen, below its lowest there hidden; only
         // the stretches between the two are scanned against it, and those
         // are narrowed again (a shorter stretch sweeps fewer azimuths).
-        TIntervalles vus, restes, haut, bas;
-        TIntervalles aBalayer = Intersection(au_dessus(plancher), Permis);
+        // (Lists kept from one object to the next of a thread: their
+        // allocations cost a tenth of the profile's work.)
+        thread_local TIntervalles vus, restes, haut, bas, aBalayer;
+        vus.clear();
+        aBalayer = Intersection(au_dessus(plancher), Permis);
         const TBornesFixe bornes(Ciel, Place, transit);
         for (int tour = 0; tour < Affinages && !aBalayer.empty(); ++tour) {
             restes.clear();
@@ -424,11 +431,17 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
             }
             std::swap(aBalayer, restes);
         }
-        std::sort(vus.begin(), vus.end(), [](const TIntervalle& a, const TIntervalle& b) { return a.Debut < b.Debut; });
-        const TIntervalles balayes = DessusDuProfil(
-            aBalayer, [&](double t, double& h, double& a) { Ciel.HauteurAzimut(Place.Vers, t, h, a); }, Minimum,
-            enveloppe, latitude);
-        p = PlusLongDansPermis(Reunion(vus, balayes), {{debut, fin}});
+        // The edges are refined only where the union or the choice of the
+        // longest asks for them: the same stretch, to the bit.
+        const std::function<void(double, double&, double&)> direction = [&](double t, double& h, double& a) {
+            Ciel.HauteurAzimut(Place.Vers, t, h, a);
+        };
+        const auto raffiner = [&](const passages::TBord& b) { return passages::Bord(direction, Minimum, enveloppe, b); };
+        passages::TEtendues etendues = EtenduesDuProfil(aBalayer, direction, Minimum, enveloppe, latitude);
+        for (const TIntervalle& i : vus)
+            etendues.push_back({passages::TBord::Exact(i.Debut), passages::TBord::Exact(i.Fin)});
+        p = PlusLongDansPermis(passages::PlusLongs(passages::Reunion(std::move(etendues), Precision, raffiner), raffiner),
+                               {{debut, fin}});
     } else
         p = PlusLongDansPermis(au_dessus(plancher), Permis);
     const double reference = MilieuDeReference(Ciel);
