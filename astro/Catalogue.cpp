@@ -29,19 +29,6 @@ constexpr TCorpsConnu CorpsConnus[] = {
     {TCorps::Saturne, "Saturne", "Saturn", 0.0f},  {TCorps::Uranus, "Uranus", "", 5.7f},
     {TCorps::Neptune, "Neptune", "", 7.8f}};
 
-// The pieces of a '|' list.
-template <typename F>
-void ChaqueElement(std::string_view liste, F&& f)
-{
-    while (!liste.empty()) {
-        const auto barre = liste.find('|');
-        f(liste.substr(0, barre));
-        if (barre == std::string_view::npos)
-            break;
-        liste.remove_prefix(barre + 1);
-    }
-}
-
 // A number filling the whole field, finite, within [minimum, maximum]; an
 // empty field gives `vide` when allowed.
 bool LireNombre(std::string_view champ, bool obligatoire, double minimum, double maximum, double vide,

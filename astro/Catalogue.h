@@ -40,6 +40,20 @@ struct TObjet {
     TCorps Corps;
 };
 
+// Calls f with each piece of a '|' list (Designations, AutresNoms), in
+// order; none for an empty list.
+template <typename F>
+void ChaqueElement(std::string_view liste, F&& f)
+{
+    while (!liste.empty()) {
+        const auto barre = liste.find('|');
+        f(liste.substr(0, barre));
+        if (barre == std::string_view::npos)
+            break;
+        liste.remove_prefix(barre + 1);
+    }
+}
+
 // The main designation: the first of Designations, or empty.
 std::string_view DesignationPrincipale(const TObjet& objet);
 

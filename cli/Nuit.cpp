@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 namespace cli {
@@ -72,16 +73,16 @@ bool MemeFichier(const std::string& a, const std::string& b)
 
 // The table into sortie, in the spreadsheet's cells with tableur; false
 // when a write failed.
-bool Ecrire(std::ostream& sortie, const TNuit& nuit, const std::vector<TLigne>& lignes, char separateur, bool tableur)
+bool Ecrire(std::ostream& sortie, std::span<const char* const> colonnes, std::size_t nombre,
+            const std::function<std::vector<std::string>(std::size_t)>& textes, char separateur, bool tableur)
 {
-    const std::span<const char* const> colonnes = Colonnes();
     const std::vector<std::string> noms(colonnes.begin(), colonnes.end());
     calculs::EcrireCsv(sortie, tableur ? calculs::tableur::Entete(noms) : noms);
     std::vector<std::string> cellules;
-    for (const TLigne& ligne : lignes) {
+    for (std::size_t i = 0; i < nombre; ++i) {
         if (tableur)
-            calculs::tableur::Ligne(noms, Textes(nuit, ligne, separateur), separateur, cellules);
-        calculs::EcrireCsv(sortie, tableur ? cellules : Textes(nuit, ligne, separateur));
+            calculs::tableur::Ligne(noms, textes(i), separateur, cellules);
+        calculs::EcrireCsv(sortie, tableur ? cellules : textes(i));
         if (!sortie)
             return false;
     }
@@ -89,6 +90,49 @@ bool Ecrire(std::ostream& sortie, const TNuit& nuit, const std::vector<TLigne>& 
 }
 
 } // namespace
+
+std::string DemarrerCommande(const std::string& dossier, bool heureEte, const std::optional<std::string>& nomDuLieu,
+                             astro::TLieu& lieu, const astro::TCatalogue*& catalogue)
+{
+    DefinirProgrammeDesDonnees([dossier] { return dossier + "/orvalis-calcul"; });
+    DemarrerEtat(FichierParametresCommande(dossier));
+    if (heureEte)
+        HeureEte = 1;
+    if (std::string erreur = ChoisirLieu(nomDuLieu, ListeDesLocalites(), lieu); !erreur.empty())
+        return erreur;
+    catalogue = &CatalogueDesObjets();
+    if (!catalogue->Erreur().empty())
+        return catalogue->Erreur();
+    for (const astro::TRefus& refus : catalogue->Refus())
+        std::cerr << catalogue->TexteRefus(refus) << "\n";
+    return {};
+}
+
+std::string EcrireTableau(const std::string& chemin, std::span<const char* const> colonnes, std::size_t nombre,
+                          const std::function<std::vector<std::string>(std::size_t)>& textes, char separateur,
+                          bool tableur)
+{
+    if (chemin.empty()) {
+        if (!Ecrire(std::cout, colonnes, nombre, textes, separateur, tableur))
+            return "écriture impossible dans la sortie standard";
+        return {};
+    }
+    SortieAtomique sortie(chemin);
+    if (!sortie.Ouverte() || !Ecrire(sortie.Flux(), colonnes, nombre, textes, separateur, tableur)
+        || !sortie.Remplacer())
+        return "écriture impossible dans " + sortie.Echec();
+    return {};
+}
+
+void EcrireBilan(const std::vector<std::string>& inconnus, std::size_t nombre)
+{
+    for (const std::string& nom : inconnus)
+        std::cerr << "Objet inconnu du catalogue (liste) : " << nom << "\n";
+    if (nombre == 0)
+        std::cerr << AucunObjet << "\n";
+    else
+        std::cerr << nombre << (nombre == 1 ? " objet\n" : " objets\n");
+}
 
 const TCritere* CritereDeLOption(const std::string& option)
 {
@@ -245,13 +289,11 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
         std::cout << AideNuit();
         return 0;
     }
-    DefinirProgrammeDesDonnees([dossier] { return dossier + "/orvalis-calcul"; });
-    DemarrerEtat(FichierParametresCommande(dossier));
-    if (o.heureEte)
-        HeureEte = 1;
     astro::TLieu lieu;
-    if (const std::string erreur = ChoisirLieu(o.lieu, ListeDesLocalites(), lieu); !erreur.empty())
+    const astro::TCatalogue* lu = nullptr;
+    if (const std::string erreur = DemarrerCommande(dossier, o.heureEte, o.lieu, lieu, lu); !erreur.empty())
         return ErreurUsage(erreur);
+    const astro::TCatalogue& catalogue = *lu;
 
     int annee = 0, mois = 0, jour = 0;
     if (o.date)
@@ -259,12 +301,6 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     else
         calculs::nuit::CetteNuit(annee, mois, jour);
     const TDemande demande = DemandeDuLieu(annee, mois, jour, lieu, HeureEte);
-
-    const astro::TCatalogue& catalogue = CatalogueDesObjets();
-    if (!catalogue.Erreur().empty())
-        return ErreurUsage(catalogue.Erreur());
-    for (const astro::TRefus& refus : catalogue.Refus())
-        std::cerr << catalogue.TexteRefus(refus) << "\n";
 
     TCriteres criteres = o.criteres;
     std::vector<std::string> inconnus;
@@ -285,24 +321,15 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     }
     const std::vector<TLigne> lignes = nuit.Tableau(criteres);
 
-    if (o.sortie.empty()) {
-        if (!Ecrire(std::cout, nuit, lignes, separateur, o.tableur))
-            return ErreurUsage("écriture impossible dans la sortie standard");
-    } else {
-        SortieAtomique sortie(o.sortie);
-        if (!sortie.Ouverte() || !Ecrire(sortie.Flux(), nuit, lignes, separateur, o.tableur) || !sortie.Remplacer())
-            return ErreurUsage("écriture impossible dans " + sortie.Echec());
-    }
+    const auto textes = [&](std::size_t i) { return Textes(nuit, lignes[i], separateur); };
+    if (const std::string erreur = EcrireTableau(o.sortie, Colonnes(), lignes.size(), textes, separateur, o.tableur);
+        !erreur.empty())
+        return ErreurUsage(erreur);
 
     std::cerr << nuit.Titre() << ", " << platform::AnsiEnUtf8(lieu.Nom) << "\n";
     for (const auto& [legende, texte] : nuit.Resume())
         std::cerr << legende << " : " << texte << "\n";
-    for (const std::string& nom : inconnus)
-        std::cerr << "Objet inconnu du catalogue (liste) : " << nom << "\n";
-    if (lignes.empty())
-        std::cerr << AucunObjet << "\n";
-    else
-        std::cerr << lignes.size() << (lignes.size() == 1 ? " objet\n" : " objets\n");
+    EcrireBilan(inconnus, lignes.size());
     return inconnus.empty() ? 0 : 1;
 }
 

@@ -2,11 +2,14 @@
 // altitude in the darkness of one night at a site, as a CSV table.
 #pragma once
 
+#include "astro/Lieu.h"
 #include "calculations/CriteresNuit.h"
 #include "calculations/ListeObservateur.h"
 #include "calculations/Nuit.h"
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,25 @@ const calculs::nuit::TCritere* CritereDeLOption(const std::string& option);
 // line, the output -o naming the same file), else empty.
 std::string ListeDeLaCommande(const astro::TCatalogue& catalogue, const std::string& chemin, const std::string& sortie,
                               calculs::nuit::TListeResolue& resolue);
+
+// The start shared by the catalogue's commands: the state of the program
+// in `dossier` (its settings file), --heure-ete, the site of --lieu and
+// the catalogue beside the program, whose refused lines go to the error
+// output; the message of a usage error, else empty.
+std::string DemarrerCommande(const std::string& dossier, bool heureEte, const std::optional<std::string>& nomDuLieu,
+                             astro::TLieu& lieu, const astro::TCatalogue*& catalogue);
+
+// A table of `nombre` lines (textes(i), the cells of line i) written as
+// CSV into the file `chemin`, replaced at once, or to the standard output
+// when `chemin` is empty; with tableur, in the spreadsheet's cells. The
+// message of a refused write, else empty.
+std::string EcrireTableau(const std::string& chemin, std::span<const char* const> colonnes, std::size_t nombre,
+                          const std::function<std::vector<std::string>(std::size_t)>& textes, char separateur,
+                          bool tableur);
+
+// The end of a catalogue command's summary on the error output: the list's
+// names the catalogue does not know, then how many objects the table holds.
+void EcrireBilan(const std::vector<std::string>& inconnus, std::size_t nombre);
 
 // The whole command: the settings file of the program in `dossier`, the
 // catalogue beside it; the exit status (0, 1 when the list holds names the

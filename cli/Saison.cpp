@@ -1,14 +1,9 @@
 #include "cli/Saison.h"
 
-#include "calculations/Csv.h"
-#include "calculations/Tableur.h"
 #include "cli/Nuit.h"
 #include "cli/Options.h"
-#include "cli/Sortie.h"
 #include "platform/Ansi.h"
 #include "platform/Horloge.h"
-#include "state/Catalogues.h"
-#include "state/Demarrage.h"
 #include "state/Parametres.h"
 
 #include <algorithm>
@@ -42,22 +37,6 @@ bool LireAnnee(const std::string& texte, int& annee)
         return false;
     annee = std::stoi(texte);
     return annee >= 1000 && annee <= 3000;
-}
-
-bool Ecrire(std::ostream& sortie, const std::vector<saison::TLigne>& lignes, char separateur, bool tableur)
-{
-    const std::span<const char* const> colonnes = saison::Colonnes();
-    const std::vector<std::string> noms(colonnes.begin(), colonnes.end());
-    EcrireCsv(sortie, tableur ? tableur::Entete(noms) : noms);
-    std::vector<std::string> cellules;
-    for (const saison::TLigne& ligne : lignes) {
-        if (tableur)
-            tableur::Ligne(noms, saison::Textes(ligne, separateur), separateur, cellules);
-        EcrireCsv(sortie, tableur ? cellules : saison::Textes(ligne, separateur));
-        if (!sortie)
-            return false;
-    }
-    return bool(sortie.flush());
 }
 
 } // namespace
@@ -175,20 +154,12 @@ int CommandeSaison(const std::vector<std::string>& arguments, const std::string&
         std::cout << AideSaison();
         return 0;
     }
-    DefinirProgrammeDesDonnees([dossier] { return dossier + "/orvalis-calcul"; });
-    DemarrerEtat(FichierParametresCommande(dossier));
-    if (o.heureEte)
-        HeureEte = 1;
     astro::TLieu lieu;
-    if (const std::string erreur = ChoisirLieu(o.lieu, ListeDesLocalites(), lieu); !erreur.empty())
+    const astro::TCatalogue* lu = nullptr;
+    if (const std::string erreur = DemarrerCommande(dossier, o.heureEte, o.lieu, lieu, lu); !erreur.empty())
         return ErreurUsage(erreur);
+    const astro::TCatalogue& catalogue = *lu;
     const int annee = o.annee ? *o.annee : platform::Maintenant().annee;
-
-    const astro::TCatalogue& catalogue = CatalogueDesObjets();
-    if (!catalogue.Erreur().empty())
-        return ErreurUsage(catalogue.Erreur());
-    for (const astro::TRefus& refus : catalogue.Refus())
-        std::cerr << catalogue.TexteRefus(refus) << "\n";
 
     saison::TCriteres criteres = o.criteres;
     nuit::TListeResolue resolue;
@@ -203,25 +174,17 @@ int CommandeSaison(const std::vector<std::string>& arguments, const std::string&
     const annee::TAnneeDuSite anneeDuSite(demande.site, demande.heure, annee, o.sansLune);
     const std::vector<saison::TLigne> lignes = saison::Tableau(catalogue, anneeDuSite, criteres);
 
-    if (o.sortie.empty()) {
-        if (!Ecrire(std::cout, lignes, separateur, o.tableur))
-            return ErreurUsage("écriture impossible dans la sortie standard");
-    } else {
-        SortieAtomique sortie(o.sortie);
-        if (!sortie.Ouverte() || !Ecrire(sortie.Flux(), lignes, separateur, o.tableur) || !sortie.Remplacer())
-            return ErreurUsage("écriture impossible dans " + sortie.Echec());
-    }
+    const auto textes = [&](std::size_t i) { return saison::Textes(lignes[i], separateur); };
+    if (const std::string erreur =
+            EcrireTableau(o.sortie, saison::Colonnes(), lignes.size(), textes, separateur, o.tableur);
+        !erreur.empty())
+        return ErreurUsage(erreur);
 
     std::cerr << "Saison " << annee << ", " << platform::AnsiEnUtf8(lieu.Nom) << "\n";
     for (const astro::TObjet* objet : resolue.objets)
         if (objet->Corps != astro::TCorps::Aucun)
             std::cerr << "Astre du Système solaire laissé de côté (liste) : " << objet->Nom << "\n";
-    for (const std::string& nom : resolue.inconnus)
-        std::cerr << "Objet inconnu du catalogue (liste) : " << nom << "\n";
-    if (lignes.empty())
-        std::cerr << nuit::AucunObjet << "\n";
-    else
-        std::cerr << lignes.size() << (lignes.size() == 1 ? " objet\n" : " objets\n");
+    EcrireBilan(resolue.inconnus, lignes.size());
     return resolue.inconnus.empty() ? 0 : 1;
 }
 

@@ -2,8 +2,7 @@
 
 #include "platform/Controles.h"
 #include "platform/Version.h"
-
-#include <QVBoxLayout>
+#include "shell/TexteEtFermer.h"
 
 namespace {
 
@@ -48,11 +47,6 @@ TAPropos::TAPropos()
     // Read and copied, never edited.
     Texte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Texte->setMinimumWidth(Texte->fontMetrics().averageCharWidth() * 70);
-    FermerBtn->ResultatModal = platform::mrOk;
-    BoutonDefaut = FermerBtn;
-    BoutonAnnuler = FermerBtn;
-    auto* colonne = new QVBoxLayout(this);
-    colonne->addWidget(Texte);
-    colonne->addWidget(FermerBtn, 0, Qt::AlignHCenter);
+    DisposerTexteEtFermer(*this, Texte, FermerBtn);
     FermerBtn->setFocus();
 }

@@ -1,10 +1,10 @@
 #include "shell/FenetreAide.h"
 
 #include "platform/Controles.h"
+#include "shell/TexteEtFermer.h"
 #include "windows/Registre.h"
 
 #include <QTextBrowser>
-#include <QVBoxLayout>
 
 TFenetreAide::TFenetreAide(const PageAide& page)
     : Texte(new QTextBrowser(this)), FermerBtn(new platform::Button(this, "FermerBtn", QStringLiteral("&Fermer")))
@@ -21,12 +21,7 @@ TFenetreAide::TFenetreAide(const PageAide& page)
     Texte->setOpenLinks(false);
     // About 70 characters by 20 lines: a page is read without scrolling.
     Texte->setMinimumSize(Texte->fontMetrics().averageCharWidth() * 72, Texte->fontMetrics().lineSpacing() * 20);
-    FermerBtn->ResultatModal = platform::mrOk;
-    BoutonDefaut = FermerBtn;
-    BoutonAnnuler = FermerBtn;
-    auto* colonne = new QVBoxLayout(this);
-    colonne->addWidget(Texte);
-    colonne->addWidget(FermerBtn, 0, Qt::AlignHCenter);
+    DisposerTexteEtFermer(*this, Texte, FermerBtn);
     setFocusProxy(Texte);
     Texte->setFocus();
 }

@@ -2,7 +2,7 @@
 // whole committed catalogue: each name, designation and other name finds
 // through the index the object the full search ranks first, and the
 // beginnings people type give the same list both ways.
-#include "astro/Catalogue.h"
+#include "CatalogueCommis.h"
 
 #include <gtest/gtest.h>
 
@@ -13,31 +13,14 @@
 
 namespace {
 
+using astro::ChaqueElement;
 using astro::TAccord;
-using astro::TCatalogue;
 using astro::TObjet;
-
-const TCatalogue& Catalogue()
-{
-    static const TCatalogue catalogue(ORVALIS_CATALOGUE);
-    return catalogue;
-}
+using essais::Catalogue;
 
 astro::TRequete Requete(std::string_view texte)
 {
     return {astro::CleDeRecherche(texte), astro::CleDeRecherche(texte, nullptr, false)};
-}
-
-template <typename F>
-void ChaqueElement(std::string_view liste, F&& f)
-{
-    while (!liste.empty()) {
-        const auto barre = liste.find('|');
-        f(liste.substr(0, barre));
-        if (barre == std::string_view::npos)
-            break;
-        liste.remove_prefix(barre + 1);
-    }
 }
 
 // Every text an object is named by: its name, designations (a Bayer one

@@ -1,7 +1,7 @@
 // The catalogue's French names as French observers write them, one object
 // per name, and the objects once missing (61 Cyg, the Magellanic Clouds,
 // Alcor's numbers), read from the committed data/catalogue.tsv.
-#include "astro/Catalogue.h"
+#include "CatalogueCommis.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,8 @@
 namespace {
 
 using astro::TAccord;
-using astro::TCatalogue;
 using astro::TObjet;
-
-const TCatalogue& Catalogue()
-{
-    static const TCatalogue catalogue(ORVALIS_CATALOGUE);
-    return catalogue;
-}
+using essais::Catalogue;
 
 // The objects one of whose names is the whole of `nom`.
 std::vector<const TObjet*> NommesExactement(const char* nom)

@@ -6,6 +6,7 @@
 
 #include "astro/SystemeSolaire.h"
 #include "tests/calculations/ReferencesAnnee.h"
+#include "tests/calculations/ObjetsCommis.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +20,8 @@ using namespace calculs::annee;
 
 constexpr double Degre = std::numbers::pi / 180;
 
-const astro::TCatalogue& Catalogue()
-{
-    static const astro::TCatalogue catalogue(ORVALIS_CATALOGUE);
-    return catalogue;
-}
-
-const astro::TObjet& Objet(const char* nom)
-{
-    const auto trouves = Catalogue().Chercher(nom, 1);
-    EXPECT_FALSE(trouves.empty()) << nom;
-    return *trouves.front().Objet;
-}
+using essais::Catalogue;
+using essais::Objet;
 
 // The Julian Day of a Gregorian date at 0 h (Meeus, Astronomical
 // Algorithms, ch. 7).

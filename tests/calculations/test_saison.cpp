@@ -8,6 +8,7 @@
 #include "calculations/Saison.h"
 
 #include "calculations/Nuit.h"
+#include "tests/calculations/ObjetsCommis.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -26,18 +27,8 @@ constexpr double Degre = std::numbers::pi / 180;
 constexpr int Annee = 2026;
 constexpr double TT = 69.2 / 86400;  // TT - UTC, days
 
-const astro::TCatalogue& Catalogue()
-{
-    static const astro::TCatalogue catalogue(ORVALIS_CATALOGUE);
-    return catalogue;
-}
-
-const astro::TObjet& Objet(const char* nom)
-{
-    const auto trouves = Catalogue().Chercher(nom, 1);
-    EXPECT_FALSE(trouves.empty()) << nom;
-    return *trouves.front().Objet;
-}
+using essais::Catalogue;
+using essais::Objet;
 
 // A profile's altitude at an azimuth (degrees): linear between the points
 // around it, the last joined to the first across the north.

@@ -2,7 +2,7 @@
 // from the table by the keyboard, the window of the row's object with the
 // window's minimum and the night's year, its picture's cells as the nights
 // computed, the PNG and SVG it writes, and the refusals.
-#include "tests/layout/Programme.h"
+#include "tests/layout/Communs.h"
 
 #include "platform/Actions.h"
 #include "platform/Systeme.h"
@@ -38,11 +38,7 @@ protected:
     {
         heureEte_ = HeureEte;
         HeureEte = 0;
-        cadre_ = Programme().Ouvrir(DescriptionDuType(&TFormSoir::staticMetaObject)->numero);
-        ASSERT_NE(cadre_, nullptr);
-        soir_ = static_cast<TFormSoir*>(cadre_->widget());
-        soir_->DateEdit->setText(QStringLiteral("25-12-2026"));
-        ASSERT_NE(soir_->Nuit(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(essais::OuvrirCeSoir(cadre_, soir_));
     }
     void TearDown() override
     {

@@ -2,7 +2,7 @@
 // Tab stop, the horizon dialog's cell editor has a name, the clock button
 // of the local coordinates has a key, and the menu bar shows the title the
 // keyboard is on.
-#include "tests/layout/Programme.h"
+#include "tests/layout/Communs.h"
 
 #include "shell/Principale.h"
 #include "shell/Programme.h"
@@ -34,18 +34,7 @@ QMdiSubWindow* Activer(QMdiSubWindow* cadre)
     return cadre;
 }
 
-// WCAG's relative luminance and contrast ratio.
-double Luminance(QColor c)
-{
-    const auto lineaire = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
-}
-
-double Contraste(QColor a, QColor b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using essais::Contraste;
 
 // The commonest colour of a part of an image.
 QColor Fond(const QImage& image, const QRect& zone)

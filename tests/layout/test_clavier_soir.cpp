@@ -2,7 +2,7 @@
 // from the keyboard (Ctrl+1 … Ctrl+9, the table's menu), the reader's
 // columns in the order shown with the object's name as the current cell,
 // the focus kept and the new night announced after "Calcul".
-#include "tests/layout/Programme.h"
+#include "tests/layout/Communs.h"
 
 #include "platform/Actions.h"
 #include "shell/Principale.h"
@@ -36,11 +36,7 @@ protected:
     {
         heureEte_ = HeureEte;
         HeureEte = 0;
-        cadre_ = Programme().Ouvrir(DescriptionDuType(&TFormSoir::staticMetaObject)->numero);
-        ASSERT_NE(cadre_, nullptr);
-        soir_ = static_cast<TFormSoir*>(cadre_->widget());
-        soir_->DateEdit->setText(QStringLiteral("25-12-2026"));
-        ASSERT_NE(soir_->Nuit(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(essais::OuvrirCeSoir(cadre_, soir_));
         cadre_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(soir_->window()));
     }

@@ -5,6 +5,8 @@
 // casing), and against its casing; the year's grey of a night without
 // time against the palest blue and the page, each cell's outline against
 // the page.
+#include "tests/layout/Communs.h"
+
 #include "windows/DessinAnnee.h"
 #include "windows/courbe/Couleurs.h"
 
@@ -18,17 +20,7 @@ namespace {
 
 namespace k = courbe::couleurs;
 
-double Luminance(QColor c)
-{
-    const auto lineaire = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
-}
-
-double Contraste(QColor a, QColor b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using essais::Contraste;
 
 // A colour of that opacity (0 to 255) painted over fond.
 QColor Sur(QColor couleur, int opacite, QColor fond)

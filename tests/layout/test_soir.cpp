@@ -1,7 +1,7 @@
 // The "Ce soir" window: the table sorted and filtered from one night, a
 // refused filter leaving it as it was, and its export the very bytes the
 // command line writes for the same night, site and criteria.
-#include "tests/layout/Programme.h"
+#include "tests/layout/Communs.h"
 
 #include "calculations/CriteresNuit.h"
 #include "calculations/Nuit.h"
@@ -36,15 +36,7 @@ namespace {
 
 namespace n = calculs::nuit;
 
-int Colonne(const char* nom)
-{
-    const auto colonnes = n::Colonnes();
-    for (std::size_t i = 0; i < colonnes.size(); ++i)
-        if (std::strcmp(colonnes[i], nom) == 0)
-            return int(i);
-    ADD_FAILURE() << nom;
-    return 0;
-}
+using essais::Colonne;
 
 class Soir : public ::testing::Test {
 protected:

@@ -4,7 +4,7 @@
 // stays the row's while the local coordinates window, which recomputes on
 // each activation, is brought to the front, until that window's own
 // "Courbe" asks for its star.
-#include "tests/layout/Programme.h"
+#include "tests/layout/Communs.h"
 
 #include "calculations/Nuit.h"
 #include "platform/Actions.h"
@@ -31,15 +31,7 @@ namespace {
 
 namespace n = calculs::nuit;
 
-int Colonne(const char* nom)
-{
-    const auto colonnes = n::Colonnes();
-    for (std::size_t i = 0; i < colonnes.size(); ++i)
-        if (std::strcmp(colonnes[i], nom) == 0)
-            return int(i);
-    ADD_FAILURE() << nom;
-    return 0;
-}
+using essais::Colonne;
 
 int Minutes(const QString& heures, const QString& minutes)
 {
