@@ -270,11 +270,17 @@ std::string AideNuit()
         "Code de sortie : 0, 1 si la liste nomme des objets inconnus du catalogue, 2 erreur\n"
         "d'utilisation ou écriture impossible (avec -o, SORTIE n'est pas touché).\n"
         "\n";
-    texte += "    types :";
+    return texte + TypesEtColonnes(Colonnes(), true);
+}
+
+std::string TypesEtColonnes(std::span<const char* const> colonnes, bool systemeSolaire)
+{
+    std::string texte = "    types :";
     for (const TNomDeGenre& g : NomsDesGenres())
-        texte.append(" ").append(g.nom);
+        if (systemeSolaire || g.genre != TGenre::SystemeSolaire)
+            texte.append(" ").append(g.nom);
     texte += "\n    colonnes :";
-    for (const char* colonne : Colonnes())
+    for (const char* colonne : colonnes)
         texte.append(" ").append(colonne);
     return texte + "\n";
 }

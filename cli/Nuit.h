@@ -41,6 +41,10 @@ bool LireDateNuit(const std::string& texte, int& annee, int& mois, int& jour);
 
 std::string AideNuit();
 
+// The help's last lines: the planner's types (the Solar System's with
+// systemeSolaire) and the command's columns.
+std::string TypesEtColonnes(std::span<const char* const> colonnes, bool systemeSolaire);
+
 // The criterion an option sets ("--hauteur"), nullptr for another option.
 const calculs::nuit::TCritere* CritereDeLOption(const std::string& option);
 

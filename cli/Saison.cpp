@@ -134,14 +134,7 @@ std::string AideSaison()
         "Code de sortie : 0, 1 si la liste nomme des objets inconnus du catalogue, 2 erreur\n"
         "d'utilisation ou écriture impossible (avec -o, SORTIE n'est pas touché).\n"
         "\n";
-    texte += "    types :";
-    for (const nuit::TNomDeGenre& g : nuit::NomsDesGenres())
-        if (g.genre != nuit::TGenre::SystemeSolaire)
-            texte.append(" ").append(g.nom);
-    texte += "\n    colonnes :";
-    for (const char* colonne : saison::Colonnes())
-        texte.append(" ").append(colonne);
-    return texte + "\n";
+    return texte + TypesEtColonnes(saison::Colonnes(), false);
 }
 
 int CommandeSaison(const std::vector<std::string>& arguments, const std::string& dossier, char separateur)

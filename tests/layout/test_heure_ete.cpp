@@ -4,6 +4,7 @@
 // it gives them back; a site that names its zone follows the zone's rules
 // whatever the box says. Paris, 15-07-2026: sunset at 19:49:27 UT by PyEphem
 // (tests/cli/test_fichier_defaut.sh).
+#include "tests/layout/Communs.h"
 #include "tests/layout/Programme.h"
 
 #include "sites/ChangeLieu.h"
@@ -20,7 +21,6 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -31,16 +31,6 @@ int Minutes(const QString& texte, const QString& avant)
     const QRegularExpressionMatch m =
         QRegularExpression(QRegularExpression::escape(avant) + QStringLiteral("(\\d\\d):(\\d\\d)")).match(texte);
     return m.hasMatch() ? m.captured(1).toInt() * 60 + m.captured(2).toInt() : -1;
-}
-
-int Colonne(const char* nom)
-{
-    const auto colonnes = calculs::nuit::Colonnes();
-    for (std::size_t i = 0; i < colonnes.size(); ++i)
-        if (std::strcmp(colonnes[i], nom) == 0)
-            return int(i);
-    ADD_FAILURE() << nom;
-    return 0;
 }
 
 class HeureEteImmediate : public ::testing::Test {
@@ -102,7 +92,7 @@ TEST_F(HeureEteImmediate, OpenWindowsTakeTheBoxAtOnce)
         const auto* courbe = static_cast<TFormCourbe*>(cadreCourbe->widget());
 
         const auto heures = [&] {
-            const std::string passage = soir->Modele()->Textes(0)[std::size_t(Colonne("passage"))];
+            const std::string passage = soir->Modele()->Textes(0)[std::size_t(essais::Colonne("passage"))];
             return Heures{Minutes(soir->NuitLabel->text(), QStringLiteral("Coucher du Soleil : ")),
                           Minutes(QString::fromStdString(passage), QString()),
                           Minutes(courbe->EvenementsLabel->text(), QStringLiteral("Passage "))};
