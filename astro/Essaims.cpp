@@ -1,0 +1,7 @@
+#include "astro/Essaims.h"
+
+namespace astro {
+
+TEvenements Essaims(const TCatalogue&, double, double, const TObservateur&) { return {}; }
+
+} // namespace astro

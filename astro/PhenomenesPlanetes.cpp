@@ -1,0 +1,7 @@
+#include "astro/PhenomenesPlanetes.h"
+
+namespace astro {
+
+TEvenements PhenomenesPlanetes(const TCatalogue&, double, double) { return {}; }
+
+} // namespace astro

@@ -1,0 +1,70 @@
+// The calendar of phenomena for a site and a span of dates: the finders'
+// events (astro/Evenements.h) with their legal time, their visibility from
+// the site and their texts, shared by the window and the command line, and
+// their CSV and iCalendar forms. Texts are UTF-8.
+#pragma once
+
+#include "astro/Catalogue.h"
+#include "astro/Evenements.h"
+#include "astro/Lieu.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace calculs::phenomenes {
+
+// The kinds as the command line and the CSV name them ("nouvelle_lune"),
+// and as the window's filter shows them ("Nouvelle lune"), one per
+// astro::TGenreEvenement, in its order.
+struct TNomDeType {
+    astro::TGenreEvenement genre;
+    const char* nom;
+    const char* libelle;
+};
+std::span<const TNomDeType> NomsDesTypes();
+// The kind a command-line name names, or none.
+std::optional<astro::TGenreEvenement> TypeNomme(std::string_view nom);
+
+struct TDemande {
+    astro::TLieu lieu;               // with its horizon and time zone
+    int heureEte = 0;                // the summer hour, for a site without a zone name
+    double debut = 0, fin = 0;       // UTC Julian Days; events in [debut, fin)
+    std::vector<astro::TGenreEvenement> types;  // empty: every kind
+    double separationMaximale = 5;   // degrees, close approaches
+    double magnitudeMaximale = 4;    // occulted stars
+    bool visiblesSeulement = false;
+};
+
+struct TPhenomene {
+    astro::TEvenement evenement;
+    bool visible = false;        // the bodies above the site's horizon, the Sun below -6 degrees
+                                 // (a solar eclipse: the Sun above the horizon)
+    double hauteur = NAN;        // the first body's altitude, degrees, no refraction; NaN for none
+    // The CSV's texts, as the window shows them too.
+    std::string tu;              // "2026-08-12T17:46:03Z"
+    std::string date;            // "12-08-2026", legal
+    std::string heure;           // "19:46", legal
+    std::string decalage;        // "TU+2"
+    std::string type;            // "eclipse_solaire_maximum"
+    std::string objets;          // "Lune – Régulus"
+    std::string details;         // plain French: "partielle ici, magnitude 0,912, …"
+};
+
+// Every event of the asked kinds in the span, in time order (equal
+// instants by kind's order). Ten years of every kind in about a second.
+std::vector<TPhenomene> Phenomenes(const TDemande& demande, const astro::TCatalogue& catalogue);
+
+// The CSV's columns, in order: tu, date, heure, decalage, type, objets,
+// details, visible, hauteur, separation, magnitude.
+std::span<const char* const> Colonnes();
+std::vector<std::string> Textes(const TPhenomene& phenomene);
+
+// The events as an iCalendar file (RFC 5545): one VEVENT each, DTSTART in
+// UT, a UID stable from one run to the next (the kind, the instant to the
+// minute, the bodies), French SUMMARY and DESCRIPTION; lines folded at 75
+// octets, CRLF ends.
+std::string EnICalendar(const std::vector<TPhenomene>& phenomenes, const astro::TLieu& lieu);
+
+} // namespace calculs::phenomenes
