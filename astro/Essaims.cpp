@@ -131,8 +131,12 @@ double LongitudeSolaireJ2000(double JJUtc)
 {
     const TPositionCorps soleil = PositionCorps(TCorps::Soleil, JJUtc);
     const double tt = JJUtc + TTMoinsUTC(JJUtc) / 86400;
-    double rbpn[3][3], deDate[3], icrs[3];
-    eraPnm06a(tt, 0, rbpn);
+    // IAU 2000B nutation, as PositionCorpsTT turns the place to the true
+    // equator: the same matrix undone.
+    double dpsi = 0, deps = 0, epsa = 0, rb[3][3], rp[3][3], rbp[3][3], rn[3][3], rbpn[3][3];
+    eraNut00b(tt, 0, &dpsi, &deps);
+    eraPn06(tt, 0, dpsi, deps, &epsa, rb, rp, rbp, rn, rbpn);
+    double deDate[3], icrs[3];
     eraS2c(soleil.AscDroite, soleil.Declinaison, deDate);
     eraTrxp(rbpn, deDate, icrs);
     double ascDroite = 0, declinaison = 0, longitude = 0, latitude = 0;

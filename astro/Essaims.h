@@ -31,7 +31,7 @@ std::span<const TEssaim> TableDesEssaims();
 // in [0, 360), at a UTC Julian Day.
 //   gives   the apparent place of PositionCorps (aberration included),
 //           turned back to the ICRS by the bias-precession-nutation matrix
-//           of date (eraPnm06a), then to the J2000 ecliptic (eraEqec06 at
+//           of date that made it (eraPn06, IAU 2000B nutation), then to the J2000 ecliptic (eraEqec06 at
 //           J2000.0): the direction the meteor lists' solar longitudes
 //           are counted in
 double LongitudeSolaireJ2000(double JJUtc);

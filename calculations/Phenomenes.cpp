@@ -116,17 +116,43 @@ THauteurAzimut Horizontales(double ascDroite, double declinaison, double tempsSi
     return p;
 }
 
-// An object of the catalogue from the site at an instant: a body's
-// topocentric apparent place, a star's or a deep-sky object's place of
-// date (proper motion, precession, nutation).
-THauteurAzimut Position(const astro::TObjet& objet, double jj, const astro::TObservateur& site)
+// A body of an event: a catalogue object, or a body of the Solar System
+// that the kind names when the finder gives none.
+struct TCible {
+    astro::TCorps corps = astro::TCorps::Aucun;
+    const astro::TObjet* objet = nullptr;  // null: the body alone
+};
+
+// The event's bodies: its Objets, else the Moon for the phases, the
+// perigees, the apogees and the lunar eclipses, the Sun for the seasons
+// and the solar eclipses.
+std::vector<TCible> Cibles(const astro::TEvenement& e)
 {
-    if (objet.Corps != astro::TCorps::Aucun) {
-        const astro::TPositionCorps p = astro::PositionCorps(objet.Corps, jj, &site);
+    std::vector<TCible> cibles;
+    for (const astro::TObjet* objet : e.Objets)
+        if (objet)
+            cibles.push_back({objet->Corps, objet});
+    if (!cibles.empty())
+        return cibles;
+    if (e.Genre <= G::Apogee || (e.Genre >= G::EclipseLunaireDebut && e.Genre <= G::EclipseLunaireFin))
+        cibles.push_back({astro::TCorps::Lune});
+    else if (e.Genre <= G::Solstice || (e.Genre >= G::EclipseSolaireDebut && e.Genre <= G::EclipseSolaire))
+        cibles.push_back({astro::TCorps::Soleil});
+    return cibles;
+}
+
+// A body from the site at an instant: a Solar System body's topocentric
+// apparent place, a star's or a deep-sky object's place of date (proper
+// motion, precession, nutation).
+THauteurAzimut Position(const TCible& cible, double jj, const astro::TObservateur& site)
+{
+    if (cible.corps != astro::TCorps::Aucun) {
+        const astro::TPositionCorps p = astro::PositionCorps(cible.corps, jj, &site);
         THauteurAzimut h = Horizontales(p.AscDroite, p.Declinaison, p.TempsSideral - site.Longitude, site.Latitude);
         h.magnitude = p.Magnitude;
         return h;
     }
+    const astro::TObjet& objet = *cible.objet;
     const astro::TEtoile etoile{objet.AscDroite * Degre, objet.Declinaison * Degre, objet.MuAscDroite,
                                 objet.MuDeclinaison};
     const astro::TCoordEquatoriales c = astro::TPrecessionEtoiles(jj, true)(etoile);
@@ -146,41 +172,62 @@ bool Eclipse(G genre)
     return (genre >= G::EclipseSolaireDebut && genre <= G::EclipseLunaireFin);
 }
 
+double HauteurSoleil(double jj, const astro::TObservateur& site)
+{
+    const astro::TPositionCorps s = astro::PositionCorps(astro::TCorps::Soleil, jj, &site);
+    return Horizontales(s.AscDroite, s.Declinaison, s.TempsSideral - site.Longitude, site.Latitude).hauteur;
+}
+
+// A shower: the radiant's altitude at the peak; visible when it rises in
+// the dark hours of the peak's night.
+void VisibiliteEssaim(TPhenomene& p, const astro::TObservateur& site)
+{
+    const astro::TEvenement& e = p.evenement;
+    const astro::TCoordEquatoriales radiant =
+        astro::PositionEtoile({e.AscDroite * Degre, e.Declinaison * Degre, 0, 0}, e.JJUtc);
+    p.hauteur = Horizontales(radiant.AscDroite, radiant.Declinaison,
+                             astro::TempsSideral(e.JJUtc, false) - site.Longitude, site.Latitude)
+                    .hauteur;
+    p.visible = e.HauteurRadiant > 0;
+}
+
 // The visibility, the first body's altitude and magnitude (TPhenomene's
 // comments say which).
 void Visibilite(TPhenomene& p, const astro::TLieu& lieu, const astro::TObservateur& site)
 {
     const astro::TEvenement& e = p.evenement;
-    if (e.Genre == G::EclipseSolaire) {
-        p.visible = false;
-    } else if (e.Genre == G::Essaim) {
-        const astro::TCoordEquatoriales radiant =
-            astro::PositionEtoile({e.AscDroite * Degre, e.Declinaison * Degre, 0, 0}, e.JJUtc);
-        p.hauteur = Horizontales(radiant.AscDroite, radiant.Declinaison,
-                                 astro::TempsSideral(e.JJUtc, false) - site.Longitude, site.Latitude)
-                        .hauteur;
-        p.visible = e.HauteurRadiant > 0;
-    } else {
-        bool visible = true, soleil = false;
-        for (int i = 0; i < 2 && e.Objets[i]; ++i) {
-            const THauteurAzimut position = Position(*e.Objets[i], e.JJUtc, site);
-            if (i == 0) {
-                p.hauteur = position.hauteur;
-                p.magnitude = position.magnitude;
-            }
-            visible = visible && AuDessus(position, lieu.Horizon);
-            soleil = soleil || e.Objets[i]->Corps == astro::TCorps::Soleil;
-        }
-        if (!soleil && visible) {
-            const astro::TPositionCorps s = astro::PositionCorps(astro::TCorps::Soleil, e.JJUtc, &site);
-            visible = Horizontales(s.AscDroite, s.Declinaison, s.TempsSideral - site.Longitude, site.Latitude).hauteur
-                      < HauteurSoleilVisible;
-        }
-        p.visible = visible && e.Objets[0];
+    if (e.Genre == G::Essaim) {
+        VisibiliteEssaim(p, site);
+        return;
     }
-    if (Eclipse(e.Genre))
-        p.magnitude = e.Magnitude;
-    else if (std::isfinite(e.Magnitude))
+    // A solar eclipse is seen where the Sun is up, whatever the Moon's
+    // parallax makes of it near the horizon; one the site does not see,
+    // never.
+    const bool eclipseSolaire = e.Genre >= G::EclipseSolaireDebut && e.Genre <= G::EclipseSolaireFin;
+    const std::vector<TCible> cibles = Cibles(e);
+    bool visible = !cibles.empty() && e.Genre != G::EclipseSolaire, soleil = false;
+    for (std::size_t i = 0; i < cibles.size(); ++i) {
+        const bool estSoleil = cibles[i].corps == astro::TCorps::Soleil;
+        if (i > 0 && eclipseSolaire && !estSoleil)
+            continue;
+        const THauteurAzimut position = Position(cibles[i], e.JJUtc, site);
+        if (i == 0) {
+            p.hauteur = position.hauteur;
+            p.magnitude = position.magnitude;
+        }
+        if (!eclipseSolaire || estSoleil)
+            visible = visible && AuDessus(position, lieu.Horizon);
+        soleil = soleil || estSoleil;
+    }
+    if (eclipseSolaire && !soleil) {
+        const astro::TPositionCorps s = astro::PositionCorps(astro::TCorps::Soleil, e.JJUtc, &site);
+        visible = visible
+                  && AuDessus(Horizontales(s.AscDroite, s.Declinaison, s.TempsSideral - site.Longitude, site.Latitude),
+                              lieu.Horizon);
+    } else if (!soleil && visible)
+        visible = HauteurSoleil(e.JJUtc, site) < HauteurSoleilVisible;
+    p.visible = visible;
+    if (Eclipse(e.Genre) || std::isfinite(e.Magnitude))
         p.magnitude = e.Magnitude;
 }
 

@@ -48,7 +48,10 @@ struct TDemande {
 // a solstice when the Sun is up; a solar eclipse seen from the site when
 // the Sun is up, one it does not see never; a meteor shower when its
 // radiant rises above the horizon in the dark hours of the peak's night
-// (HauteurRadiant > 0), wherever the peak's instant falls.
+// (HauteurRadiant > 0), wherever the peak's instant falls. An event whose
+// finder names no body counts the one its kind concerns: the Moon for the
+// phases, the perigees, the apogees and the lunar eclipses, the Sun for the
+// seasons and the solar eclipses.
 struct TPhenomene {
     astro::TEvenement evenement;
     bool visible = false;        // as above

@@ -129,8 +129,50 @@ TEST(Phenomenes, VisibleAboveTheSitesHorizonProfileInTheDark)
     EXPECT_TRUE(maximum.visible);
     EXPECT_NEAR(maximum.hauteur, 12.6507, 0.02);
     EXPECT_FALSE(Phenomene(Evenement(G::EclipseSolaire, Jj(2026, 8, 12, 17, 46, 0), soleil), d).visible);
-    // An event without a body (a finder's slip) is not said visible.
+    // A solar eclipse counts the Sun alone, whichever body comes first.
+    const astro::TObjet* lune = &Corps(astro::TCorps::Lune);
+    const TPhenomene lunaire = Phenomene(Evenement(G::EclipseSolaireDebut, Jj(2026, 8, 12, 17, 46, 0), lune, soleil), d);
+    EXPECT_TRUE(lunaire.visible);
+    EXPECT_GT(lunaire.hauteur, 11);
+    // An event without a body counts the one its kind concerns: the Moon
+    // of a full moon; none for a close approach, never visible.
+    const TPhenomene pleine = Phenomene(Evenement(G::PleineLune, places[1].jj), d);
+    EXPECT_NEAR(pleine.hauteur, places[1].hauteur, 0.02);
+    EXPECT_TRUE(pleine.visible);
+    const TPhenomene midi = Phenomene(Evenement(G::Solstice, Jj(2026, 6, 21, 11, 50, 0)), d);
+    EXPECT_GT(midi.hauteur, 60);
+    EXPECT_TRUE(midi.visible);
     EXPECT_FALSE(Phenomene(Evenement(G::Rapprochement, places[0].jj), d).visible);
+}
+
+// The calendar from its finders: the kinds asked for alone, in time order,
+// the visible ones alone when asked (the meteor showers here, whose finder
+// this program holds).
+TEST(Phenomenes, KindsAskedForInTimeOrderAndTheVisibleOnes)
+{
+    TDemande d = Paris();
+    d.debut = Jj(2026, 1, 1, 0, 0, 0);
+    d.fin = Jj(2027, 1, 1, 0, 0, 0);
+    d.types = {G::Essaim};
+    const std::vector<TPhenomene> essaims = Phenomenes(d, essais::Catalogue());
+    ASSERT_FALSE(essaims.empty());
+    for (std::size_t i = 0; i < essaims.size(); ++i) {
+        EXPECT_EQ(essaims[i].type, "essaim");
+        EXPECT_GE(essaims[i].evenement.JJUtc, d.debut);
+        EXPECT_LT(essaims[i].evenement.JJUtc, d.fin);
+        if (i > 0) {
+            EXPECT_LE(essaims[i - 1].evenement.JJUtc, essaims[i].evenement.JJUtc);
+        }
+    }
+    d.visiblesSeulement = true;
+    const std::vector<TPhenomene> visibles = Phenomenes(d, essais::Catalogue());
+    EXPECT_EQ(std::size_t(std::ranges::count(essaims, true, &TPhenomene::visible)), visibles.size());
+    EXPECT_TRUE(std::ranges::all_of(visibles, &TPhenomene::visible));
+    // The Alpha-Centaurids' radiant, 59° south, never rises at Paris.
+    EXPECT_FALSE(std::ranges::any_of(visibles, [](const TPhenomene& p) { return p.objets == "Alpha-Centaurides"; }));
+    d.types = {G::PleineLune};
+    for (const TPhenomene& p : Phenomenes(d, essais::Catalogue()))
+        EXPECT_EQ(p.type, "pleine_lune");
 }
 
 TEST(Phenomenes, DetailsInPlainFrench)
