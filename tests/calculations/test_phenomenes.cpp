@@ -219,6 +219,25 @@ TEST(Phenomenes, DetailsInPlainFrench)
         EXPECT_EQ(Phenomene(c.evenement, Paris()).details, c.details);
 }
 
+TEST(Phenomenes, AnEclipseNotSeenHereNamesTheNearestPlaceToItsGreatest)
+{
+    const astro::TLocalites localites(ORVALIS_LIEUX, "FR");
+    astro::TEvenement e = Evenement(G::EclipseSolaire, Jj(2026, 8, 12, 17, 46, 0), &Corps(astro::TCorps::Soleil));
+    e.Variante = int(astro::TSorteEclipse::Totale);
+    // Reykjavik itself: no distance to speak of.
+    e.Latitude = 64.1355;
+    e.Longitude = -21.8954;
+    TDemande d = Paris();
+    d.localites = &localites;
+    const std::string details = Phenomene(e, d).details;
+    EXPECT_TRUE(details.starts_with("totale, visible au plus fort depuis 64,1° N 21,9° O, à ")) << details;
+    EXPECT_NE(details.find(" km de "), std::string::npos) << details;
+    EXPECT_TRUE(details.ends_with("(Islande)")) << details;
+    // Without the list, the coordinates alone.
+    d.localites = nullptr;
+    EXPECT_EQ(Phenomene(e, d).details, "totale, visible au plus fort depuis 64,1° N 21,9° O");
+}
+
 TEST(Phenomenes, CsvRowsColumnsAndNumbersWithAPoint)
 {
     const std::vector<std::string> colonnes(Colonnes().begin(), Colonnes().end());

@@ -41,6 +41,10 @@ tr -d '\r' < "$DIR/v.csv" | tail -n +2 | awk -F';' '$8 != "oui" { print; bad = 1
 phenomenes --de 14-12-2026 --a 14-12-2026 --type essaim 2>/dev/null | grep -q ';Géminides;' || echec "--a excluded"
 phenomenes --de 15-12-2026 --a 15-12-2026 --type essaim 2>/dev/null | grep -q ';Géminides;' && echec "--de after the peak"
 
+# Without --de and --a: the month from today, a table all the same.
+phenomenes --type essaim > "$DIR/mois.csv" 2>/dev/null || echec "no dates: status $?"
+[ "$(head -1 "$DIR/mois.csv" | tr -d '\r')" = "$entete" ] || echec "no dates: $(head -1 "$DIR/mois.csv")"
+
 # The iCalendar form, one VEVENT per row, the same file each run.
 lignes=$(($(wc -l < "$DIR/tout.csv") - 1))
 phenomenes --de 01-01-2026 --a 31-12-2026 --format ics -o "$DIR/a.ics" 2>/dev/null
