@@ -172,10 +172,9 @@ bool Eclipse(G genre)
     return (genre >= G::EclipseSolaireDebut && genre <= G::EclipseLunaireFin);
 }
 
-double HauteurSoleil(double jj, const astro::TObservateur& site)
+THauteurAzimut PositionSoleil(double jj, const astro::TObservateur& site)
 {
-    const astro::TPositionCorps s = astro::PositionCorps(astro::TCorps::Soleil, jj, &site);
-    return Horizontales(s.AscDroite, s.Declinaison, s.TempsSideral - site.Longitude, site.Latitude).hauteur;
+    return Position({astro::TCorps::Soleil}, jj, site);
 }
 
 // A shower: the radiant's altitude at the peak; visible when it rises in
@@ -200,33 +199,27 @@ void Visibilite(TPhenomene& p, const astro::TLieu& lieu, const astro::TObservate
         VisibiliteEssaim(p, site);
         return;
     }
-    // A solar eclipse is seen where the Sun is up, whatever the Moon's
-    // parallax makes of it near the horizon; one the site does not see,
-    // never.
-    const bool eclipseSolaire = e.Genre >= G::EclipseSolaireDebut && e.Genre <= G::EclipseSolaireFin;
     const std::vector<TCible> cibles = Cibles(e);
-    bool visible = !cibles.empty() && e.Genre != G::EclipseSolaire, soleil = false;
-    for (std::size_t i = 0; i < cibles.size(); ++i) {
-        const bool estSoleil = cibles[i].corps == astro::TCorps::Soleil;
-        if (i > 0 && eclipseSolaire && !estSoleil)
-            continue;
-        const THauteurAzimut position = Position(cibles[i], e.JJUtc, site);
-        if (i == 0) {
-            p.hauteur = position.hauteur;
-            p.magnitude = position.magnitude;
-        }
-        if (!eclipseSolaire || estSoleil)
-            visible = visible && AuDessus(position, lieu.Horizon);
-        soleil = soleil || estSoleil;
+    std::vector<THauteurAzimut> positions;
+    for (const TCible& cible : cibles)
+        positions.push_back(Position(cible, e.JJUtc, site));
+    if (!positions.empty()) {
+        p.hauteur = positions[0].hauteur;
+        p.magnitude = positions[0].magnitude;
     }
-    if (eclipseSolaire && !soleil) {
-        const astro::TPositionCorps s = astro::PositionCorps(astro::TCorps::Soleil, e.JJUtc, &site);
-        visible = visible
-                  && AuDessus(Horizontales(s.AscDroite, s.Declinaison, s.TempsSideral - site.Longitude, site.Latitude),
-                              lieu.Horizon);
-    } else if (!soleil && visible)
-        visible = HauteurSoleil(e.JJUtc, site) < HauteurSoleilVisible;
-    p.visible = visible;
+    const auto soleil = std::ranges::find(cibles, astro::TCorps::Soleil, &TCible::corps);
+    if (e.Genre == G::EclipseSolaire)
+        p.visible = false;
+    else if (e.Genre >= G::EclipseSolaireDebut && e.Genre <= G::EclipseSolaireFin)
+        // Seen where the Sun is up, whatever the Moon's parallax makes of
+        // it near the horizon.
+        p.visible = AuDessus(soleil != cibles.end() ? positions[std::size_t(soleil - cibles.begin())]
+                                                    : PositionSoleil(e.JJUtc, site),
+                             lieu.Horizon);
+    else
+        p.visible = !positions.empty()
+                    && std::ranges::all_of(positions, [&](const THauteurAzimut& h) { return AuDessus(h, lieu.Horizon); })
+                    && (soleil != cibles.end() || PositionSoleil(e.JJUtc, site).hauteur < HauteurSoleilVisible);
     if (Eclipse(e.Genre) || std::isfinite(e.Magnitude))
         p.magnitude = e.Magnitude;
 }
