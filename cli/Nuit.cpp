@@ -305,7 +305,7 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     if (o.date)
         LireDateNuit(*o.date, annee, mois, jour);
     else
-        calculs::nuit::CetteNuit(annee, mois, jour);
+        calculs::nuit::CetteNuit(lieu, HeureEte, annee, mois, jour);
     const TDemande demande = DemandeDuLieu(annee, mois, jour, lieu, HeureEte);
 
     TCriteres criteres = o.criteres;

@@ -38,11 +38,12 @@ namespace {
 
 namespace n = calculs::nuit;
 
-// Tonight, or last night before 12:00, as the command line takes it.
+// Last night until sunrise at the current site, else tonight, as the
+// command line takes it.
 QDate CetteNuit()
 {
     int annee = 0, mois = 0, jour = 0;
-    n::CetteNuit(annee, mois, jour);
+    n::CetteNuit(LieuCourant, HeureEte, annee, mois, jour);
     return QDate(annee, mois, jour);
 }
 
