@@ -12,6 +12,7 @@
 #include "windows/FormCourbe.h"
 #include "windows/ListeSoir.h"
 #include "windows/ModeleSoir.h"
+#include "windows/PhaseLune.h"
 #include "windows/SaisonSoir.h"
 #include "windows/TriClavier.h"
 
@@ -113,7 +114,12 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     NuitLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     NuitLabel->setFocusPolicy(Qt::StrongFocus);
     NuitLabel->setAccessibleName(QStringLiteral("La nuit"));
-    grille->addWidget(NuitLabel, 6, 0, 1, 5);
+    // The Moon's phase beside its line of the summary.
+    PhaseLune = new TPhaseLune(this);
+    auto* resume = new QHBoxLayout;
+    resume->addWidget(PhaseLune, 0, Qt::AlignTop);
+    resume->addWidget(NuitLabel, 1);
+    grille->addLayout(resume, 6, 0, 1, 5);
     // "Calcul" from the keyboard leaves the focus in the field typed in and
     // announces the night.
     DeclarerBoutonCalcul(CalculBtn, NuitLabel);
@@ -306,6 +312,7 @@ void TFormSoir::CalculerNuit()
     for (const auto& [legende, texte] : nuit_->Resume())
         lignes << QString::fromStdString(legende + " : " + texte);
     NuitLabel->setText(lignes.join(QLatin1Char('\n')));
+    PhaseLune->Definir(nuit_->Ciel().FractionEclairee, nuit_->AgeLune().Croissante, nuit_->Demande().site.Latitude < 0);
     CalculerTableau();
 }
 
