@@ -59,7 +59,6 @@ void NuitDeLInstant(double maintenant, const astro::TSiteNuit& site, const astro
 void CetteNuit(const astro::TLieu& lieu, int heureEte, int& annee, int& mois, int& jour);
 
 // What the night depends on.
-
 struct TDemande {
     int annee = 2000, mois = 1, jour = 1;  // the evening's date
     astro::TSiteNuit site;
