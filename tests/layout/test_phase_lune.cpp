@@ -1,15 +1,21 @@
 // The Moon's phase beside Ce soir's summary: the lit part's area is the
 // illuminated fraction, on the side the sky shows it (waxing on the right
 // from the north, mirrored from the south), its description says as much,
-// and the disc shows on the window's background.
+// and the disc shows on the window's background. And the night Ce soir
+// opens on by the computer's clock: last night until sunrise, then tonight.
 #include "tests/layout/Communs.h"
 
+#include "platform/Horloge.h"
 #include "state/Parametres.h"
 #include "windows/PhaseLune.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -113,6 +119,35 @@ TEST(PhaseLune, CeSoirDessineLaLuneDeLaNuit)
     EXPECT_TRUE(soir->PhaseLune->EclaireeADroite());
     LieuCourant = lieu;
     Programme().Fermer(cadre);
+}
+
+// The computer in Paris's zone, its clock frozen on the morning of
+// 26-12-2026 (sunrise 08:43 at the site): at 03:00 and 08:30 Ce soir opens
+// on last night, at 09:00 on the coming one.
+TEST(PhaseLune, CeSoirOuvreLaNuitPasseeJusquAuLever)
+{
+    const char* tz = std::getenv("TZ");
+    const std::optional<std::string> zone = tz ? std::optional<std::string>(tz) : std::nullopt;
+    platform::DefinirZoneOrdinateur("Europe/Paris");
+    const struct {
+        int heure, minute;
+        const char* soir;
+    } cas[] = {{3, 0, "25-12-2026"}, {8, 30, "25-12-2026"}, {9, 0, "26-12-2026"}, {20, 0, "26-12-2026"}};
+    for (const auto& c : cas) {
+        platform::FigerHorloge(platform::Instant{2026, 12, 26, c.heure, c.minute, 0});
+        QMdiSubWindow* cadre = Programme().Ouvrir(DescriptionDuType(&TFormSoir::staticMetaObject)->numero);
+        ASSERT_NE(cadre, nullptr);
+        EXPECT_EQ(static_cast<TFormSoir*>(cadre->widget())->DateEdit->text().toStdString(), c.soir)
+            << c.heure << ":" << c.minute;
+        Programme().Fermer(cadre);
+    }
+    platform::FigerHorloge(std::nullopt);
+    if (zone)
+        platform::DefinirZoneOrdinateur(*zone);
+    else {
+        unsetenv("TZ");
+        tzset();
+    }
 }
 
 } // namespace
