@@ -12,6 +12,7 @@
 #include "windows/FormCourbe.h"
 #include "windows/ListeSoir.h"
 #include "windows/ModeleSoir.h"
+#include "windows/PhaseLune.h"
 #include "windows/SaisonSoir.h"
 #include "windows/TriClavier.h"
 
@@ -38,11 +39,12 @@ namespace {
 
 namespace n = calculs::nuit;
 
-// Tonight, or last night before 12:00, as the command line takes it.
+// Last night until sunrise at the current site, else tonight, as the
+// command line takes it.
 QDate CetteNuit()
 {
     int annee = 0, mois = 0, jour = 0;
-    n::CetteNuit(annee, mois, jour);
+    n::CetteNuit(LieuCourant, HeureEte, annee, mois, jour);
     return QDate(annee, mois, jour);
 }
 
@@ -112,7 +114,12 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     NuitLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     NuitLabel->setFocusPolicy(Qt::StrongFocus);
     NuitLabel->setAccessibleName(QStringLiteral("La nuit"));
-    grille->addWidget(NuitLabel, 6, 0, 1, 5);
+    // The Moon's phase beside its line of the summary.
+    PhaseLune = new TPhaseLune(this);
+    auto* resume = new QHBoxLayout;
+    resume->addWidget(PhaseLune, 0, Qt::AlignTop);
+    resume->addWidget(NuitLabel, 1);
+    grille->addLayout(resume, 6, 0, 1, 5);
     // "Calcul" from the keyboard leaves the focus in the field typed in and
     // announces the night.
     DeclarerBoutonCalcul(CalculBtn, NuitLabel);
@@ -305,6 +312,7 @@ void TFormSoir::CalculerNuit()
     for (const auto& [legende, texte] : nuit_->Resume())
         lignes << QString::fromStdString(legende + " : " + texte);
     NuitLabel->setText(lignes.join(QLatin1Char('\n')));
+    PhaseLune->Definir(nuit_->Ciel().FractionEclairee, nuit_->AgeLune().Croissante, nuit_->Demande().site.Latitude < 0);
     CalculerTableau();
 }
 
