@@ -162,7 +162,7 @@ TEvenements Essaims(const TCatalogue&, double Debut, double Fin, const TObservat
             if (!(pic >= Debut && pic < Fin))
                 continue;
             TEvenement e;
-            e.Genre = TGenreEvenement::Essaim;
+            e.Genre = TGenrePhenomene::Essaim;
             e.JJUtc = pic;
             e.Nom = essaim.Nom;
             e.Valeur = essaim.Zhr;

@@ -16,8 +16,8 @@ namespace calculs::phenomenes {
 
 namespace {
 
-using astro::TGenreEvenement;
-using G = TGenreEvenement;
+using astro::TGenrePhenomene;
+using G = TGenrePhenomene;
 
 constexpr double Degre = M_PI / 180;
 // The Sun's altitude below which the sky is dark enough for the calendar's
@@ -274,7 +274,7 @@ std::string Point(double x, int decimales)
 
 std::span<const TNomDeType> NomsDesTypes() { return Types; }
 
-std::optional<TGenreEvenement> TypeNomme(std::string_view nom)
+std::optional<TGenrePhenomene> TypeNomme(std::string_view nom)
 {
     const auto trouve = std::ranges::find(Types, nom, [](const TNomDeType& t) { return std::string_view(t.nom); });
     return trouve == std::end(Types) ? std::nullopt : std::optional(trouve->genre);

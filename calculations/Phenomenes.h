@@ -18,21 +18,21 @@ namespace calculs::phenomenes {
 
 // The kinds as the command line and the CSV name them ("nouvelle_lune"),
 // and as the window's filter shows them ("Nouvelle lune"), one per
-// astro::TGenreEvenement, in its order.
+// astro::TGenrePhenomene, in its order.
 struct TNomDeType {
-    astro::TGenreEvenement genre;
+    astro::TGenrePhenomene genre;
     const char* nom;
     const char* libelle;
 };
 std::span<const TNomDeType> NomsDesTypes();
 // The kind a command-line name names, or none.
-std::optional<astro::TGenreEvenement> TypeNomme(std::string_view nom);
+std::optional<astro::TGenrePhenomene> TypeNomme(std::string_view nom);
 
 struct TDemande {
     astro::TLieu lieu;               // with its horizon and time zone
     int heureEte = 0;                // the summer hour, for a site without a zone name
     double debut = 0, fin = 0;       // UTC Julian Days; events in [debut, fin)
-    std::vector<astro::TGenreEvenement> types;  // empty: every kind
+    std::vector<astro::TGenrePhenomene> types;  // empty: every kind
     double separationMaximale = 5;   // degrees, close approaches
     double magnitudeMaximale = 4;    // occulted stars
     bool visiblesSeulement = false;

@@ -7,8 +7,8 @@ namespace calculs::phenomenes {
 
 namespace {
 
-using astro::TGenreEvenement;
-using G = TGenreEvenement;
+using astro::TGenrePhenomene;
+using G = TGenrePhenomene;
 
 // "1 284 512": thousands apart, as French writes large whole numbers.
 std::string Milliers(long n)

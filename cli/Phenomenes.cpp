@@ -45,7 +45,7 @@ bool LireNombre(std::string texte, double& x)
     return lu == texte.size() && std::isfinite(x);
 }
 
-std::string LireTypes(const std::string& texte, std::vector<astro::TGenreEvenement>& types)
+std::string LireTypes(const std::string& texte, std::vector<astro::TGenrePhenomene>& types)
 {
     std::size_t debut = 0;
     while (debut <= texte.size()) {

@@ -15,7 +15,7 @@ struct TOptionsPhenomenes {
     std::optional<std::string> lieu;
     bool heureEte = false;
     std::optional<std::string> de, a;  // "JJ-MM-AAAA", legal dates, both days included
-    std::vector<astro::TGenreEvenement> types;  // empty: every kind
+    std::vector<astro::TGenrePhenomene> types;  // empty: every kind
     double separation = 5;             // degrees
     double magnitude = 4;
     bool visibles = false;

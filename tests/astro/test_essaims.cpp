@@ -51,7 +51,7 @@ TEST(Essaims, PeaksAreTheTablesSolarLongitudeTurnedIntoATime)
         const double tt = pic->JJUtc + TTMoinsUTC(pic->JJUtc) / 86400;
         EXPECT_NEAR(tt, ref.JJTT, 10.0 / 1440);
         EXPECT_NEAR(std::remainder(LongitudeSolaireJ2000(pic->JJUtc) - ref.LongitudeSolaire, 360.0), 0, 1e-5);
-        EXPECT_EQ(pic->Genre, TGenreEvenement::Essaim);
+        EXPECT_EQ(pic->Genre, TGenrePhenomene::Essaim);
         EXPECT_EQ(pic->Valeur, essaim.Zhr);
         EXPECT_EQ(pic->AscDroite, essaim.AscDroite);
         EXPECT_EQ(pic->Declinaison, essaim.Declinaison);

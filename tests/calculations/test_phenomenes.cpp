@@ -14,8 +14,8 @@
 namespace {
 
 using namespace calculs::phenomenes;
-using astro::TGenreEvenement;
-using G = TGenreEvenement;
+using astro::TGenrePhenomene;
+using G = TGenrePhenomene;
 
 constexpr double Degre = M_PI / 180;
 
