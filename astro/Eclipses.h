@@ -71,7 +71,9 @@ struct TEclipseSolaireGenerale {
     TSorteEclipse Sorte = TSorteEclipse::Partielle;  // Partielle, Annulaire, Totale, Hybride
     double Latitude = 0;  // the point of greatest eclipse, geodetic degrees, north positive
     double Longitude = 0; //   degrees, east positive
-    double Gamma = 0;     // the axis's least distance from the centre, equatorial radii
+    double Gamma = 0;     // the axis's least distance from the centre, equatorial radii, the
+                          //   polar axis stretched (a little above the fundamental plane's gamma
+                          //   for an axis far from the equator)
 };
 
 // EclipsesSolairesGenerales(Debut, Fin): the solar eclipses whose greatest
