@@ -173,6 +173,20 @@ TEST(EclipsesSolaires, GrandesEclipsesPubliees)
     }
 }
 
+// The 21st century's solar eclipses by kind, as Espenak and Meeus count
+// them (Five Millennium Canon of Solar Eclipses, NASA, 2006): none missed
+// by the lunations' screen, none invented, the hybrids told apart.
+TEST(EclipsesSolaires, LeSiecleParSorte)
+{
+    int sortes[5] = {};
+    for (const auto& g : astro::EclipsesSolairesGenerales(2451910.5, 2488434.5))  // 2001-2100
+        ++sortes[int(g.Sorte)];
+    EXPECT_EQ(sortes[int(TSorteEclipse::Partielle)], 77);
+    EXPECT_EQ(sortes[int(TSorteEclipse::Annulaire)], 72);
+    EXPECT_EQ(sortes[int(TSorteEclipse::Totale)], 68);
+    EXPECT_EQ(sortes[int(TSorteEclipse::Hybride)], 7);
+}
+
 // A span that begins between the first contact and the maximum keeps the
 // rows inside it, in time order.
 TEST(EclipsesSolaires, LesLignesDansLIntervalle)
@@ -272,6 +286,19 @@ TEST(EclipsesLunaires, ContactsDuScanGeocentrique)
         }
         EXPECT_EQ(i, e.size());
     }
+}
+
+// The 21st century's lunar eclipses by kind, as Espenak and Meeus count
+// them (Five Millennium Canon of Lunar Eclipses, NASA, 2009).
+TEST(EclipsesLunaires, LeSiecleParSorte)
+{
+    int sortes[5] = {};
+    for (const auto& e : astro::EclipsesLunaires(essais::Catalogue(), 2451910.5, 2488434.5))
+        if (e.Genre == TGenreEvenement::EclipseLunaireMaximum)
+            ++sortes[e.Variante];
+    EXPECT_EQ(sortes[int(TSorteEclipse::Penombre)], 86);
+    EXPECT_EQ(sortes[int(TSorteEclipse::Partielle)], 57);
+    EXPECT_EQ(sortes[int(TSorteEclipse::Totale)], 85);
 }
 
 // 28-08-2026: partial, nine tenths of the Moon's diameter in the umbra
