@@ -90,7 +90,7 @@ struct TEclipseSolaireGenerale {
 //           central line is total at the greatest eclipse and annular at
 //           one of its ends (or the reverse); Partielle when neither cone
 //           touches the ground
-//   edge    the point within a few hundredths of a degree of the published
+//   edge    the point within 0.2 degree of the published (NASA's, 2023-2027)
 //           (the Earth's rotation taken as UT1 = UTC)
 //   source  Explanatory Supplement (1992), ch. 8.2 (Besselian elements,
 //           the shadow's cones and the ellipsoid)
