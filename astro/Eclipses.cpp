@@ -258,7 +258,7 @@ TEvenements EclipsesSolaires(const TCatalogue& Catalogue, double Debut, double F
         const auto l = Locale(g.JJUtc, Lieu);
         if (!l) {
             TEvenement e = modele;
-            e.Genre = TGenreEvenement::EclipseSolaire;
+            e.Genre = TGenrePhenomene::EclipseSolaire;
             e.JJUtc = g.JJUtc;
             e.Variante = int(g.Sorte);
             e.Latitude = g.Latitude;
@@ -266,9 +266,9 @@ TEvenements EclipsesSolaires(const TCatalogue& Catalogue, double Debut, double F
             Ajouter(r, e, Debut, Fin);
             continue;
         }
-        const std::pair<TGenreEvenement, double> rangs[] = {{TGenreEvenement::EclipseSolaireDebut, l->Debut},
-                                                            {TGenreEvenement::EclipseSolaireMaximum, l->Maximum},
-                                                            {TGenreEvenement::EclipseSolaireFin, l->Fin}};
+        const std::pair<TGenrePhenomene, double> rangs[] = {{TGenrePhenomene::EclipseSolaireDebut, l->Debut},
+                                                            {TGenrePhenomene::EclipseSolaireMaximum, l->Maximum},
+                                                            {TGenrePhenomene::EclipseSolaireFin, l->Fin}};
         for (const auto& [genre, jj] : rangs) {
             if (!std::isfinite(jj))
                 continue;

@@ -50,7 +50,7 @@ void Eclipse(double Centre, const TEvenement& Modele, double Debut, double Fin, 
     e.Variante = int(e.Magnitude >= 1  ? TSorteEclipse::Totale
                      : e.Magnitude > 0 ? TSorteEclipse::Partielle
                                        : TSorteEclipse::Penombre);
-    e.Genre = TGenreEvenement::EclipseLunaireMaximum;
+    e.Genre = TGenrePhenomene::EclipseLunaireMaximum;
     e.JJUtc = maximum;
     Ajouter(r, e, Debut, Fin);
     if (e.Magnitude <= 0)
@@ -62,11 +62,11 @@ void Eclipse(double Centre, const TEvenement& Modele, double Debut, double Fin, 
     };
     const TRegleRacine regle{.Tolerance = Precision};
     const double auMaximum = contact(maximum);
-    e.Genre = TGenreEvenement::EclipseLunaireDebut;
+    e.Genre = TGenrePhenomene::EclipseLunaireDebut;
     e.JJUtc = Racine(contact, geo.Debut(), contact(geo.Debut()), maximum, auMaximum, regle);
     if (std::isfinite(e.JJUtc))
         Ajouter(r, e, Debut, Fin);
-    e.Genre = TGenreEvenement::EclipseLunaireFin;
+    e.Genre = TGenrePhenomene::EclipseLunaireFin;
     e.JJUtc = Racine(contact, maximum, auMaximum, geo.Fin(), contact(geo.Fin()), regle);
     if (std::isfinite(e.JJUtc))
         Ajouter(r, e, Debut, Fin);

@@ -17,7 +17,7 @@
 
 namespace {
 
-using astro::TGenreEvenement;
+using astro::TGenrePhenomene;
 using astro::TSorteEclipse;
 
 constexpr double Seconde = 1.0 / 86400;
@@ -56,12 +56,12 @@ TEST(EclipsesSolaires, ContactsDuScanTopocentrique)
         const astro::TEvenements e = Solaire(r);
         if (!r.Vue) {
             ASSERT_EQ(e.size(), 1u);
-            EXPECT_EQ(e[0].Genre, TGenreEvenement::EclipseSolaire);
+            EXPECT_EQ(e[0].Genre, TGenrePhenomene::EclipseSolaire);
             continue;
         }
         ASSERT_EQ(e.size(), 3u);
-        const TGenreEvenement genres[] = {TGenreEvenement::EclipseSolaireDebut, TGenreEvenement::EclipseSolaireMaximum,
-                                          TGenreEvenement::EclipseSolaireFin};
+        const TGenrePhenomene genres[] = {TGenrePhenomene::EclipseSolaireDebut, TGenrePhenomene::EclipseSolaireMaximum,
+                                          TGenrePhenomene::EclipseSolaireFin};
         const double instants[] = {r.Debut, r.Maximum, r.Fin};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(e[i].Genre, genres[i]);
@@ -96,7 +96,7 @@ TEST(EclipsesSolaires, CasCelebres)
         EXPECT_EQ(r.Sorte, c.Sorte);
         const astro::TEvenements e = Solaire(r);
         ASSERT_EQ(e.size(), 3u);
-        EXPECT_EQ(e[1].Genre, TGenreEvenement::EclipseSolaireMaximum);
+        EXPECT_EQ(e[1].Genre, TGenrePhenomene::EclipseSolaireMaximum);
         EXPECT_EQ(e[1].Variante, int(c.Sorte));
         if (c.Sorte == TSorteEclipse::Totale) {
             EXPECT_GT(e[1].Magnitude, 1);
@@ -118,7 +118,7 @@ TEST(EclipsesSolaires, HorsDeLOmbreUneLigne)
         ASSERT_FALSE(r.Vue);
         const astro::TEvenements e = Solaire(r);
         ASSERT_EQ(e.size(), 1u);
-        EXPECT_EQ(e[0].Genre, TGenreEvenement::EclipseSolaire);
+        EXPECT_EQ(e[0].Genre, TGenrePhenomene::EclipseSolaire);
         EXPECT_EQ(e[0].Variante, int(TSorteEclipse::Totale));
         EXPECT_NEAR(e[0].Latitude, 65.2, 1);
         EXPECT_NEAR(e[0].Longitude, -25.2, 1);
@@ -195,11 +195,11 @@ TEST(EclipsesSolaires, LesLignesDansLIntervalle)
     const double milieu = (r.Debut + r.Maximum) / 2;
     const astro::TEvenements e = astro::EclipsesSolaires(essais::Catalogue(), milieu, r.Vers + 1, Observateur(r));
     ASSERT_EQ(e.size(), 2u);
-    EXPECT_EQ(e[0].Genre, TGenreEvenement::EclipseSolaireMaximum);
-    EXPECT_EQ(e[1].Genre, TGenreEvenement::EclipseSolaireFin);
+    EXPECT_EQ(e[0].Genre, TGenrePhenomene::EclipseSolaireMaximum);
+    EXPECT_EQ(e[1].Genre, TGenrePhenomene::EclipseSolaireFin);
     const astro::TEvenements avant = astro::EclipsesSolaires(essais::Catalogue(), r.Vers - 1, milieu, Observateur(r));
     ASSERT_EQ(avant.size(), 1u);
-    EXPECT_EQ(avant[0].Genre, TGenreEvenement::EclipseSolaireDebut);
+    EXPECT_EQ(avant[0].Genre, TGenrePhenomene::EclipseSolaireDebut);
 }
 
 // The picture's discs at the scan's maximum: the Moon's centre at the
@@ -271,9 +271,9 @@ TEST(EclipsesLunaires, ContactsDuScanGeocentrique)
             SCOPED_TRACE(CasLunaire(r));
             const bool ombre = r.Sorte != TSorteEclipse::Penombre;
             const double instants[] = {r.Debut, r.Maximum, r.Fin};
-            const TGenreEvenement genres[] = {TGenreEvenement::EclipseLunaireDebut,
-                                              TGenreEvenement::EclipseLunaireMaximum,
-                                              TGenreEvenement::EclipseLunaireFin};
+            const TGenrePhenomene genres[] = {TGenrePhenomene::EclipseLunaireDebut,
+                                              TGenrePhenomene::EclipseLunaireMaximum,
+                                              TGenrePhenomene::EclipseLunaireFin};
             for (int k = ombre ? 0 : 1; k < (ombre ? 3 : 2); ++k, ++i) {
                 ASSERT_LT(i, e.size());
                 EXPECT_EQ(e[i].Genre, genres[k]);
@@ -294,7 +294,7 @@ TEST(EclipsesLunaires, LeSiecleParSorte)
 {
     int sortes[5] = {};
     for (const auto& e : astro::EclipsesLunaires(essais::Catalogue(), 2451910.5, 2488434.5))
-        if (e.Genre == TGenreEvenement::EclipseLunaireMaximum)
+        if (e.Genre == TGenrePhenomene::EclipseLunaireMaximum)
             ++sortes[e.Variante];
     EXPECT_EQ(sortes[int(TSorteEclipse::Penombre)], 86);
     EXPECT_EQ(sortes[int(TSorteEclipse::Partielle)], 57);
@@ -307,7 +307,7 @@ TEST(EclipsesLunaires, Partielle28Aout2026)
 {
     const astro::TEvenements e = astro::EclipsesLunaires(essais::Catalogue(), 2461280.0, 2461281.5);
     ASSERT_EQ(e.size(), 3u);
-    EXPECT_EQ(e[1].Genre, TGenreEvenement::EclipseLunaireMaximum);
+    EXPECT_EQ(e[1].Genre, TGenrePhenomene::EclipseLunaireMaximum);
     EXPECT_EQ(e[1].Variante, int(TSorteEclipse::Partielle));
     EXPECT_NEAR(e[1].Magnitude, 0.930, 0.005);
 }
