@@ -3,6 +3,7 @@
 #include "calculations/CriteresNuit.h"
 #include "calculations/Csv.h"
 #include "calculations/ListeObservateur.h"
+#include "calculations/PhenomenesDuSoir.h"
 #include "calculations/Saison.h"
 #include "calculations/Tableur.h"
 #include "cli/Options.h"
@@ -334,7 +335,7 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
         return ErreurUsage(erreur);
 
     std::cerr << nuit.Titre() << ", " << platform::AnsiEnUtf8(lieu.Nom) << "\n";
-    for (const auto& [legende, texte] : nuit.Resume())
+    for (const auto& [legende, texte] : nuit.Resume(PhenomenesDeLaNuit(nuit, lieu, HeureEte, catalogue)))
         std::cerr << legende << " : " << texte << "\n";
     EcrireBilan(inconnus, lignes.size());
     return inconnus.empty() ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "windows/ChoixObjet.h"
 
 #include "calculations/Csv.h"
+#include "calculations/PhenomenesDuSoir.h"
 #include "platform/Ansi.h"
 #include "platform/Controles.h"
 #include "platform/FichierAtomique.h"
@@ -309,7 +310,7 @@ void TFormSoir::CalculerNuit()
     nuit_ = std::make_shared<n::TNuit>(
         catalogue, n::DemandeDuLieu(date.year(), date.month(), date.day(), LieuCourant, HeureEte));
     QStringList lignes{QString::fromStdString(nuit_->Titre())};
-    for (const auto& [legende, texte] : nuit_->Resume())
+    for (const auto& [legende, texte] : nuit_->Resume(n::PhenomenesDeLaNuit(*nuit_, LieuCourant, HeureEte, catalogue)))
         lignes << QString::fromStdString(legende + " : " + texte);
     NuitLabel->setText(lignes.join(QLatin1Char('\n')));
     PhaseLune->Definir(nuit_->Ciel().FractionEclairee, nuit_->AgeLune().Croissante, nuit_->Demande().site.Latitude < 0);
