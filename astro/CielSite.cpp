@@ -17,6 +17,7 @@ constexpr double Aplatissement = 1 / 298.257223563;
 constexpr double UaEnRayons = 149597870.7 / RayonTerreKm;
 constexpr double LumiereUaParJour = 173.1446326846693;
 constexpr int Ordre = 8;
+constexpr int NoeudsParMorceau = 500;
 
 // The nodes' spacing, days: the Moon's, then each planet's, by how fast
 // its geocentric place turns at its quickest (Mercury near the Earth).
@@ -48,17 +49,27 @@ TChemin::TChemin(TCorps Corps, double Debut, double Fin, double Pas) : pas_(Pas)
     // Half the polynomial's reach beyond each end, and a step more.
     debut_ = Debut - (Ordre / 2 + 1) * Pas;
     const int n = std::max(Ordre, int(std::ceil((Fin - debut_) / Pas)) + Ordre / 2 + 2);
-    noeuds_.reserve(3 * std::size_t(n));
-    sideral_.reserve(std::size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const TPositionCorps p = PositionCorps(Corps, debut_ + i * Pas);
-        const double distance = Corps == TCorps::Lune ? p.Distance / RayonTerreKm : p.Distance * UaEnRayons;
-        const double cd = std::cos(p.Declinaison);
-        noeuds_.push_back(distance * cd * std::cos(p.AscDroite));
-        noeuds_.push_back(distance * cd * std::sin(p.AscDroite));
-        noeuds_.push_back(distance * std::sin(p.Declinaison));
-        sideral_.push_back(p.TempsSideral);
-    }
+    noeuds_.resize(3 * std::size_t(n));
+    sideral_.resize(std::size_t(n));
+    // The nodes in parallel pieces: a decade of the Moon is 3,650 calls.
+    const auto noeuds = [this, Corps](int debut, int fin) {
+        for (int i = debut; i < fin; ++i) {
+            const TPositionCorps p = PositionCorps(Corps, debut_ + i * pas_);
+            const double distance = Corps == TCorps::Lune ? p.Distance / RayonTerreKm : p.Distance * UaEnRayons;
+            const double cd = std::cos(p.Declinaison);
+            double* noeud = &noeuds_[3 * std::size_t(i)];
+            noeud[0] = distance * cd * std::cos(p.AscDroite);
+            noeud[1] = distance * cd * std::sin(p.AscDroite);
+            noeud[2] = distance * std::sin(p.Declinaison);
+            sideral_[std::size_t(i)] = p.TempsSideral;
+        }
+    };
+    std::vector<std::future<void>> morceaux;
+    for (int i = NoeudsParMorceau; i < n; i += NoeudsParMorceau)
+        morceaux.push_back(std::async(std::launch::async, noeuds, i, std::min(n, i + NoeudsParMorceau)));
+    noeuds(0, std::min(n, NoeudsParMorceau));
+    for (auto& m : morceaux)
+        m.get();
 }
 
 void TChemin::Vecteur(double JJUtc, double Vers[3]) const
@@ -207,6 +218,28 @@ void TEchantillons::A(double JJUtc, double Vers[3]) const
     const double u = (JJUtc - debut_) / pas_;
     const int i = std::clamp(int(std::floor(u)), 0, Taille() - 2);
     EntreDeux(this->Vers(i), this->Vers(i + 1), u - i, Vers);
+}
+
+TScanLune::TScanLune(const TEchantillons& Lune, const TEchantillons& Autre, double Seuil)
+    : lune_(Lune), autre_(Autre), proche_(std::cos(std::min(balayage::Pi, Seuil + 13 * balayage::Degre)))
+{
+}
+
+double TScanLune::Valeur(int i) const
+{
+    double v[3];
+    autre_.A(lune_.Instant(i), v);
+    return -Scalaire(lune_.Vers(i), v);
+}
+
+double TScanLune::operator()(int i) const
+{
+    const int bloc = i / Bloc;
+    if (bloc != bloc_) {
+        bloc_ = bloc;
+        scanne_ = -Valeur(std::min(lune_.Taille() - 1, bloc * Bloc + Bloc / 2)) > proche_;
+    }
+    return scanne_ ? Valeur(i) : 2;
 }
 
 bool EstEtoile(const TObjet& Objet)

@@ -116,6 +116,26 @@ private:
     std::vector<double> vers_;  // x, y, z for each instant
 };
 
+// TScanLune(Lune, Autre, Seuil): minus the cosine of an object's angle
+// from the Moon at the Moon's samples (i), for MinimaEchantillonnes; the
+// samples of a day whose middle finds the object farther than Seuil plus
+// a day's half of their motion (at most 0.9° an hour from a site) are 2,
+// too far for a minimum, and not computed.
+class TScanLune {
+public:
+    TScanLune(const TEchantillons& Lune, const TEchantillons& Autre, double Seuil);
+    double operator()(int i) const;
+
+private:
+    static constexpr int Bloc = 24;
+    double Valeur(int i) const;
+    const TEchantillons& lune_;
+    const TEchantillons& autre_;
+    double proche_;  // the cosine of the angle nearer than which a day is scanned
+    mutable int bloc_ = -1;
+    mutable bool scanne_ = false;
+};
+
 // MinimumEntre(f, a, b, h, tolerance): where f, falling at a and rising at
 // b, is least.
 //   gives   the root of its centred difference f(t + h) - f(t - h) (Racine,

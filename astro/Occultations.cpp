@@ -87,11 +87,8 @@ struct TRecherche {
     void Cible(const TCible& cible, const TEchantillons& lune, const TEchantillons& echantillons)
     {
         std::vector<int> indices;
-        MinimaEchantillonnes(lune.Taille(), [&](int i) {
-            double v[3];
-            echantillons.A(lune.Instant(i), v);
-            return -Scalaire(lune.Vers(i), v);
-        }, -std::cos(RayonLuneMaximal + Marge), indices);
+        const double seuil = RayonLuneMaximal + Marge;
+        MinimaEchantillonnes(lune.Taille(), TScanLune(lune, echantillons, seuil), -std::cos(seuil), indices);
         const auto f = [&](double t) { return SurLeBord(Ciel, cible, t); };
         for (const int i : indices) {
             const double tmin =

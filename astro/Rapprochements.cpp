@@ -57,11 +57,15 @@ struct TRecherche {
     {
         const double marge = lune ? MargeLune : MargePlanetes;
         std::vector<int> indices;
-        MinimaEchantillonnes(ea.Taille(), [&](int i) {
-            double vb[3];
-            eb.A(ea.Instant(i), vb);
-            return -Scalaire(ea.Vers(i), vb);
-        }, -std::cos(SeparationMaximale + marge), indices);
+        const double seuil = -std::cos(SeparationMaximale + marge);
+        if (lune)
+            MinimaEchantillonnes(ea.Taille(), TScanLune(ea, eb, SeparationMaximale + marge), seuil, indices);
+        else
+            MinimaEchantillonnes(ea.Taille(), [&](int i) {
+                double vb[3];
+                eb.A(ea.Instant(i), vb);
+                return -Scalaire(ea.Vers(i), vb);
+            }, seuil, indices);
         const auto separation = [&](double t) {
             double va[3], vb[3];
             Direction(Ciel, a, t, va);
