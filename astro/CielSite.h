@@ -22,8 +22,10 @@ namespace astro {
 //           a little after Fin, as vectors in Earth equatorial radii;
 //           between them Lagrange's polynomial through the eight nearest
 //           nodes (Abramowitz and Stegun 25.2.2). With the Moon's nodes a
-//           day apart, the planets' two to sixteen (CielSite.cpp), it
-//           stays within 0.1" of PositionCorps from 1900 to 2100. The
+//           day apart, Mercury's two, Venus's and Mars's four, the others'
+//           eight (CielSite.cpp), it stays within 0.6" of PositionCorps
+//           from 1900 to 2100 (the nutation's terms of a week or two,
+//           0.2" each, fall between the planets' nodes). The
 //           sidereal time is the nearest node's plus the Earth's rotation
 //           since (the nutation's change over half a day is under 0.01 s)
 //   edge    an instant outside the nodes is extrapolated (nonsense beyond
