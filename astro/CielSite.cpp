@@ -18,6 +18,9 @@ constexpr double UaEnRayons = 149597870.7 / RayonTerreKm;
 constexpr double LumiereUaParJour = 173.1446326846693;
 constexpr int Ordre = 8;
 constexpr int NoeudsParMorceau = 500;
+// The scans reach this far beyond the span (days), and a step: a minimum
+// just outside it still brackets an occultation's contact inside.
+constexpr double MargeEchantillons = 0.125;
 
 // The nodes' spacing, days: the Moon's, then each planet's, by how fast
 // its geocentric place turns at its quickest (Mercury near the Earth).
@@ -205,9 +208,9 @@ void Direction(const TCielSite& Ciel, const TCible& Cible, double JJUtc, double 
 }
 
 TEchantillons::TEchantillons(const TCielSite& Ciel, const TCible& Cible, double Pas)
-    : debut_(Ciel.Debut() - Pas), pas_(Pas)
+    : debut_(Ciel.Debut() - MargeEchantillons - Pas), pas_(Pas)
 {
-    const int n = int(std::ceil((Ciel.Fin() - Ciel.Debut()) / Pas)) + 3;
+    const int n = int(std::ceil((Ciel.Fin() + MargeEchantillons - debut_) / Pas)) + 2;
     vers_.resize(3 * std::size_t(n));
     for (int i = 0; i < n; ++i)
         Direction(Ciel, Cible, Instant(i), &vers_[3 * std::size_t(i)]);

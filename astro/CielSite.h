@@ -103,8 +103,10 @@ TCible CibleDe(const TCielSite& Ciel, const TObjet& Objet);
 void Direction(const TCielSite& Ciel, const TCible& Cible, double JJUtc, double Vers[3]);
 
 // TEchantillons(Ciel, Cible, Pas): an object's unit vectors at instants
-// Pas apart from a step before the sky's span to two after, for the scans;
-// A(t) between them, linearly (made unit again).
+// Pas apart from three hours and a step before the sky's span to as far
+// after, for the scans (an occultation's least separation may fall outside
+// the span, its contact inside); A(t) between them, linearly (made unit
+// again).
 class TEchantillons {
 public:
     TEchantillons(const TCielSite& Ciel, const TCible& Cible, double Pas);

@@ -149,7 +149,7 @@ TEST(Occultations, CommeLeScanDuLimbe)
 }
 
 // The famous cases are in the table, not lost from it.
-TEST(Occultations, ReguluEtLesPleiadesDepuisParis)
+TEST(Occultations, RegulusEtLesPleiadesDepuisParis)
 {
     int regulus = 0, pleiades = 0;
     for (const references::TOccultationReference& r : references::Occultations) {
@@ -162,6 +162,24 @@ TEST(Occultations, ReguluEtLesPleiadesDepuisParis)
     }
     EXPECT_GE(regulus, 2);
     EXPECT_GE(pleiades, 2);
+}
+
+// A span that begins while the star is hidden, the least separation 45
+// minutes before: the reappearance alone.
+TEST(Occultations, UneFinSansSonDebut)
+{
+    const auto r = std::find_if(references::Occultations.begin(), references::Occultations.end(), [](const auto& r) {
+        return std::string(r.site) == "Le Cap" && std::string(r.corps) == "Antarès";
+    });
+    ASSERT_NE(r, references::Occultations.end());
+    ASSERT_EQ(r->contacts.size(), 6u);
+    const references::TContactReference& fin = r->contacts[5];
+    const TEvenements trouves =
+        Occultations(essais::Catalogue(), fin.jj - Minute, fin.jj + 60 * Minute, Site("Le Cap"), 1.5);
+    ASSERT_EQ(trouves.size(), 1u);
+    EXPECT_EQ(trouves[0].Genre, TGenreEvenement::OccultationFin);
+    EXPECT_EQ(trouves[0].Objets[1], Objet("Antarès"));
+    EXPECT_NEAR(trouves[0].JJUtc, fin.jj, 30 * Seconde);
 }
 
 // The magnitude limit holds for the stars; the planets are always looked
