@@ -47,6 +47,11 @@ int Rang(const TCible& c)
     return c.Corps == TCorps::Aucun ? 100 : int(c.Corps);
 }
 
+bool Planete(const TCible& c)
+{
+    return c.Corps != TCorps::Aucun && c.Corps != TCorps::Lune;
+}
+
 struct TRecherche {
     const TCielSite& Ciel;
     double SeparationMaximale;  // radians
@@ -92,10 +97,8 @@ struct TRecherche {
         e.Separation = s / Degre;
         const TCible* premier = &a;
         const TCible* second = &b;
-        const bool planetes = a.Corps >= TCorps::Mercure && a.Corps != TCorps::Aucun && b.Corps >= TCorps::Mercure
-                              && b.Corps != TCorps::Aucun;
-        if (planetes ? PositionCorps(b.Corps, t).Magnitude < PositionCorps(a.Corps, t).Magnitude
-                     : Rang(b) < Rang(a))
+        if (Planete(a) && Planete(b) ? PositionCorps(b.Corps, t).Magnitude < PositionCorps(a.Corps, t).Magnitude
+                                     : Rang(b) < Rang(a))
             std::swap(premier, second);
         e.Objets[0] = premier->Objet;
         e.Objets[1] = second->Objet;
@@ -127,20 +130,21 @@ TEvenements Rapprochements(const TCatalogue& Catalogue, double Debut, double Fin
     std::vector<TEchantillons> quotidiens;
     for (const TCible& c : corps)
         quotidiens.emplace_back(*ciel, c, PasPlanetes);
-    std::vector<TEchantillons> fixesQuotidiens;
+    // A fixed object's place is linear between its knots: sampled there.
+    std::vector<TEchantillons> fixesEchantillons;
     for (const TCible& c : fixes)
-        fixesQuotidiens.emplace_back(*ciel, c, PasPlanetes);
+        fixesEchantillons.emplace_back(*ciel, c, PasFixes);
 
     TRecherche recherche{*ciel, maximum, r};
     for (std::size_t j = 1; j < corps.size(); ++j)
         recherche.Paire(corps[0], corps[j], lune, quotidiens[j], true);
     for (std::size_t f = 0; f < fixes.size(); ++f)
-        recherche.Paire(corps[0], fixes[f], lune, fixesQuotidiens[f], true);
+        recherche.Paire(corps[0], fixes[f], lune, fixesEchantillons[f], true);
     for (std::size_t i = 1; i < corps.size(); ++i) {
         for (std::size_t j = i + 1; j < corps.size(); ++j)
             recherche.Paire(corps[i], corps[j], quotidiens[i], quotidiens[j], false);
         for (std::size_t f = 0; f < fixes.size(); ++f)
-            recherche.Paire(corps[i], fixes[f], quotidiens[i], fixesQuotidiens[f], false);
+            recherche.Paire(corps[i], fixes[f], quotidiens[i], fixesEchantillons[f], false);
     }
     std::sort(r.begin(), r.end(), [](const TEvenement& a, const TEvenement& b) { return a.JJUtc < b.JJUtc; });
     return r;
