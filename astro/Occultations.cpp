@@ -29,6 +29,8 @@ constexpr double Bande = 7 * Degre;
 constexpr double PasContact = 0.25 / 24;
 constexpr int PasContactMaximum = 16;
 constexpr double ToleranceContact = 0.1 / 86400;
+// The centred difference's half step for the least separation (days).
+constexpr double DemiPas = 30.0 / 86400;
 
 // The body's separation from the Moon's limb, radians: negative while it
 // is hidden.
@@ -92,7 +94,7 @@ struct TRecherche {
         const auto f = [&](double t) { return SurLeBord(Ciel, cible, t); };
         for (const int i : indices) {
             const double tmin =
-                MinimumEntre(f, lune.Instant(i - 1), lune.Instant(i + 1), 30.0 / 86400, ToleranceContact);
+                MinimumEntre(f, lune.Instant(i - 1), lune.Instant(i + 1), DemiPas, ToleranceContact);
             if (std::isnan(tmin))
                 continue;
             const double bord = f(tmin);

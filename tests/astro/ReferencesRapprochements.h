@@ -169,6 +169,10 @@ inline const std::vector<TOccultationReference> Occultations = {
         {2461297.894596, true, 119.57},
         {2461297.940994, false, 302.12},
     }},
+    {"Paris", "Jupiter", 2461041.5, 2461406.5, {
+        {2461292.275849, true, 69.78},
+        {2461292.299529, false, 332.48},
+    }},
     {"Sydney", "Saturne", 2460310.5, 2460676.5, {
         {2460434.460532, true, 332.59},
         {2460434.473513, false, 304.17},

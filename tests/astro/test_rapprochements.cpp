@@ -186,13 +186,21 @@ TEST(Occultations, UneFinSansSonDebut)
 // for.
 TEST(Occultations, LimiteDeMagnitude)
 {
-    const TEvenements trouves = Occultations(essais::Catalogue(), 2461041.5, 2461406.5, Site("Paris"), 3);
+    const double debut = 2461041.5, fin = debut + 365;
+    const TEvenements trouves = Occultations(essais::Catalogue(), debut, fin, Site("Paris"), 3);
     ASSERT_FALSE(trouves.empty());
     for (const TEvenement& e : trouves) {
         if (Fixe(e.Objets[1])) {
             EXPECT_LT(e.Objets[1]->Magnitude, 3) << e.Objets[1]->Nom;
         }
     }
+    // No star at all: the planets' occultations of 2026 still.
+    const TEvenements planetes = Occultations(essais::Catalogue(), debut, fin, Site("Paris"), -30);
+    EXPECT_EQ(std::count_if(planetes.begin(), planetes.end(), [](const TEvenement& e) {
+        return e.Objets[1] == Objet("Vénus");
+    }), 2);
+    for (const TEvenement& e : planetes)
+        EXPECT_FALSE(Fixe(e.Objets[1])) << e.Objets[1]->Nom;
 }
 
 // The interpolated paths against ERFA's own topocentric places.

@@ -78,6 +78,7 @@ OCCULTATIONS = [
     ("Le Cap", "Antarès", (2027, 1, 1), (2028, 1, 1)),
     ("Reykjavik", "Aldébaran", (2016, 1, 1), (2017, 1, 1)),
     ("Paris", "Vénus", (2026, 1, 1), (2028, 1, 1)),
+    ("Paris", "Jupiter", (2026, 1, 1), (2027, 1, 1)),
     ("Sydney", "Saturne", (2024, 1, 1), (2025, 1, 1)),
 ]
 
