@@ -52,6 +52,7 @@ inline constexpr double PasFixes = 16;
 
 // TCielSite(Lieu, Debut, Fin): the paths of the Moon and the planets over
 // [Debut, Fin] and what the fixed objects need, for one site.
+//   takes   the site; the span, UTC Julian Days
 //   gives   Topocentrique: a body's unit vector from the site (the site on
 //           the WGS84 ellipsoid at its altitude, turned by the sidereal
 //           time) and its distance in Earth radii; Fixe: a fixed object's
@@ -60,7 +61,9 @@ inline constexpr double PasFixes = 16;
 //           light, the velocity that of the Sun's geocentric place reversed
 //           (a central difference over a day, within 0.01" of the
 //           barycentric velocity's effect)
-//   edge    the paths are built in parallel, a thread for each body
+//   edge    the nodes are computed in parallel, pieces of 500 on threads
+//           of their own (a decade: about 11 000 calls of PositionCorps);
+//           the fixed objects' knots reach a step beyond each end
 class TCielSite {
 public:
     TCielSite(const TObservateur& Lieu, double Debut, double Fin);
