@@ -119,6 +119,22 @@ TEST(Rapprochements, DeuxMoitiesCommeLeTout)
     }
 }
 
+// A single day's span (a calendar's day) finds the day's approach.
+TEST(Rapprochements, UnJour)
+{
+    const auto r = std::find_if(references::Rapprochements.begin(), references::Rapprochements.end(), [](const auto& r) {
+        return std::string(r.site) == "Paris" && std::string(r.b) == "Saturne";
+    });
+    ASSERT_NE(r, references::Rapprochements.end());
+    const double debut = std::floor(r->jj - 0.5) + 0.5;
+    const TEvenements trouves = Rapprochements(essais::Catalogue(), debut, debut + 1, Site("Paris"), 5);
+    const auto e = std::find_if(trouves.begin(), trouves.end(),
+                                [](const TEvenement& e) { return e.Objets[1] == Objet("Saturne"); });
+    ASSERT_NE(e, trouves.end());
+    EXPECT_NEAR(e->JJUtc, r->jj, 2 * Minute);
+    EXPECT_NEAR(e->Separation, r->separation, 0.01);
+}
+
 TEST(Rapprochements, IntervalleVide)
 {
     EXPECT_TRUE(Rapprochements(essais::Catalogue(), 2461100.5, 2461100.5, Site("Paris"), 5).empty());
