@@ -1,4 +1,5 @@
-// Close approaches between the Moon, the planets, the brightest stars and the Messier objects, and the Moon's occultations, seen from a site.
+// Close approaches between the Moon, the planets, the brightest stars and
+// the Messier objects, and the Moon's occultations, seen from a site.
 #pragma once
 
 #include "astro/Evenements.h"

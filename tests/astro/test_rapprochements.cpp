@@ -122,10 +122,11 @@ TEST(Rapprochements, DeuxMoitiesCommeLeTout)
 // A single day's span (a calendar's day) finds the day's approach.
 TEST(Rapprochements, UnJour)
 {
-    const auto r = std::find_if(references::Rapprochements.begin(), references::Rapprochements.end(), [](const auto& r) {
+    const auto& table = references::Rapprochements;
+    const auto r = std::find_if(table.begin(), table.end(), [](const auto& r) {
         return std::string(r.site) == "Paris" && std::string(r.b) == "Saturne";
     });
-    ASSERT_NE(r, references::Rapprochements.end());
+    ASSERT_NE(r, table.end());
     const double debut = std::floor(r->jj - 0.5) + 0.5;
     const TEvenements trouves = Rapprochements(essais::Catalogue(), debut, debut + 1, Site("Paris"), 5);
     const auto e = std::find_if(trouves.begin(), trouves.end(),
