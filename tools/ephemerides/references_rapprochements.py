@@ -29,8 +29,6 @@ warnings.simplefilter("ignore")
 
 DUBLIN = 2415020.0
 RAYON_LUNE_KM = 1737.4
-RAYON_TERRE_KM = 6378.137
-APLATISSEMENT = 1 / 298.257223563
 UA_KM = 149597870.7
 
 # name, latitude (degrees, north), longitude (degrees, east), altitude (m)
@@ -136,7 +134,7 @@ class Ciel:
     """Two objects from a site in PyEphem's topocentric apparent places."""
 
     def __init__(self, site, a, b, jj):
-        self.o, self.site = observateur(site)
+        self.o = observateur(site)[0]
         self.a, self.b = objet(a, jj), objet(b, jj)
 
     def places(self, jj):
