@@ -35,27 +35,25 @@ int NumeroPlan94(TCorps Corps)
 }
 
 // Heliocentric positions and velocities (au, au/day) of the Earth and of
-// the body at ERFA_DJ00 + jours. For a planet the Earth is the Earth-Moon
-// barycentre: up to 6" off in the Sun's and the planet's directions, in a
-// monthly rhythm a correction at each event absorbs, and the Moon's series,
-// the costliest, left out.
-void Heliocentriques(TCorps Corps, double jours, double terre[2][3], double corps[2][3])
+// the body at ERFA_DJ00 + jours; the Earth the Earth-Moon barycentre
+// unless Centre (the Moon's series, the costliest, left out).
+void Heliocentriques(TCorps Corps, double jours, bool Centre, double terre[2][3], double corps[2][3])
 {
     constexpr double PartLune = 1 / (1 + 81.30056);
     eraPlan94(ERFA_DJ00, jours, 3, terre);
-    if (Corps != TCorps::Soleil && Corps != TCorps::Lune) {
-        eraPlan94(ERFA_DJ00, jours, NumeroPlan94(Corps), corps);
-        return;
-    }
     double lune[2][3];
-    eraMoon98(ERFA_DJ00, jours, lune);
-    for (int i = 0; i < 2; ++i)
-        for (int k = 0; k < 3; ++k)
-            terre[i][k] -= PartLune * lune[i][k];
+    if (Centre) {
+        eraMoon98(ERFA_DJ00, jours, lune);
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 3; ++k)
+                terre[i][k] -= PartLune * lune[i][k];
+    }
     if (Corps == TCorps::Soleil)
         eraZpv(corps);
-    else
+    else if (Corps == TCorps::Lune)
         eraPvppv(terre, lune, corps);
+    else
+        eraPlan94(ERFA_DJ00, jours, NumeroPlan94(Corps), corps);
 }
 
 // The unit vector from the Earth towards a heliocentric position, turned
@@ -115,10 +113,11 @@ double ElongationApparente(TCorps Corps, double JJUtc, TPositionCorps* Position)
     return Degres(eraSeps(a.AscDroite, a.Declinaison, b.AscDroite, b.Declinaison));
 }
 
-TPlacesApprochees PlacesApprochees(TCorps Corps, double JJUtc)
+TPlacesApprochees PlacesApprochees(TCorps Corps, double JJUtc, bool Centre)
 {
     double terre[2][3], corps[2][3];
-    Heliocentriques(Corps, JoursTT(JJUtc), terre, corps);
+    const bool centre = Centre || Corps <= TCorps::Lune;
+    Heliocentriques(Corps, JoursTT(JJUtc), centre, terre, corps);
     const double c = ERFA_DAYSEC / ERFA_AULT;  // au/day
     double beta[3];
     eraSxp(1 / c, terre[1], beta);
@@ -152,9 +151,9 @@ double EcartApproche(TCorps Corps, double JJUtc)
     return Ecart(LongitudeDeDate(p.Corps, rotation) - LongitudeDeDate(p.Soleil, rotation));
 }
 
-double ElongationApprochee(TCorps Corps, double JJUtc)
+double ElongationApprochee(TCorps Corps, double JJUtc, bool Centre)
 {
-    TPlacesApprochees p = PlacesApprochees(Corps, JJUtc);
+    TPlacesApprochees p = PlacesApprochees(Corps, JJUtc, Centre);
     return Degres(eraSepp(p.Corps, p.Soleil));
 }
 

@@ -38,42 +38,45 @@ double LongitudeApparente(TCorps Corps, double JJUtc, TPositionCorps* Position =
 double EcartApparent(TCorps Corps, double JJUtc);
 double ElongationApparente(TCorps Corps, double JJUtc, TPositionCorps* Position = nullptr);
 
-// PlacesApprochees(Corps, JJUtc): the approximate apparent geocentric
-// places of a body and of the Sun at one instant.
-//   takes   a UTC Julian Day
+// PlacesApprochees(Corps, JJUtc, Centre): the approximate apparent
+// geocentric places of a body and of the Sun at one instant.
+//   takes   a UTC Julian Day; Centre: seen from the Earth's centre even for
+//           a planet
 //   gives   unit vectors in the J2000 equatorial axes and the body's
 //           distance (au): the planets and the Earth-Moon barycentre from
 //           eraPlan94 (Simon et al., A&A 282, 663, 1994), the Moon from
 //           eraMoon98 (the ephemeris' own Moon), the Earth from the
-//           barycentre and the Moon (mass ratio 81.30056) with the Sun and
-//           the Moon, the barycentre itself with a planet; the light time
-//           iterated along the body's heliocentric velocity, then the annual
-//           aberration to first order in v/c; no nutation
+//           barycentre and the Moon (mass ratio 81.30056) with the Sun, the
+//           Moon or Centre, the barycentre itself otherwise (the Moon's
+//           series, the costliest, left out); the light time iterated along
+//           the body's heliocentric velocity, then the annual aberration to
+//           first order in v/c; no nutation
 //   edge    1900-2100, the longitude from the Sun within 40" of the
 //           ephemeris' (eraPlan94's own error: the Sun's 5", Jupiter's 31";
-//           the barycentre's 6" for a planet), the Moon's within 0.01" but
-//           for the nutation; the difference drifts by under 2" a day, which
-//           lets a correction taken at one instant serve minutes away, and
-//           the Moon's elongation's for weeks
+//           the barycentre's, 6" in a monthly rhythm), the Moon's within
+//           0.01" but for the nutation; the difference drifts by under 2" a
+//           day (0.5" from the Earth's centre), which lets a correction taken
+//           at one instant serve minutes away, and the Moon's elongation's
+//           for weeks
 struct TPlacesApprochees {
     double Corps[3], Soleil[3];
     double Distance;  // the body's, au
 };
-TPlacesApprochees PlacesApprochees(TCorps Corps, double JJUtc);
+TPlacesApprochees PlacesApprochees(TCorps Corps, double JJUtc, bool Centre = false);
 
 // Longitudes on the mean ecliptic and equinox of date (eraEcm06), degrees:
 // LongitudeApprochee the body's in [0, 360), EcartApproche the body's less
 // the Sun's in [-180, 180); ElongationApprochee the angle between the two
-// places.
+// places (from the Earth's centre with Centre).
 double LongitudeApprochee(TCorps Corps, double JJUtc);
 double EcartApproche(TCorps Corps, double JJUtc);
-double ElongationApprochee(TCorps Corps, double JJUtc);
+double ElongationApprochee(TCorps Corps, double JJUtc, bool Centre = false);
 
 // TCorrection(Approchee, Exacte, Debut, Fin, Pas): the difference of two
 // angles, Exacte - Approchee, sampled every Pas days over [Debut, Fin] and
 // interpolated linearly: the correction of an approximation whose error
 // drifts slowly and smoothly (the Moon's elongation, whose error is the
-// Sun's place from eraPlan94: under 0.15" off a straight line over 30
+// Sun's place from eraPlan94: within 0.4" of a straight line over 30
 // days, 1900-2100).
 class TCorrection {
 public:

@@ -19,12 +19,14 @@ constexpr double MoisSynodique = 29.530588861;
 constexpr int LunaisonDeBrown = 953;
 // A true phase is within 0.85 day of the mean one (Meeus, 49).
 constexpr double EcartPhase = 1;
-// The step of the elongation's correction, days.
+// The step of the elongation's correction, days: the phases within a
+// second of a correction taken at each.
 constexpr double PasCorrection = 30;
-// The scans' steps, days: perigee and apogee are 12 days apart at least,
-// the Sun crosses 90 degrees in 89 days at least.
-constexpr double PasDistance = 2;
-constexpr double PasSaisons = 10;
+// The scans' steps, days: under half the least time between a perigee and
+// an apogee (11.7 days, 1900-2100), and the Sun's 89 days at least through
+// 90 degrees.
+constexpr double PasDistance = 4;
+constexpr double PasSaisons = 30;
 // The Sun's correction drifts by under 0.05" a day: over ten minutes by
 // 0.0004", a hundredth of a second of its motion.
 constexpr double Glissement = 10.0 / 1440;

@@ -37,21 +37,23 @@ constexpr double ElongationMinimale = 10;
 // The moves of a root under which its correction is kept. The longitude's
 // correction drifts by under 2" a day: over ten minutes by 0.015", a second
 // of the slowest relative motion (Venus at superior conjunction, 0.25
-// degree a day). The elongation's, by 0.2" a day a day: over an hour the
-// correction of the separation's growth moves the maximum by seconds.
+// degree a day).
 constexpr double GlissementAlignement = 10.0 / 1440;
+// A greatest elongation is the maximum of the approximate places seen from
+// the Earth's centre, found from the barycentre's: their error drifts by
+// under 0.5" a day, which moves the flat maximum by minutes (6.5 at most
+// from the ephemeris' own, 1900-2100), where the separation is within
+// 0.001" of its greatest; the ephemeris then gives the separation and the
+// place at the instant. The correction from the barycentre to the centre
+// changes in a monthly rhythm: over an hour it moves the maximum by seconds.
 constexpr double GlissementElongation = 1.0 / 24;
 
 // The separation from the Sun's growth over 2 DemiIntervalle about JJ,
 // degrees: 0 at its extremes.
-double Croissance(double (*Elongation)(TCorps, double), TCorps Corps, double JJ)
+double Croissance(TCorps Corps, double JJ, bool Centre)
 {
-    return Elongation(Corps, JJ + DemiIntervalle) - Elongation(Corps, JJ - DemiIntervalle);
-}
-
-double ElongationExacte(TCorps Corps, double JJ)
-{
-    return ElongationApparente(Corps, JJ);
+    return ElongationApprochee(Corps, JJ + DemiIntervalle, Centre)
+           - ElongationApprochee(Corps, JJ - DemiIntervalle, Centre);
 }
 
 // The event, with the planet's magnitude and diameter at the instant.
@@ -97,8 +99,8 @@ void ElongationMax(const TCatalogue& Catalogue, TCorps Corps, double a, double f
 {
     if (!(fa >= 0 && fb < 0) || ElongationApprochee(Corps, a) < ElongationMinimale)
         return;
-    const double jj = RacineCorrigee([&](double t) { return Croissance(ElongationApprochee, Corps, t); },
-                                     [&](double t) { return Croissance(ElongationExacte, Corps, t); },
+    const double jj = RacineCorrigee([&](double t) { return Croissance(Corps, t, false); },
+                                     [&](double t) { return Croissance(Corps, t, true); },
                                      a, b, 1, GlissementElongation);
     if (std::isnan(jj))
         return;
@@ -115,7 +117,7 @@ void Planete(const TCatalogue& Catalogue, const TPlanete& Planete, double Debut,
 {
     const TCorps corps = Planete.Corps;
     const bool interieure = Interieure(corps);
-    const auto croissance = [&](double t) { return Croissance(ElongationApprochee, corps, t); };
+    const auto croissance = [&](double t) { return Croissance(corps, t, false); };
     double a = Debut - Planete.Pas, ecartA = EcartApproche(corps, a);
     double croissanceA = interieure ? croissance(a) : 0;
     TEvenements trouves;
