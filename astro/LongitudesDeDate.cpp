@@ -35,14 +35,14 @@ int NumeroPlan94(TCorps Corps)
 }
 
 // Heliocentric positions and velocities (au, au/day) of the Earth and of
-// the body at ERFA_DJ00 + jours; the Earth the Earth-Moon barycentre
-// unless Centre (the Moon's series, the costliest, left out).
+// the body at ERFA_DJ00 + jours; for a planet the Earth is the Earth-Moon
+// barycentre unless Centre (the Moon's series, the costliest, left out).
 void Heliocentriques(TCorps Corps, double jours, bool Centre, double terre[2][3], double corps[2][3])
 {
     constexpr double PartLune = 1 / (1 + 81.30056);
     eraPlan94(ERFA_DJ00, jours, 3, terre);
     double lune[2][3];
-    if (Centre) {
+    if (Centre || Corps == TCorps::Soleil || Corps == TCorps::Lune) {
         eraMoon98(ERFA_DJ00, jours, lune);
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 3; ++k)
@@ -116,8 +116,7 @@ double ElongationApparente(TCorps Corps, double JJUtc, TPositionCorps* Position)
 TPlacesApprochees PlacesApprochees(TCorps Corps, double JJUtc, bool Centre)
 {
     double terre[2][3], corps[2][3];
-    const bool centre = Centre || Corps <= TCorps::Lune;
-    Heliocentriques(Corps, JoursTT(JJUtc), centre, terre, corps);
+    Heliocentriques(Corps, JoursTT(JJUtc), Centre, terre, corps);
     const double c = ERFA_DAYSEC / ERFA_AULT;  // au/day
     double beta[3];
     eraSxp(1 / c, terre[1], beta);

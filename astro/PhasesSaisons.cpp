@@ -27,8 +27,8 @@ constexpr double PasCorrection = 30;
 // 90 degrees.
 constexpr double PasDistance = 4;
 constexpr double PasSaisons = 30;
-// The Sun's correction drifts by under 0.05" a day: over ten minutes by
-// 0.0004", a hundredth of a second of its motion.
+// The Sun's correction drifts by under 0.15" a day: over ten minutes by
+// 0.001", a fortieth of a second of its motion.
 constexpr double Glissement = 10.0 / 1440;
 
 constexpr TGenreEvenement GenresPhases[4] = {TGenreEvenement::NouvelleLune,
