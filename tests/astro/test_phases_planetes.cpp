@@ -2,6 +2,7 @@
 // 2100 (PyEphem's own phases and seasons, and scans of its places for the
 // rest: tools/ephemerides/references_phenomenes.py), and the finders'
 // spans: every event once, whatever the cut.
+#include "astro/LongitudesDeDate.h"
 #include "astro/PhasesSaisons.h"
 #include "astro/PhenomenesPlanetes.h"
 
@@ -226,6 +227,36 @@ TEST(PhasesEtPlanetes, LaLunaisonDeBrown)
             nouvelles.push_back(e);
     ASSERT_EQ(nouvelles.size(), 1u);
     EXPECT_EQ(nouvelles[0].Variante, 1);
+}
+
+// The exact function's root, from an approximation off by a drifting
+// amount (an offset of 20 arcsec drifting 1" a day, at the Sun's 1 degree
+// a day), to the half second; none where the approximation keeps its sign.
+TEST(RacineCorrigee, LaRacineDeLExacteParLApprochee)
+{
+    constexpr double racine = 2461000.3;
+    const auto exacte = [](double t) { return t - racine; };
+    const auto approchee = [](double t) { return t - racine + (20 + (t - racine)) / 3600; };
+    int appels = 0;
+    const double t = astro::RacineCorrigee(approchee, [&](double x) { ++appels; return exacte(x); },
+                                           racine - 2, racine + 3, 0.1, 10 * Minute);
+    EXPECT_NEAR((t - racine) * ERFA_DAYSEC, 0, 0.5);
+    EXPECT_LE(appels, 2);
+    EXPECT_TRUE(std::isnan(astro::RacineCorrigee(approchee, exacte, racine + 1, racine + 3, 0.1, 10 * Minute)));
+}
+
+// The correction is the straight line between its samples, and the
+// first or last one's line beyond them.
+TEST(RacineCorrigee, LaCorrectionEntreSesPoints)
+{
+    const auto zero = [](double) { return 0.0; };
+    const auto droite = [](double t) { return 0.5 + 0.01 * (t - 100); };
+    const astro::TCorrection correction(zero, droite, 100, 190, 30);
+    for (double t : {100.0, 115.0, 160.0, 189.0, 95.0, 200.0})
+        EXPECT_NEAR(correction(t), droite(t), 1e-12) << t;
+    // A sample's difference brought into [-180, 180): 359 degrees is -1.
+    const astro::TCorrection tour(zero, [](double) { return 359.0; }, 0, 10, 30);
+    EXPECT_NEAR(tour(5), -1, 1e-12);
 }
 
 } // namespace
