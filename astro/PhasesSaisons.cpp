@@ -123,7 +123,9 @@ void Saisons(const TCatalogue& Catalogue, double Debut, double Fin, TEvenements&
     while (a < Fin) {
         const double b = a + PasSaisons;
         const int qb = quadrant(b);
-        if (qb != qa) {
+        // Not a bracket that ends a day before the span: the root moves by
+        // minutes from the approximation's.
+        if (qb != qa && b > Debut - 1) {
             const double cible = 90.0 * qb;
             const double jj = RacineCorrigee(
                 [&](double t) { return Ecart(LongitudeApprochee(TCorps::Soleil, t) - cible); },
@@ -146,6 +148,8 @@ void Saisons(const TCatalogue& Catalogue, double Debut, double Fin, TEvenements&
 TEvenements PhasesEtSaisons(const TCatalogue& Catalogue, double Debut, double Fin)
 {
     TEvenements evenements;
+    if (!(Debut < Fin))
+        return evenements;
     Phases(Catalogue, Debut, Fin, evenements);
     PerigeesApogees(Catalogue, Debut, Fin, evenements);
     Saisons(Catalogue, Debut, Fin, evenements);

@@ -123,14 +123,17 @@ void Planete(const TCatalogue& Catalogue, const TPlanete& Planete, double Debut,
     TEvenements trouves;
     while (a < Fin) {
         const double b = a + Planete.Pas, ecartB = EcartApproche(corps, b);
-        Alignement(Catalogue, corps, 0, a, ecartA, b, ecartB, trouves);
-        if (interieure) {
-            const double croissanceB = croissance(b);
-            ElongationMax(Catalogue, corps, a, croissanceA, b, croissanceB, trouves);
-            croissanceA = croissanceB;
-        } else {
-            Alignement(Catalogue, corps, 180, a, Ecart(ecartA - 180), b, Ecart(ecartB - 180), trouves);
+        const double croissanceB = interieure ? croissance(b) : 0;
+        // A root moves by minutes from the bracket of the approximation:
+        // one that ends a day before the span holds none of its events.
+        if (b > Debut - 1) {
+            Alignement(Catalogue, corps, 0, a, ecartA, b, ecartB, trouves);
+            if (interieure)
+                ElongationMax(Catalogue, corps, a, croissanceA, b, croissanceB, trouves);
+            else
+                Alignement(Catalogue, corps, 180, a, Ecart(ecartA - 180), b, Ecart(ecartB - 180), trouves);
         }
+        croissanceA = croissanceB;
         a = b;
         ecartA = ecartB;
     }
@@ -144,6 +147,8 @@ void Planete(const TCatalogue& Catalogue, const TPlanete& Planete, double Debut,
 TEvenements PhenomenesPlanetes(const TCatalogue& Catalogue, double Debut, double Fin)
 {
     TEvenements evenements;
+    if (!(Debut < Fin))
+        return evenements;
     for (const TPlanete& planete : Planetes)
         Planete(Catalogue, planete, Debut, Fin, evenements);
     std::sort(evenements.begin(), evenements.end(),

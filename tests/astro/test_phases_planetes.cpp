@@ -217,6 +217,18 @@ TEST(PhasesEtPlanetes, LApogeeDeMeeus)
     EXPECT_NEAR(apogee->Valeur, 6378.14 / std::sin(3240.679 / ERFA_DR2AS), 10);
 }
 
+// An empty span, a reversed one, or an end that is not a number: no events.
+TEST(PhasesEtPlanetes, RienHorsDUnIntervalle)
+{
+    constexpr double jj = 2461041.5;
+    const struct {
+        double Debut, Fin;
+    } cas[] = {{jj, jj}, {jj + 30, jj}, {NAN, jj}, {jj, NAN}};
+    for (const auto& c : cas)
+        for (bool luneOuSoleil : {true, false})
+            EXPECT_TRUE(Trouves(luneOuSoleil, c.Debut, c.Fin).empty()) << c.Debut << " " << c.Fin;
+}
+
 // Brown's lunation 1 is the new moon of 17 January 1923.
 TEST(PhasesEtPlanetes, LaLunaisonDeBrown)
 {
