@@ -73,11 +73,11 @@ double EcartApproche(TCorps Corps, double JJUtc);
 double ElongationApprochee(TCorps Corps, double JJUtc, bool Centre = false);
 
 // TCorrection(Approchee, Exacte, Debut, Fin, Pas): the difference of two
-// angles, Exacte - Approchee, sampled every Pas days over [Debut, Fin] and
-// interpolated linearly: the correction of an approximation whose error
-// drifts slowly and smoothly (the Moon's elongation, whose error is the
-// Sun's place from eraPlan94: within 0.4" of a straight line over 30
-// days, 1900-2100).
+// angles, Exacte - Approchee, sampled every Pas days (Pas > 0) from Debut
+// to the first sample at or past Fin, and interpolated linearly: the
+// correction of an approximation whose error drifts slowly and smoothly
+// (the Moon's elongation, whose error is the Sun's place from eraPlan94:
+// within 0.4" of a straight line over 30 days, 1900-2100).
 class TCorrection {
 public:
     template <class A, class E>
