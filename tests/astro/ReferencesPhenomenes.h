@@ -162,6 +162,31 @@ inline constexpr TReferenceEvenement Evenements[] = {
     {G::ElongationMax, TCorps::Venus, 0, 2475283.64325870, 140.085, 47.258614, -4.27, 24.929},
 };
 
+// The perigees and apogees above, in their order, as ERFA's eraMoon98
+// places the centres: JD (TT).
+inline constexpr double ExtremesErfa[] = {
+    2420702.71190957,
+    2420714.61181329,
+    2422383.06317126,
+    2422395.87671079,
+    2430702.48120245,
+    2430690.09922663,
+    2437259.67720072,
+    2437247.89429775,
+    2451424.25566315,
+    2451410.47872857,
+    2452361.82040425,
+    2452347.54957287,
+    2453380.92182098,
+    2453367.30474904,
+    2467848.45907302,
+    2467832.72315511,
+    2476857.62673961,
+    2476843.61314246,
+    2481047.24508857,
+    2481031.36900443,
+};
+
 // Every new moon of 2026: JD (UT), Delta T (s).
 struct TInstant {
     double JJ, DeltaT;

@@ -118,6 +118,25 @@ TEST(PhasesEtPlanetes, CommePyEphemDe1900A2100)
     }
 }
 
+// The perigees and apogees at the extremes of ERFA's Moon (eraMoon98, the
+// ephemeris' own series) scanned by the table's script: the finder's
+// instants, its time scales and its narrowing, within 2 seconds.
+TEST(PhasesEtPlanetes, PerigeesEtApogeesCommeUnBalayageDErfa)
+{
+    std::size_t k = 0;
+    for (const auto& r : references::Evenements) {
+        if (r.Genre != G::Perigee && r.Genre != G::Apogee)
+            continue;
+        ASSERT_LT(k, std::size(references::ExtremesErfa));
+        const double attendu = references::ExtremesErfa[k++];
+        const TEvenements trouves = Trouves(true, r.JJ - 3, r.JJ + 3);
+        const TEvenement* e = LePlusProche(trouves, r);
+        ASSERT_NE(e, nullptr) << Ligne(r);
+        EXPECT_NEAR((TT(e->JJUtc) - attendu) * ERFA_DAYSEC, 0, 2) << Ligne(r);
+    }
+    EXPECT_EQ(k, std::size(references::ExtremesErfa));
+}
+
 // Every new moon of 2026 once and no other, as PyEphem counts them.
 TEST(PhasesEtPlanetes, ChaqueNouvelleLuneDeLAnneeUneFois)
 {

@@ -10,7 +10,10 @@ next_spring_equinox, ...). The others are found here by a scan of PyEphem's
 apparent geocentric places (a step of hours or days), each change narrowed
 by bisection, each extreme by a golden-section search: the geocentric
 distance of the Moon, the planet's ecliptic longitude of date less the
-Sun's, the angle between the planet and the Sun.
+Sun's, the angle between the planet and the Sun. Each perigee and apogee
+has a second instant, in TT: the extreme of the distance of the centres
+from ERFA's eraMoon98 (python3-erfa), by golden section within half a day
+of PyEphem's.
 
 PyEphem takes its dates as UT and adds its own Delta T; each row keeps that
 Delta T so that a test compares the instants in TT.
@@ -23,6 +26,7 @@ import random
 import sys
 
 import ephem
+import erfa
 
 JJ_PYEPHEM = 2415020.0  # PyEphem counts days from 1899 December 31, 12 h
 SECONDE = 1 / 86400.0
@@ -142,6 +146,9 @@ def saisons():
     return lignes
 
 
+extremes_erfa = []
+
+
 def perigees():
     lune = ephem.Moon()
 
@@ -154,8 +161,11 @@ def perigees():
         debut = float(date)
         apogee = extremes(distance, debut, debut + 32, 0.25)[0]
         perigee = extremes(lambda t: -distance(t), debut, debut + 32, 0.25)[0]
-        lignes.append(ligne("Perigee", "Lune", 0, perigee, distance(perigee)))
-        lignes.append(ligne("Apogee", "Lune", 0, apogee, distance(apogee)))
+        for genre, t, signe in (("Perigee", perigee, -1), ("Apogee", apogee, 1)):
+            lignes.append(ligne(genre, "Lune", 0, t, distance(t)))
+            tt = float(t) + JJ_PYEPHEM + ephem.delta_t(ephem.Date(t)) / 86400
+            centres = lambda x: signe * math.sqrt(sum(c * c for c in erfa.moon98(tt, x)["p"]))
+            extremes_erfa.append("    %.8f," % (tt + maximum(centres, -0.5, 0.5)))
     return lignes
 
 
@@ -221,6 +231,11 @@ def main():
                  "    double JJ, DeltaT, Valeur, Magnitude, Diametre;\n};\n\n"
                  "inline constexpr TReferenceEvenement Evenements[] = {\n")
     for l in phases() + saisons() + perigees() + alignements() + elongations():
+        sortie.write(l + "\n")
+    sortie.write("};\n\n// The perigees and apogees above, in their order, as ERFA's eraMoon98\n"
+                 "// places the centres: JD (TT).\n"
+                 "inline constexpr double ExtremesErfa[] = {\n")
+    for l in extremes_erfa:
         sortie.write(l + "\n")
     sortie.write("};\n\n// Every new moon of 2026: JD (UT), Delta T (s).\n"
                  "struct TInstant {\n    double JJ, DeltaT;\n};\n\n"
