@@ -13,7 +13,7 @@ namespace astro {
 struct TObjet;
 
 enum class TGenrePhenomene {
-    NouvelleLune,          // Variante: the lunation's number (Brown's, 1 on 16-01-1923)
+    NouvelleLune,          // Variante: the lunation's number (Brown's, 1 on 17-01-1923)
     PremierQuartier,       //   the same for the four phases
     PleineLune,
     DernierQuartier,

@@ -5,6 +5,16 @@
 
 namespace calculs::nuit {
 
+namespace {
+
+bool PourLesYeuxSeulement(astro::TGenrePhenomene genre)
+{
+    using G = astro::TGenrePhenomene;
+    return genre == G::Rapprochement || genre == G::OccultationDebut || genre == G::OccultationFin;
+}
+
+} // namespace
+
 std::vector<TPhenomeneDuSoir> PhenomenesDeLaNuit(const TNuit& nuit, const astro::TLieu& lieu, int heureEte,
                                                  const astro::TCatalogue& catalogue)
 {
@@ -15,6 +25,10 @@ std::vector<TPhenomeneDuSoir> PhenomenesDeLaNuit(const TNuit& nuit, const astro:
     demande.fin = nuit.Ciel().Fin();
     std::vector<TPhenomeneDuSoir> soir;
     for (const phenomenes::TPhenomene& p : phenomenes::Phenomenes(demande, catalogue)) {
+        // A night holds a dozen close approaches of the Moon, most of them
+        // with the Sun up or a body set: the summary names those one can see.
+        if (!p.visible && PourLesYeuxSeulement(p.evenement.Genre))
+            continue;
         const auto type =
             std::ranges::find(phenomenes::NomsDesTypes(), p.evenement.Genre, &phenomenes::TNomDeType::genre);
         soir.push_back(PhenomeneDuSoir(p, type != phenomenes::NomsDesTypes().end() ? type->libelle : p.type));

@@ -18,7 +18,8 @@ namespace calculs::nuit {
 TPhenomeneDuSoir PhenomeneDuSoir(const phenomenes::TPhenomene& phenomene, std::string_view libelle);
 
 // Every phenomenon of the calendar within the night (from 12:00 civil time
-// to 12:00 the next day), seen from the site or not, for Resume.
+// to 12:00 the next day) for Resume: every kind, the close approaches and
+// occultations only when seen from the site.
 std::vector<TPhenomeneDuSoir> PhenomenesDeLaNuit(const TNuit& nuit, const astro::TLieu& lieu, int heureEte,
                                                  const astro::TCatalogue& catalogue);
 

@@ -112,6 +112,8 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
 
     NuitLabel = new QLabel(this);
     NuitLabel->setObjectName(QStringLiteral("NuitLabel"));
+    // The phenomena's line may be longer than the window is wide.
+    NuitLabel->setWordWrap(true);
     NuitLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     NuitLabel->setFocusPolicy(Qt::StrongFocus);
     NuitLabel->setAccessibleName(QStringLiteral("La nuit"));

@@ -177,4 +177,24 @@ TEST(PhenomeneDuSoir, LeLibelleEtSesObjets)
     }
 }
 
+// The night's phenomena as the summary takes them from the calendar: every
+// kind, but a close approach or an occultation only when seen from the
+// site. Paris, 04-01-2027: the Moon (set at 13:56) near Antares at 19:12
+// is out of sight, near M 19 at 07:31 with the Sun still below -6 degrees
+// it is seen.
+TEST(PhenomenesDeLaNuit, LesRapprochementsVusDuLieuSeulement)
+{
+    astro::TLieu lieu;
+    lieu.Latitude = Paris.latitude * Degre;
+    lieu.Longitude = -Paris.longitude * Degre;
+    lieu.Fuseau = Paris.fuseau;
+    const TNuit nuit(Catalogue(), DemandeDuLieu(2027, 1, 4, lieu, 0));
+    std::string textes;
+    for (const TPhenomeneDuSoir& p : PhenomenesDeLaNuit(nuit, lieu, 0, Catalogue()))
+        textes += p.texte + "\n";
+    EXPECT_NE(textes.find("(Lune \xE2\x80\x93 M 19)"), std::string::npos) << textes;
+    EXPECT_EQ(textes.find("Antar"), std::string::npos) << textes;
+    EXPECT_EQ(textes.find("M 80"), std::string::npos) << textes;
+}
+
 } // namespace
