@@ -3,8 +3,8 @@
 // from its working list of visual meteor showers. The peaks' solar
 // longitudes are the calendar's, referred to the equinox J2000.0; the
 // radiants its positions at the peak (J2000); the ZHR its figure for an
-// ordinary year (the Quadrantids, the Draconids and the Alpha-Monocerotids
-// vary much more from year to year). French names as the French almanacs
+// ordinary year (the Quadrantids and the Draconids vary much more from
+// year to year). French names as the French almanacs
 // write them.
 #include "astro/Essaims.h"
 

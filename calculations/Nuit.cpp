@@ -4,12 +4,11 @@
 #include "astro/SystemeSolaire.h"
 #include "calculations/Objets.h"
 #include "platform/Horloge.h"
+#include "platform/Parallele.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <numbers>
-#include <thread>
 
 namespace calculs::nuit {
 
@@ -61,31 +60,6 @@ constexpr std::size_t Bloc = 256;
 std::size_t Blocs(std::size_t objets)
 {
     return (objets + Bloc - 1) / Bloc;
-}
-
-// Threads enough for n items, at most 8 and the machine's cores.
-unsigned Fils(std::size_t n)
-{
-    const unsigned coeurs = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    return unsigned(std::clamp<std::size_t>(n, 1, coeurs));
-}
-
-// Runs travail(t, k) for each item k of [0, n), the items handed out one
-// by one to `fils` threads, the calling one among them, t the thread's
-// number (below fils, for what a thread gathers apart); every item done on
-// return.
-template <class F>
-void EnParallele(std::size_t n, unsigned fils, F&& travail)
-{
-    std::atomic<std::size_t> suivant{0};
-    const auto fil = [&](unsigned t) {
-        for (std::size_t k; (k = suivant.fetch_add(1)) < n;)
-            travail(t, k);
-    };
-    std::vector<std::jthread> autres;
-    for (unsigned t = 1; t < fils; ++t)
-        autres.emplace_back(fil, t);
-    fil(0);
 }
 
 // The Moon's age in days, one decimal and a comma, as French writes it:
@@ -161,7 +135,7 @@ TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
             && objets[i].Corps != astro::TCorps::Lune)
             mobiles.push_back(i);
     const std::size_t items = mobiles.size() + Blocs(objets.size());
-    EnParallele(items, Fils(items), [&](unsigned, std::size_t k) {
+    platform::EnParallele(items, platform::Fils(items), [&](unsigned, std::size_t k) {
         if (k < mobiles.size()) {
             const std::size_t i = mobiles[k];
             corps_[i] = astro::TTrajectoire(objets[i].Corps, ciel_.Debut(), ciel_.Fin(), 3);
@@ -229,7 +203,7 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
     // per thread; the sort below is a total order, whatever the gathering's.
     // Threads for the stretches of a new minimum only: with them kept, a
     // table costs less than starting the threads.
-    const unsigned fils = etapes.premiere ? Fils(Blocs(objets.size())) : 1;
+    const unsigned fils = etapes.premiere ? platform::Fils(Blocs(objets.size())) : 1;
     etapes.premiere = false;
     std::vector<std::vector<TLigne>> parFil(fils);
     const auto objet = [&](std::size_t i, std::vector<TLigne>& lignes) {
@@ -284,7 +258,7 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
         const TLigne ligne{&o, etape.passage, duree, 0, magnitude, etape.separationLune, etape.minutesLune};
         lignes.push_back(ligne);
     };
-    EnParallele(Blocs(objets.size()), fils, [&](unsigned t, std::size_t k) {
+    platform::EnParallele(Blocs(objets.size()), fils, [&](unsigned t, std::size_t k) {
         for (std::size_t i = k * Bloc; i < std::min(objets.size(), (k + 1) * Bloc); ++i)
             objet(i, parFil[t]);
     });

@@ -7,6 +7,7 @@
 #include "astro/PhenomenesPlanetes.h"
 #include "astro/Rapprochements.h"
 #include "calculations/PhenomenesDetails.h"
+#include "platform/Parallele.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,12 +297,16 @@ TPhenomene Phenomene(const astro::TEvenement& evenement, const TDemande& demande
 std::vector<TPhenomene> Phenomenes(const TDemande& demande, const astro::TCatalogue& catalogue)
 {
     const astro::TObservateur site = astro::ObservateurDuLieu(demande.lieu);
+    const astro::TEvenements evenements = Chercher(demande, catalogue, site);
+    // Each event's places (an ephemeris call for each body and the Sun)
+    // cost more than finding it: ten years hold some 6 000 events.
+    std::vector<TPhenomene> tous(evenements.size());
+    platform::EnParallele(evenements.size(), platform::Fils(evenements.size() / 64),
+                          [&](unsigned, std::size_t k) { tous[k] = Phenomene(evenements[k], demande); });
     std::vector<TPhenomene> phenomenes;
-    for (const astro::TEvenement& e : Chercher(demande, catalogue, site)) {
-        TPhenomene p = Phenomene(e, demande);
+    for (TPhenomene& p : tous)
         if (p.visible || !demande.visiblesSeulement)
             phenomenes.push_back(std::move(p));
-    }
     return phenomenes;
 }
 
