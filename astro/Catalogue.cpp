@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace astro {
 
@@ -201,15 +202,6 @@ void TCatalogue::LireLigne(std::string_view ligne, std::size_t numero) const
     objets_.push_back(o);
 }
 
-namespace {
-
-TRequete Requete(std::string_view texte)
-{
-    return TRequete(CleDeRecherche(texte), CleDeRecherche(texte, nullptr, false));
-}
-
-} // namespace
-
 const TRechercheNoms& TCatalogue::Noms() const
 {
     Charger();
@@ -219,14 +211,14 @@ const TRechercheNoms& TCatalogue::Noms() const
 const TObjet* TCatalogue::Trouver(std::string_view nom) const
 {
     Charger();
-    const std::vector<TEntreeTrouvee> trouvees = noms_.Chercher(Requete(nom), 1, true);
-    return trouvees.empty() ? nullptr : &objets_[trouvees.front().Entree];
+    const std::optional<TEntreeTrouvee> trouvee = noms_.Entier(RequeteDe(nom));
+    return trouvee ? &objets_[trouvee->Entree] : nullptr;
 }
 
 std::vector<TTrouve> TCatalogue::Chercher(std::string_view requete, std::size_t maximum) const
 {
     Charger();
-    const std::vector<TEntreeTrouvee> trouvees = noms_.Chercher(Requete(requete), maximum);
+    const std::vector<TEntreeTrouvee> trouvees = noms_.Chercher(RequeteDe(requete), maximum);
     std::vector<TTrouve> resultat;
     resultat.reserve(trouvees.size());
     for (const TEntreeTrouvee& t : trouvees)

@@ -55,6 +55,10 @@ struct TRequete {
     std::string Tapee;  // empty when the same as Cle
 };
 
+// The query's keys of a text, CleDeRecherche's with and without
+// epelerDernier, the text folded once.
+TRequete RequeteDe(std::string_view texte);
+
 struct TEntreeTrouvee {
     std::uint32_t Entree;  // its number, in the order added
     TAccord Accord;        // the best of its names'
@@ -98,6 +102,10 @@ public:
     // names only. At most `maximum`; none for an empty key. Reads the index
     // when there is one, else every name as Parcourir.
     std::vector<TEntreeTrouvee> Chercher(const TRequete& requete, std::size_t maximum, bool nomEntier = false) const;
+
+    // Chercher(requete, 1, true)'s entry, if any: the one a whole name
+    // names. Indexed, through a hash of the whole keys; else as Chercher.
+    std::optional<TEntreeTrouvee> Entier(const TRequete& requete) const;
 
     // Chercher without the index: every name read.
     std::vector<TEntreeTrouvee> Parcourir(const TRequete& requete, std::size_t maximum, bool nomEntier = false) const;
@@ -154,6 +162,17 @@ private:
     // apart, as a beginning's range is read without it.
     std::vector<TSorteDeNom> sortesNoms_;
     std::vector<std::uint32_t> parOrdre_;
+    // The whole keys, open addressing, a power of two slots at most half
+    // full: for each distinct key, the best of the names that are it.
+    struct TCleEntiere {
+        std::uint32_t Position = 0;  // of the key in cles_
+        std::uint32_t Entree = 0;
+        std::uint16_t Longueur = 0;  // 0 for an empty slot
+        TSorteDeNom Sorte = TSorteDeNom::Propre;
+    };
+    std::vector<TCleEntiere> entieres_;
+    void IndexerEntieres();
+    std::size_t CaseEntiere(std::string_view cle) const;
 };
 
 } // namespace astro

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -58,6 +59,7 @@ void TRechercheNoms::Indexer()
     debutsMots_.clear();
     sortesNoms_.clear();
     parOrdre_.clear();
+    entieres_.clear();
     if (suites_ || rangs_.empty())
         return;
     // Equal matches in Classer's order, whatever makes it.
@@ -92,12 +94,60 @@ void TRechercheNoms::Indexer()
         debutsNoms_.push_back({d.Position, d.Ordre});
         sortesNoms_.push_back(d.Sorte);
     }
+    IndexerEntieres();
     cles_.shrink_to_fit();
     mots_.shrink_to_fit();
     noms_.shrink_to_fit();
     initiales_.shrink_to_fit();
     sortes_.shrink_to_fit();
     rangs_.shrink_to_fit();
+}
+
+void TRechercheNoms::IndexerEntieres()
+{
+    std::size_t cases = 16;
+    while (cases < 2 * noms_.size())
+        cases *= 2;
+    entieres_.assign(cases, {});
+    for (std::size_t n = 0; n < noms_.size(); ++n) {
+        const TNom& nom = noms_[n];
+        const TCleEntiere nouvelle{nom.Cle, nom.Entree, nom.Longueur, sortes_[n]};
+        TCleEntiere& c = entieres_[CaseEntiere({cles_.data() + nom.Cle, nom.Longueur})];
+        if (c.Longueur == 0
+            || Avant({nouvelle.Entree, TAccord::NomEntier, nouvelle.Sorte}, {c.Entree, TAccord::NomEntier, c.Sorte}))
+            c = nouvelle;
+    }
+}
+
+// The slot of the key: the one that holds it, else the empty one where it
+// would go.
+std::size_t TRechercheNoms::CaseEntiere(std::string_view cle) const
+{
+    const std::size_t masque = entieres_.size() - 1;
+    for (std::size_t i = std::hash<std::string_view>()(cle) & masque;; i = (i + 1) & masque) {
+        const TCleEntiere& c = entieres_[i];
+        if (c.Longueur == 0
+            || (c.Longueur == cle.size() && std::memcmp(cles_.data() + c.Position, cle.data(), cle.size()) == 0))
+            return i;
+    }
+}
+
+std::optional<TEntreeTrouvee> TRechercheNoms::Entier(const TRequete& requete) const
+{
+    if (entieres_.empty()) {
+        const std::vector<TEntreeTrouvee> trouvees = Chercher(requete, 1, true);
+        return trouvees.empty() ? std::nullopt : std::optional(trouvees.front());
+    }
+    std::optional<TEntreeTrouvee> meilleure;
+    for (const std::string_view cle : {std::string_view(requete.Cle), std::string_view(requete.Tapee)}) {
+        if (cle.empty())
+            continue;
+        const TCleEntiere& c = entieres_[CaseEntiere(cle)];
+        const TEntreeTrouvee trouvee{c.Entree, TAccord::NomEntier, c.Sorte};
+        if (c.Longueur != 0 && (!meilleure || Avant(trouvee, *meilleure)))
+            meilleure = trouvee;
+    }
+    return meilleure;
 }
 
 std::span<const TRechercheNoms::TDebut> TRechercheNoms::Plage(const std::vector<TDebut>& debuts,
