@@ -141,8 +141,14 @@ void TCatalogue::Charger() const
             });
             ChaqueElement(o.AutresNoms, [&](std::string_view autre) { indexer(autre, TSorteDeNom::Autre); });
         }
-        noms_.Indexer();
+        noms_.IndexerEntiers();
     });
+}
+
+void TCatalogue::Classer() const
+{
+    Charger();
+    std::call_once(classe_, [this] { noms_.Indexer(); });
 }
 
 void TCatalogue::LireFichier() const
@@ -204,7 +210,7 @@ void TCatalogue::LireLigne(std::string_view ligne, std::size_t numero) const
 
 const TRechercheNoms& TCatalogue::Noms() const
 {
-    Charger();
+    Classer();
     return noms_;
 }
 
@@ -217,7 +223,7 @@ const TObjet* TCatalogue::Trouver(std::string_view nom) const
 
 std::vector<TTrouve> TCatalogue::Chercher(std::string_view requete, std::size_t maximum) const
 {
-    Charger();
+    Classer();
     const std::vector<TEntreeTrouvee> trouvees = noms_.Chercher(RequeteDe(requete), maximum);
     std::vector<TTrouve> resultat;
     resultat.reserve(trouvees.size());

@@ -14,7 +14,8 @@
 // beginnings once, after the last name; Chercher then reads only the ranges
 // that begin with the query, whole names first, and gives what Parcourir
 // gives. Accord scores one entry, and Classer's order of equal matches is
-// the index's too.
+// the index's too. Entier finds a whole name alone through a hash of the
+// keys (IndexerEntiers), which costs a small part of the sorting.
 #pragma once
 
 #include <cstddef>
@@ -89,10 +90,17 @@ public:
 
     std::size_t Entrees() const { return rangs_.size(); }
 
-    // Sorts the names' keys and their words' beginnings for Chercher, and
-    // gives back the room the lists reserved beyond their names. Not for a
-    // list whose names have suites (Chercher reads them all); a name added
-    // later drops the index.
+    // The hash of the whole keys for Entier, after the last name; gives back
+    // the room the lists reserved beyond their names. Not for a list whose
+    // names have suites; a name added later drops it, as the index.
+    void IndexerEntiers();
+
+    // Sorts the names' keys and their words' beginnings for Chercher (and
+    // IndexerEntiers first, when not done). Not for a list whose names have
+    // suites (Chercher reads them all); a name added later drops the index.
+    // Once the hash is there, it changes nothing that Entier, Parcourir or
+    // Accord read, which may run on other threads meanwhile: a list can be
+    // sorted on its first ranked search only.
     void Indexer();
 
     // The entries one of whose names matches the query: the whole name (or
@@ -104,7 +112,8 @@ public:
     std::vector<TEntreeTrouvee> Chercher(const TRequete& requete, std::size_t maximum, bool nomEntier = false) const;
 
     // Chercher(requete, 1, true)'s entry, if any: the one a whole name
-    // names. Indexed, through a hash of the whole keys; else as Chercher.
+    // names. After IndexerEntiers, through the hash of the whole keys; else
+    // as Chercher.
     std::optional<TEntreeTrouvee> Entier(const TRequete& requete) const;
 
     // Chercher without the index: every name read.
@@ -171,7 +180,6 @@ private:
         TSorteDeNom Sorte = TSorteDeNom::Propre;
     };
     std::vector<TCleEntiere> entieres_;
-    void IndexerEntieres();
     std::size_t CaseEntiere(std::string_view cle) const;
 };
 

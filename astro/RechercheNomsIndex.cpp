@@ -59,9 +59,10 @@ void TRechercheNoms::Indexer()
     debutsMots_.clear();
     sortesNoms_.clear();
     parOrdre_.clear();
-    entieres_.clear();
     if (suites_ || rangs_.empty())
         return;
+    if (entieres_.empty())
+        IndexerEntiers();
     // Equal matches in Classer's order, whatever makes it.
     parOrdre_.resize(rangs_.size());
     std::iota(parOrdre_.begin(), parOrdre_.end(), 0u);
@@ -94,17 +95,19 @@ void TRechercheNoms::Indexer()
         debutsNoms_.push_back({d.Position, d.Ordre});
         sortesNoms_.push_back(d.Sorte);
     }
-    IndexerEntieres();
+}
+
+void TRechercheNoms::IndexerEntiers()
+{
+    entieres_.clear();
+    if (suites_ || rangs_.empty())
+        return;
     cles_.shrink_to_fit();
     mots_.shrink_to_fit();
     noms_.shrink_to_fit();
     initiales_.shrink_to_fit();
     sortes_.shrink_to_fit();
     rangs_.shrink_to_fit();
-}
-
-void TRechercheNoms::IndexerEntieres()
-{
     std::size_t cases = 16;
     while (cases < 2 * noms_.size())
         cases *= 2;

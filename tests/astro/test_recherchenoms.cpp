@@ -181,6 +181,13 @@ TEST_P(RechercheClassee, TheIndexGivesWhatReadingEveryNameGives)
         EXPECT_EQ(Lus(Entier(recherche, requete)), Lus(recherche.Parcourir(requete, 1, true)))
             << (suites ? "with suites" : "");
     }
+    // The hash alone, as the catalogue has it until its first ranked search.
+    astro::TRechercheNoms entiers = Construire(false);
+    entiers.IndexerEntiers();
+    const astro::TRequete requete = Requete(c.Requete);
+    EXPECT_EQ(Lus(Entier(entiers, requete)), Lus(entiers.Parcourir(requete, 1, true)));
+    EXPECT_EQ(Lus(entiers.Chercher(requete, c.Maximum, c.NomEntier)),
+              Lus(entiers.Parcourir(requete, c.Maximum, c.NomEntier)));
 }
 
 INSTANTIATE_TEST_SUITE_P(RechercheNoms, RechercheClassee, testing::ValuesIn(Cas));
