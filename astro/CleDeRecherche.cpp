@@ -48,6 +48,23 @@ constexpr TEpellation Epellations[] = {
 static_assert(std::all_of(std::begin(Epellations), std::end(Epellations),
                           [](const TEpellation& e) { return e.Ecrit.size() == 3 || e.Ecrit.size() == 5; }));
 
+// A word of at most eight bytes, none NUL, as one number: two words are the
+// same when their numbers are.
+constexpr std::uint64_t Code(std::string_view mot)
+{
+    std::uint64_t code = 0;
+    for (const char c : mot)
+        code = code << 8 | static_cast<unsigned char>(c);
+    return code;
+}
+
+constexpr auto CodesEcrits = [] {
+    std::array<std::uint64_t, std::size(Epellations)> codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        codes[i] = Code(Epellations[i].Ecrit);
+    return codes;
+}();
+
 // One code point of UTF-8 at `p` (advanced past it); an invalid byte is
 // returned alone, with `valide` false.
 char32_t CodePoint(std::string_view texte, std::size_t& p, bool& valide)
@@ -69,21 +86,30 @@ char32_t CodePoint(std::string_view texte, std::size_t& p, bool& valide)
     return c;
 }
 
-// The key's last word, from `debut`, in the spelling of its Greek letter:
-// "alf1" becomes "alpha1".
-void Epeler(std::string& cle, std::size_t debut)
+// The spelling that the key's last word, from `debut`, is ("alf" in
+// "alf1"), and in `longueur` its letters' length; null when none is.
+const TEpellation* Epellation(std::string_view cle, std::size_t debut, std::size_t& longueur)
 {
     std::size_t chiffres = cle.size();
     while (chiffres > debut && cle[chiffres - 1] >= '0' && cle[chiffres - 1] <= '9')
         --chiffres;
-    const std::string_view lettres(cle.data() + debut, chiffres - debut);
-    if (lettres.size() != 3 && lettres.size() != 5)
-        return;  // no spelling has another length: most words end here
-    for (const auto& e : Epellations)
-        if (lettres == e.Ecrit) {
-            cle.replace(debut, lettres.size(), e.Nom);
-            return;
-        }
+    longueur = chiffres - debut;
+    if (longueur != 3 && longueur != 5)
+        return nullptr;  // no spelling has another length: most words end here
+    const std::uint64_t code = Code(cle.substr(debut, longueur));
+    for (std::size_t i = 0; i < CodesEcrits.size(); ++i)
+        if (CodesEcrits[i] == code)
+            return &Epellations[i];
+    return nullptr;
+}
+
+// The key's last word, from `debut`, in the spelling of its Greek letter:
+// "alf1" becomes "alpha1".
+void Epeler(std::string& cle, std::size_t debut)
+{
+    std::size_t longueur;
+    if (const TEpellation* e = Epellation(cle, debut, longueur))
+        cle.replace(debut, longueur, e->Nom);
 }
 
 // The key of CleDeRecherche(texte, debutsMots, false), and in `ouvert`
@@ -174,11 +200,13 @@ std::string CleDeRecherche(std::string_view texte, std::vector<std::uint16_t>* d
 
 TRequete RequeteDe(std::string_view texte)
 {
-    std::size_t ouvert;
+    std::size_t ouvert, longueur = 0;
     std::string tapee = Plier(texte, nullptr, ouvert);
+    const TEpellation* e = ouvert == std::string::npos ? nullptr : Epellation(tapee, ouvert, longueur);
+    if (!e)
+        return TRequete(std::move(tapee), {});  // one key: most queries
     std::string cle = tapee;
-    if (ouvert != std::string::npos)
-        Epeler(cle, ouvert);
+    cle.replace(ouvert, longueur, e->Nom);
     return TRequete(std::move(cle), std::move(tapee));
 }
 

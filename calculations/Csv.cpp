@@ -28,11 +28,6 @@ bool Blanc(char c)
     return c == ' ' || c == '\t';
 }
 
-bool BesoinGuillemets(const std::string& champ)
-{
-    return std::any_of(champ.begin(), champ.end(), [](char c) { return Speciaux[static_cast<unsigned char>(c)]; });
-}
-
 bool Ascii(const std::string& champ)
 {
     return std::all_of(champ.begin(), champ.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -254,10 +249,17 @@ void AjouterCsv(std::string& texte, const std::vector<std::string>& champs)
         if (i > 0)
             *ecrit++ = Separateur;
         const std::string& champ = champs[i];
-        if (!BesoinGuillemets(champ)) {
-            ecrit = std::copy(champ.begin(), champ.end(), ecrit);
-            continue;
+        // Copied as it is while looking for a byte that needs the quotes:
+        // one pass over most fields, a short one each.
+        char* const debutChamp = ecrit;
+        bool special = false;
+        for (const char c : champ) {
+            special |= Speciaux[static_cast<unsigned char>(c)];
+            *ecrit++ = c;
         }
+        if (!special)
+            continue;
+        ecrit = debutChamp;
         *ecrit++ = Guillemet;
         for (char c : champ) {
             if (c == Guillemet)
