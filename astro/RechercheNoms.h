@@ -171,13 +171,14 @@ private:
     // apart, as a beginning's range is read without it.
     std::vector<TSorteDeNom> sortesNoms_;
     std::vector<std::uint32_t> parOrdre_;
-    // The whole keys, open addressing, a power of two slots at most half
-    // full: for each distinct key, the best of the names that are it.
+    // The whole keys, open addressing, a power of two slots at most three
+    // quarters full: for each distinct key, the best of the names that are
+    // it. Eight bytes a slot, that the table stays in the caches.
     struct TCleEntiere {
-        std::uint32_t Position = 0;  // of the key in cles_
-        std::uint32_t Entree = 0;
-        std::uint16_t Longueur = 0;  // 0 for an empty slot
-        TSorteDeNom Sorte = TSorteDeNom::Propre;
+        std::uint32_t Position;     // of the key in cles_, its NUL after it
+        std::uint32_t EntreeSorte;  // the entry's number, then the sort in two bits; Vide when none
+        static constexpr std::uint32_t Vide = 0xFFFFFFFF;
+        TEntreeTrouvee Trouvee() const;
     };
     std::vector<TCleEntiere> entieres_;
     std::size_t CaseEntiere(std::string_view cle) const;

@@ -97,10 +97,16 @@ void TRechercheNoms::Indexer()
     }
 }
 
+TEntreeTrouvee TRechercheNoms::TCleEntiere::Trouvee() const
+{
+    return {EntreeSorte >> 2, TAccord::NomEntier, static_cast<TSorteDeNom>(EntreeSorte & 3)};
+}
+
 void TRechercheNoms::IndexerEntiers()
 {
     entieres_.clear();
-    if (suites_ || rangs_.empty())
+    // A slot holds an entry's number in 30 bits.
+    if (suites_ || rangs_.empty() || rangs_.size() >= std::size_t(1) << 30)
         return;
     cles_.shrink_to_fit();
     mots_.shrink_to_fit();
@@ -109,15 +115,14 @@ void TRechercheNoms::IndexerEntiers()
     sortes_.shrink_to_fit();
     rangs_.shrink_to_fit();
     std::size_t cases = 16;
-    while (cases < 2 * noms_.size())
+    while (3 * cases < 4 * noms_.size())
         cases *= 2;
-    entieres_.assign(cases, {});
+    entieres_.assign(cases, {0, TCleEntiere::Vide});
     for (std::size_t n = 0; n < noms_.size(); ++n) {
         const TNom& nom = noms_[n];
-        const TCleEntiere nouvelle{nom.Cle, nom.Entree, nom.Longueur, sortes_[n]};
+        const TCleEntiere nouvelle{nom.Cle, nom.Entree << 2 | static_cast<std::uint32_t>(sortes_[n])};
         TCleEntiere& c = entieres_[CaseEntiere({cles_.data() + nom.Cle, nom.Longueur})];
-        if (c.Longueur == 0
-            || Avant({nouvelle.Entree, TAccord::NomEntier, nouvelle.Sorte}, {c.Entree, TAccord::NomEntier, c.Sorte}))
+        if (c.EntreeSorte == TCleEntiere::Vide || Avant(nouvelle.Trouvee(), c.Trouvee()))
             c = nouvelle;
     }
 }
@@ -127,10 +132,11 @@ void TRechercheNoms::IndexerEntiers()
 std::size_t TRechercheNoms::CaseEntiere(std::string_view cle) const
 {
     const std::size_t masque = entieres_.size() - 1;
+    const char* const cles = cles_.data();
     for (std::size_t i = std::hash<std::string_view>()(cle) & masque;; i = (i + 1) & masque) {
         const TCleEntiere& c = entieres_[i];
-        if (c.Longueur == 0
-            || (c.Longueur == cle.size() && std::memcmp(cles_.data() + c.Position, cle.data(), cle.size()) == 0))
+        if (c.EntreeSorte == TCleEntiere::Vide
+            || (std::strncmp(cles + c.Position, cle.data(), cle.size()) == 0 && cles[c.Position + cle.size()] == '\0'))
             return i;
     }
 }
@@ -146,8 +152,10 @@ std::optional<TEntreeTrouvee> TRechercheNoms::Entier(const TRequete& requete) co
         if (cle.empty())
             continue;
         const TCleEntiere& c = entieres_[CaseEntiere(cle)];
-        const TEntreeTrouvee trouvee{c.Entree, TAccord::NomEntier, c.Sorte};
-        if (c.Longueur != 0 && (!meilleure || Avant(trouvee, *meilleure)))
+        if (c.EntreeSorte == TCleEntiere::Vide)
+            continue;
+        const TEntreeTrouvee trouvee = c.Trouvee();
+        if (!meilleure || Avant(trouvee, *meilleure))
             meilleure = trouvee;
     }
     return meilleure;
