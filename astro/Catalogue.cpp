@@ -59,6 +59,17 @@ std::string SansComposante(std::string_view designation)
     return sans;
 }
 
+// How many names Charger may give the object, at most: its own, each
+// designation (one that begins with a Greek letter perhaps also without its
+// component number) and each other name.
+std::size_t NomsAuPlus(const TObjet& objet)
+{
+    std::size_t noms = 1;
+    ChaqueElement(objet.Designations, [&](std::string_view d) { noms += d.starts_with('\xCE') || d.starts_with('\xCF') ? 2 : 1; });
+    ChaqueElement(objet.AutresNoms, [&](std::string_view) { ++noms; });
+    return noms;
+}
+
 // Whether `nom` is one of the designations: an object named only by its
 // designation ("NGC 1579") has no name of its own to win with.
 bool EstUneDesignation(std::string_view nom, std::string_view designations)
@@ -121,7 +132,10 @@ void TCatalogue::Charger() const
             objets_.push_back({"Système solaire", c.Nom, {}, c.AutresNoms, {}, Inconnu, Inconnu, 0, 0,
                                Inconnu, Inconnu, Inconnu, 0, c.Corps});
         LireFichier();
-        noms_.Reserver(objets_.size(), objets_.size());
+        std::size_t noms = 0;
+        for (const TObjet& o : objets_)
+            noms += NomsAuPlus(o);
+        noms_.Reserver(objets_.size(), noms);
         std::vector<std::uint16_t> mots;
         for (std::size_t i = 0; i < objets_.size(); ++i) {
             const TObjet& o = objets_[i];
