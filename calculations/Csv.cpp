@@ -235,16 +235,22 @@ void LecteurCsv::Decoder(std::vector<std::string>& champs)
     }
 }
 
-void AjouterCsv(std::string& texte, const std::vector<std::string>& champs)
+namespace {
+
+// The room a record may take: every byte a doubled quote, a separator and
+// the two quotes of each field, the line end.
+std::size_t Place(const std::vector<std::string>& champs)
 {
-    // Room for the worst case (every byte a doubled quote) first, then the
-    // bytes written through a pointer.
     std::size_t place = 2;
     for (const std::string& champ : champs)
         place += 2 * champ.size() + 3;
-    const std::size_t debut = texte.size();
-    texte.resize(debut + place);
-    char* ecrit = texte.data() + debut;
+    return place;
+}
+
+// The record written from `ecrit`, which has Place(champs) bytes of room;
+// gives the end.
+char* Enregistrement(char* ecrit, const std::vector<std::string>& champs)
+{
     for (std::size_t i = 0; i < champs.size(); ++i) {
         if (i > 0)
             *ecrit++ = Separateur;
@@ -270,16 +276,27 @@ void AjouterCsv(std::string& texte, const std::vector<std::string>& champs)
     }
     *ecrit++ = '\r';
     *ecrit++ = '\n';
-    texte.resize(std::size_t(ecrit - texte.data()));
+    return ecrit;
+}
+
+} // namespace
+
+void AjouterCsv(std::string& texte, const std::vector<std::string>& champs)
+{
+    const std::size_t debut = texte.size();
+    texte.resize(debut + Place(champs));
+    texte.resize(std::size_t(Enregistrement(texte.data() + debut, champs) - texte.data()));
 }
 
 void EcrireCsv(std::ostream& sortie, const std::vector<std::string>& champs)
 {
-    // One write per record, not per field, from a buffer reused.
-    thread_local std::string ligne;
-    ligne.clear();
-    AjouterCsv(ligne, champs);
-    sortie.write(ligne.data(), std::streamsize(ligne.size()));
+    // One write per record, not per field, from a buffer reused that only
+    // grows: no bytes cleared for each record.
+    thread_local std::string tampon;
+    if (const std::size_t place = Place(champs); tampon.size() < place)
+        tampon.resize(place);
+    const char* fin = Enregistrement(tampon.data(), champs);
+    sortie.write(tampon.data(), fin - tampon.data());
 }
 
 } // namespace calculs
