@@ -119,7 +119,7 @@ void Epeler(std::string& cle, std::size_t debut)
 std::string Plier(std::string_view texte, std::vector<std::uint16_t>* debutsMots, std::size_t& ouvert)
 {
     std::string cle;
-    cle.reserve(texte.size() + 8);
+    cle.reserve(texte.size());  // the usual length: a short one stays in the string itself
     std::size_t debutMot = 0;
     bool dansMot = false;
     const auto finirMot = [&] {
