@@ -65,7 +65,9 @@ std::string SansComposante(std::string_view designation)
 std::size_t NomsAuPlus(const TObjet& objet)
 {
     std::size_t noms = 1;
-    ChaqueElement(objet.Designations, [&](std::string_view d) { noms += d.starts_with('\xCE') || d.starts_with('\xCF') ? 2 : 1; });
+    ChaqueElement(objet.Designations, [&](std::string_view d) {
+        noms += d.starts_with('\xCE') || d.starts_with('\xCF') ? 2 : 1;
+    });
     ChaqueElement(objet.AutresNoms, [&](std::string_view) { ++noms; });
     return noms;
 }

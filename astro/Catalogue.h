@@ -93,9 +93,9 @@ public:
     // the catalogue's order. At most `maximum`; none for an empty key.
     std::vector<TTrouve> Chercher(std::string_view requete, std::size_t maximum) const;
 
-    // The object a whole name names, its key found in the index: Chercher's
-    // first when its match is NomEntier, the same equal first; null when no
-    // name of any object is the query.
+    // The object a whole name names, its key found in the names' hash:
+    // Chercher's first when its match is NomEntier, the same equal first;
+    // null when no name of any object is the query.
     const TObjet* Trouver(std::string_view nom) const;
 
     // The search over the objects' names, an entry per object in Objets()'

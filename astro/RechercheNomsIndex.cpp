@@ -2,7 +2,9 @@
 // beginnings and from their words' beginnings, so that the names a query
 // begins are a range found in a few comparisons, each whole key with the
 // sort of its name, and each entry's place in the order of equal matches,
-// so that the best of a long range are kept without ranking it all.
+// so that the best of a long range are kept without ranking it all. Beside
+// it, the hash of the whole keys, for a whole name alone: one probe, and
+// none of the sorting.
 #include "astro/RechercheNoms.h"
 
 #include <algorithm>
