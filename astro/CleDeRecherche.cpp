@@ -44,7 +44,7 @@ constexpr TEpellation Epellations[] = {
     {"eps", "epsilon"}, {"zet", "zeta"}, {"the", "theta"}, {"tet", "theta"}, {"iot", "iota"},
     {"kap", "kappa"}, {"lam", "lambda"}, {"lamda", "lambda"}, {"ksi", "xi"}, {"omi", "omicron"},
     {"sig", "sigma"}, {"ups", "upsilon"}, {"khi", "chi"}, {"ome", "omega"}};
-// Epeler passes a word of any other length without reading the table.
+// Epellation passes a word of any other length without reading the table.
 static_assert(std::all_of(std::begin(Epellations), std::end(Epellations),
                           [](const TEpellation& e) { return e.Ecrit.size() == 3 || e.Ecrit.size() == 5; }));
 
