@@ -15,16 +15,39 @@ Reel Modulo2Pi(Reel x)
     return y;
 }
 
+namespace {
+
+// n >= 0 written at p with at least two digits, as Champ writes a whole
+// number zero-filled (AjouteChampZero(s, n, 2, 0)); gives the end. Room for
+// five digits.
+char* DeuxChiffres(char* p, int n)
+{
+    char chiffres[5];
+    int k = 0;
+    do {
+        chiffres[k++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    if (k == 1)
+        *p++ = '0';
+    while (k > 0)
+        *p++ = chiffres[--k];
+    return p;
+}
+
+} // namespace
+
 std::string AngleEnHMS(Reel x)
 {
     x = Modulo2Pi(x);
     const Reel h = x * 12 / Pi;
-    Reel H = Int(h);
+    int H = Entier16(Int(h));
     const Reel m = Frac(h) * 60;
-    Reel M = Int(m);
+    int M = Entier16(Int(m));
     const Reel s = Frac(m) * 60;
-    Reel S = Int(s * 10 + 0.5L) / 10;
-    if (S == 60) {
+    // Whole tenths: the text of the tenths held as a real is these digits.
+    int S = Entier16(Int(s * 10 + 0.5L));
+    if (S == 600) {
         S = 0;
         M = M + 1;
     }
@@ -34,13 +57,15 @@ std::string AngleEnHMS(Reel x)
     }
     if (H == 24)
         H = 0;
-    std::string texte;
-    AjouteChampZero(texte, H, 2, 0);
-    texte += ':';
-    AjouteChampZero(texte, M, 2, 0);
-    texte += ':';
-    AjouteChampZero(texte, S, 4, 1);
-    return texte;
+    char texte[10];
+    char* p = DeuxChiffres(texte, H);
+    *p++ = ':';
+    p = DeuxChiffres(p, M);
+    *p++ = ':';
+    p = DeuxChiffres(p, S / 10);
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + S % 10);
+    return std::string(texte, p);
 }
 
 void AjouteAngleEnHM(std::string& s, Reel t)
@@ -74,10 +99,10 @@ std::string AngleEnDMS(Reel x)
 {
     const char signe = x < 0 ? '-' : '+';
     const Reel a = std::fabs(x * 180 / Pi);
-    auto D = Entier16(Int(a));
+    int D = Entier16(Int(a));
     const Reel m = Frac(a) * 60;
-    auto M = Entier16(Int(m));
-    std::int16_t S = Entier16(Frac(m) * 60);
+    int M = Entier16(Int(m));
+    int S = Entier16(Frac(m) * 60);
     if (S == 60) {
         S = 0;
         ++M;
@@ -86,13 +111,15 @@ std::string AngleEnDMS(Reel x)
         M = 0;
         ++D;
     }
-    std::string s(1, signe);
-    AjouteChampZero(s, D, 2, 0);
-    s += ':';
-    AjouteChampZero(s, M, 2, 0);
-    s += ':';
-    AjouteChampZero(s, S, 2, 0);
-    return s;
+    char texte[16];
+    char* p = texte;
+    *p++ = signe;
+    p = DeuxChiffres(p, D);
+    *p++ = ':';
+    p = DeuxChiffres(p, M);
+    *p++ = ':';
+    p = DeuxChiffres(p, S);
+    return std::string(texte, p);
 }
 
 } // namespace astro

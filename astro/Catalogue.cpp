@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace astro {
 
@@ -56,6 +57,19 @@ std::string SansComposante(std::string_view designation)
     std::string sans(designation.substr(0, 2));
     sans.append(designation.substr(chiffres));
     return sans;
+}
+
+// How many names Charger may give the object, at most: its own, each
+// designation (one that begins with a Greek letter perhaps also without its
+// component number) and each other name.
+std::size_t NomsAuPlus(const TObjet& objet)
+{
+    std::size_t noms = 1;
+    ChaqueElement(objet.Designations, [&](std::string_view d) {
+        noms += d.starts_with('\xCE') || d.starts_with('\xCF') ? 2 : 1;
+    });
+    ChaqueElement(objet.AutresNoms, [&](std::string_view) { ++noms; });
+    return noms;
 }
 
 // Whether `nom` is one of the designations: an object named only by its
@@ -120,7 +134,10 @@ void TCatalogue::Charger() const
             objets_.push_back({"Système solaire", c.Nom, {}, c.AutresNoms, {}, Inconnu, Inconnu, 0, 0,
                                Inconnu, Inconnu, Inconnu, 0, c.Corps});
         LireFichier();
-        noms_.Reserver(objets_.size(), objets_.size());
+        std::size_t noms = 0;
+        for (const TObjet& o : objets_)
+            noms += NomsAuPlus(o);
+        noms_.Reserver(objets_.size(), noms);
         std::vector<std::uint16_t> mots;
         for (std::size_t i = 0; i < objets_.size(); ++i) {
             const TObjet& o = objets_[i];
@@ -140,8 +157,14 @@ void TCatalogue::Charger() const
             });
             ChaqueElement(o.AutresNoms, [&](std::string_view autre) { indexer(autre, TSorteDeNom::Autre); });
         }
-        noms_.Indexer();
+        noms_.IndexerEntiers();
     });
+}
+
+void TCatalogue::Classer() const
+{
+    Charger();
+    std::call_once(classe_, [this] { noms_.Indexer(); });
 }
 
 void TCatalogue::LireFichier() const
@@ -201,32 +224,23 @@ void TCatalogue::LireLigne(std::string_view ligne, std::size_t numero) const
     objets_.push_back(o);
 }
 
-namespace {
-
-TRequete Requete(std::string_view texte)
-{
-    return TRequete(CleDeRecherche(texte), CleDeRecherche(texte, nullptr, false));
-}
-
-} // namespace
-
 const TRechercheNoms& TCatalogue::Noms() const
 {
-    Charger();
+    Classer();
     return noms_;
 }
 
 const TObjet* TCatalogue::Trouver(std::string_view nom) const
 {
     Charger();
-    const std::vector<TEntreeTrouvee> trouvees = noms_.Chercher(Requete(nom), 1, true);
-    return trouvees.empty() ? nullptr : &objets_[trouvees.front().Entree];
+    const std::optional<TEntreeTrouvee> trouvee = noms_.Entier(RequeteDe(nom));
+    return trouvee ? &objets_[trouvee->Entree] : nullptr;
 }
 
 std::vector<TTrouve> TCatalogue::Chercher(std::string_view requete, std::size_t maximum) const
 {
-    Charger();
-    const std::vector<TEntreeTrouvee> trouvees = noms_.Chercher(Requete(requete), maximum);
+    Classer();
+    const std::vector<TEntreeTrouvee> trouvees = noms_.Chercher(RequeteDe(requete), maximum);
     std::vector<TTrouve> resultat;
     resultat.reserve(trouvees.size());
     for (const TEntreeTrouvee& t : trouvees)

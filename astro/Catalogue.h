@@ -1,5 +1,6 @@
 // The sky by name: the catalogue of named stars and deep-sky objects
-// (data/catalogue.tsv, read whole on first use) and the Sun, the Moon and
+// (data/catalogue.tsv, read whole on first use; the ranked search's index
+// sorted on the first ranked search) and the Sun, the Moon and
 // the planets, and the search over all their names.
 //
 // Unlike the fixed-format fields, every text here is UTF-8: the names hold
@@ -92,22 +93,25 @@ public:
     // the catalogue's order. At most `maximum`; none for an empty key.
     std::vector<TTrouve> Chercher(std::string_view requete, std::size_t maximum) const;
 
-    // The object a whole name names, its key found in the index: Chercher's
-    // first when its match is NomEntier, the same equal first; null when no
-    // name of any object is the query.
+    // The object a whole name names, its key found in the names' hash:
+    // Chercher's first when its match is NomEntier, the same equal first;
+    // null when no name of any object is the query.
     const TObjet* Trouver(std::string_view nom) const;
 
     // The search over the objects' names, an entry per object in Objets()'
-    // order, indexed.
+    // order, indexed (Indexer).
     const TRechercheNoms& Noms() const;
 
 private:
+    // The file read and the names' hash built, for Trouver; then, for the
+    // ranked searches alone, their index sorted.
     void Charger() const;
+    void Classer() const;
     void LireFichier() const;
     void LireLigne(std::string_view ligne, std::size_t numero) const;
 
     std::string chemin_;
-    mutable std::once_flag charge_;
+    mutable std::once_flag charge_, classe_;
     mutable std::string texte_;
     mutable std::string erreur_;
     mutable std::vector<TRefus> refus_;

@@ -1,6 +1,8 @@
 #include "astro/FichierTsv.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace astro {
 
@@ -10,6 +12,11 @@ bool LireFichierEntier(const std::string& chemin, std::string& texte)
     std::FILE* f = std::fopen(chemin.c_str(), "rb");
     if (f == nullptr)
         return false;
+    // Room for a regular file's size first: one allocation, not one for
+    // each doubling (a pipe or a directory has no size: it grows as read).
+    std::error_code erreur;
+    if (const std::uintmax_t taille = std::filesystem::file_size(chemin, erreur); !erreur)
+        texte.reserve(static_cast<std::size_t>(taille));
     char bloc[65536];
     std::size_t n;
     while ((n = std::fread(bloc, 1, sizeof bloc, f)) > 0)

@@ -59,6 +59,7 @@ void TRechercheNoms::AjouterNom(std::string_view cle, std::span<const std::uint1
     debutsNoms_.clear();
     debutsMots_.clear();
     parOrdre_.clear();
+    entieres_.clear();
     const auto entree = static_cast<std::uint32_t>(rangs_.size() - 1);
     const std::string_view cles(cles_);
     for (auto autre = noms_.rbegin(); autre != noms_.rend() && autre->Entree == entree; ++autre)

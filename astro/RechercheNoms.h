@@ -14,7 +14,8 @@
 // beginnings once, after the last name; Chercher then reads only the ranges
 // that begin with the query, whole names first, and gives what Parcourir
 // gives. Accord scores one entry, and Classer's order of equal matches is
-// the index's too.
+// the index's too. Entier finds a whole name alone through a hash of the
+// keys (IndexerEntiers), which costs a small part of the sorting.
 #pragma once
 
 #include <cstddef>
@@ -55,6 +56,10 @@ struct TRequete {
     std::string Tapee;  // empty when the same as Cle
 };
 
+// The query's keys of a text, CleDeRecherche's with and without
+// epelerDernier, the text folded once.
+TRequete RequeteDe(std::string_view texte);
+
 struct TEntreeTrouvee {
     std::uint32_t Entree;  // its number, in the order added
     TAccord Accord;        // the best of its names'
@@ -85,10 +90,17 @@ public:
 
     std::size_t Entrees() const { return rangs_.size(); }
 
-    // Sorts the names' keys and their words' beginnings for Chercher, and
-    // gives back the room the lists reserved beyond their names. Not for a
-    // list whose names have suites (Chercher reads them all); a name added
-    // later drops the index.
+    // The hash of the whole keys for Entier, after the last name; gives back
+    // the room the lists reserved beyond their names. Not for a list whose
+    // names have suites; a name added later drops it, as the index.
+    void IndexerEntiers();
+
+    // Sorts the names' keys and their words' beginnings for Chercher (and
+    // IndexerEntiers first, when not done). Not for a list whose names have
+    // suites (Chercher reads them all); a name added later drops the index.
+    // Once the hash is there, it changes nothing that Entier, Parcourir or
+    // Accord read, which may run on other threads meanwhile: a list can be
+    // sorted on its first ranked search only.
     void Indexer();
 
     // The entries one of whose names matches the query: the whole name (or
@@ -98,6 +110,11 @@ public:
     // names only. At most `maximum`; none for an empty key. Reads the index
     // when there is one, else every name as Parcourir.
     std::vector<TEntreeTrouvee> Chercher(const TRequete& requete, std::size_t maximum, bool nomEntier = false) const;
+
+    // Chercher(requete, 1, true)'s entry, if any: the one a whole name
+    // names. After IndexerEntiers, through the hash of the whole keys; else
+    // as Chercher.
+    std::optional<TEntreeTrouvee> Entier(const TRequete& requete) const;
 
     // Chercher without the index: every name read.
     std::vector<TEntreeTrouvee> Parcourir(const TRequete& requete, std::size_t maximum, bool nomEntier = false) const;
@@ -154,6 +171,17 @@ private:
     // apart, as a beginning's range is read without it.
     std::vector<TSorteDeNom> sortesNoms_;
     std::vector<std::uint32_t> parOrdre_;
+    // The whole keys, open addressing, a power of two slots at most three
+    // quarters full: for each distinct key, the best of the names that are
+    // it. Eight bytes a slot, that the table stays in the caches.
+    struct TCleEntiere {
+        std::uint32_t Position;     // of the key in cles_, its NUL after it
+        std::uint32_t EntreeSorte;  // the entry's number, then the sort in two bits; Vide when none
+        static constexpr std::uint32_t Vide = 0xFFFFFFFF;
+        TEntreeTrouvee Trouvee() const;
+    };
+    std::vector<TCleEntiere> entieres_;
+    std::size_t CaseEntiere(std::string_view cle) const;
 };
 
 } // namespace astro

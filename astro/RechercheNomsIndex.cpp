@@ -2,11 +2,14 @@
 // beginnings and from their words' beginnings, so that the names a query
 // begins are a range found in a few comparisons, each whole key with the
 // sort of its name, and each entry's place in the order of equal matches,
-// so that the best of a long range are kept without ranking it all.
+// so that the best of a long range are kept without ranking it all. Beside
+// it, the hash of the whole keys, for a whole name alone: one probe, and
+// none of the sorting.
 #include "astro/RechercheNoms.h"
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -60,6 +63,8 @@ void TRechercheNoms::Indexer()
     parOrdre_.clear();
     if (suites_ || rangs_.empty())
         return;
+    if (entieres_.empty())
+        IndexerEntiers();
     // Equal matches in Classer's order, whatever makes it.
     parOrdre_.resize(rangs_.size());
     std::iota(parOrdre_.begin(), parOrdre_.end(), 0u);
@@ -92,12 +97,70 @@ void TRechercheNoms::Indexer()
         debutsNoms_.push_back({d.Position, d.Ordre});
         sortesNoms_.push_back(d.Sorte);
     }
+}
+
+TEntreeTrouvee TRechercheNoms::TCleEntiere::Trouvee() const
+{
+    return {EntreeSorte >> 2, TAccord::NomEntier, static_cast<TSorteDeNom>(EntreeSorte & 3)};
+}
+
+void TRechercheNoms::IndexerEntiers()
+{
+    entieres_.clear();
+    // A slot holds an entry's number in 30 bits.
+    if (suites_ || rangs_.empty() || rangs_.size() >= std::size_t(1) << 30)
+        return;
     cles_.shrink_to_fit();
     mots_.shrink_to_fit();
     noms_.shrink_to_fit();
     initiales_.shrink_to_fit();
     sortes_.shrink_to_fit();
     rangs_.shrink_to_fit();
+    std::size_t cases = 16;
+    while (3 * cases < 4 * noms_.size())
+        cases *= 2;
+    entieres_.assign(cases, {0, TCleEntiere::Vide});
+    for (std::size_t n = 0; n < noms_.size(); ++n) {
+        const TNom& nom = noms_[n];
+        const TCleEntiere nouvelle{nom.Cle, nom.Entree << 2 | static_cast<std::uint32_t>(sortes_[n])};
+        TCleEntiere& c = entieres_[CaseEntiere({cles_.data() + nom.Cle, nom.Longueur})];
+        if (c.EntreeSorte == TCleEntiere::Vide || Avant(nouvelle.Trouvee(), c.Trouvee()))
+            c = nouvelle;
+    }
+}
+
+// The slot of the key: the one that holds it, else the empty one where it
+// would go.
+std::size_t TRechercheNoms::CaseEntiere(std::string_view cle) const
+{
+    const std::size_t masque = entieres_.size() - 1;
+    const char* const cles = cles_.data();
+    for (std::size_t i = std::hash<std::string_view>()(cle) & masque;; i = (i + 1) & masque) {
+        const TCleEntiere& c = entieres_[i];
+        if (c.EntreeSorte == TCleEntiere::Vide
+            || (std::strncmp(cles + c.Position, cle.data(), cle.size()) == 0 && cles[c.Position + cle.size()] == '\0'))
+            return i;
+    }
+}
+
+std::optional<TEntreeTrouvee> TRechercheNoms::Entier(const TRequete& requete) const
+{
+    if (entieres_.empty()) {
+        const std::vector<TEntreeTrouvee> trouvees = Chercher(requete, 1, true);
+        return trouvees.empty() ? std::nullopt : std::optional(trouvees.front());
+    }
+    std::optional<TEntreeTrouvee> meilleure;
+    for (const std::string_view cle : {std::string_view(requete.Cle), std::string_view(requete.Tapee)}) {
+        if (cle.empty())
+            continue;
+        const TCleEntiere& c = entieres_[CaseEntiere(cle)];
+        if (c.EntreeSorte == TCleEntiere::Vide)
+            continue;
+        const TEntreeTrouvee trouvee = c.Trouvee();
+        if (!meilleure || Avant(trouvee, *meilleure))
+            meilleure = trouvee;
+    }
+    return meilleure;
 }
 
 std::span<const TRechercheNoms::TDebut> TRechercheNoms::Plage(const std::vector<TDebut>& debuts,

@@ -8,18 +8,25 @@
 
 namespace {
 
+// Argument 0: the file and the whole names' hash, what a batch naming
+// whole names reads; 1: the ranked search's sorted index too, what the
+// object box's first key adds.
 void BM_LectureCatalogue(benchmark::State& state)
 {
+    const bool classe = state.range(0) == 1;
     double octets = 0;
     for (auto _ : state) {
         const std::size_t avant = mallinfo2().uordblks;
         astro::TCatalogue catalogue(ORVALIS_CATALOGUE);
         benchmark::DoNotOptimize(catalogue.Objets().data());
+        if (classe)
+            benchmark::DoNotOptimize(&catalogue.Noms());
         octets = static_cast<double>(mallinfo2().uordblks - avant);
     }
     state.counters["MiB"] = octets / (1024 * 1024);
+    state.SetLabel(classe ? "with the sorted index" : "whole names' hash");
 }
-BENCHMARK(BM_LectureCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LectureCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Queries of every kind: whole names, the beginning of many names, a word
 // inside names, designations, Greek spellings, and no match at all.

@@ -28,11 +28,6 @@ bool Blanc(char c)
     return c == ' ' || c == '\t';
 }
 
-bool BesoinGuillemets(const std::string& champ)
-{
-    return std::any_of(champ.begin(), champ.end(), [](char c) { return Speciaux[static_cast<unsigned char>(c)]; });
-}
-
 bool Ascii(const std::string& champ)
 {
     return std::all_of(champ.begin(), champ.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -240,24 +235,37 @@ void LecteurCsv::Decoder(std::vector<std::string>& champs)
     }
 }
 
-void AjouterCsv(std::string& texte, const std::vector<std::string>& champs)
+namespace {
+
+// The room a record may take: every byte a doubled quote, a separator and
+// the two quotes of each field, the line end.
+std::size_t Place(const std::vector<std::string>& champs)
 {
-    // Room for the worst case (every byte a doubled quote) first, then the
-    // bytes written through a pointer.
     std::size_t place = 2;
     for (const std::string& champ : champs)
         place += 2 * champ.size() + 3;
-    const std::size_t debut = texte.size();
-    texte.resize(debut + place);
-    char* ecrit = texte.data() + debut;
+    return place;
+}
+
+// The record written from `ecrit`, which has Place(champs) bytes of room;
+// gives the end.
+char* Enregistrement(char* ecrit, const std::vector<std::string>& champs)
+{
     for (std::size_t i = 0; i < champs.size(); ++i) {
         if (i > 0)
             *ecrit++ = Separateur;
         const std::string& champ = champs[i];
-        if (!BesoinGuillemets(champ)) {
-            ecrit = std::copy(champ.begin(), champ.end(), ecrit);
-            continue;
+        // Copied as it is while looking for a byte that needs the quotes:
+        // one pass over most fields, a short one each.
+        char* const debutChamp = ecrit;
+        bool special = false;
+        for (const char c : champ) {
+            special |= Speciaux[static_cast<unsigned char>(c)];
+            *ecrit++ = c;
         }
+        if (!special)
+            continue;
+        ecrit = debutChamp;
         *ecrit++ = Guillemet;
         for (char c : champ) {
             if (c == Guillemet)
@@ -268,16 +276,27 @@ void AjouterCsv(std::string& texte, const std::vector<std::string>& champs)
     }
     *ecrit++ = '\r';
     *ecrit++ = '\n';
-    texte.resize(std::size_t(ecrit - texte.data()));
+    return ecrit;
+}
+
+} // namespace
+
+void AjouterCsv(std::string& texte, const std::vector<std::string>& champs)
+{
+    const std::size_t debut = texte.size();
+    texte.resize(debut + Place(champs));
+    texte.resize(std::size_t(Enregistrement(texte.data() + debut, champs) - texte.data()));
 }
 
 void EcrireCsv(std::ostream& sortie, const std::vector<std::string>& champs)
 {
-    // One write per record, not per field, from a buffer reused.
-    thread_local std::string ligne;
-    ligne.clear();
-    AjouterCsv(ligne, champs);
-    sortie.write(ligne.data(), std::streamsize(ligne.size()));
+    // One write per record, not per field, from a buffer reused that only
+    // grows: no bytes cleared for each record.
+    thread_local std::string tampon;
+    if (const std::size_t place = Place(champs); tampon.size() < place)
+        tampon.resize(place);
+    const char* fin = Enregistrement(tampon.data(), champs);
+    sortie.write(tampon.data(), fin - tampon.data());
 }
 
 } // namespace calculs

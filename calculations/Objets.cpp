@@ -54,6 +54,19 @@ astro::TCoordEquatoriales PlaceCatalogue(const astro::TObjet& objet, double JJ)
         {objet.AscDroite * Degre, objet.Declinaison * Degre, objet.MuAscDroite, objet.MuDeclinaison});
 }
 
+// Asks for the bytes from p on to be brought into the caches, when they
+// will be read only after other work: a batch's rows name objects far apart
+// in memory. Changes nothing but the time.
+void Precharger(const void* p, std::size_t n)
+{
+    if (n == 0)
+        return;
+    const char* const octets = static_cast<const char*>(p);
+    for (std::size_t i = 0; i < n; i += 64)
+        __builtin_prefetch(octets + i);
+    __builtin_prefetch(octets + n - 1);
+}
+
 // The date and time inputs read as the local coordinates read theirs,
 // through texts kept from call to call.
 std::optional<TRefus> LireDateHeure(const TTextes& e, astro::DateSaisie& date, astro::HeureSaisie& heure)
@@ -213,6 +226,19 @@ std::string TexteTaille(double grandAxe, double petitAxe, char separateur)
     return texte;
 }
 
+namespace {
+
+// The object calculation's first four results: the texts of the catalogue.
+void EcrireNoms(TResultat& r, const astro::TObjet& objet)
+{
+    r.Ecrire(Nom, std::string(objet.Nom));
+    r.Ecrire(Designation, std::string(astro::DesignationPrincipale(objet)));
+    r.Ecrire(Genre, std::string(objet.Genre));
+    r.Ecrire(Constellation, std::string(objet.Constellation));
+}
+
+} // namespace
+
 TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& e, const astro::TLieu& lieu, char separateur,
                    int secondes)
 {
@@ -220,7 +246,9 @@ TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& e, const a
     const astro::TObjet* trouve = Choisir(catalogue, e[Objet]);
     if (!trouve)
         return r.Refuser({Objet, Marque::Rien, 0, 0, ObjetInconnu});
-    const astro::TObjet& objet = *trouve;
+    // The object's record comes while the date is read, its texts while
+    // its place is computed: neither needs them.
+    Precharger(trouve, sizeof *trouve);
     astro::DateSaisie date;
     astro::HeureSaisie heure;
     if (std::optional<TRefus> refus = LireDateHeure(e, date, heure)) {
@@ -229,20 +257,22 @@ TResultat Calculer(const astro::TCatalogue& catalogue, const TTextes& e, const a
         return r.Refuser(std::move(*refus));
     }
     const double JJ = Instant(date, heure, secondes);
-    r.Ecrire(Nom, std::string(objet.Nom));
-    r.Ecrire(Designation, std::string(astro::DesignationPrincipale(objet)));
-    r.Ecrire(Genre, std::string(objet.Genre));
-    r.Ecrire(Constellation, std::string(objet.Constellation));
+    const astro::TObjet& objet = *trouve;
+    for (const std::string_view texte : {objet.Nom, objet.Designations, objet.Genre, objet.Constellation})
+        Precharger(texte.data(), texte.size());
     if (!EstCorps(objet)) {
         const astro::TCoordEquatoriales place = PlaceCatalogue(objet, JJ);
-        r.Ecrire(Ad, TexteAD(place.AscDroite));
-        r.Ecrire(Dec, TexteDec(place.Declinaison));
+        std::string ad = TexteAD(place.AscDroite), dec = TexteDec(place.Declinaison);
+        EcrireNoms(r, objet);
+        r.Ecrire(Ad, std::move(ad));
+        r.Ecrire(Dec, std::move(dec));
         if (!std::isnan(objet.Magnitude))
             r.Ecrire(Magnitude, Decimal(objet.Magnitude, 2, separateur));
         if (!std::isnan(objet.GrandAxe))
             r.Ecrire(Taille, TexteTaille(objet.GrandAxe, objet.PetitAxe, separateur));
         return r;
     }
+    EcrireNoms(r, objet);
     const astro::TObservateur site = astro::ObservateurDuLieu(lieu);
     const astro::TPositionCorps p = astro::PositionCorps(objet.Corps, JJ, &site);
     r.Ecrire(Ad, TexteAD(p.AscDroite));

@@ -203,7 +203,8 @@ TEST(CleDeRecherche, FoldsTheWaysNamesAreTyped)
         {"Véga", "vega"},           {"α Lyr", "alphalyr"},       {"ALF lyr", "alphalyr"},
         {"alp1 Cen", "alpha1cen"},  {"Ω Cen", "omegacen"},        {"Galaxie d’Andromède", "galaxiedandromede"},
         {"Cœur", "coeur"},          {"NGC 224", "ngc224"},        {"θ¹ Ori", "theta1ori"},
-        {"Ksi Pup", "xipup"},       {"Ärger-Straße", "argerstrasse"}, {"  ", ""}};
+        {"Ksi Pup", "xipup"},       {"Ärger-Straße", "argerstrasse"}, {"  ", ""},
+        {"Lamda Vel", "lambdavel"}, {"ALPHA-2 Lib", "alpha2lib"},  {"Sig² Ori", "sigma2ori"}};
     for (const auto& [texte, cle] : cas)
         EXPECT_EQ(astro::CleDeRecherche(texte), cle) << texte;
     std::vector<std::uint16_t> mots;
@@ -212,6 +213,24 @@ TEST(CleDeRecherche, FoldsTheWaysNamesAreTyped)
     // A text that is not UTF-8 keeps its bytes and ends without reading past them.
     EXPECT_EQ(astro::CleDeRecherche(std::string_view("A\xC3", 2)), "a\xC3");
     EXPECT_EQ(astro::CleDeRecherche(std::string_view("\xE9t\xE9", 3)), "\xE9t\xE9");
+}
+
+// A query's two keys from one folding: the last word spelt and as typed,
+// the second empty when they are the same (a text ending in a blank, or a
+// last word no spelling names).
+TEST(CleDeRecherche, AQuerysKeysAreTheTwoFoldings)
+{
+    const char* const textes[] = {"del", "Del ", "alf", "α Lyr del", "lamda", "alpha", "Sadr", "NGC 224", "δ",
+                                  "eps2", "ome-", "M 31", "", " ", "θ¹ Ori", "A\xC3", "del\xE9", "Cœur ksi"};
+    for (const char* texte : textes) {
+        const astro::TRequete requete = astro::RequeteDe(texte);
+        const std::string tapee = astro::CleDeRecherche(texte, nullptr, false);
+        EXPECT_EQ(requete.Cle, astro::CleDeRecherche(texte)) << texte;
+        EXPECT_EQ(requete.Tapee, tapee == requete.Cle ? "" : tapee) << texte;
+    }
+    EXPECT_EQ(astro::RequeteDe("α Lyr del").Cle, "alphalyrdelta");
+    EXPECT_EQ(astro::RequeteDe("α Lyr del").Tapee, "alphalyrdel");
+    EXPECT_EQ(astro::RequeteDe("Del ").Tapee, "");
 }
 
 // A small data file written for one test.

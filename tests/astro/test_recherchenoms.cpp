@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -68,6 +69,13 @@ const astro::TRechercheNoms& Recherche()
 astro::TRequete Requete(const char* texte)
 {
     return {astro::CleDeRecherche(texte), astro::CleDeRecherche(texte, nullptr, false)};
+}
+
+// The entry Entier gives, as a list of none or one.
+std::vector<astro::TEntreeTrouvee> Entier(const astro::TRechercheNoms& recherche, const astro::TRequete& requete)
+{
+    const std::optional<astro::TEntreeTrouvee> trouvee = recherche.Entier(requete);
+    return trouvee ? std::vector{*trouvee} : std::vector<astro::TEntreeTrouvee>{};
 }
 
 using TAttendus = std::vector<std::pair<std::string, TAccord>>;
@@ -170,7 +178,16 @@ TEST_P(RechercheClassee, TheIndexGivesWhatReadingEveryNameGives)
             EXPECT_EQ(Lus(recherche.Chercher(requete, maximum, c.NomEntier)),
                       Lus(recherche.Parcourir(requete, maximum, c.NomEntier)))
                 << (suites ? "with suites, " : "") << "max " << maximum;
+        EXPECT_EQ(Lus(Entier(recherche, requete)), Lus(recherche.Parcourir(requete, 1, true)))
+            << (suites ? "with suites" : "");
     }
+    // The hash alone, as the catalogue has it until its first ranked search.
+    astro::TRechercheNoms entiers = Construire(false);
+    entiers.IndexerEntiers();
+    const astro::TRequete requete = Requete(c.Requete);
+    EXPECT_EQ(Lus(Entier(entiers, requete)), Lus(entiers.Parcourir(requete, 1, true)));
+    EXPECT_EQ(Lus(entiers.Chercher(requete, c.Maximum, c.NomEntier)),
+              Lus(entiers.Parcourir(requete, c.Maximum, c.NomEntier)));
 }
 
 INSTANTIATE_TEST_SUITE_P(RechercheNoms, RechercheClassee, testing::ValuesIn(Cas));
@@ -183,8 +200,10 @@ TEST(RechercheNoms, ANameAddedAfterTheIndexIsFound)
     recherche.AjouterEntree(9);
     recherche.AjouterNom("vegas", {});
     EXPECT_EQ(recherche.Chercher(Requete("vegas"), 1).at(0).Entree, std::size(Liste));
+    EXPECT_EQ(recherche.Entier(Requete("vegas")).value().Entree, std::size(Liste));
     recherche.Indexer();
     EXPECT_EQ(recherche.Chercher(Requete("vegas"), 1).at(0).Entree, std::size(Liste));
+    EXPECT_EQ(recherche.Entier(Requete("vegas")).value().Entree, std::size(Liste));
 }
 
 // A name too long for the index is cut, not left out: still found by its
@@ -198,6 +217,8 @@ TEST(RechercheNoms, AKeyBeyondTheLimitIsCut)
     recherche.Indexer();
     EXPECT_EQ(recherche.Chercher(Requete("aaa"), 5).size(), 1u);
     EXPECT_EQ(recherche.Chercher(Requete(std::string(65535, 'a').c_str()), 5, true).size(), 1u);
+    EXPECT_TRUE(recherche.Entier(Requete(std::string(65535, 'a').c_str())));
+    EXPECT_FALSE(recherche.Entier(Requete(std::string(70000, 'a').c_str())));
 }
 
 
@@ -261,6 +282,13 @@ TEST(RechercheNoms, AWholeNameRanksOwnNamesThenDesignationsThenOthers)
                       lues(recherche.Parcourir(Requete(texte), maximum, true)))
                 << texte << " max " << maximum;
         }
+    // The hash of whole keys keeps, of the names that are one key, the
+    // better sort first, then the rank: "Alcor" is entry 1's own name.
+    for (const auto& [texte, attendues] : cas)
+        EXPECT_EQ(lues(Entier(recherche, Requete(texte))), lues(recherche.Parcourir(Requete(texte), 1, true)))
+            << texte;
+    EXPECT_EQ(recherche.Entier(Requete("alcor")).value().Entree, 1u);
+    EXPECT_EQ(recherche.Entier(Requete("ngc 9")).value().Sorte, TSorteDeNom::Propre);
 }
 
 } // namespace
