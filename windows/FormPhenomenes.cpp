@@ -1,0 +1,515 @@
+#include "windows/FormPhenomenes.h"
+
+#include "astro/HeureLegale.h"
+#include "calculations/Csv.h"
+#include "platform/Ansi.h"
+#include "platform/FichierAtomique.h"
+#include "platform/Horloge.h"
+#include "platform/Systeme.h"
+#include "state/Catalogues.h"
+#include "state/Parametres.h"
+#include "windows/DessinEclipse.h"
+#include "windows/FormCourbe.h"
+#include "windows/ModelePhenomenes.h"
+#include "windows/MoisPhenomenes.h"
+#include "windows/TriClavier.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ph = calculs::phenomenes;
+using G = astro::TGenreEvenement;
+
+namespace {
+
+constexpr const char* NomsMois[] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                                    "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+
+bool Solaire(G g)
+{
+    return g == G::EclipseSolaireDebut || g == G::EclipseSolaireMaximum || g == G::EclipseSolaireFin
+           || g == G::EclipseSolaire;
+}
+
+bool Lunaire(G g)
+{
+    return g == G::EclipseLunaireDebut || g == G::EclipseLunaireMaximum || g == G::EclipseLunaireFin;
+}
+
+// The kinds whose bodies go without saying in a day's cell.
+bool SansObjets(G g)
+{
+    return g <= G::Solstice || Solaire(g) || Lunaire(g);
+}
+
+// "06:45 Pleine lune", "21:10 Rapprochement Lune – Régulus".
+QString TexteCourt(const ph::TPhenomene& p)
+{
+    QString texte = QString::fromStdString(p.heure) + QLatin1Char(' ') + LibelleDuType(p.evenement.Genre);
+    const std::string& objets = p.evenement.Genre == G::Essaim ? p.evenement.Nom : p.objets;
+    if (!SansObjets(p.evenement.Genre) && !objets.empty())
+        texte += QLatin1Char(' ') + QString::fromStdString(objets);
+    return texte;
+}
+
+// The evening of the night an event belongs to: its legal date, the day
+// before until noon.
+QDate Soir(const ph::TPhenomene& p)
+{
+    const QDate date = QDate::fromString(QString::fromStdString(p.date), QStringLiteral("dd-MM-yyyy"));
+    return p.heure < std::string("12:00") ? date.addDays(-1) : date;
+}
+
+QDateEdit* NouvelleDate(QWidget* parent, const char* nom)
+{
+    auto* edit = new QDateEdit(parent);
+    edit->setObjectName(QString::fromLatin1(nom));
+    edit->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    edit->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+    // A date typed counts once whole, not at each digit.
+    edit->setKeyboardTracking(false);
+    return edit;
+}
+
+} // namespace
+
+TFormPhenomenes::TFormPhenomenes(const DescriptionFenetre& fenetre)
+    : FenetreCalcul(fenetre, QStringLiteral("Phénomènes"))
+{
+    auto* grille = new QGridLayout(this);
+    auto* lieuLibelle = new QLabel(QStringLiteral("Lieu :"), this);
+    lieuLibelle->setObjectName(QStringLiteral("LieuLibelle"));
+    LieuLabel = new QLabel(this);
+    LieuLabel->setObjectName(QStringLiteral("LieuLabel"));
+    LieuLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    lieuLibelle->setBuddy(LieuLabel);
+    // "Calcul" takes a site changed since the window opened.
+    CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Calcul"));
+    CalculBtn->OnClick = [this] { Calculer(); };
+    grille->addWidget(lieuLibelle, 0, 0);
+    grille->addWidget(LieuLabel, 0, 1);
+    grille->addWidget(CalculBtn, 0, 2, Qt::AlignRight);
+    grille->setColumnStretch(1, 1);
+
+    modele_ = new TModelePhenomenes(this);
+    filtre_ = new TFiltrePhenomenes(this);
+    filtre_->setSourceModel(modele_);
+
+    Vues = new QTabWidget(this);
+    Vues->setObjectName(QStringLiteral("Vues"));
+    Vues->addTab(CreerPageMois(), QStringLiteral("&Mois"));
+    Vues->addTab(CreerPageListe(), QStringLiteral("&Liste"));
+    grille->addWidget(Vues, 1, 0, 1, 3);
+    grille->setRowStretch(1, 1);
+    connect(Vues, &QTabWidget::currentChanged, this, [this] { CalculerListe(); });
+    DeclarerBoutonCalcul(CalculBtn, JourLabel);
+
+    setTabOrder(CalculBtn, Vues);
+    Calculer();
+}
+
+QWidget* TFormPhenomenes::CreerPageMois()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("PageMois"));
+    auto* boite = new QVBoxLayout(page);
+    auto* tete = new QHBoxLayout;
+    PrecedentBtn = new QPushButton(QStringLiteral("◀ Mois précédent"), page);
+    PrecedentBtn->setObjectName(QStringLiteral("PrecedentBtn"));
+    SuivantBtn = new QPushButton(QStringLiteral("Mois suivant ▶"), page);
+    SuivantBtn->setObjectName(QStringLiteral("SuivantBtn"));
+    MoisLabel = new QLabel(page);
+    MoisLabel->setObjectName(QStringLiteral("MoisLabel"));
+    MoisLabel->setAlignment(Qt::AlignCenter);
+    QFont gras = MoisLabel->font();
+    gras.setBold(true);
+    MoisLabel->setFont(gras);
+    tete->addWidget(PrecedentBtn);
+    tete->addWidget(MoisLabel, 1);
+    tete->addWidget(SuivantBtn);
+    boite->addLayout(tete);
+    // Page Up and Page Down anywhere in the month's page.
+    const auto raccourci = [this, page](QPushButton* bouton, Qt::Key touche, int mois) {
+        auto* clavier = new QShortcut(QKeySequence(touche), page);
+        clavier->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(clavier, &QShortcut::activated, bouton, &QPushButton::click);
+        connect(bouton, &QPushButton::clicked, this, [this, mois] { MontrerMois(Grille->Choisi().addMonths(mois)); });
+        bouton->setToolTip(QKeySequence(touche).toString(QKeySequence::NativeText));
+    };
+    raccourci(PrecedentBtn, Qt::Key_PageUp, -1);
+    raccourci(SuivantBtn, Qt::Key_PageDown, 1);
+
+    Grille = new mois::TGrilleMois(page);
+    Grille->setObjectName(QStringLiteral("Grille"));
+    boite->addWidget(Grille, 1);
+    auto* jourLibelle = new QLabel(QStringLiteral("&Jour choisi :"), page);
+    jourLibelle->setObjectName(QStringLiteral("JourLibelle"));
+    jourLibelle->setBuddy(Grille);
+    boite->addWidget(jourLibelle);
+    JourLabel = new QLabel(page);
+    JourLabel->setObjectName(QStringLiteral("JourLabel"));
+    JourLabel->setAccessibleName(QStringLiteral("Événements du jour"));
+    JourLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    JourLabel->setFocusPolicy(Qt::StrongFocus);
+    JourLabel->setWordWrap(true);
+    JourLabel->setMinimumHeight(3 * JourLabel->fontMetrics().height());
+    JourLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    boite->addWidget(JourLabel);
+    connect(Grille, &mois::TGrilleMois::JourChoisiChange, this, [this] {
+        if (const mois::TJour* jour = Grille->JourChoisi())
+            JourLabel->setText(mois::TGrilleMois::TexteDuJour(*jour));
+    });
+    connect(Grille, &mois::TGrilleMois::AutreMois, this, [this](const QDate& jour) { MontrerMois(jour); });
+    connect(Grille, &mois::TGrilleMois::Ouvrir, this, [this](const QDate& jour) { OuvrirJour(jour); });
+    setTabOrder(PrecedentBtn, Grille);
+    setTabOrder(Grille, JourLabel);
+    setTabOrder(JourLabel, SuivantBtn);
+    return page;
+}
+
+QWidget* TFormPhenomenes::CreerPageListe()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("PageListe"));
+    auto* grille = new QGridLayout(page);
+    DuEdit = NouvelleDate(page, "DuEdit");
+    AuEdit = NouvelleDate(page, "AuEdit");
+    auto* du = new QLabel(QStringLiteral("&Du :"), page);
+    du->setObjectName(QStringLiteral("DuLibelle"));
+    du->setBuddy(DuEdit);
+    auto* au = new QLabel(QStringLiteral("&au :"), page);
+    au->setObjectName(QStringLiteral("AuLibelle"));
+    au->setBuddy(AuEdit);
+    VisiblesBox = new QCheckBox(QStringLiteral("&Visibles d'ici seulement"), page);
+    VisiblesBox->setObjectName(QStringLiteral("VisiblesBox"));
+    auto* dates = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{du, DuEdit, au, AuEdit, VisiblesBox})
+        dates->addWidget(w);
+    dates->addStretch(1);
+    grille->addLayout(dates, 0, 0, 1, 4);
+    for (QDateEdit* edit : {DuEdit, AuEdit})
+        connect(edit, &QDateEdit::dateChanged, this, [this] { CalculerListe(); });
+    connect(VisiblesBox, &QCheckBox::toggled, this, [this] { Filtrer(); });
+
+    int i = 0;
+    for (const ph::TNomDeType& type : ph::NomsDesTypes()) {
+        auto* box = new QCheckBox(QString::fromUtf8(type.libelle), page);
+        box->setObjectName(QStringLiteral("TypeBox") + QString::number(i));
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this, [this] { Filtrer(); });
+        grille->addWidget(box, 1 + i / 4, i % 4);
+        TypeBoxes.push_back(box);
+        ++i;
+    }
+    const int apresTypes = 1 + (i + 3) / 4;
+    CreerTable(page);
+    grille->addWidget(Table, apresTypes, 0, 1, 4);
+    grille->setRowStretch(apresTypes, 1);
+    CompteLabel = new QLabel(page);
+    CompteLabel->setObjectName(QStringLiteral("CompteLabel"));
+    IcsBtn = new QPushButton(QStringLiteral("Exporter en &iCalendar…"), page);
+    IcsBtn->setObjectName(QStringLiteral("IcsBtn"));
+    CsvBtn = new QPushButton(QStringLiteral("Exporter en &CSV…"), page);
+    CsvBtn->setObjectName(QStringLiteral("CsvBtn"));
+    const auto exporter = [this](const QString& titre, const QString& types, bool ics) {
+        const QString chemin = QFileDialog::getSaveFileName(this, titre, QString(), types);
+        if (!chemin.isEmpty())
+            ics ? ExporterICalendar(chemin) : ExporterCsv(chemin);
+    };
+    connect(IcsBtn, &QPushButton::clicked, this, [exporter] {
+        exporter(QStringLiteral("Exporter en iCalendar"), QStringLiteral("Calendrier iCalendar (*.ics)"), true);
+    });
+    connect(CsvBtn, &QPushButton::clicked, this, [exporter] {
+        exporter(QStringLiteral("Exporter en CSV"), QStringLiteral("Tableau CSV (*.csv)"), false);
+    });
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(CompteLabel, 1);
+    bas->addWidget(IcsBtn);
+    bas->addWidget(CsvBtn);
+    grille->addLayout(bas, apresTypes + 1, 0, 1, 4);
+
+    // The reading order: the span, the kinds, the table, the exports.
+    std::vector<QWidget*> ordre{DuEdit, AuEdit, VisiblesBox};
+    ordre.insert(ordre.end(), TypeBoxes.begin(), TypeBoxes.end());
+    ordre.insert(ordre.end(), {Table, IcsBtn, CsvBtn});
+    for (std::size_t k = 1; k < ordre.size(); ++k)
+        setTabOrder(ordre[k - 1], ordre[k]);
+    return page;
+}
+
+void TFormPhenomenes::CreerTable(QWidget* page)
+{
+    Table = new QTableView(page);
+    Table->setObjectName(QStringLiteral("Table"));
+    Table->setAccessibleName(QStringLiteral("Événements"));
+    Table->setModel(filtre_);
+    Table->setSortingEnabled(true);
+    Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    filtre_->sort(-1);
+    Table->verticalHeader()->hide();
+    Table->setCornerButtonEnabled(false);
+    Table->horizontalHeader()->setObjectName(QStringLiteral("Colonnes"));
+    Table->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes du tableau"));
+    Table->horizontalHeader()->setStretchLastSection(false);
+    Table->horizontalHeader()->setSectionResizeMode(TModelePhenomenes::Details, QHeaderView::Stretch);
+    Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setTabKeyNavigation(false);
+    Table->setMinimumSize(640, 160);
+    connect(Table, &QTableView::activated, this,
+            [this](const QModelIndex& index) { Ouvrir(modele_->Ligne(filtre_->mapToSource(index).row())); });
+    // The sort's menu: the Menu key, Shift+F10, a right click.
+    QMenu* tri = CreerMenuTri(Table, this);
+    Table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Table, &QWidget::customContextMenuRequested, this,
+            [this, tri](const QPoint& place) { tri->popup(Table->viewport()->mapToGlobal(place)); });
+    auto* clavier = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), Table);
+    clavier->setContext(Qt::WidgetShortcut);
+    connect(clavier, &QShortcut::activated, this, [this, tri] {
+        const QRect cellule = Table->visualRect(Table->currentIndex());
+        tri->popup(Table->viewport()->mapToGlobal(cellule.isValid() ? cellule.center() : QPoint()));
+    });
+}
+
+ph::TDemande TFormPhenomenes::Demande(double debut, double fin) const
+{
+    ph::TDemande demande;
+    demande.lieu = lieu_;
+    demande.heureEte = heureEte_;
+    demande.debut = debut;
+    demande.fin = fin;
+    return demande;
+}
+
+double TFormPhenomenes::Minuit(const QDate& jour) const
+{
+    const double zero = double(jour.toJulianDay()) - 0.5;
+    // The offset at the guess, then at the instant it gives (a change of
+    // offset is never at midnight but an hour or two after).
+    double jj = zero - astro::TempsCivil(lieu_, heureEte_, zero).decalage / 1440.0;
+    jj = zero - astro::TempsCivil(lieu_, heureEte_, jj).decalage / 1440.0;
+    return jj;
+}
+
+void TFormPhenomenes::Calculer()
+{
+    lieu_ = LieuCourant;
+    heureEte_ = HeureEte;
+    nomLieu_ = platform::DepuisAnsi(lieu_.Nom);
+    LieuLabel->setText(platform::DepuisAnsi(lieu_.Nom + " / " + lieu_.LatTexte + " / " + lieu_.LonTexte));
+    listeDebut_ = listeFin_ = 0;
+    const platform::Instant maintenant = platform::Maintenant();
+    const QDate aujourdhui(maintenant.annee, maintenant.mois, maintenant.jour);
+    const QDate choisi = Grille->Choisi().isValid() ? Grille->Choisi() : aujourdhui;
+    // Today outside the calendar's years: the first month it knows.
+    CalculerMois(choisi.isValid() && choisi.year() >= 1900 && choisi.year() <= 2100 ? choisi : QDate(1900, 1, 1));
+}
+
+void TFormPhenomenes::MontrerMois(const QDate& jour)
+{
+    if (jour.isValid() && jour.year() >= 1900 && jour.year() <= 2100)
+        CalculerMois(jour);
+}
+
+void TFormPhenomenes::CalculerMois(const QDate& choisi)
+{
+    mois_ = QDate(choisi.year(), choisi.month(), 1);
+    const QDate suivant = mois_.addMonths(1);
+    duMois_ = ph::Phenomenes(Demande(Minuit(mois_), Minuit(suivant)), CatalogueDesObjets());
+    std::vector<mois::TJour> jours;
+    for (QDate d = mois_; d < suivant; d = d.addDays(1))
+        jours.push_back({d, mois::PhaseDuSoir(d, lieu_.Longitude), {}, {}});
+    for (std::size_t k = 0; k < duMois_.size(); ++k) {
+        const QDate date = QDate::fromString(QString::fromStdString(duMois_[k].date), QStringLiteral("dd-MM-yyyy"));
+        if (date.isValid() && date >= mois_ && date < suivant) {
+            mois::TJour& jour = jours[std::size_t(mois_.daysTo(date))];
+            jour.evenements << TexteCourt(duMois_[k]);
+            jour.rangees.push_back(int(k));
+        }
+    }
+    const QString titre = QStringLiteral("%1 %2").arg(QString::fromUtf8(NomsMois[mois_.month() - 1])).arg(mois_.year());
+    MoisLabel->setText(titre);
+    Grille->setAccessibleName(QStringLiteral("Jours de ") + titre);
+    Grille->Montrer(std::move(jours), choisi, lieu_.Latitude < 0);
+    // The list's span follows the month.
+    const QSignalBlocker du(DuEdit), au(AuEdit);
+    DuEdit->setDate(mois_);
+    AuEdit->setDate(suivant.addDays(-1));
+    CalculerListe();
+}
+
+void TFormPhenomenes::CalculerListe()
+{
+    const QDate du = DuEdit->date(), au = std::max(DuEdit->date(), AuEdit->date());
+    const double debut = Minuit(du), fin = Minuit(au.addDays(1));
+    const bool dansLeMois = debut >= Minuit(mois_) && fin <= Minuit(mois_.addMonths(1));
+    const bool calcule = listeFin_ > listeDebut_ && debut >= listeDebut_ && fin <= listeFin_;
+    // Computed only when the list is shown and lies outside what is known.
+    if (!calcule && (dansLeMois || Vues->currentIndex() == 1)) {
+        const bool mois = dansLeMois;
+        modele_->Remplir(mois ? duMois_ : ph::Phenomenes(Demande(debut, fin), CatalogueDesObjets()),
+                         platform::SeparateurDecimal());
+        listeDebut_ = mois ? Minuit(mois_) : debut;
+        listeFin_ = mois ? Minuit(mois_.addMonths(1)) : fin;
+        Table->resizeColumnsToContents();
+    }
+    filtre_->DefinirIntervalle(debut, fin);
+    Filtrer();
+}
+
+void TFormPhenomenes::Filtrer()
+{
+    std::set<G> types;
+    for (std::size_t k = 0; k < TypeBoxes.size(); ++k)
+        if (TypeBoxes[k]->isChecked())
+            types.insert(ph::NomsDesTypes()[k].genre);
+    filtre_->DefinirTypes(std::move(types));
+    filtre_->DefinirVisiblesSeulement(VisiblesBox->isChecked());
+    const int lignes = filtre_->rowCount();
+    CompteLabel->setText(lignes == 1 ? QStringLiteral("1 événement") : QStringLiteral("%1 événements").arg(lignes));
+}
+
+void TFormPhenomenes::OuvrirJour(const QDate& jour)
+{
+    const mois::TJour* j = Grille->JourChoisi();
+    if (!j || j->date != jour || j->rangees.empty())
+        return;
+    // An eclipse first: the day's picture; else the first event.
+    const auto eclipse = std::ranges::find_if(j->rangees, [this](int k) {
+        const G g = duMois_[std::size_t(k)].evenement.Genre;
+        return Solaire(g) || Lunaire(g);
+    });
+    Ouvrir(duMois_[std::size_t(eclipse != j->rangees.end() ? *eclipse : j->rangees.front())]);
+}
+
+bool TFormPhenomenes::Ouvrir(const ph::TPhenomene& p)
+{
+    const G g = p.evenement.Genre;
+    if (Solaire(g) || Lunaire(g)) {
+        OuvrirEclipse(p);
+        return true;
+    }
+    const std::span<const astro::TObjet> corps = CatalogueDesObjets().Objets();
+    std::vector<const astro::TObjet*> objets;
+    for (const astro::TObjet* objet : p.evenement.Objets)
+        if (objet)
+            objets.push_back(objet);
+    // The Moon's and the seasons' events name their body implicitly.
+    if (objets.empty() && g <= G::Apogee && corps.size() > std::size_t(astro::TCorps::Lune))
+        objets.push_back(&corps[std::size_t(astro::TCorps::Lune)]);
+    if (objets.empty() && (g == G::Equinoxe || g == G::Solstice) && !corps.empty())
+        objets.push_back(&corps[std::size_t(astro::TCorps::Soleil)]);
+    if (objets.empty()) {
+        Erreur("Cet événement n'a pas d'astre dont tracer la hauteur");
+        return false;
+    }
+    const QDate soir = Soir(p);
+    std::vector<courbe::TObjetCourbe> courbes;
+    for (const astro::TObjet* objet : objets)
+        courbes.push_back(courbe::ObjetDuCatalogue(*objet, soir.year(), soir.month(), soir.day()));
+    courbe::MontrerObjets(std::move(courbes));
+    return true;
+}
+
+std::vector<ph::TPhenomene> TFormPhenomenes::RangsDeLEclipse(const ph::TPhenomene& p,
+                                                            const std::vector<ph::TPhenomene>& tous)
+{
+    const bool solaire = Solaire(p.evenement.Genre);
+    std::vector<ph::TPhenomene> rangs;
+    // An eclipse's contacts lie within a few hours of each other, and two
+    // eclipses of a kind a month apart at least.
+    for (const ph::TPhenomene& autre : tous)
+        if ((solaire ? Solaire(autre.evenement.Genre) : Lunaire(autre.evenement.Genre))
+            && std::abs(autre.evenement.JJUtc - p.evenement.JJUtc) < 0.5)
+            rangs.push_back(autre);
+    if (rangs.empty())
+        rangs.push_back(p);
+    return rangs;
+}
+
+void TFormPhenomenes::OuvrirEclipse(const ph::TPhenomene& p)
+{
+    const std::vector<ph::TPhenomene> rangs =
+        RangsDeLEclipse(p, std::ranges::any_of(duMois_, [&](const ph::TPhenomene& m) {
+                            return m.evenement.JJUtc == p.evenement.JJUtc;
+                        })
+                               ? duMois_
+                               : modele_->Phenomenes());
+    const auto maximum = std::ranges::find_if(rangs, [](const ph::TPhenomene& r) {
+        return r.evenement.Genre == G::EclipseSolaireMaximum || r.evenement.Genre == G::EclipseLunaireMaximum;
+    });
+    const ph::TPhenomene& centre = maximum != rangs.end() ? *maximum : p;
+    const bool solaire = Solaire(p.evenement.Genre);
+    const eclipse::TDisques disques = solaire
+                                          ? eclipse::DisquesSolaires(centre.evenement.JJUtc, astro::ObservateurDuLieu(lieu_))
+                                          : eclipse::DisquesLunaires(centre.evenement.JJUtc);
+    QStringList contacts;
+    for (const ph::TPhenomene& r : rangs) {
+        QString ligne = LibelleDuType(r.evenement.Genre) + QStringLiteral(" : ") + QString::fromStdString(r.date)
+                        + QStringLiteral(" à ") + QString::fromStdString(r.heure + " (" + r.decalage + ")");
+        if (!r.details.empty())
+            ligne += QStringLiteral(", ") + QString::fromStdString(r.details);
+        contacts << ligne;
+    }
+    const QString titre = (solaire ? QStringLiteral("Éclipse de Soleil du ") : QStringLiteral("Éclipse de Lune du "))
+                          + QString::fromStdString(centre.date) + QStringLiteral(" – ") + nomLieu_;
+    if (eclipse_)
+        eclipse_->close();
+    eclipse_ = new TFormEclipse(this, titre, disques, contacts);
+    eclipse_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(eclipse_, &QObject::destroyed, this, [this, e = eclipse_] {
+        if (eclipse_ == e)
+            eclipse_ = nullptr;
+    });
+    eclipse_->show();
+    eclipse_->raise();
+    eclipse_->activateWindow();
+}
+
+std::vector<ph::TPhenomene> TFormPhenomenes::Montres() const
+{
+    std::vector<ph::TPhenomene> montres;
+    for (int rangee = 0; rangee < filtre_->rowCount(); ++rangee)
+        montres.push_back(modele_->Ligne(filtre_->mapToSource(filtre_->index(rangee, 0)).row()));
+    return montres;
+}
+
+bool TFormPhenomenes::Ecrire(const QString& chemin, const std::string& octets)
+{
+    if (const int erreur = platform::EcrireFichier(QFile::encodeName(chemin).toStdString(), octets)) {
+        Erreur(platform::MessageEcriture(chemin.toStdString(), erreur));
+        return false;
+    }
+    return true;
+}
+
+bool TFormPhenomenes::ExporterICalendar(const QString& chemin)
+{
+    return Ecrire(chemin, ph::EnICalendar(Montres(), lieu_));
+}
+
+bool TFormPhenomenes::ExporterCsv(const QString& chemin)
+{
+    std::string csv = "\xEF\xBB\xBF";
+    const std::span<const char* const> colonnes = ph::Colonnes();
+    calculs::AjouterCsv(csv, {colonnes.begin(), colonnes.end()});
+    for (const ph::TPhenomene& p : Montres())
+        calculs::AjouterCsv(csv, ph::Textes(p));
+    return Ecrire(chemin, csv);
+}

@@ -1,0 +1,94 @@
+// The month view of the "Phénomènes" window: a grid of the month's days,
+// Monday first, each with its events as short texts and the Moon's phase
+// drawn as a lit disc. The arrows move the chosen day (past the month's
+// ends they ask for the next or previous month), Enter or a double click
+// opens the day's event. A screen reader reads the chosen day, its Moon and
+// its events as the grid's description, which follows the arrows.
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QPainter;
+
+namespace mois {
+
+// The Moon seen one evening.
+struct TPhaseLune {
+    double fraction = 0;     // illuminated fraction of the disc, [0, 1]
+    bool croissante = false; // waxing
+};
+
+// PhaseDuSoir(jour, longitude): the Moon's phase at 22:00 local mean time
+// of the day (longitude in radians, positive west, as TLieu's), from the
+// apparent geocentric place of astro::PositionCorps.
+TPhaseLune PhaseDuSoir(const QDate& jour, double longitude);
+
+// "Lune croissante, éclairée à 34 %".
+QString TexteDePhase(const TPhaseLune& phase);
+
+// Draws the disc in carre: the dark disc, the lit part bounded by the limb
+// and the terminator (a half ellipse), lit on the right when waxing as seen
+// from the northern hemisphere, on the left from the southern (sud).
+void DessinerPhase(QPainter& peintre, const QRectF& carre, const TPhaseLune& phase, bool sud);
+
+// One day of the grid.
+struct TJour {
+    QDate date;
+    TPhaseLune lune;
+    QStringList evenements;   // short texts, in time order: "06:45 Pleine lune"
+    std::vector<int> rangees; // the events' indexes in the window's list, in the same order
+};
+
+class TGrilleMois : public QWidget {
+    Q_OBJECT
+public:
+    explicit TGrilleMois(QWidget* parent);
+
+    // The month's days, the first to the last, and the day chosen in it;
+    // sud: the site is in the southern hemisphere.
+    void Montrer(std::vector<TJour> jours, const QDate& choisi, bool sud);
+    const std::vector<TJour>& Jours() const { return jours_; }
+    QDate Choisi() const { return choisi_; }
+    const TJour* JourChoisi() const;
+    void Choisir(const QDate& jour);
+
+    // "Mardi 12 août 2026 : Lune croissante, éclairée à 34 % ; 19:46
+    // Maximum d'éclipse de Soleil (…)", or "… : aucun événement".
+    static QString TexteDuJour(const TJour& jour);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The chosen day changed (its text is the grid's description).
+    void JourChoisiChange();
+    // A day outside the month was asked for (the arrows past its ends).
+    void AutreMois(const QDate& jour);
+    // Enter or a double click on the chosen day.
+    void Ouvrir(const QDate& jour);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    // The cell of a day of the month, and the day under a point (invalid
+    // for none).
+    QRectF Case(const QDate& jour) const;
+    QDate JourEn(const QPointF& point) const;
+    double HauteurEntete() const;
+    int Semaines() const;
+    void PeindreJour(QPainter& peintre, const TJour& jour) const;
+
+    std::vector<TJour> jours_;
+    QDate choisi_;
+    bool sud_ = false;
+};
+
+} // namespace mois
