@@ -14,6 +14,7 @@
 #include "windows/MoisPhenomenes.h"
 #include "windows/TriClavier.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFile>
@@ -237,8 +238,16 @@ QWidget* TFormPhenomenes::CreerPageListe()
     connect(CsvBtn, &QPushButton::clicked, this, [exporter] {
         exporter(QStringLiteral("Exporter en CSV"), QStringLiteral("Tableau CSV (*.csv)"), false);
     });
+    AucunLabel = new platform::Label(page, "AucunLabel", QStringLiteral("Aucun événement ne passe les filtres"));
+    QSizePolicy garde = AucunLabel->sizePolicy();
+    garde.setRetainSizeWhenHidden(true);
+    AucunLabel->setSizePolicy(garde);
+    AucunLabel->hide();
+    auto* compte = new QGridLayout;
+    compte->addWidget(CompteLabel, 0, 0);
+    compte->addWidget(AucunLabel, 0, 0);
     auto* bas = new QHBoxLayout;
-    bas->addWidget(CompteLabel, 1);
+    bas->addLayout(compte, 1);
     bas->addWidget(IcsBtn);
     bas->addWidget(CsvBtn);
     grille->addLayout(bas, apresTypes + 1, 0, 1, 4);
@@ -263,6 +272,10 @@ void TFormPhenomenes::CreerTable(QWidget* page)
     filtre_->sort(-1);
     Table->verticalHeader()->hide();
     Table->setCornerButtonEnabled(false);
+    if (auto* coin = Table->findChild<QAbstractButton*>()) {
+        coin->setObjectName(QStringLiteral("CoinTable"));
+        coin->setAccessibleName(QStringLiteral("Tout sélectionner"));
+    }
     Table->horizontalHeader()->setObjectName(QStringLiteral("Colonnes"));
     Table->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes du tableau"));
     Table->horizontalHeader()->setStretchLastSection(false);
@@ -383,6 +396,8 @@ void TFormPhenomenes::Filtrer()
     filtre_->DefinirVisiblesSeulement(VisiblesBox->isChecked());
     const int lignes = filtre_->rowCount();
     CompteLabel->setText(lignes == 1 ? QStringLiteral("1 événement") : QStringLiteral("%1 événements").arg(lignes));
+    CompteLabel->setVisible(lignes > 0);
+    AucunLabel->setVisible(lignes == 0);
 }
 
 void TFormPhenomenes::OuvrirJour(const QDate& jour)

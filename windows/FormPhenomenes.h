@@ -71,6 +71,8 @@ public:
     std::vector<QCheckBox*> TypeBoxes; // one per kind, in NomsDesTypes()' order
     QTableView* Table;
     QLabel* CompteLabel;
+    // In the count's place when the filters keep no event.
+    platform::Label* AucunLabel;
     QPushButton* IcsBtn;
     QPushButton* CsvBtn;
 

@@ -134,6 +134,7 @@ bool TFiltrePhenomenes::lessThan(const QModelIndex& gauche, const QModelIndex& d
     } else if (const int c = QString::localeAwareCompare(a.toString(), b.toString()); c != 0) {
         return c < 0;
     }
-    // Equal keys keep the time order.
-    return gauche.row() < droite.row();
+    // Equal keys keep the time order, whichever way the sort goes (Qt
+    // turns the comparison round for a descending sort).
+    return sortOrder() == Qt::AscendingOrder ? gauche.row() < droite.row() : gauche.row() > droite.row();
 }

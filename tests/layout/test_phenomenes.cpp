@@ -348,6 +348,8 @@ protected:
         cadre_ = Programme().Ouvrir(NumeroDe<TFormPhenomenes>());
         ASSERT_NE(cadre_, nullptr);
         fenetre_ = static_cast<TFormPhenomenes*>(cadre_->widget());
+        cadre_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_->window()));
     }
     void TearDown() override
     {
