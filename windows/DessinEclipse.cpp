@@ -153,8 +153,8 @@ TFormEclipse::TFormEclipse(QWidget* parent, const QString& titre, const eclipse:
     Image->setAccessibleDescription(contacts.join(QStringLiteral(" ; ")));
     ContactsLabel = new QLabel(contacts.join(QLatin1Char('\n')), this);
     ContactsLabel->setObjectName(QStringLiteral("ContactsLabel"));
-    ContactsLabel->setAccessibleName(QStringLiteral("Contacts"));
     ContactsLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    ContactsLabel->setAccessibleName(QStringLiteral("Contacts"));
     ContactsLabel->setFocusPolicy(Qt::StrongFocus);
     ContactsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     FermerBtn = new QPushButton(QStringLiteral("Fermer"), this);

@@ -113,6 +113,7 @@ TFormPhenomenes::TFormPhenomenes(const DescriptionFenetre& fenetre)
 
     Vues = new QTabWidget(this);
     Vues->setObjectName(QStringLiteral("Vues"));
+    Vues->setAccessibleName(QStringLiteral("Vue du mois ou liste"));
     Vues->addTab(CreerPageMois(), QStringLiteral("&Mois"));
     Vues->addTab(CreerPageListe(), QStringLiteral("&Liste"));
     grille->addWidget(Vues, 1, 0, 1, 3);
@@ -164,8 +165,10 @@ QWidget* TFormPhenomenes::CreerPageMois()
     boite->addWidget(jourLibelle);
     JourLabel = new QLabel(page);
     JourLabel->setObjectName(QStringLiteral("JourLabel"));
-    JourLabel->setAccessibleName(QStringLiteral("Événements du jour"));
+    // Selectable before it is named: a reader then gets it as read-only
+    // text holding its text.
     JourLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    JourLabel->setAccessibleName(QStringLiteral("Événements du jour"));
     JourLabel->setFocusPolicy(Qt::StrongFocus);
     JourLabel->setWordWrap(true);
     JourLabel->setMinimumHeight(3 * JourLabel->fontMetrics().height());
