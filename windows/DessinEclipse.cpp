@@ -1,5 +1,7 @@
 #include "windows/DessinEclipse.h"
 
+#include "windows/ModelePhenomenes.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,6 +40,64 @@ double Ecart(double a, double b)
 }
 
 } // namespace
+
+using G = astro::TGenreEvenement;
+namespace ph = calculs::phenomenes;
+
+bool Solaire(G g)
+{
+    return g == G::EclipseSolaireDebut || g == G::EclipseSolaireMaximum || g == G::EclipseSolaireFin
+           || g == G::EclipseSolaire;
+}
+
+bool Lunaire(G g)
+{
+    return g == G::EclipseLunaireDebut || g == G::EclipseLunaireMaximum || g == G::EclipseLunaireFin;
+}
+
+std::vector<ph::TPhenomene> Rangs(const ph::TPhenomene& p, const std::vector<ph::TPhenomene>& tous)
+{
+    const bool solaire = Solaire(p.evenement.Genre);
+    std::vector<ph::TPhenomene> rangs;
+    // An eclipse's contacts lie within a few hours of each other, and two
+    // eclipses of a kind a month apart at least.
+    for (const ph::TPhenomene& autre : tous)
+        if ((solaire ? Solaire(autre.evenement.Genre) : Lunaire(autre.evenement.Genre))
+            && std::abs(autre.evenement.JJUtc - p.evenement.JJUtc) < 0.5)
+            rangs.push_back(autre);
+    if (rangs.empty())
+        rangs.push_back(p);
+    return rangs;
+}
+
+TFormEclipse* Ouvrir(QWidget* parent, const ph::TPhenomene& p, const std::vector<ph::TPhenomene>& tous,
+                     const astro::TLieu& lieu, const QString& nomLieu)
+{
+    const std::vector<ph::TPhenomene> rangs = Rangs(p, tous);
+    const auto maximum = std::ranges::find_if(rangs, [](const ph::TPhenomene& r) {
+        return r.evenement.Genre == G::EclipseSolaireMaximum || r.evenement.Genre == G::EclipseLunaireMaximum;
+    });
+    const ph::TPhenomene& centre = maximum != rangs.end() ? *maximum : p;
+    const bool solaire = Solaire(p.evenement.Genre);
+    const TDisques disques = solaire ? DisquesSolaires(centre.evenement.JJUtc, astro::ObservateurDuLieu(lieu))
+                                     : DisquesLunaires(centre.evenement.JJUtc);
+    QStringList contacts;
+    for (const ph::TPhenomene& r : rangs) {
+        QString ligne = LibelleDuType(r.evenement.Genre) + QStringLiteral(" : ") + QString::fromStdString(r.date)
+                        + QStringLiteral(" à ") + QString::fromStdString(r.heure + " (" + r.decalage + ")");
+        if (!r.details.empty())
+            ligne += QStringLiteral(", ") + QString::fromStdString(r.details);
+        contacts << ligne;
+    }
+    const QString titre = (solaire ? QStringLiteral("Éclipse de Soleil du ") : QStringLiteral("Éclipse de Lune du "))
+                          + QString::fromStdString(centre.date) + QStringLiteral(" – ") + nomLieu;
+    auto* fenetre = new TFormEclipse(parent, titre, disques, contacts);
+    fenetre->setAttribute(Qt::WA_DeleteOnClose);
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
+    return fenetre;
+}
 
 TDisques DisquesSolaires(double jj, const astro::TObservateur& lieu)
 {

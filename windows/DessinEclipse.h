@@ -7,16 +7,37 @@
 #pragma once
 
 #include "astro/SystemeSolaire.h"
+#include "calculations/Phenomenes.h"
 
 #include <QDialog>
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class QLabel;
 class QPainter;
 class QPushButton;
 
+class TFormEclipse;
+
 namespace eclipse {
+
+// The kinds of the rows of a solar eclipse (seen here or not), of a lunar one.
+bool Solaire(astro::TGenreEvenement genre);
+bool Lunaire(astro::TGenreEvenement genre);
+
+// The rows of phenomene's eclipse among tous (its contacts and maximum, in
+// their order), phenomene alone when tous lacks them.
+std::vector<calculs::phenomenes::TPhenomene> Rangs(const calculs::phenomenes::TPhenomene& phenomene,
+                                                   const std::vector<calculs::phenomenes::TPhenomene>& tous);
+
+// Opens the picture of phenomene's eclipse over parent, at its maximum
+// (the row itself without one) seen from lieu (named nomLieu in the
+// title), its contacts from tous; it frees itself when closed.
+TFormEclipse* Ouvrir(QWidget* parent, const calculs::phenomenes::TPhenomene& phenomene,
+                     const std::vector<calculs::phenomenes::TPhenomene>& tous, const astro::TLieu& lieu,
+                     const QString& nomLieu);
 
 // The two discs, angles in degrees: the one behind (the Sun, or the
 // umbra) at the centre, the Moon's centre offset from it, x towards the

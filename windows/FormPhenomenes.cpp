@@ -41,21 +41,10 @@ namespace {
 constexpr const char* NomsMois[] = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
                                     "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
 
-bool Solaire(G g)
-{
-    return g == G::EclipseSolaireDebut || g == G::EclipseSolaireMaximum || g == G::EclipseSolaireFin
-           || g == G::EclipseSolaire;
-}
-
-bool Lunaire(G g)
-{
-    return g == G::EclipseLunaireDebut || g == G::EclipseLunaireMaximum || g == G::EclipseLunaireFin;
-}
-
 // The kinds whose bodies go without saying in a day's cell.
 bool SansObjets(G g)
 {
-    return g <= G::Solstice || Solaire(g) || Lunaire(g);
+    return g <= G::Solstice || eclipse::Solaire(g) || eclipse::Lunaire(g);
 }
 
 // "06:45 Pleine lune", "21:10 Rapprochement Lune – Régulus".
@@ -76,12 +65,16 @@ QDate Soir(const ph::TPhenomene& p)
     return p.heure < std::string("12:00") ? date.addDays(-1) : date;
 }
 
+// The calendar's years: those of its tested accuracy.
+const QDate Premier(1900, 1, 1);
+const QDate Dernier(2100, 12, 31);
+
 QDateEdit* NouvelleDate(QWidget* parent, const char* nom)
 {
     auto* edit = new QDateEdit(parent);
     edit->setObjectName(QString::fromLatin1(nom));
     edit->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    edit->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+    edit->setDateRange(Premier, Dernier);
     // A date typed counts once whole, not at each digit.
     edit->setKeyboardTracking(false);
     return edit;
@@ -180,9 +173,9 @@ QWidget* TFormPhenomenes::CreerPageMois()
     });
     connect(Grille, &mois::TGrilleMois::AutreMois, this, [this](const QDate& jour) { MontrerMois(jour); });
     connect(Grille, &mois::TGrilleMois::Ouvrir, this, [this](const QDate& jour) { OuvrirJour(jour); });
-    setTabOrder(PrecedentBtn, Grille);
+    setTabOrder(PrecedentBtn, SuivantBtn);
+    setTabOrder(SuivantBtn, Grille);
     setTabOrder(Grille, JourLabel);
-    setTabOrder(JourLabel, SuivantBtn);
     return page;
 }
 
@@ -206,8 +199,13 @@ QWidget* TFormPhenomenes::CreerPageListe()
         dates->addWidget(w);
     dates->addStretch(1);
     grille->addLayout(dates, 0, 0, 1, 4);
-    for (QDateEdit* edit : {DuEdit, AuEdit})
-        connect(edit, &QDateEdit::dateChanged, this, [this] { CalculerListe(); });
+    // Ten years at most, from the first day on.
+    connect(DuEdit, &QDateEdit::dateChanged, this, [this](const QDate& du) {
+        const QSignalBlocker bloque(AuEdit);
+        AuEdit->setDateRange(du, std::min(du.addYears(10).addDays(-1), Dernier));
+        CalculerListe();
+    });
+    connect(AuEdit, &QDateEdit::dateChanged, this, [this] { CalculerListe(); });
     connect(VisiblesBox, &QCheckBox::toggled, this, [this] { Filtrer(); });
 
     int i = 0;
@@ -334,12 +332,12 @@ void TFormPhenomenes::Calculer()
     const QDate aujourdhui(maintenant.annee, maintenant.mois, maintenant.jour);
     const QDate choisi = Grille->Choisi().isValid() ? Grille->Choisi() : aujourdhui;
     // Today outside the calendar's years: the first month it knows.
-    CalculerMois(choisi.isValid() && choisi.year() >= 1900 && choisi.year() <= 2100 ? choisi : QDate(1900, 1, 1));
+    CalculerMois(choisi.isValid() && choisi >= Premier && choisi <= Dernier ? choisi : Premier);
 }
 
 void TFormPhenomenes::MontrerMois(const QDate& jour)
 {
-    if (jour.isValid() && jour.year() >= 1900 && jour.year() <= 2100)
+    if (jour.isValid() && jour >= Premier && jour <= Dernier)
         CalculerMois(jour);
 }
 
@@ -366,13 +364,14 @@ void TFormPhenomenes::CalculerMois(const QDate& choisi)
     // The list's span follows the month.
     const QSignalBlocker du(DuEdit), au(AuEdit);
     DuEdit->setDate(mois_);
+    AuEdit->setDateRange(mois_, std::min(mois_.addYears(10).addDays(-1), Dernier));
     AuEdit->setDate(suivant.addDays(-1));
     CalculerListe();
 }
 
 void TFormPhenomenes::CalculerListe()
 {
-    const QDate du = DuEdit->date(), au = std::max(DuEdit->date(), AuEdit->date());
+    const QDate du = DuEdit->date(), au = AuEdit->date();
     const double debut = Minuit(du), fin = Minuit(au.addDays(1));
     const bool dansLeMois = debut >= Minuit(mois_) && fin <= Minuit(mois_.addMonths(1));
     const bool calcule = listeFin_ > listeDebut_ && debut >= listeDebut_ && fin <= listeFin_;
@@ -409,17 +408,17 @@ void TFormPhenomenes::OuvrirJour(const QDate& jour)
     if (!j || j->date != jour || j->rangees.empty())
         return;
     // An eclipse first: the day's picture; else the first event.
-    const auto eclipse = std::ranges::find_if(j->rangees, [this](int k) {
+    const auto choisie = std::ranges::find_if(j->rangees, [this](int k) {
         const G g = duMois_[std::size_t(k)].evenement.Genre;
-        return Solaire(g) || Lunaire(g);
+        return eclipse::Solaire(g) || eclipse::Lunaire(g);
     });
-    Ouvrir(duMois_[std::size_t(eclipse != j->rangees.end() ? *eclipse : j->rangees.front())]);
+    Ouvrir(duMois_[std::size_t(choisie != j->rangees.end() ? *choisie : j->rangees.front())]);
 }
 
 bool TFormPhenomenes::Ouvrir(const ph::TPhenomene& p)
 {
     const G g = p.evenement.Genre;
-    if (Solaire(g) || Lunaire(g)) {
+    if (eclipse::Solaire(g) || eclipse::Lunaire(g)) {
         OuvrirEclipse(p);
         return true;
     }
@@ -445,59 +444,19 @@ bool TFormPhenomenes::Ouvrir(const ph::TPhenomene& p)
     return true;
 }
 
-std::vector<ph::TPhenomene> TFormPhenomenes::RangsDeLEclipse(const ph::TPhenomene& p,
-                                                            const std::vector<ph::TPhenomene>& tous)
-{
-    const bool solaire = Solaire(p.evenement.Genre);
-    std::vector<ph::TPhenomene> rangs;
-    // An eclipse's contacts lie within a few hours of each other, and two
-    // eclipses of a kind a month apart at least.
-    for (const ph::TPhenomene& autre : tous)
-        if ((solaire ? Solaire(autre.evenement.Genre) : Lunaire(autre.evenement.Genre))
-            && std::abs(autre.evenement.JJUtc - p.evenement.JJUtc) < 0.5)
-            rangs.push_back(autre);
-    if (rangs.empty())
-        rangs.push_back(p);
-    return rangs;
-}
-
 void TFormPhenomenes::OuvrirEclipse(const ph::TPhenomene& p)
 {
-    const std::vector<ph::TPhenomene> rangs =
-        RangsDeLEclipse(p, std::ranges::any_of(duMois_, [&](const ph::TPhenomene& m) {
-                            return m.evenement.JJUtc == p.evenement.JJUtc;
-                        })
-                               ? duMois_
-                               : modele_->Phenomenes());
-    const auto maximum = std::ranges::find_if(rangs, [](const ph::TPhenomene& r) {
-        return r.evenement.Genre == G::EclipseSolaireMaximum || r.evenement.Genre == G::EclipseLunaireMaximum;
+    // Its contacts from the month when it is the month's, else from the list.
+    const bool duMois = std::ranges::any_of(duMois_, [&](const ph::TPhenomene& m) {
+        return m.evenement.JJUtc == p.evenement.JJUtc;
     });
-    const ph::TPhenomene& centre = maximum != rangs.end() ? *maximum : p;
-    const bool solaire = Solaire(p.evenement.Genre);
-    const eclipse::TDisques disques = solaire
-                                          ? eclipse::DisquesSolaires(centre.evenement.JJUtc, astro::ObservateurDuLieu(lieu_))
-                                          : eclipse::DisquesLunaires(centre.evenement.JJUtc);
-    QStringList contacts;
-    for (const ph::TPhenomene& r : rangs) {
-        QString ligne = LibelleDuType(r.evenement.Genre) + QStringLiteral(" : ") + QString::fromStdString(r.date)
-                        + QStringLiteral(" à ") + QString::fromStdString(r.heure + " (" + r.decalage + ")");
-        if (!r.details.empty())
-            ligne += QStringLiteral(", ") + QString::fromStdString(r.details);
-        contacts << ligne;
-    }
-    const QString titre = (solaire ? QStringLiteral("Éclipse de Soleil du ") : QStringLiteral("Éclipse de Lune du "))
-                          + QString::fromStdString(centre.date) + QStringLiteral(" – ") + nomLieu_;
     if (eclipse_)
         eclipse_->close();
-    eclipse_ = new TFormEclipse(this, titre, disques, contacts);
-    eclipse_->setAttribute(Qt::WA_DeleteOnClose);
+    eclipse_ = eclipse::Ouvrir(this, p, duMois ? duMois_ : modele_->Phenomenes(), lieu_, nomLieu_);
     connect(eclipse_, &QObject::destroyed, this, [this, e = eclipse_] {
         if (eclipse_ == e)
             eclipse_ = nullptr;
     });
-    eclipse_->show();
-    eclipse_->raise();
-    eclipse_->activateWindow();
 }
 
 std::vector<ph::TPhenomene> TFormPhenomenes::Montres() const

@@ -93,10 +93,6 @@ private:
     void CalculerListe();
     void Filtrer();
     void OuvrirJour(const QDate& jour);
-    // The eclipse's rows around phenomene in tous, in time order.
-    static std::vector<calculs::phenomenes::TPhenomene>
-    RangsDeLEclipse(const calculs::phenomenes::TPhenomene& phenomene,
-                    const std::vector<calculs::phenomenes::TPhenomene>& tous);
     void OuvrirEclipse(const calculs::phenomenes::TPhenomene& phenomene);
     std::vector<calculs::phenomenes::TPhenomene> Montres() const;
     bool Ecrire(const QString& chemin, const std::string& octets);

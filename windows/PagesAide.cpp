@@ -73,7 +73,7 @@ const PageAide Phenomenes{
     "lecteur d'écran lit le jour choisi, la phase de la Lune et ses événements, que « Jour choisi » "
     "(Alt+J) répète en texte. Entrée ouvre l'événement du jour.</li>"
     "<li>La liste couvre par défaut le mois affiché : Alt+D et Alt+A mènent aux dates « Du » et "
-    "« au », Alt+V ne garde que les événements visibles d'ici, les cases des types choisissent les "
+    "« au » (dix ans au plus, de 1900 à 2100), Alt+V ne garde que les événements visibles d'ici, les cases des types choisissent les "
     "genres d'événements.</li>"
     "<li>Dans la liste, Entrée ouvre la hauteur au cours de la nuit des astres de l'événement ; pour "
     "une éclipse, l'image de l'éclipse vue du lieu à son maximum, avec les heures des contacts "

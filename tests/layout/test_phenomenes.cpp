@@ -341,6 +341,36 @@ TEST(Eclipse, LunarDiscsInTheShadow)
     EXPECT_NEAR(magnitude, 0.93, 0.02);
 }
 
+// A lunar eclipse's three rows, a solar eclipse a fortnight before and a
+// full moon beside them: from its first contact, the picture stands at the
+// maximum and lists the three contacts, and nothing else.
+TEST(Eclipse, PictureAtTheMaximumWithItsContacts)
+{
+    const double maximum = 2461280.5 + 4.22 / 24;
+    std::vector<ph::TPhenomene> tous = {
+        Ligne(G::EclipseSolaireMaximum, Aout12 + 18.22 / 24, "12-08-2026", "20:13", true, 8.3, "Soleil – Lune"),
+        Ligne(G::EclipseLunaireDebut, maximum - 0.07, "28-08-2026", "04:33", true, 9.0, "Lune"),
+        Ligne(G::PleineLune, maximum + 0.003, "28-08-2026", "06:18", false, NAN, "Lune"),
+        Ligne(G::EclipseLunaireMaximum, maximum, "28-08-2026", "06:13", false, 3.0, "Lune"),
+        Ligne(G::EclipseLunaireFin, maximum + 0.07, "28-08-2026", "07:53", false, -2.0, "Lune"),
+    };
+    tous[3].details = "partielle, magnitude 0,930";
+    EXPECT_EQ(eclipse::Rangs(tous[1], tous).size(), 3u);
+    EXPECT_EQ(eclipse::Rangs(tous[0], tous).size(), 1u);
+    TFormEclipse* fenetre = eclipse::Ouvrir(nullptr, tous[1], tous, astro::TLieu(), QStringLiteral("Paris"));
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_EQ(fenetre->windowTitle(), QStringLiteral("Éclipse de Lune du 28-08-2026 – Paris"));
+    const eclipse::TDisques attendus = eclipse::DisquesLunaires(maximum);
+    EXPECT_DOUBLE_EQ(fenetre->Image->Disques().x, attendus.x);
+    EXPECT_DOUBLE_EQ(fenetre->Image->Disques().y, attendus.y);
+    EXPECT_EQ(fenetre->Image->accessibleDescription(),
+              QStringLiteral("Début d'éclipse de Lune : 28-08-2026 à 04:33 (TU+2) ; "
+                             "Maximum d'éclipse de Lune : 28-08-2026 à 06:13 (TU+2), partielle, magnitude 0,930 ; "
+                             "Fin d'éclipse de Lune : 28-08-2026 à 07:53 (TU+2)"));
+    fenetre->close();
+    Traiter();
+}
+
 class Fenetre : public ::testing::Test {
 protected:
     void SetUp() override
@@ -383,6 +413,13 @@ TEST_F(Fenetre, StandsAfterCeSoirAndShowsTheMonth)
     EXPECT_EQ(evenements, fenetre_->DuMois().size());
     EXPECT_EQ(fenetre_->DuEdit->date(), QDate(2026, 8, 1));
     EXPECT_EQ(fenetre_->AuEdit->date(), QDate(2026, 8, 31));
+    // The list's span: ten years at most, never before its first day.
+    fenetre_->DuEdit->setDate(QDate(2026, 1, 1));
+    fenetre_->AuEdit->setDate(QDate(2040, 1, 1));
+    EXPECT_EQ(fenetre_->AuEdit->date(), QDate(2035, 12, 31));
+    fenetre_->DuEdit->setDate(QDate(2036, 6, 1));
+    EXPECT_EQ(fenetre_->AuEdit->date(), QDate(2036, 6, 1));
+    fenetre_->MontrerMois(QDate(2026, 8, 12));
     // Page Down: the next month, the same day.
     fenetre_->Grille->setFocus();
     QTest::keyClick(fenetre_->Grille, Qt::Key_PageDown);
