@@ -14,7 +14,10 @@
 #include "windows/MoisPhenomenes.h"
 #include "windows/Registre.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -425,6 +428,51 @@ TEST_F(Fenetre, StandsAfterCeSoirAndShowsTheMonth)
     QTest::keyClick(fenetre_->Grille, Qt::Key_PageDown);
     EXPECT_EQ(fenetre_->Grille->Choisi(), QDate(2026, 9, 12));
     EXPECT_TRUE(Programme().Messages().empty());
+}
+
+// The list from the keyboard: the full moons alone kept by their box,
+// Enter on the row opens the Moon's curve.
+TEST_F(Fenetre, EnterOnARowOpensTheCurve)
+{
+    fenetre_->MontrerMois(QDate(2026, 8, 12));
+    fenetre_->Vues->setCurrentIndex(1);
+    for (std::size_t k = 0; k < fenetre_->TypeBoxes.size(); ++k)
+        fenetre_->TypeBoxes[k]->setChecked(ph::NomsDesTypes()[k].genre == G::PleineLune);
+    ASSERT_EQ(fenetre_->Table->model()->rowCount(), 1);
+    EXPECT_EQ(fenetre_->Table->model()->index(0, TModelePhenomenes::Date).data().toString(), QStringLiteral("28-08-2026"));
+    fenetre_->Table->setFocus();
+    fenetre_->Table->setCurrentIndex(fenetre_->Table->model()->index(0, 0));
+    QTest::keyClick(fenetre_->Table, Qt::Key_Return);
+    Traiter();
+    EXPECT_NE(CadreDe(NumeroDe<TFormCourbe>()), nullptr);
+    EXPECT_TRUE(Programme().Messages().empty());
+}
+
+// The exports write the rows shown, in the order shown: the CSV with its
+// header, the iCalendar with one event each.
+TEST_F(Fenetre, ExportsWriteTheRowsShown)
+{
+    fenetre_->MontrerMois(QDate(2026, 8, 12));
+    for (std::size_t k = 0; k < fenetre_->TypeBoxes.size(); ++k)
+        fenetre_->TypeBoxes[k]->setChecked(ph::NomsDesTypes()[k].genre <= G::DernierQuartier);
+    fenetre_->Table->sortByColumn(TModelePhenomenes::Date, Qt::DescendingOrder);
+    const QAbstractItemModel* table = fenetre_->Table->model();
+    ASSERT_GE(table->rowCount(), 4);
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    ASSERT_TRUE(fenetre_->ExporterCsv(dossier.filePath(QStringLiteral("ciel.csv"))));
+    ASSERT_TRUE(fenetre_->ExporterICalendar(dossier.filePath(QStringLiteral("ciel.ics"))));
+    QFile csv(dossier.filePath(QStringLiteral("ciel.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray octets = csv.readAll();
+    EXPECT_TRUE(octets.startsWith("\xEF\xBB\xBFtu;date;heure")) << octets.left(40).toStdString();
+    const QStringList lignes = QString::fromUtf8(octets).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lignes.size(), table->rowCount() + 1);
+    for (int r = 0; r < table->rowCount(); ++r)
+        EXPECT_TRUE(lignes[r + 1].contains(table->index(r, TModelePhenomenes::Date).data().toString())) << r;
+    QFile ics(dossier.filePath(QStringLiteral("ciel.ics")));
+    ASSERT_TRUE(ics.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(ics.readAll()).count(QStringLiteral("BEGIN:VEVENT")), table->rowCount());
 }
 
 TEST_F(Fenetre, AnEventOpensItsCurveAndAnEclipseItsPicture)
