@@ -144,10 +144,12 @@ QWidget* TFormPhenomenes::CreerPageMois()
         clavier->setContext(Qt::WidgetWithChildrenShortcut);
         connect(clavier, &QShortcut::activated, bouton, &QPushButton::click);
         connect(bouton, &QPushButton::clicked, this, [this, mois] { MontrerMois(Grille->Choisi().addMonths(mois)); });
-        bouton->setToolTip(QKeySequence(touche).toString(QKeySequence::NativeText));
     };
     raccourci(PrecedentBtn, Qt::Key_PageUp, -1);
     raccourci(SuivantBtn, Qt::Key_PageDown, 1);
+    // The keys in the French keyboard's words.
+    PrecedentBtn->setToolTip(QStringLiteral("Page préc."));
+    SuivantBtn->setToolTip(QStringLiteral("Page suiv."));
 
     Grille = new mois::TGrilleMois(page);
     Grille->setObjectName(QStringLiteral("Grille"));
@@ -359,7 +361,7 @@ void TFormPhenomenes::CalculerMois(const QDate& choisi)
     }
     const QString titre = QStringLiteral("%1 %2").arg(QString::fromUtf8(NomsMois[mois_.month() - 1])).arg(mois_.year());
     MoisLabel->setText(titre);
-    Grille->setAccessibleName(QStringLiteral("Jours de ") + titre);
+    Grille->setAccessibleName(QStringLiteral("Jours du mois, ") + titre);
     Grille->Montrer(std::move(jours), choisi, lieu_.Latitude < 0);
     // The list's span follows the month.
     const QSignalBlocker du(DuEdit), au(AuEdit);

@@ -757,9 +757,9 @@ def phenomenes(p):
         return
     verifier_arbre(ou, fenetre)
     verifier_resultats(ou, fenetre, ["Événements du jour"])
-    grille = next((o for o in descendants(fenetre) if o.name.startswith("Jours de ")), None)
+    grille = next((o for o in descendants(fenetre) if o.name.startswith("Jours du mois, ")), None)
     if grille is None:
-        faute(ou, "no month grid named 'Jours de …'")
+        faute(ou, "no month grid named 'Jours du mois, …'")
         return
     jour = resultat(fenetre, "Événements du jour")
     avant = grille.description
