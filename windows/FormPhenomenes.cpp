@@ -332,15 +332,31 @@ void TFormPhenomenes::Calculer()
     listeDebut_ = listeFin_ = 0;
     const platform::Instant maintenant = platform::Maintenant();
     const QDate aujourdhui(maintenant.annee, maintenant.mois, maintenant.jour);
-    const QDate choisi = Grille->Choisi().isValid() ? Grille->Choisi() : aujourdhui;
+    const bool ouverture = !Grille->Choisi().isValid();
+    const QDate choisi = ouverture ? aujourdhui : Grille->Choisi();
     // Today outside the calendar's years: the first month it knows.
     CalculerMois(choisi.isValid() && choisi >= Premier && choisi <= Dernier ? choisi : Premier);
+    // The list keeps a span chosen since the opening.
+    if (ouverture)
+        SuivreMois();
+    CalculerListe();
 }
 
 void TFormPhenomenes::MontrerMois(const QDate& jour)
 {
-    if (jour.isValid() && jour >= Premier && jour <= Dernier)
-        CalculerMois(jour);
+    if (!jour.isValid() || jour < Premier || jour > Dernier)
+        return;
+    CalculerMois(jour);
+    SuivreMois();
+    CalculerListe();
+}
+
+void TFormPhenomenes::SuivreMois()
+{
+    const QSignalBlocker du(DuEdit), au(AuEdit);
+    DuEdit->setDate(mois_);
+    AuEdit->setDateRange(mois_, std::min(mois_.addYears(10).addDays(-1), Dernier));
+    AuEdit->setDate(mois_.addMonths(1).addDays(-1));
 }
 
 void TFormPhenomenes::CalculerMois(const QDate& choisi)
@@ -363,12 +379,6 @@ void TFormPhenomenes::CalculerMois(const QDate& choisi)
     MoisLabel->setText(titre);
     Grille->setAccessibleName(QStringLiteral("Jours du mois, ") + titre);
     Grille->Montrer(std::move(jours), choisi, lieu_.Latitude < 0);
-    // The list's span follows the month.
-    const QSignalBlocker du(DuEdit), au(AuEdit);
-    DuEdit->setDate(mois_);
-    AuEdit->setDateRange(mois_, std::min(mois_.addYears(10).addDays(-1), Dernier));
-    AuEdit->setDate(suivant.addDays(-1));
-    CalculerListe();
 }
 
 void TFormPhenomenes::CalculerListe()

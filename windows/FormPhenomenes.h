@@ -85,9 +85,13 @@ private:
     calculs::phenomenes::TDemande Demande(double debut, double fin) const;
     // The UTC Julian Day of 00:00 legal time of jour at that site.
     double Minuit(const QDate& jour) const;
-    // Takes the current site, then computes the month and the list again.
+    // Takes the current site, then computes the month and the list again
+    // (the list's span as it is).
     void Calculer();
+    // The month of choisi, choisi chosen in it.
     void CalculerMois(const QDate& choisi);
+    // The list's span becomes the month shown.
+    void SuivreMois();
     // The list for Du..Au: filtered from what is computed when it holds the
     // span, else computed.
     void CalculerListe();

@@ -5,6 +5,7 @@
 // PyEphem, and an event opening its curve or its eclipse's picture.
 #include "tests/layout/Programme.h"
 
+#include "platform/Actions.h"
 #include "state/Catalogues.h"
 #include "windows/DessinEclipse.h"
 #include "windows/FormCourbe.h"
@@ -428,6 +429,22 @@ TEST_F(Fenetre, StandsAfterCeSoirAndShowsTheMonth)
     QTest::keyClick(fenetre_->Grille, Qt::Key_PageDown);
     EXPECT_EQ(fenetre_->Grille->Choisi(), QDate(2026, 9, 12));
     EXPECT_TRUE(Programme().Messages().empty());
+}
+
+// "Calcul" (a new site) keeps the list's span; another month makes it the
+// month's.
+TEST_F(Fenetre, TheListsSpanFollowsTheMonthNotTheCalculation)
+{
+    fenetre_->MontrerMois(QDate(2026, 8, 12));
+    fenetre_->DuEdit->setDate(QDate(2026, 8, 1));
+    fenetre_->AuEdit->setDate(QDate(2026, 9, 30));
+    platform::CliquerSouris(fenetre_->CalculBtn);
+    EXPECT_EQ(fenetre_->DuEdit->date(), QDate(2026, 8, 1));
+    EXPECT_EQ(fenetre_->AuEdit->date(), QDate(2026, 9, 30));
+    EXPECT_EQ(fenetre_->Grille->Choisi(), QDate(2026, 8, 12));
+    fenetre_->MontrerMois(QDate(2026, 10, 5));
+    EXPECT_EQ(fenetre_->DuEdit->date(), QDate(2026, 10, 1));
+    EXPECT_EQ(fenetre_->AuEdit->date(), QDate(2026, 10, 31));
 }
 
 // The list from the keyboard: the full moons alone kept by their box,
