@@ -24,14 +24,12 @@ constexpr double Degre = std::numbers::pi / 180;
 constexpr double RayonTerre = 6378.1;
 constexpr double ParallaxeSoleil = 8.794;
 
-// The sky and the discs; every outline stands at 3:1 at least against the
-// sky behind it.
-const QColor Ciel(24, 32, 64);
-const QColor Soleil(255, 214, 80);
-const QColor LuneSombre(20, 20, 20);
-const QColor LuneClaire(214, 214, 214);
-const QColor Contour(150, 150, 150);
-const QColor Texte(235, 235, 235);
+const QColor Ciel(couleurs::Ciel);
+const QColor Soleil(couleurs::Soleil);
+const QColor LuneSombre(couleurs::LuneSombre);
+const QColor LuneClaire(couleurs::LuneClaire);
+const QColor Contour(couleurs::Contour);
+const QColor Texte(couleurs::Texte);
 
 // An angle's difference brought into [-pi, pi).
 double Ecart(double a, double b)

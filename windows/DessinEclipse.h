@@ -9,6 +9,7 @@
 #include "astro/SystemeSolaire.h"
 #include "calculations/Phenomenes.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <QWidget>
@@ -38,6 +39,17 @@ std::vector<calculs::phenomenes::TPhenomene> Rangs(const calculs::phenomenes::TP
 TFormEclipse* Ouvrir(QWidget* parent, const calculs::phenomenes::TPhenomene& phenomene,
                      const std::vector<calculs::phenomenes::TPhenomene>& tous, const astro::TLieu& lieu,
                      const QString& nomLieu);
+
+// The picture's colours: the sky, the Sun, the Moon in front of the Sun
+// and in the Earth's shadow, the discs' outlines and the sides' names.
+namespace couleurs {
+constexpr QRgb Ciel = qRgb(24, 32, 64);
+constexpr QRgb Soleil = qRgb(255, 214, 80);
+constexpr QRgb LuneSombre = qRgb(20, 20, 20);
+constexpr QRgb LuneClaire = qRgb(214, 214, 214);
+constexpr QRgb Contour = qRgb(150, 150, 150);
+constexpr QRgb Texte = qRgb(235, 235, 235);
+} // namespace couleurs
 
 // The two discs, angles in degrees: the one behind (the Sun, or the
 // umbra) at the centre, the Moon's centre offset from it, x towards the

@@ -366,13 +366,12 @@ void TFormPhenomenes::CalculerMois(const QDate& choisi)
     duMois_ = ph::Phenomenes(Demande(Minuit(mois_), Minuit(suivant)), CatalogueDesObjets());
     std::vector<mois::TJour> jours;
     for (QDate d = mois_; d < suivant; d = d.addDays(1))
-        jours.push_back({d, mois::PhaseDuSoir(d, lieu_.Longitude), {}, {}});
+        jours.push_back({d, mois::PhaseDuSoir(d, lieu_.Longitude), {}});
     for (std::size_t k = 0; k < duMois_.size(); ++k) {
         const QDate date = QDate::fromString(QString::fromStdString(duMois_[k].date), QStringLiteral("dd-MM-yyyy"));
         if (date.isValid() && date >= mois_ && date < suivant) {
             mois::TJour& jour = jours[std::size_t(mois_.daysTo(date))];
-            jour.evenements << TexteCourt(duMois_[k]);
-            jour.rangees.push_back(int(k));
+            jour.evenements.push_back({TexteCourt(duMois_[k]), duMois_[k].visible, int(k)});
         }
     }
     const QString titre = QStringLiteral("%1 %2").arg(QString::fromUtf8(NomsMois[mois_.month() - 1])).arg(mois_.year());
@@ -417,14 +416,14 @@ void TFormPhenomenes::Filtrer()
 void TFormPhenomenes::OuvrirJour(const QDate& jour)
 {
     const mois::TJour* j = Grille->JourChoisi();
-    if (!j || j->date != jour || j->rangees.empty())
+    if (!j || j->date != jour || j->evenements.empty())
         return;
     // An eclipse first: the day's picture; else the first event.
-    const auto choisie = std::ranges::find_if(j->rangees, [this](int k) {
-        const G g = duMois_[std::size_t(k)].evenement.Genre;
+    const auto choisie = std::ranges::find_if(j->evenements, [this](const mois::TEvenementJour& e) {
+        const G g = duMois_[std::size_t(e.rangee)].evenement.Genre;
         return eclipse::Solaire(g) || eclipse::Lunaire(g);
     });
-    Ouvrir(duMois_[std::size_t(choisie != j->rangees.end() ? *choisie : j->rangees.front())]);
+    Ouvrir(duMois_[std::size_t((choisie != j->evenements.end() ? *choisie : j->evenements.front()).rangee)]);
 }
 
 bool TFormPhenomenes::Ouvrir(const ph::TPhenomene& p)

@@ -28,10 +28,9 @@ constexpr const char* NomsMois[] = {"janvier", "février", "mars",      "avril",
 constexpr int LargeurCase = 104;
 constexpr int HauteurCase = 76;
 
-// The dark side and the lit side: both stand at 3:1 at least against the
-// white cell (the lit side through its outline).
-const QColor Sombre(64, 64, 64);
-const QColor Eclaire(255, 236, 140);
+const QColor Sombre(couleurs::Sombre);
+const QColor Eclaire(couleurs::Eclaire);
+const QColor Invisible(couleurs::Invisible);
 
 } // namespace
 
@@ -134,9 +133,12 @@ QString TGrilleMois::TexteDuJour(const TJour& jour)
                              .arg(jour.date.day())
                              .arg(QString::fromUtf8(NomsMois[jour.date.month() - 1]))
                              .arg(jour.date.year());
-    const QString evenements =
-        jour.evenements.isEmpty() ? QStringLiteral("aucun événement") : jour.evenements.join(QStringLiteral(" ; "));
-    return date + QStringLiteral(" : ") + TexteDePhase(jour.lune) + QStringLiteral(" ; ") + evenements;
+    QStringList evenements;
+    for (const TEvenementJour& e : jour.evenements)
+        evenements << (e.visible ? e.texte + QStringLiteral(", visible d'ici") : e.texte);
+    if (evenements.isEmpty())
+        evenements << QStringLiteral("aucun événement");
+    return date + QStringLiteral(" : ") + TexteDePhase(jour.lune) + QStringLiteral(" ; ") + evenements.join(QStringLiteral(" ; "));
 }
 
 int TGrilleMois::Semaines() const
@@ -186,7 +188,7 @@ void TGrilleMois::PeindreJour(QPainter& peintre, const TJour& jour) const
     const bool choisi = jour.date == choisi_;
     const QPalette& p = palette();
     peintre.fillRect(cellule, choisi ? p.color(QPalette::Highlight) : QColor(Qt::white));
-    peintre.setPen(QPen(QColor(118, 118, 118), 1));
+    peintre.setPen(QPen(QColor(couleurs::Bord), 1));
     peintre.drawRect(cellule);
     const QColor encre = choisi ? p.color(QPalette::HighlightedText) : QColor(Qt::black);
     const QFontMetricsF mesure(font());
@@ -204,18 +206,20 @@ void TGrilleMois::PeindreJour(QPainter& peintre, const TJour& jour) const
     // line says how many more there are.
     double y = interieur.top() + disque + 2;
     const double bas = interieur.bottom();
-    for (qsizetype i = 0; i < jour.evenements.size(); ++i) {
+    const std::size_t nombre = jour.evenements.size();
+    for (std::size_t i = 0; i < nombre; ++i) {
+        const TEvenementJour& e = jour.evenements[i];
         const QRectF place(interieur.left(), y, interieur.width(), bas - y);
-        const QRectF besoin = peintre.boundingRect(place, Qt::TextWordWrap, jour.evenements[i]);
-        const bool dernier = i + 1 == jour.evenements.size();
-        if (besoin.height() <= place.height() - (dernier ? 0 : ligne)) {
-            peintre.drawText(place, Qt::TextWordWrap, jour.evenements[i]);
+        const QRectF besoin = peintre.boundingRect(place, Qt::TextWordWrap, e.texte);
+        if (besoin.height() <= place.height() - (i + 1 == nombre ? 0 : ligne)) {
+            peintre.setPen(choisi || e.visible ? encre : Invisible);
+            peintre.drawText(place, Qt::TextWordWrap, e.texte);
             y += besoin.height();
             continue;
         }
+        peintre.setPen(encre);
         peintre.drawText(QPointF(interieur.left(), y + mesure.ascent()),
-                         jour.evenements.size() - i == 1 ? QStringLiteral("+ 1 autre")
-                                                          : QStringLiteral("+ %1 autres").arg(jour.evenements.size() - i));
+                         nombre - i == 1 ? QStringLiteral("+ 1 autre") : QStringLiteral("+ %1 autres").arg(nombre - i));
         break;
     }
 }

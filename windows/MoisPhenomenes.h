@@ -1,11 +1,13 @@
 // The month view of the "Phénomènes" window: a grid of the month's days,
-// Monday first, each with its events as short texts and the Moon's phase
-// drawn as a lit disc. The arrows move the chosen day (past the month's
+// Monday first, each with its events as short texts (those visible from
+// the site in black, the others in grey) and the Moon's phase drawn as a
+// lit disc. The arrows move the chosen day (past the month's
 // ends they ask for the next or previous month), Enter or a double click
 // opens the day's event. A screen reader reads the chosen day, its Moon and
 // its events as the grid's description, which follows the arrows.
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QStringList>
 #include <QWidget>
@@ -15,6 +17,16 @@
 class QPainter;
 
 namespace mois {
+
+// The grid's colours, over its white cells: the Moon's dark side and its
+// outline, its lit side, the events not visible from the site, the cells'
+// borders.
+namespace couleurs {
+constexpr QRgb Sombre = qRgb(64, 64, 64);
+constexpr QRgb Eclaire = qRgb(255, 236, 140);
+constexpr QRgb Invisible = qRgb(102, 102, 102);
+constexpr QRgb Bord = qRgb(118, 118, 118);
+} // namespace couleurs
 
 // The Moon seen one evening.
 struct TPhaseLune {
@@ -35,12 +47,18 @@ QString TexteDePhase(const TPhaseLune& phase);
 // from the northern hemisphere, on the left from the southern (sud).
 void DessinerPhase(QPainter& peintre, const QRectF& carre, const TPhaseLune& phase, bool sud);
 
+// One event of a day.
+struct TEvenementJour {
+    QString texte;        // short: "06:45 Pleine lune"
+    bool visible = false; // from the site: drawn darker, and said
+    int rangee = 0;       // its index in the window's list
+};
+
 // One day of the grid.
 struct TJour {
     QDate date;
     TPhaseLune lune;
-    QStringList evenements;   // short texts, in time order: "06:45 Pleine lune"
-    std::vector<int> rangees; // the events' indexes in the window's list, in the same order
+    std::vector<TEvenementJour> evenements; // in time order
 };
 
 class TGrilleMois : public QWidget {
@@ -56,8 +74,8 @@ public:
     const TJour* JourChoisi() const;
     void Choisir(const QDate& jour);
 
-    // "Mardi 12 août 2026 : Lune croissante, éclairée à 34 % ; 19:46
-    // Maximum d'éclipse de Soleil (…)", or "… : aucun événement".
+    // "Mercredi 12 août 2026 : Lune invisible (nouvelle lune) ; 20:13
+    // Maximum d'éclipse de Soleil, visible d'ici", or "… : aucun événement".
     static QString TexteDuJour(const TJour& jour);
 
     QSize sizeHint() const override;

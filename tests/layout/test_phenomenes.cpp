@@ -176,8 +176,9 @@ std::vector<mois::TJour> Aout()
 {
     std::vector<mois::TJour> jours;
     for (QDate d(2026, 8, 1); d.month() == 8; d = d.addDays(1))
-        jours.push_back({d, {0.5, true}, {}, {}});
-    jours[11].evenements << QStringLiteral("20:13 Maximum d'éclipse de Soleil");
+        jours.push_back({d, {0.5, true}, {}});
+    jours[11].evenements = {{QStringLiteral("20:13 Maximum d'éclipse de Soleil"), true, 0},
+                            {QStringLiteral("23:10 Rapprochement Lune – Mars"), false, 1}};
     jours[11].lune = {0.0, false};
     return jours;
 }
@@ -221,7 +222,8 @@ TEST(Mois, TheChosenDayIsTheGridsDescription)
     grille.Montrer(Aout(), QDate(2026, 8, 11), false);
     QTest::keyClick(&grille, Qt::Key_Right);
     EXPECT_EQ(grille.accessibleDescription(),
-              QStringLiteral("Mercredi 12 août 2026 : Lune invisible (nouvelle lune) ; 20:13 Maximum d'éclipse de Soleil"));
+              QStringLiteral("Mercredi 12 août 2026 : Lune invisible (nouvelle lune) ; 20:13 Maximum d'éclipse de "
+                             "Soleil, visible d'ici ; 23:10 Rapprochement Lune – Mars"));
     QTest::keyClick(&grille, Qt::Key_Right);
     EXPECT_EQ(grille.accessibleDescription(),
               QStringLiteral("Jeudi 13 août 2026 : Lune croissante, éclairée à 50 % ; aucun événement"));
@@ -413,7 +415,7 @@ TEST_F(Fenetre, StandsAfterCeSoirAndShowsTheMonth)
     // Every event of the month in its day's cell, and the list spans the month.
     std::size_t evenements = 0;
     for (const mois::TJour& jour : fenetre_->Grille->Jours())
-        evenements += jour.rangees.size();
+        evenements += jour.evenements.size();
     EXPECT_EQ(evenements, fenetre_->DuMois().size());
     EXPECT_EQ(fenetre_->DuEdit->date(), QDate(2026, 8, 1));
     EXPECT_EQ(fenetre_->AuEdit->date(), QDate(2026, 8, 31));
