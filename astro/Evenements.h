@@ -12,7 +12,7 @@ namespace astro {
 
 struct TObjet;
 
-enum class TGenreEvenement {
+enum class TGenrePhenomene {
     NouvelleLune,          // Variante: the lunation's number (Brown's, 1 on 16-01-1923)
     PremierQuartier,       //   the same for the four phases
     PleineLune,
@@ -43,7 +43,7 @@ enum class TGenreEvenement {
 enum class TSorteEclipse { Partielle, Annulaire, Totale, Hybride, Penombre };
 
 struct TEvenement {
-    TGenreEvenement Genre = TGenreEvenement::NouvelleLune;
+    TGenrePhenomene Genre = TGenrePhenomene::NouvelleLune;
     double JJUtc = 0;                          // the instant, UTC Julian Day
     const TObjet* Objets[2] = {nullptr, nullptr};  // the bodies, the first one's height is shown
     int Variante = 0;                          // meaning by Genre, above

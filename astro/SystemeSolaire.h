@@ -1,5 +1,5 @@
-// The Sun, the Moon and the planets, and a star's mean place at a date: the
-// one place of the program that calls ERFA. Everything here computes in
+// The Sun, the Moon and the planets, and a star's mean place at a date,
+// from ERFA (which only the numeric core calls). Everything here computes in
 // double. Angles in radians; latitude positive north, longitude positive
 // west of Greenwich (as in TLieu).
 #pragma once

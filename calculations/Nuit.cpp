@@ -88,6 +88,14 @@ void EnParallele(std::size_t n, unsigned fils, F&& travail)
     fil(0);
 }
 
+// The Moon's age in days, one decimal and a comma, as French writes it:
+// "jour" below two ("1,5 jour"), "jours" from two.
+std::string TexteAge(double jours)
+{
+    const std::string nombre = Decimal(jours, 1, ',');
+    return nombre + (std::round(jours * 10) < 20 ? " jour" : " jours");
+}
+
 bool MemeTexteAscii(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -126,7 +134,8 @@ TGenre GenreDe(const astro::TObjet& objet)
 
 TNuit::TNuit(const astro::TCatalogue& catalogue, const TDemande& demande)
     : catalogue_(catalogue), demande_(demande),
-      ciel_(demande.site, astro::DebutDeNuit(demande.annee, demande.mois, demande.jour, demande.heure))
+      ciel_(demande.site, astro::DebutDeNuit(demande.annee, demande.mois, demande.jour, demande.heure)),
+      ageLune_(astro::AgeLune(ciel_.Debut() + 0.5))
 {
     // Zones change their offset at whole seconds: the change is halved to
     // a tenth of one and rounded.
@@ -320,7 +329,17 @@ std::string TNuit::Heure(double jj) const
     return texte;
 }
 
-std::vector<std::pair<std::string, std::string>> TNuit::Resume() const
+std::string TNuit::TextePhenomenes(std::vector<TPhenomeneDuSoir> phenomenes) const
+{
+    std::stable_sort(phenomenes.begin(), phenomenes.end(),
+                     [](const TPhenomeneDuSoir& a, const TPhenomeneDuSoir& b) { return a.jj < b.jj; });
+    std::string texte;
+    for (const TPhenomeneDuSoir& p : phenomenes)
+        texte.append(texte.empty() ? "" : " ; ").append(p.texte).append(" \xC3\xA0 ").append(Heure(p.jj));
+    return texte;
+}
+
+std::vector<std::pair<std::string, std::string>> TNuit::Resume(const std::vector<TPhenomeneDuSoir>& phenomenes) const
 {
     const auto heureOu = [this](double jj, const char* sinon) { return std::isnan(jj) ? std::string(sinon) : Heure(jj); };
     std::vector<std::pair<std::string, std::string>> r;
@@ -357,6 +376,9 @@ std::vector<std::pair<std::string, std::string>> TNuit::Resume() const
             .append(Heure(e.JJ));
     if (lune.empty())
         lune = ciel_.LuneLevee.empty() ? "couch\xC3\xA9" "e toute la nuit" : "lev\xC3\xA9" "e toute la nuit";
+    lune.append(ageLune_.Croissante ? ", croissante" : ", d\xC3\xA9" "croissante")
+        .append(", \xC3\xA2g\xC3\xA9" "e de ")
+        .append(TexteAge(ageLune_.Age));
     lune += ", \xC3\xA9" "clair\xC3\xA9" "e \xC3\xA0 " + std::to_string(int(std::lround(ciel_.FractionEclairee * 100))) + " %";
     r.emplace_back("Lune", lune);
 
@@ -364,6 +386,8 @@ std::vector<std::pair<std::string, std::string>> TNuit::Resume() const
     for (const astro::TIntervalle& i : ciel_.ObscuriteSansLune)
         noire.append(noire.empty() ? "de " : " et de ").append(Heure(i.Debut)).append(" \xC3\xA0 ").append(Heure(i.Fin));
     r.emplace_back("Nuit noire sans Lune", noire.empty() ? "aucune" : noire);
+    if (!phenomenes.empty())
+        r.emplace_back("Ph\xC3\xA9" "nom\xC3\xA8" "nes", TextePhenomenes(phenomenes));
     // A site without a zone name keeps one offset all year, summer hour
     // included or not: its times may not be the clocks' there.
     if (demande_.heure.Fuseau.empty())
@@ -426,18 +450,36 @@ std::string Decimal(double x, int decimales, char separateur)
     return s;
 }
 
-void CetteNuit(int& annee, int& mois, int& jour)
+void NuitDeLInstant(double maintenant, const astro::TSiteNuit& site, const astro::THeureLegale& heure, int& annee,
+                    int& mois, int& jour)
 {
-    const platform::Instant maintenant = platform::Maintenant();
-    annee = maintenant.annee;
-    mois = maintenant.mois;
-    jour = maintenant.jour;
-    if (maintenant.heure < 12) {
-        const astro::TInstantLegal veille = astro::EnHeureLegale(astro::DebutDeNuit(annee, mois, jour, {}) - 1, {});
-        annee = veille.Annee;
-        mois = veille.Mois;
-        jour = veille.Jour;
-    }
+    // The night that holds the instant starts at 12:00 civil time on the
+    // date of the instant there, or on the day before in the morning. A
+    // day from one noon lands on the next day's date whatever the change
+    // of civil time between.
+    const astro::TInstantLegal ici = astro::EnHeureLegale(maintenant, heure);
+    double debut = astro::DebutDeNuit(ici.Annee, ici.Mois, ici.Jour, heure);
+    const auto soir = [&heure](double jj) {
+        const astro::TInstantLegal date = astro::EnHeureLegale(jj, heure);
+        return astro::DebutDeNuit(date.Annee, date.Mois, date.Jour, heure);
+    };
+    if (debut > maintenant)
+        debut = soir(debut - 1);
+    if (const double lever = astro::TCielNuit(site, debut).LeverSoleil; !std::isnan(lever) && maintenant >= lever)
+        debut = soir(debut + 1);
+    const astro::TInstantLegal date = astro::EnHeureLegale(debut, heure);
+    annee = date.Annee;
+    mois = date.Mois;
+    jour = date.Jour;
+}
+
+void CetteNuit(const astro::TLieu& lieu, int heureEte, int& annee, int& mois, int& jour)
+{
+    const platform::Instant tu = platform::MaintenantTU();
+    const double maintenant = astro::DebutDeNuit(tu.annee, tu.mois, tu.jour, {}) - 0.5
+                              + (tu.heure + (tu.minute + tu.seconde / 60.0) / 60) / 24;
+    const TDemande demande = DemandeDuLieu(tu.annee, tu.mois, tu.jour, lieu, heureEte);
+    NuitDeLInstant(maintenant, demande.site, demande.heure, annee, mois, jour);
 }
 
 TDemande DemandeDuLieu(int annee, int mois, int jour, const astro::TLieu& lieu, int heureEte)

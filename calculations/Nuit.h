@@ -6,6 +6,7 @@
 // only filters and sorts. Texts are UTF-8, as the catalogue's.
 #pragma once
 
+#include "astro/AgeLune.h"
 #include "astro/Catalogue.h"
 #include "astro/Lieu.h"
 #include "astro/Nuit.h"
@@ -44,11 +45,20 @@ std::span<const TNomDeGenre> NomsDesGenres();
 // a supernova remnant with the nebulae.
 TGenre GenreDe(const astro::TObjet& objet);
 
-// What the night depends on.
-// Tonight's date, or last night's before 12:00 on the computer's clock
-// (platform::Maintenant): the night the planner opens on.
-void CetteNuit(int& annee, int& mois, int& jour);
+// The night the planner opens on at a UTC instant, by its evening's date:
+// last night while it lasts, that is before its sunrise at the site (the
+// summary's, the Sun's upper limb on the level horizon), else tonight.
+// Sunrise rather than the end of darkness: a summer night without darkness
+// still ends, and before sunrise the sky is still last night's. A night
+// without a sunrise (polar night, midnight sun) lasts to its end at 12:00
+// civil time. The site's civil time gives the dates.
+void NuitDeLInstant(double maintenant, const astro::TSiteNuit& site, const astro::THeureLegale& heure, int& annee,
+                    int& mois, int& jour);
+// The same now (platform::MaintenantTU) from a site, with the summer hour
+// for a site without a zone name.
+void CetteNuit(const astro::TLieu& lieu, int heureEte, int& annee, int& mois, int& jour);
 
+// What the night depends on.
 struct TDemande {
     int annee = 2000, mois = 1, jour = 1;  // the evening's date
     astro::TSiteNuit site;
@@ -101,6 +111,14 @@ struct TLigne {
     double minutesLune;     // of the stretch with the Moon up
 };
 
+// A phenomenon of the night as the summary names it: its instant (UTC
+// Julian Day) and what it is: "Rapprochement (Lune – Jupiter)"
+// (calculations/PhenomenesDuSoir.h makes them from the calendar's).
+struct TPhenomeneDuSoir {
+    double jj;
+    std::string texte;
+};
+
 class TNuit {
 public:
     // Computes the night: about 4 ms for the whole catalogue on one core;
@@ -128,7 +146,14 @@ public:
     // with neither sunset nor sunrise has one "Soleil" line in place of
     // both: the Sun does not set (midnight sun) or does not rise (polar
     // night).
-    std::vector<std::pair<std::string, std::string>> Resume() const;
+    // The Moon's line says whether it waxes or wanes and its age at the
+    // middle of the night ("croissante, âgée de 9,3 jours"); with
+    // phenomena, a "Phénomènes" line names them in time order, before the
+    // fixed offset's note.
+    std::vector<std::pair<std::string, std::string>> Resume(const std::vector<TPhenomeneDuSoir>& phenomenes = {}) const;
+    // The Moon's age at the middle of the night, where its illuminated
+    // fraction is taken (astro::TCielNuit::FractionEclairee).
+    const astro::TAgeLune& AgeLune() const { return ageLune_; }
     // "Nuit du 25-12-2026 au 26-12-2026"
     std::string Titre() const;
     // "HH:MM" civil time, followed by " (JJ-MM-AAAA)" when not the
@@ -167,6 +192,9 @@ private:
     // most recently used first, a few kept (a spin box's last values).
     mutable std::vector<TEtapes> etapes_;
     TEtapes& EtapesPour(double hauteurMinimale, bool luneCouchee) const;
+    // The phenomena's line: "… à 22:10 ; … à 01:23 (26-12-2026)".
+    std::string TextePhenomenes(std::vector<TPhenomeneDuSoir> phenomenes) const;
+    astro::TAgeLune ageLune_;
     double changement_ = NAN;
     int avant_ = 0, apres_ = 0; // the civil offsets before and after it, minutes east
 };

@@ -3,6 +3,7 @@
 #include "calculations/CriteresNuit.h"
 #include "calculations/Csv.h"
 #include "calculations/ListeObservateur.h"
+#include "calculations/PhenomenesDuSoir.h"
 #include "calculations/Saison.h"
 #include "calculations/Tableur.h"
 #include "cli/Options.h"
@@ -239,10 +240,11 @@ std::string AideNuit()
         "Écrit en CSV (séparateur « ; ») les objets du catalogue qui passent au-dessus de la hauteur\n"
         "minimale pendant la nuit noire (Soleil à plus de 18° sous l'horizon), une ligne par objet :\n"
         "le plus long moment d'abord, puis le plus brillant. La nuit est celle qui commence le soir\n"
-        "de la date ; sans --date, celle de ce soir, ou de la veille avant midi. Un objet ne compte\n"
+        "de la date ; sans --date, la nuit passée tant que le Soleil ne s'est pas levé au lieu (sans\n"
+        "lever, nuit polaire ou soleil de minuit, jusqu'à midi), sinon celle de ce soir. Un objet ne compte\n"
         "qu'au-dessus de l'horizon du lieu (clé « horizon » de sa section du fichier de réglages). Les\n"
         "heures sont l'heure légale du lieu (zone et heure d'été), HH:MM. Le résumé de la nuit (Soleil,\n"
-        "crépuscules, Lune) va sur la sortie d'erreur ; la nuit d'un changement d'heure, il le dit et\n"
+        "crépuscules, Lune croissante ou décroissante et son âge) va sur la sortie d'erreur ; la nuit d'un changement d'heure, il le dit et\n"
         "ses heures portent leur décalage (TU+2).\n"
         "\n"
         "  --lieu NOM|LAT/LON/ZONE  le lieu, comme pour les autres calculs : du fichier de réglages,\n"
@@ -305,7 +307,7 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     if (o.date)
         LireDateNuit(*o.date, annee, mois, jour);
     else
-        calculs::nuit::CetteNuit(annee, mois, jour);
+        calculs::nuit::CetteNuit(lieu, HeureEte, annee, mois, jour);
     const TDemande demande = DemandeDuLieu(annee, mois, jour, lieu, HeureEte);
 
     TCriteres criteres = o.criteres;
@@ -333,7 +335,7 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
         return ErreurUsage(erreur);
 
     std::cerr << nuit.Titre() << ", " << platform::AnsiEnUtf8(lieu.Nom) << "\n";
-    for (const auto& [legende, texte] : nuit.Resume())
+    for (const auto& [legende, texte] : nuit.Resume(PhenomenesDeLaNuit(nuit, lieu, HeureEte, catalogue)))
         std::cerr << legende << " : " << texte << "\n";
     EcrireBilan(inconnus, lignes.size());
     return inconnus.empty() ? 0 : 1;

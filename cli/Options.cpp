@@ -187,6 +187,8 @@ std::string Aide()
         "              (orvalis-calcul nuit --aide)\n"
         "              orvalis-calcul saison [OPTIONS] : les meilleurs mois de tout le catalogue\n"
         "              (orvalis-calcul saison --aide)\n"
+        "              orvalis-calcul phenomenes [OPTIONS] : le calendrier des phénomènes du ciel\n"
+        "              (orvalis-calcul phenomenes --aide)\n"
         "\n"
         "Lit un fichier CSV (séparateur « ; ») depuis FICHIER, ou l'entrée standard sans FICHIER ou\n"
         "avec « - » ; la première ligne nomme les colonnes. Le fichier est en UTF-8, avec ou sans\n"

@@ -2,6 +2,7 @@
 #include "cli/Lot.h"
 #include "cli/Nuit.h"
 #include "cli/Options.h"
+#include "cli/Phenomenes.h"
 #include "cli/Saison.h"
 #include "cli/Sortie.h"
 #include "platform/Donnees.h"
@@ -144,6 +145,8 @@ int main(int argc, char** argv)
     if (argc > 1 && std::string(argv[1]) == "saison")
         return cli::CommandeSaison(std::vector<std::string>(argv + 2, argv + argc), DossierDuProgramme(),
                                    SeparateurRegional());
+    if (argc > 1 && std::string(argv[1]) == "phenomenes")
+        return cli::CommandePhenomenes(std::vector<std::string>(argv + 2, argv + argc), DossierDuProgramme());
     const cli::TLecture lecture = cli::LireOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!lecture.erreur.empty())
         return ErreurUsage(lecture.erreur);

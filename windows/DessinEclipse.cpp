@@ -39,7 +39,7 @@ double Ecart(double a, double b)
 
 } // namespace
 
-using G = astro::TGenreEvenement;
+using G = astro::TGenrePhenomene;
 namespace ph = calculs::phenomenes;
 
 bool Solaire(G g)

@@ -25,8 +25,8 @@ class TFormEclipse;
 namespace eclipse {
 
 // The kinds of the rows of a solar eclipse (seen here or not), of a lunar one.
-bool Solaire(astro::TGenreEvenement genre);
-bool Lunaire(astro::TGenreEvenement genre);
+bool Solaire(astro::TGenrePhenomene genre);
+bool Lunaire(astro::TGenrePhenomene genre);
 
 // The rows of phenomene's eclipse among tous (its contacts and maximum, in
 // their order), phenomene alone when tous lacks them.

@@ -34,7 +34,7 @@
 #include <cmath>
 
 namespace ph = calculs::phenomenes;
-using G = astro::TGenreEvenement;
+using G = astro::TGenrePhenomene;
 
 namespace {
 
@@ -313,6 +313,22 @@ ph::TDemande TFormPhenomenes::Demande(double debut, double fin) const
     return demande;
 }
 
+std::vector<ph::TPhenomene> TFormPhenomenes::Calendrier(double debut, double fin) const
+{
+    const ph::TDemande demande = Demande(debut, fin);
+    std::vector<ph::TPhenomene> phenomenes = ph::Phenomenes(demande, CatalogueDesObjets());
+    // An eclipse the site does not see is named by the place nearest to
+    // where it is greatest, as the command line names it; the list of
+    // places is read for such a span only.
+    for (ph::TPhenomene& p : phenomenes)
+        if (p.evenement.Genre == G::EclipseSolaire) {
+            ph::TDemande nommee = demande;
+            nommee.localites = &ListeDesLocalites();
+            p = ph::Phenomene(p.evenement, nommee);
+        }
+    return phenomenes;
+}
+
 double TFormPhenomenes::Minuit(const QDate& jour) const
 {
     const double zero = double(jour.toJulianDay()) - 0.5;
@@ -363,7 +379,7 @@ void TFormPhenomenes::CalculerMois(const QDate& choisi)
 {
     mois_ = QDate(choisi.year(), choisi.month(), 1);
     const QDate suivant = mois_.addMonths(1);
-    duMois_ = ph::Phenomenes(Demande(Minuit(mois_), Minuit(suivant)), CatalogueDesObjets());
+    duMois_ = Calendrier(Minuit(mois_), Minuit(suivant));
     std::vector<mois::TJour> jours;
     for (QDate d = mois_; d < suivant; d = d.addDays(1))
         jours.push_back({d, mois::PhaseDuSoir(d, lieu_.Longitude), {}});
@@ -389,7 +405,7 @@ void TFormPhenomenes::CalculerListe()
     // Computed only when the list is shown and lies outside what is known.
     if (!calcule && (dansLeMois || Vues->currentIndex() == 1)) {
         const bool mois = dansLeMois;
-        modele_->Remplir(mois ? duMois_ : ph::Phenomenes(Demande(debut, fin), CatalogueDesObjets()),
+        modele_->Remplir(mois ? duMois_ : Calendrier(debut, fin),
                          platform::SeparateurDecimal());
         listeDebut_ = mois ? Minuit(mois_) : debut;
         listeFin_ = mois ? Minuit(mois_.addMonths(1)) : fin;

@@ -83,6 +83,8 @@ private:
     // The request for [debut, fin) from the site and summer hour of the
     // last "Calcul".
     calculs::phenomenes::TDemande Demande(double debut, double fin) const;
+    // The events of [debut, fin) for that request.
+    std::vector<calculs::phenomenes::TPhenomene> Calendrier(double debut, double fin) const;
     // The UTC Julian Day of 00:00 legal time of jour at that site.
     double Minuit(const QDate& jour) const;
     // Takes the current site, then computes the month and the list again

@@ -3,6 +3,7 @@
 #include "windows/ChoixObjet.h"
 
 #include "calculations/Csv.h"
+#include "calculations/PhenomenesDuSoir.h"
 #include "platform/Ansi.h"
 #include "platform/Controles.h"
 #include "platform/FichierAtomique.h"
@@ -12,6 +13,7 @@
 #include "windows/FormCourbe.h"
 #include "windows/ListeSoir.h"
 #include "windows/ModeleSoir.h"
+#include "windows/PhaseLune.h"
 #include "windows/SaisonSoir.h"
 #include "windows/TriClavier.h"
 
@@ -38,11 +40,12 @@ namespace {
 
 namespace n = calculs::nuit;
 
-// Tonight, or last night before 12:00, as the command line takes it.
+// Last night until sunrise at the current site, else tonight, as the
+// command line takes it.
 QDate CetteNuit()
 {
     int annee = 0, mois = 0, jour = 0;
-    n::CetteNuit(annee, mois, jour);
+    n::CetteNuit(LieuCourant, HeureEte, annee, mois, jour);
     return QDate(annee, mois, jour);
 }
 
@@ -112,7 +115,12 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     NuitLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     NuitLabel->setFocusPolicy(Qt::StrongFocus);
     NuitLabel->setAccessibleName(QStringLiteral("La nuit"));
-    grille->addWidget(NuitLabel, 6, 0, 1, 5);
+    // The Moon's phase beside its line of the summary.
+    PhaseLune = new TPhaseLune(this);
+    auto* resume = new QHBoxLayout;
+    resume->addWidget(PhaseLune, 0, Qt::AlignTop);
+    resume->addWidget(NuitLabel, 1);
+    grille->addLayout(resume, 6, 0, 1, 5);
     // "Calcul" from the keyboard leaves the focus in the field typed in and
     // announces the night.
     DeclarerBoutonCalcul(CalculBtn, NuitLabel);
@@ -302,9 +310,10 @@ void TFormSoir::CalculerNuit()
     nuit_ = std::make_shared<n::TNuit>(
         catalogue, n::DemandeDuLieu(date.year(), date.month(), date.day(), LieuCourant, HeureEte));
     QStringList lignes{QString::fromStdString(nuit_->Titre())};
-    for (const auto& [legende, texte] : nuit_->Resume())
+    for (const auto& [legende, texte] : nuit_->Resume(n::PhenomenesDeLaNuit(*nuit_, LieuCourant, HeureEte, catalogue)))
         lignes << QString::fromStdString(legende + " : " + texte);
     NuitLabel->setText(lignes.join(QLatin1Char('\n')));
+    PhaseLune->Definir(nuit_->Ciel().FractionEclairee, nuit_->AgeLune().Croissante, nuit_->Demande().site.Latitude < 0);
     CalculerTableau();
 }
 

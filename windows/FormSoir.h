@@ -24,6 +24,7 @@ class QPushButton;
 class QTableView;
 class TListeSoir;
 class TModeleSoir;
+class TPhaseLune;
 class TSaisonSoir;
 class TTriSoir;
 
@@ -76,6 +77,8 @@ public:
     QPushButton* AnneeBtn;
     QLabel* LieuLabel;
     QLabel* NuitLabel;
+    // The Moon's phase of the night, drawn beside the summary.
+    TPhaseLune* PhaseLune;
     QLabel* AucunLabel;
     QLabel* CompteLabel;
     // Says, while the best months are computed, that their column and

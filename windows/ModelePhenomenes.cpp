@@ -4,7 +4,7 @@
 
 namespace ph = calculs::phenomenes;
 
-QString LibelleDuType(astro::TGenreEvenement genre)
+QString LibelleDuType(astro::TGenrePhenomene genre)
 {
     for (const ph::TNomDeType& type : ph::NomsDesTypes())
         if (type.genre == genre)
@@ -98,7 +98,7 @@ TFiltrePhenomenes::TFiltrePhenomenes(QObject* parent) : QSortFilterProxyModel(pa
     setSortRole(Qt::UserRole);
 }
 
-void TFiltrePhenomenes::DefinirTypes(std::set<astro::TGenreEvenement> types)
+void TFiltrePhenomenes::DefinirTypes(std::set<astro::TGenrePhenomene> types)
 {
     types_ = std::move(types);
     invalidateFilter();

@@ -41,7 +41,7 @@ private:
 };
 
 // The French caption of a kind ("Pleine lune").
-QString LibelleDuType(astro::TGenreEvenement genre);
+QString LibelleDuType(astro::TGenrePhenomene genre);
 
 // Sorts on the cells' keys (the time order without a sort column) and keeps
 // the rows the filters let through.
@@ -51,7 +51,7 @@ public:
     explicit TFiltrePhenomenes(QObject* parent);
 
     // The kinds kept; every kind at first.
-    void DefinirTypes(std::set<astro::TGenreEvenement> types);
+    void DefinirTypes(std::set<astro::TGenrePhenomene> types);
     void DefinirVisiblesSeulement(bool oui);
     // The instants kept, UTC Julian Days, [debut, fin).
     void DefinirIntervalle(double debut, double fin);
@@ -61,7 +61,7 @@ protected:
     bool lessThan(const QModelIndex& gauche, const QModelIndex& droite) const override;
 
 private:
-    std::set<astro::TGenreEvenement> types_;
+    std::set<astro::TGenrePhenomene> types_;
     bool visiblesSeulement_ = false;
     double debut_ = -std::numeric_limits<double>::infinity();
     double fin_ = std::numeric_limits<double>::infinity();

@@ -1,12 +1,12 @@
 #include "windows/MoisPhenomenes.h"
 
 #include "astro/SystemeSolaire.h"
+#include "windows/PhaseLune.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -28,8 +28,6 @@ constexpr const char* NomsMois[] = {"janvier", "février", "mars",      "avril",
 constexpr int LargeurCase = 104;
 constexpr int HauteurCase = 76;
 
-const QColor Sombre(couleurs::Sombre);
-const QColor Eclaire(couleurs::Eclaire);
 const QColor Invisible(couleurs::Invisible);
 
 } // namespace
@@ -60,29 +58,15 @@ void DessinerPhase(QPainter& peintre, const QRectF& carre, const TPhaseLune& pha
     const QPointF centre = carre.center();
     peintre.save();
     peintre.setRenderHint(QPainter::Antialiasing);
-    peintre.setPen(QPen(Sombre, 1));
-    peintre.setBrush(Sombre);
-    peintre.drawEllipse(centre, r, r);
-    // The lit limb from the top to the bottom, then the terminator back:
-    // its half-width r (1 - 2k) cos t, on the limb's side while k < 1/2.
-    const double cote = (phase.croissante != sud) ? 1 : -1;
-    const double k = std::clamp(phase.fraction, 0.0, 1.0);
-    QPainterPath eclairee;
-    constexpr int Pas = 32;
-    for (int i = 0; i <= Pas; ++i) {
-        const double t = std::numbers::pi * (double(i) / Pas - 0.5);
-        const QPointF point(centre.x() + cote * r * std::cos(t), centre.y() + r * std::sin(t));
-        i == 0 ? eclairee.moveTo(point) : eclairee.lineTo(point);
-    }
-    for (int i = Pas; i >= 0; --i) {
-        const double t = std::numbers::pi * (double(i) / Pas - 0.5);
-        eclairee.lineTo(centre.x() + cote * r * (1 - 2 * k) * std::cos(t), centre.y() + r * std::sin(t));
-    }
-    eclairee.closeSubpath();
     peintre.setPen(Qt::NoPen);
-    peintre.setBrush(Eclaire);
-    peintre.drawPath(eclairee);
-    peintre.setPen(QPen(Sombre, 1));
+    peintre.setBrush(QColor(phase::Ombre));
+    peintre.drawEllipse(centre, r, r);
+    peintre.setBrush(QColor(phase::Eclairee));
+    QTransform place;
+    place.translate(centre.x(), centre.y());
+    place.scale(r, r);
+    peintre.drawPath(place.map(phase::PartieEclairee(phase.fraction, phase.croissante != sud)));
+    peintre.setPen(QPen(QColor(phase::Contour), 1));
     peintre.setBrush(Qt::NoBrush);
     peintre.drawEllipse(centre, r, r);
     peintre.restore();

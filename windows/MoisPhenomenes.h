@@ -18,12 +18,10 @@ class QPainter;
 
 namespace mois {
 
-// The grid's colours, over its white cells: the Moon's dark side and its
-// outline, its lit side, the events not visible from the site, the cells'
+// The grid's colours, over its white cells (the Moon's are those of
+// windows/PhaseLune.h): the events not visible from the site, the cells'
 // borders.
 namespace couleurs {
-constexpr QRgb Sombre = qRgb(64, 64, 64);
-constexpr QRgb Eclaire = qRgb(255, 236, 140);
 constexpr QRgb Invisible = qRgb(102, 102, 102);
 constexpr QRgb Bord = qRgb(118, 118, 118);
 } // namespace couleurs
@@ -42,9 +40,9 @@ TPhaseLune PhaseDuSoir(const QDate& jour, double longitude);
 // "Lune croissante, éclairée à 34 %".
 QString TexteDePhase(const TPhaseLune& phase);
 
-// Draws the disc in carre: the dark disc, the lit part bounded by the limb
-// and the terminator (a half ellipse), lit on the right when waxing as seen
-// from the northern hemisphere, on the left from the southern (sud).
+// Draws the disc in carre: the dark disc and its lit part as Ce soir draws
+// it (phase::PartieEclairee), lit on the right when waxing as seen from the
+// northern hemisphere, on the left from the southern (sud).
 void DessinerPhase(QPainter& peintre, const QRectF& carre, const TPhaseLune& phase, bool sud);
 
 // One event of a day.

@@ -25,8 +25,10 @@ noms=$("$PROGRAMME" --aide | sed -n -e 's/^  \([a-z_]*\) : .*/\1/p' \
 # The night planner's types and columns, the season's columns.
 noms="$noms nuit $("$PROGRAMME" nuit --aide | sed -n 's/^    \(types\|colonnes\) : //p' | tr ' ' '\n')"
 noms="$noms saison $("$PROGRAMME" saison --aide | sed -n 's/^    colonnes : //p' | tr ' ' '\n')"
-# The season's options, as the pages write them (**\-\-annee**).
-options=$("$PROGRAMME" saison --aide | sed -n 's/^  --\([a-z-]*\).*/\1/p')
+# The calendar of phenomena's kinds and columns.
+noms="$noms phenomenes $("$PROGRAMME" phenomenes --aide | sed -n 's/^    \(types\|colonnes\) : //p' | tr ' ' '\n')"
+# The season's and the calendar's options, as the pages write them (**\-\-annee**).
+options=$( ("$PROGRAMME" saison --aide; "$PROGRAMME" phenomenes --aide) | sed -n 's/^  --\([a-z-]*\).*/\1/p' | sort -u)
 
 fautes=0
 non_offerts=""

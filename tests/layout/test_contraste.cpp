@@ -88,8 +88,6 @@ TEST(Contraste, TheCalendarsDrawingsShow)
     const Cas cas[] = {
         {"event not visible", m::Invisible, blanc, 4.5},
         {"cell border", m::Bord, blanc, 3},
-        {"Moon's outline", m::Sombre, blanc, 3},
-        {"Moon's lit side against its dark side", m::Eclaire, m::Sombre, 3},
         {"Sun on the sky", e::Soleil, e::Ciel, 3},
         {"Moon before the Sun", e::LuneSombre, e::Soleil, 3},
         {"Moon's outline on the sky", e::Contour, e::Ciel, 3},

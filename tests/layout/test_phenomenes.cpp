@@ -35,7 +35,7 @@
 namespace {
 
 namespace ph = calculs::phenomenes;
-using G = astro::TGenreEvenement;
+using G = astro::TGenrePhenomene;
 
 // 2026-08-12 00:00 UT as a Julian Day.
 constexpr double Aout12 = 2461264.5;
@@ -449,16 +449,17 @@ TEST_F(Fenetre, TheListsSpanFollowsTheMonthNotTheCalculation)
     EXPECT_EQ(fenetre_->AuEdit->date(), QDate(2026, 10, 31));
 }
 
-// The list from the keyboard: the full moons alone kept by their box,
-// Enter on the row opens the Moon's curve.
+// The list from the keyboard: the close approaches alone kept by their
+// box, Enter on the first opens its bodies' curve.
 TEST_F(Fenetre, EnterOnARowOpensTheCurve)
 {
     fenetre_->MontrerMois(QDate(2026, 8, 12));
     fenetre_->Vues->setCurrentIndex(1);
     for (std::size_t k = 0; k < fenetre_->TypeBoxes.size(); ++k)
-        fenetre_->TypeBoxes[k]->setChecked(ph::NomsDesTypes()[k].genre == G::PleineLune);
-    ASSERT_EQ(fenetre_->Table->model()->rowCount(), 1);
-    EXPECT_EQ(fenetre_->Table->model()->index(0, TModelePhenomenes::Date).data().toString(), QStringLiteral("28-08-2026"));
+        fenetre_->TypeBoxes[k]->setChecked(ph::NomsDesTypes()[k].genre == G::Rapprochement);
+    ASSERT_GE(fenetre_->Table->model()->rowCount(), 1);
+    EXPECT_EQ(fenetre_->Table->model()->index(0, TModelePhenomenes::Type).data().toString(),
+              QStringLiteral("Rapprochement"));
     fenetre_->Table->setFocus();
     fenetre_->Table->setCurrentIndex(fenetre_->Table->model()->index(0, 0));
     QTest::keyClick(fenetre_->Table, Qt::Key_Return);
@@ -467,13 +468,28 @@ TEST_F(Fenetre, EnterOnARowOpensTheCurve)
     EXPECT_TRUE(Programme().Messages().empty());
 }
 
+// The annular eclipse of 17-02-2026, which Paris does not see, is placed by
+// the nearest place of the list, as the command line places it.
+TEST_F(Fenetre, AnEclipseSeenElsewhereNamesItsPlace)
+{
+    ImposerFichierLocalites(ORVALIS_LIEUX);
+    fenetre_->MontrerMois(QDate(2026, 2, 1));
+    const auto ailleurs = std::ranges::find_if(fenetre_->DuMois(), [](const ph::TPhenomene& p) {
+        return p.evenement.Genre == G::EclipseSolaire;
+    });
+    ASSERT_NE(ailleurs, fenetre_->DuMois().end());
+    EXPECT_NE(ailleurs->details.find(" km de "), std::string::npos) << ailleurs->details;
+}
+
 // The exports write the rows shown, in the order shown: the CSV with its
 // header, the iCalendar with one event each.
 TEST_F(Fenetre, ExportsWriteTheRowsShown)
 {
     fenetre_->MontrerMois(QDate(2026, 8, 12));
+    // The month's two eclipses, their contacts seen from Paris.
     for (std::size_t k = 0; k < fenetre_->TypeBoxes.size(); ++k)
-        fenetre_->TypeBoxes[k]->setChecked(ph::NomsDesTypes()[k].genre <= G::DernierQuartier);
+        fenetre_->TypeBoxes[k]->setChecked(eclipse::Solaire(ph::NomsDesTypes()[k].genre)
+                                           || eclipse::Lunaire(ph::NomsDesTypes()[k].genre));
     fenetre_->Table->sortByColumn(TModelePhenomenes::Date, Qt::DescendingOrder);
     const QAbstractItemModel* table = fenetre_->Table->model();
     ASSERT_GE(table->rowCount(), 4);

@@ -46,18 +46,20 @@ timeout 10 "$ORVALIS" --aide > "$WORK/aide-orvalis"
 timeout 10 "$CALCUL" --aide > "$WORK/aide-calcul"
 timeout 10 "$CALCUL" nuit --aide > "$WORK/aide-nuit"
 timeout 10 "$CALCUL" saison --aide > "$WORK/aide-saison"
+timeout 10 "$CALCUL" phenomenes --aide > "$WORK/aide-phenomenes"
 options "$SOURCES/shell/main.cpp" > "$WORK/options-orvalis"
 options "$SOURCES"/cli/*.cpp > "$WORK/options-calcul"
 [ -s "$WORK/options-orvalis" ] && [ -s "$WORK/options-calcul" ] || { echo "no option found in the parsers"; exit 1; }
 
 # Each option in the help that its parser's file prints.
 for fichier in "$SOURCES/shell/main.cpp:aide-orvalis" "$SOURCES/cli/Options.cpp:aide-calcul" \
-               "$SOURCES/cli/Nuit.cpp:aide-nuit" "$SOURCES/cli/Saison.cpp:aide-saison"; do
+               "$SOURCES/cli/Nuit.cpp:aide-nuit" "$SOURCES/cli/Saison.cpp:aide-saison" \
+               "$SOURCES/cli/Phenomenes.cpp:aide-phenomenes"; do
     for option in $(options "${fichier%%:*}"); do
         nomme "$WORK/${fichier##*:}" "$option" || faute "${fichier##*:}: $option not in the help"
     done
 done
-for aide in aide-orvalis aide-calcul aide-nuit aide-saison; do
+for aide in aide-orvalis aide-calcul aide-nuit aide-saison aide-phenomenes; do
     if grep -q "fichier de paramètres" "$WORK/$aide"; then faute "$aide: says fichier de paramètres"; fi
 done
 
