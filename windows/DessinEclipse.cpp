@@ -68,6 +68,24 @@ std::vector<ph::TPhenomene> Rangs(const ph::TPhenomene& p, const std::vector<ph:
     return rangs;
 }
 
+// "Début", "Maximum", "Fin"; an eclipse seen elsewhere by its kind's name.
+QString Contact(G g)
+{
+    switch (g) {
+    case G::EclipseSolaireDebut:
+    case G::EclipseLunaireDebut:
+        return QStringLiteral("Début");
+    case G::EclipseSolaireMaximum:
+    case G::EclipseLunaireMaximum:
+        return QStringLiteral("Maximum");
+    case G::EclipseSolaireFin:
+    case G::EclipseLunaireFin:
+        return QStringLiteral("Fin");
+    default:
+        return LibelleDuType(g);
+    }
+}
+
 TFormEclipse* Ouvrir(QWidget* parent, const ph::TPhenomene& p, const std::vector<ph::TPhenomene>& tous,
                      const astro::TLieu& lieu, const QString& nomLieu)
 {
@@ -79,13 +97,16 @@ TFormEclipse* Ouvrir(QWidget* parent, const ph::TPhenomene& p, const std::vector
     const bool solaire = Solaire(p.evenement.Genre);
     const TDisques disques = solaire ? DisquesSolaires(centre.evenement.JJUtc, astro::ObservateurDuLieu(lieu))
                                      : DisquesLunaires(centre.evenement.JJUtc);
+    // A line per contact, then what the maximum's row says of the eclipse
+    // (the same on each of its rows).
     QStringList contacts;
-    for (const ph::TPhenomene& r : rangs) {
-        QString ligne = LibelleDuType(r.evenement.Genre) + QStringLiteral(" : ") + QString::fromStdString(r.date)
+    for (const ph::TPhenomene& r : rangs)
+        contacts << Contact(r.evenement.Genre) + QStringLiteral(" : ") + QString::fromStdString(r.date)
                         + QStringLiteral(" à ") + QString::fromStdString(r.heure + " (" + r.decalage + ")");
-        if (!r.details.empty())
-            ligne += QStringLiteral(", ") + QString::fromStdString(r.details);
-        contacts << ligne;
+    if (!centre.details.empty()) {
+        QString details = QString::fromStdString(centre.details);
+        details[0] = details[0].toUpper();
+        contacts << details + QLatin1Char('.');
     }
     const QString titre = (solaire ? QStringLiteral("Éclipse de Soleil du ") : QStringLiteral("Éclipse de Lune du "))
                           + QString::fromStdString(centre.date) + QStringLiteral(" – ") + nomLieu;
@@ -215,6 +236,8 @@ TFormEclipse::TFormEclipse(QWidget* parent, const QString& titre, const eclipse:
     ContactsLabel->setAccessibleName(QStringLiteral("Contacts"));
     ContactsLabel->setFocusPolicy(Qt::StrongFocus);
     ContactsLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ContactsLabel->setWordWrap(true);
+    ContactsLabel->setMinimumWidth(ContactsLabel->fontMetrics().averageCharWidth() * 36);
     FermerBtn = new QPushButton(QStringLiteral("Fermer"), this);
     FermerBtn->setObjectName(QStringLiteral("FermerBtn"));
     connect(FermerBtn, &QPushButton::clicked, this, &QDialog::close);

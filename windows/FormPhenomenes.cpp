@@ -48,13 +48,21 @@ bool SansObjets(G g)
 }
 
 // "06:45 Pleine lune", "21:10 Rapprochement Lune – Régulus".
-QString TexteCourt(const ph::TPhenomene& p)
+QString TexteLong(const ph::TPhenomene& p)
 {
     QString texte = QString::fromStdString(p.heure) + QLatin1Char(' ') + LibelleDuType(p.evenement.Genre);
     const std::string& objets = p.evenement.Genre == G::Essaim ? p.evenement.Nom : p.objets;
     if (!SansObjets(p.evenement.Genre) && !objets.empty())
         texte += QLatin1Char(' ') + QString::fromStdString(objets);
     return texte;
+}
+
+// The same in a day's cell: a close approach by its bodies alone.
+QString TexteCourt(const ph::TPhenomene& p)
+{
+    if (p.evenement.Genre == G::Rapprochement && !p.objets.empty())
+        return QString::fromStdString(p.heure + " " + p.objets);
+    return TexteLong(p);
 }
 
 // The evening of the night an event belongs to: its legal date, the day
@@ -281,8 +289,11 @@ void TFormPhenomenes::CreerTable(QWidget* page)
     }
     Table->horizontalHeader()->setObjectName(QStringLiteral("Colonnes"));
     Table->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes du tableau"));
-    Table->horizontalHeader()->setStretchLastSection(false);
-    Table->horizontalHeader()->setSectionResizeMode(TModelePhenomenes::Details, QHeaderView::Stretch);
+    // Each column as wide as its texts, on one line; the table scrolls
+    // sideways when they are wider than it.
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Table->setWordWrap(false);
+    Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -387,7 +398,7 @@ void TFormPhenomenes::CalculerMois(const QDate& choisi)
         const QDate date = QDate::fromString(QString::fromStdString(duMois_[k].date), QStringLiteral("dd-MM-yyyy"));
         if (date.isValid() && date >= mois_ && date < suivant) {
             mois::TJour& jour = jours[std::size_t(mois_.daysTo(date))];
-            jour.evenements.push_back({TexteCourt(duMois_[k]), duMois_[k].visible, int(k)});
+            jour.evenements.push_back({TexteLong(duMois_[k]), TexteCourt(duMois_[k]), duMois_[k].visible, int(k)});
         }
     }
     const QString titre = QStringLiteral("%1 %2").arg(QString::fromUtf8(NomsMois[mois_.month() - 1])).arg(mois_.year());
@@ -409,7 +420,6 @@ void TFormPhenomenes::CalculerListe()
                          platform::SeparateurDecimal());
         listeDebut_ = mois ? Minuit(mois_) : debut;
         listeFin_ = mois ? Minuit(mois_.addMonths(1)) : fin;
-        Table->resizeColumnsToContents();
     }
     filtre_->DefinirIntervalle(debut, fin);
     Filtrer();

@@ -194,10 +194,10 @@ void TGrilleMois::PeindreJour(QPainter& peintre, const TJour& jour) const
     for (std::size_t i = 0; i < nombre; ++i) {
         const TEvenementJour& e = jour.evenements[i];
         const QRectF place(interieur.left(), y, interieur.width(), bas - y);
-        const QRectF besoin = peintre.boundingRect(place, Qt::TextWordWrap, e.texte);
+        const QRectF besoin = peintre.boundingRect(place, Qt::TextWordWrap, e.court);
         if (besoin.height() <= place.height() - (i + 1 == nombre ? 0 : ligne)) {
             peintre.setPen(choisi || e.visible ? encre : Invisible);
-            peintre.drawText(place, Qt::TextWordWrap, e.texte);
+            peintre.drawText(place, Qt::TextWordWrap, e.court);
             y += besoin.height();
             continue;
         }

@@ -47,7 +47,8 @@ void DessinerPhase(QPainter& peintre, const QRectF& carre, const TPhaseLune& pha
 
 // One event of a day.
 struct TEvenementJour {
-    QString texte;        // short: "06:45 Pleine lune"
+    QString texte;        // for a reader: "06:45 Pleine lune", "01:32 Rapprochement Lune – Jupiter"
+    QString court;        // in the cell: "06:45 Pleine lune", "01:32 Lune – Jupiter"
     bool visible = false; // from the site: drawn darker, and said
     int rangee = 0;       // its index in the window's list
 };

@@ -177,8 +177,9 @@ std::vector<mois::TJour> Aout()
     std::vector<mois::TJour> jours;
     for (QDate d(2026, 8, 1); d.month() == 8; d = d.addDays(1))
         jours.push_back({d, {0.5, true}, {}});
-    jours[11].evenements = {{QStringLiteral("20:13 Maximum d'éclipse de Soleil"), true, 0},
-                            {QStringLiteral("23:10 Rapprochement Lune – Mars"), false, 1}};
+    jours[11].evenements = {{QStringLiteral("20:13 Maximum d'éclipse de Soleil"),
+                             QStringLiteral("20:13 Maximum d'éclipse de Soleil"), true, 0},
+                            {QStringLiteral("23:10 Rapprochement Lune – Mars"), QStringLiteral("23:10 Lune – Mars"), false, 1}};
     jours[11].lune = {0.0, false};
     return jours;
 }
@@ -370,9 +371,8 @@ TEST(Eclipse, PictureAtTheMaximumWithItsContacts)
     EXPECT_DOUBLE_EQ(fenetre->Image->Disques().x, attendus.x);
     EXPECT_DOUBLE_EQ(fenetre->Image->Disques().y, attendus.y);
     EXPECT_EQ(fenetre->Image->accessibleDescription(),
-              QStringLiteral("Début d'éclipse de Lune : 28-08-2026 à 04:33 (TU+2) ; "
-                             "Maximum d'éclipse de Lune : 28-08-2026 à 06:13 (TU+2), partielle, magnitude 0,930 ; "
-                             "Fin d'éclipse de Lune : 28-08-2026 à 07:53 (TU+2)"));
+              QStringLiteral("Début : 28-08-2026 à 04:33 (TU+2) ; Maximum : 28-08-2026 à 06:13 (TU+2) ; "
+                             "Fin : 28-08-2026 à 07:53 (TU+2) ; Partielle, magnitude 0,930."));
     fenetre->close();
     Traiter();
 }
@@ -528,9 +528,10 @@ TEST_F(Fenetre, AnEventOpensItsCurveAndAnEclipseItsPicture)
     ASSERT_NE(eclipse, nullptr);
     EXPECT_TRUE(eclipse->windowTitle().startsWith(QStringLiteral("Éclipse de Lune du 28-08-2026 – ")));
     EXPECT_TRUE(eclipse->Image->Disques().lunaire);
-    const QString contacts = QStringLiteral("Maximum d'éclipse de Lune : 28-08-2026 à 06:13 (TU+2), partielle, magnitude 0,930");
-    EXPECT_EQ(eclipse->Image->accessibleDescription(), contacts);
-    EXPECT_EQ(eclipse->ContactsLabel->text(), contacts);
+    EXPECT_EQ(eclipse->Image->accessibleDescription(),
+              QStringLiteral("Maximum : 28-08-2026 à 06:13 (TU+2) ; Partielle, magnitude 0,930."));
+    EXPECT_EQ(eclipse->ContactsLabel->text(),
+              QStringLiteral("Maximum : 28-08-2026 à 06:13 (TU+2)\nPartielle, magnitude 0,930."));
     eclipse->close();
     Traiter();
 }
