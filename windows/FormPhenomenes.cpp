@@ -401,6 +401,12 @@ void TFormPhenomenes::CalculerMois(const QDate& choisi)
             jour.evenements.push_back({TexteLong(duMois_[k]), TexteCourt(duMois_[k]), duMois_[k].visible, int(k)});
         }
     }
+    // The close approaches, many in a month, after a day's other events, so
+    // that a full cell still shows those.
+    for (mois::TJour& jour : jours)
+        std::ranges::stable_partition(jour.evenements, [this](const mois::TEvenementJour& e) {
+            return duMois_[std::size_t(e.rangee)].evenement.Genre != G::Rapprochement;
+        });
     const QString titre = QStringLiteral("%1 %2").arg(QString::fromUtf8(NomsMois[mois_.month() - 1])).arg(mois_.year());
     MoisLabel->setText(titre);
     Grille->setAccessibleName(QStringLiteral("Jours du mois, ") + titre);

@@ -57,7 +57,7 @@ struct TEvenementJour {
 struct TJour {
     QDate date;
     TPhaseLune lune;
-    std::vector<TEvenementJour> evenements; // in time order
+    std::vector<TEvenementJour> evenements; // in the order drawn and read
 };
 
 class TGrilleMois : public QWidget {

@@ -417,6 +417,19 @@ TEST_F(Fenetre, StandsAfterCeSoirAndShowsTheMonth)
     for (const mois::TJour& jour : fenetre_->Grille->Jours())
         evenements += jour.evenements.size();
     EXPECT_EQ(evenements, fenetre_->DuMois().size());
+    // In a day's cell the close approaches come after the other events
+    // (the 12th: the eclipse's contacts before Jupiter's approach).
+    for (const mois::TJour& jour : fenetre_->Grille->Jours()) {
+        const auto rapprochement = [&](const mois::TEvenementJour& e) {
+            return fenetre_->DuMois()[std::size_t(e.rangee)].evenement.Genre == G::Rapprochement;
+        };
+        EXPECT_TRUE(std::ranges::is_partitioned(jour.evenements, [&](const auto& e) { return !rapprochement(e); }))
+            << jour.date.toString().toStdString();
+    }
+    const mois::TJour& douze = fenetre_->Grille->Jours()[11];
+    ASSERT_FALSE(douze.evenements.empty());
+    EXPECT_TRUE(douze.evenements.front().texte.contains(QStringLiteral("éclipse de Soleil")))
+        << douze.evenements.front().texte.toStdString();
     EXPECT_EQ(fenetre_->DuEdit->date(), QDate(2026, 8, 1));
     EXPECT_EQ(fenetre_->AuEdit->date(), QDate(2026, 8, 31));
     // The list's span: ten years at most, never before its first day.
