@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QPointer>
 
+#include <cstdio>
 #include <optional>
 
 namespace courbe {
@@ -259,6 +260,14 @@ void Suivre(const calculs::TTextes& coordonnees, const QString& objet, astro::TC
     DesCoordonnees = TDonnees{{{coordonnees, objet, corps}}, LieuCourant, HeureEte};
     if (!(DuSoir && Ouverte))
         Prendre(*DesCoordonnees, false);
+}
+
+TObjetCourbe ObjetDuCatalogue(const astro::TObjet& objet, int annee, int mois, int jour)
+{
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d-%02d-%04d", jour, mois, annee);
+    return {{date, "00:00", "00", "00.0", "+00", "00"}, QString::fromUtf8(objet.Nom.data(), qsizetype(objet.Nom.size())),
+            objet.Corps, &objet};
 }
 
 void MontrerObjets(std::vector<TObjetCourbe> objets)

@@ -68,6 +68,11 @@ struct TObjetCourbe {
     bool operator==(const TObjetCourbe&) const = default;
 };
 
+// The curve's object for a catalogue entry: the entry itself, which the
+// curve places as the night planner does (a body along the night), and the
+// local coordinates inputs of the night's evening, whose star it replaces.
+TObjetCourbe ObjetDuCatalogue(const astro::TObjet& objet, int annee, int mois, int jour);
+
 // The most objects drawn together.
 inline constexpr int ObjetsAuPlus = 8;
 

@@ -56,6 +56,35 @@ const PageAide Courbe{
     "courbe ; « Enregistrer l'image… » l'écrit en PNG ou en SVG ; le menu « Fenêtre » la ramène au "
     "premier plan.</p>"};
 
+const PageAide Phenomenes{
+    "aidePhenomenes", "Phénomènes", "Phénomènes :",
+    {" - Calendrier du ciel : phases, saisons, planètes, rapprochements, éclipses…",
+     "   (menu « Phénomènes » ; Alt+M le mois, Alt+L la liste, Entrée)"},
+    "<p>La fenêtre <b>Phénomènes</b> donne le calendrier du ciel pour le lieu courant : phases de la "
+    "Lune, périgées et apogées, équinoxes et solstices, oppositions, conjonctions et plus grandes "
+    "élongations des planètes, rapprochements, occultations, éclipses et essaims d'étoiles filantes, "
+    "chacun à son heure légale, avec la hauteur du premier astre et s'il est visible d'ici.</p>"
+    "<p><b>Pour l'ouvrir :</b> la commande « Phénomènes » de la barre de menus (Alt, les flèches "
+    "jusqu'à « Phénomènes », puis Entrée).</p>"
+    "<p><b>Au clavier :</b></p><ul>"
+    "<li>Alt+M montre le mois, Alt+L la liste.</li>"
+    "<li>Dans le mois, les flèches changent de jour (Haut et Bas d'une semaine), Début et Fin vont au "
+    "premier et au dernier jour, Page préc. et Page suiv. au mois précédent et au mois suivant ; le "
+    "lecteur d'écran lit le jour choisi, la phase de la Lune et ses événements, que « Jour choisi » "
+    "(Alt+J) répète en texte. Entrée ouvre l'événement du jour.</li>"
+    "<li>La liste couvre par défaut le mois affiché : Alt+D et Alt+A mènent aux dates « Du » et "
+    "« au » (dix ans au plus, de 1900 à 2100), Alt+V ne garde que les événements visibles d'ici, les cases des types choisissent les "
+    "genres d'événements.</li>"
+    "<li>Dans la liste, Entrée ouvre la hauteur au cours de la nuit des astres de l'événement ; pour "
+    "une éclipse, l'image de l'éclipse vue du lieu à son maximum, avec les heures des contacts "
+    "(Échap la ferme).</li>"
+    "<li>Ctrl+1 à Ctrl+9 trient la liste sur la première à la neuvième colonne, une seconde fois dans "
+    "l'autre sens ; Maj+F10 ou la touche Menu ouvre le menu « Trier par ».</li>"
+    "<li>« Exporter en iCalendar… » (Alt+I) écrit les événements de la liste pour un agenda, "
+    "« Exporter en CSV… » (Alt+C) comme la commande <i>orvalis-calcul phenomenes</i>.</li>"
+    "<li>F9 ou Ctrl+Entrée (Édition › Calculer) refait le calcul pour le lieu courant s'il a "
+    "changé.</li></ul>"};
+
 namespace {
 
 const PageAide Autres[] = {

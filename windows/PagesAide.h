@@ -10,6 +10,7 @@ struct PageAide;
 namespace aides {
 extern const PageAide Soir;
 extern const PageAide Courbe;
+extern const PageAide Phenomenes;
 // The object boxes, the list of places, the horizon and the year window.
 std::span<const PageAide> DansLesFenetres();
 } // namespace aides

@@ -9,6 +9,7 @@
 #include "windows/FormJulCal.h"
 #include "windows/FormPhEto.h"
 #include "windows/FormPho.h"
+#include "windows/FormPhenomenes.h"
 #include "windows/FormPre.h"
 #include "windows/FormSep.h"
 #include "windows/FormSoir.h"
@@ -69,6 +70,9 @@ constexpr DescriptionFenetre Table[] = {
      .conseil = &conseils::Poses},
     {.numero = 14, .classe = Classe<TFormSoir>(), .titreMenu = "Ce soir", .action = "soir", .image = "ce-soir",
      .premiereLigne = "La fenêtre Ce soir existe déjà", .secondeLigne = VoirMenu, .aide = &aides::Soir},
+    {.numero = 15, .classe = Classe<TFormPhenomenes>(), .titreMenu = "Phénomènes", .action = "phenomenes",
+     .image = "phenomenes", .premiereLigne = "La fenêtre Phénomènes existe déjà", .secondeLigne = VoirMenu,
+     .aide = &aides::Phenomenes},
     // Opened by the local coordinates window's "Courbe…" button.
     {.numero = 13, .classe = Classe<TFormCourbe>(), .image = "courbe-nuit",
      .premiereLigne = "La fenêtre Hauteur au cours de la nuit existe déjà", .secondeLigne = VoirMenuBis,

@@ -10,8 +10,9 @@ a dialog without the dialog role or a title, a dialog that Escape does not
 close, a control of the site dialogs that Tab never reaches, a help page
 that the keyboard cannot open or a reader cannot read, a window
 whose "Calcul" the keyboard cannot run, an object box that the
-keyboard cannot reach or choose with, and a table whose headers or cells
-say nothing or whose rows the keyboard cannot put into "Ma liste".
+keyboard cannot reach or choose with, a table whose headers or cells
+say nothing or whose rows the keyboard cannot put into "Ma liste", and a
+month of the calendar whose chosen day a reader cannot follow.
 
     lecteur.py PROGRAM
 """
@@ -743,6 +744,45 @@ def annee(p):
     echap(ou, p, titre)
 
 
+def phenomenes(p):
+    """Phénomènes: its tree, the month's grid read by its description (the
+    chosen day) that the Right arrow changes, the day's text following it,
+    then Alt+L to the list's table, its headers and first row."""
+    ou = "Phénomènes"
+    etape(ou)
+    p.commande("Phénomènes")
+    fenetre = p.fenetre("Phénomènes")
+    if not fenetre:
+        faute(ou, "not opened by its menu command")
+        return
+    verifier_arbre(ou, fenetre)
+    verifier_resultats(ou, fenetre, ["Événements du jour"])
+    grille = next((o for o in descendants(fenetre) if o.name.startswith("Jours du mois, ")), None)
+    if grille is None:
+        faute(ou, "no month grid named 'Jours du mois, …'")
+        return
+    jour = resultat(fenetre, "Événements du jour")
+    avant = grille.description
+    if " : Lune " not in avant:
+        faute(ou, f"the grid's description does not read the chosen day and its Moon: {avant!r}")
+    if not donner_focus(grille):
+        faute(ou, "the month grid does not take the focus")
+        return
+    touches("Right")
+    if not attendre(lambda: grille.description != avant):
+        faute(ou, "the Right arrow does not change the day a reader is given")
+    elif texte(jour) != grille.description:
+        faute(ou, f"'Événements du jour' reads {texte(jour)!r}, the grid {grille.description!r}")
+    touches("alt+l")
+    table = attendre(lambda: nomme(fenetre, "Événements", "table"))
+    if table is None:
+        faute(ou, "Alt+L shows no table named 'Événements'")
+        return
+    premiere = verifier_table(ou, table, ["Date", "Heure", "Type", "Visible"])
+    if premiere.get("Visible") not in ("oui", "non"):
+        faute(ou, f"the first row's visibility is read {premiere.get('Visible')!r}")
+
+
 def main():
     p = Programme(sys.argv[1])
     try:
@@ -754,6 +794,7 @@ def main():
         poses(p)
         annee(p)
         soir(p)
+        phenomenes(p)
     finally:
         p.finir()
     if FAUTES:

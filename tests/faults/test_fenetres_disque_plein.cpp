@@ -1,6 +1,6 @@
 // A full disk under the windows' files, simulated through the writer's hook
-// and real on a small tmpfs: Ma liste, the year's picture and Ce soir's
-// export each say "Ne peut écrire dans <path> : disque plein", claim
+// and real on a small tmpfs: Ma liste, the year's picture, Ce soir's export
+// and the calendar's iCalendar and CSV exports each say "Ne peut écrire dans <path> : disque plein", claim
 // nothing they did not write and leave the old file byte for byte, with no
 // temporary file.
 #include "Application.h"
@@ -14,6 +14,7 @@
 #include "state/Parametres.h"
 #include "windows/ChoixObjet.h"
 #include "windows/FormAnnee.h"
+#include "windows/FormPhenomenes.h"
 #include "windows/FormSoir.h"
 #include "windows/ListeSoir.h"
 #include "windows/Registre.h"
@@ -168,6 +169,20 @@ TEST_P(FenetresDisquePlein, TonightExportKeepsTheOldFile)
     EXPECT_FALSE(soir.Exporter(QFile::decodeName((racine_ / "soir.csv").c_str())));
     EXPECT_EQ(messages_.textes, std::vector<std::string>{Message("soir.csv")});
     VerifierDossier({{"soir.csv", ancienne}});
+}
+
+// The calendar's two exports over earlier ones.
+TEST_P(FenetresDisquePlein, CalendarExportsKeepTheOldFiles)
+{
+    TFormPhenomenes fenetre(DescriptionDe<TFormPhenomenes>());
+    const std::string ancienne = "an earlier export\r\n";
+    for (const char* nom : {"ciel.ics", "ciel.csv"}) Ecrire(racine_ / nom, ancienne);
+    RemplirDisque();
+
+    EXPECT_FALSE(fenetre.ExporterICalendar(QFile::decodeName((racine_ / "ciel.ics").c_str())));
+    EXPECT_FALSE(fenetre.ExporterCsv(QFile::decodeName((racine_ / "ciel.csv").c_str())));
+    EXPECT_EQ(messages_.textes, (std::vector<std::string>{Message("ciel.ics"), Message("ciel.csv")}));
+    VerifierDossier({{"ciel.ics", ancienne}, {"ciel.csv", ancienne}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Disques, FenetresDisquePlein, ::testing::Values(Disque::Crochet, Disque::Tmpfs),

@@ -16,12 +16,14 @@
 #include "sites/NouLieu.h"
 #include "windows/FormAnnee.h"
 #include "windows/FormAzt.h"
+#include "windows/FormPhenomenes.h"
 #include "windows/FormSoir.h"
 #include "windows/ListeSoir.h"
 #include "windows/Registre.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -217,10 +220,14 @@ protected:
         Traiter();
         annee_ = soir_->findChild<TFormAnnee*>();
         ASSERT_NE(annee_, nullptr);
+        phenomenesCadre_ = Programme().Ouvrir(NumeroDe<TFormPhenomenes>());
+        ASSERT_NE(phenomenesCadre_, nullptr);
+        phenomenes_ = static_cast<TFormPhenomenes*>(phenomenesCadre_->widget());
     }
     void TearDown() override
     {
         delete annee_;
+        Programme().Fermer(phenomenesCadre_);
         Programme().Fermer(soirCadre_);
         Programme().Fermer(azt_);
         Programme().OublierMessages();
@@ -230,6 +237,8 @@ protected:
     QMdiSubWindow* soirCadre_ = nullptr;
     TFormSoir* soir_ = nullptr;
     TFormAnnee* annee_ = nullptr;
+    QMdiSubWindow* phenomenesCadre_ = nullptr;
+    TFormPhenomenes* phenomenes_ = nullptr;
 };
 
 // Each key a page names is the one the window gives: the page's words,
@@ -257,6 +266,15 @@ TEST_F(Touches, PagesNameTheKeysTheWindowsGive)
         {"aideAnnee", "Alt+V", [&] { return Mnemonique(soir_->AnneeBtn->text()); }},
         {"aideAnnee", "Alt+H", [&] { return Mnemonique(libelle(annee_, "MoisLibelle")); }},
         {"aideAnnee", "Alt+E", [&] { return Mnemonique(annee_->EnregistrerBtn->text()); }},
+        {"aidePhenomenes", "Alt+M", [&] { return Mnemonique(phenomenes_->Vues->tabText(0)); }},
+        {"aidePhenomenes", "Alt+L", [&] { return Mnemonique(phenomenes_->Vues->tabText(1)); }},
+        {"aidePhenomenes", "Alt+J", [&] { return Mnemonique(libelle(phenomenes_, "JourLibelle")); }},
+        {"aidePhenomenes", "Alt+D", [&] { return Mnemonique(libelle(phenomenes_, "DuLibelle")); }},
+        {"aidePhenomenes", "Alt+A", [&] { return Mnemonique(libelle(phenomenes_, "AuLibelle")); }},
+        {"aidePhenomenes", "Alt+V", [&] { return Mnemonique(phenomenes_->VisiblesBox->text()); }},
+        {"aidePhenomenes", "Alt+I", [&] { return Mnemonique(phenomenes_->IcsBtn->text()); }},
+        {"aidePhenomenes", "Alt+C", [&] { return Mnemonique(phenomenes_->CsvBtn->text()); }},
+        {"aidePhenomenes", "F9", [&] { return EnFrancais(calculer->shortcuts().value(2)); }},
         {"aideCourbe", "Courbe…", [&] { return static_cast<TFormAzt*>(azt_->widget())->CourbeBtn->text(); }},
         {"aideObjets", "Alt+N", [&] { return Mnemonique(static_cast<TFormAzt*>(azt_->widget())->LabelObjet->text()); }},
         {"aideLieux", "Alt+R", [&] { return Mnemonique(NouLieu->Recherche->LabelRecherche->text()); }},

@@ -4,10 +4,13 @@
 // and the local horizon's ground over it (the line itself or its dark
 // casing), and against its casing; the year's grey of a night without
 // time against the palest blue and the page, each cell's outline against
-// the page.
+// the page; the calendar's Moon, events and borders on its white cells, and
+// the eclipse's discs, outlines and words on its sky.
 #include "tests/layout/Communs.h"
 
 #include "windows/DessinAnnee.h"
+#include "windows/DessinEclipse.h"
+#include "windows/MoisPhenomenes.h"
 #include "windows/courbe/Couleurs.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +72,31 @@ TEST(Contraste, TheYearsCellsShowOnThePage)
     EXPECT_GE(Contraste(aucune, pale), 3.0) << aucune.name().toStdString() << " " << pale.name().toStdString();
     EXPECT_GE(Contraste(aucune, QColor(annee::Page)), 3.0);
     EXPECT_GE(Contraste(QColor(annee::ContourCellule), QColor(annee::Page)), 3.0);
+}
+
+// A text at 4.5:1, a drawn shape at 3:1.
+TEST(Contraste, TheCalendarsDrawingsShow)
+{
+    struct Cas {
+        const char* nom;
+        QRgb couleur, fond;
+        double minimum;
+    };
+    namespace m = mois::couleurs;
+    namespace e = eclipse::couleurs;
+    const QRgb blanc = qRgb(255, 255, 255);
+    const Cas cas[] = {
+        {"event not visible", m::Invisible, blanc, 4.5},
+        {"cell border", m::Bord, blanc, 3},
+        {"Sun on the sky", e::Soleil, e::Ciel, 3},
+        {"Moon before the Sun", e::LuneSombre, e::Soleil, 3},
+        {"Moon's outline on the sky", e::Contour, e::Ciel, 3},
+        {"Moon's outline on the dark Moon", e::Contour, e::LuneSombre, 3},
+        {"full Moon on the sky", e::LuneClaire, e::Ciel, 3},
+        {"words on the sky", e::Texte, e::Ciel, 4.5},
+    };
+    for (const Cas& c : cas)
+        EXPECT_GE(Contraste(QColor(c.couleur), QColor(c.fond)), c.minimum) << c.nom;
 }
 
 } // namespace

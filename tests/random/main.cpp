@@ -13,6 +13,7 @@
 #include "tools/session/Seance.h"
 
 #include "windows/FormDap.h"
+#include "windows/FormPhenomenes.h"
 #include "windows/FormSoir.h"
 #include "windows/Registre.h"
 
@@ -29,8 +30,9 @@ namespace {
 
 constexpr unsigned Graine = 20261222;
 constexpr long CalculsParFenetre = 3000;
-// Each calculation of "Ce soir" computes the night of the whole catalogue
-// (a hundred times a field calculation): fewer of them, the same fields.
+// Each calculation of "Ce soir" computes the night of the whole catalogue,
+// and of "Phénomènes" a month of the calendar (a hundred times a field
+// calculation): fewer of them, the same fields.
 constexpr long CalculsDuPlanificateur = 200;
 constexpr long CalculsParOuvertureDuDialogue = 40;
 
@@ -106,7 +108,8 @@ long Essayer(int n)
         return 1;
     }
     SeanceAleatoire seance(fenetre, QString::fromUtf8(classe), Graine + unsigned(n));
-    seance.Calculer(n == NumeroDe<TFormSoir>() ? CalculsDuPlanificateur : CalculsParFenetre);
+    const bool lent = n == NumeroDe<TFormSoir>() || n == NumeroDe<TFormPhenomenes>();
+    seance.Calculer(lent ? CalculsDuPlanificateur : CalculsParFenetre);
     // The dialog works from the window's last resulting focal length: one
     // more calculation of the window before each showing.
     if (auto* bouton = fenetre->findChild<platform::Button*>(QStringLiteral("DABtn")))
