@@ -1,0 +1,63 @@
+// The user's instruments (telescopes and lenses, eyepieces, cameras,
+// Barlows and reducers), kept in instruments.ini beside the settings file,
+// written by the one writer of files and read back whole, shared under the
+// file's lock by two running programs. Texts are UTF-8.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TTelescope {
+    std::string nom;
+    double focale = 0;    // mm
+    double diametre = 0;  // mm, the aperture
+    bool operator==(const TTelescope&) const = default;
+};
+
+struct TOculaire {
+    std::string nom;
+    double focale = 0;         // mm
+    double champApparent = 0;  // degrees
+    bool operator==(const TOculaire&) const = default;
+};
+
+struct TCamera {
+    std::string nom;
+    double largeur = 0, hauteur = 0;  // sensor, mm
+    double pixel = 0;                 // µm
+    int pixelsLargeur = 0, pixelsHauteur = 0;
+    bool operator==(const TCamera&) const = default;
+};
+
+struct TMultiplicateur {  // a Barlow (factor > 1) or a reducer (< 1)
+    std::string nom;
+    double facteur = 1;
+    bool operator==(const TMultiplicateur&) const = default;
+};
+
+struct TInstruments {
+    std::vector<TTelescope> telescopes;
+    std::vector<TOculaire> oculaires;
+    std::vector<TCamera> cameras;
+    std::vector<TMultiplicateur> multiplicateurs;
+    bool operator==(const TInstruments&) const = default;
+};
+
+// The path of instruments.ini: beside the settings file.
+std::string CheminInstruments();
+
+// The instruments as the file holds them now (empty lists when there is
+// no file); the lines refused, if any, as French messages in avertissements.
+TInstruments LireInstruments(std::vector<std::string>* avertissements = nullptr);
+
+// Applies changer to the instruments read again under the file's lock and
+// writes the result; empty, or the French reason of a failure (the file
+// is then as it was).
+std::string ModifierInstruments(const std::function<void(TInstruments&)>& changer);
+
+// The instrument of that name, if any.
+std::optional<TTelescope> TelescopeNomme(const TInstruments& instruments, const std::string& nom);
+std::optional<TOculaire> OculaireNomme(const TInstruments& instruments, const std::string& nom);
+std::optional<TCamera> CameraNommee(const TInstruments& instruments, const std::string& nom);
