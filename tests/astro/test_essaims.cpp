@@ -91,7 +91,8 @@ TEST(Essaims, RadiantsHighestAltitudeInTheDarkHoursOfThePeaksNight)
             return std::string(p.Code) == ref.Code && p.Annee == ref.Annee;
         });
         ASSERT_NE(pics, std::end(references::PicsEssaims));
-        const TEvenement* pic = Pic(Essaims(Catalogue(), pics->JJTT - 2, pics->JJTT + 2, site), EssaimDeCode(ref.Code));
+        const TEvenements evenements = Essaims(Catalogue(), pics->JJTT - 2, pics->JJTT + 2, site);
+        const TEvenement* pic = Pic(evenements, EssaimDeCode(ref.Code));
         ASSERT_NE(pic, nullptr);
         if (std::isnan(ref.Hauteur))
             EXPECT_TRUE(std::isnan(pic->HauteurRadiant)) << pic->HauteurRadiant;
