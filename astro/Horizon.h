@@ -62,6 +62,16 @@ public:
     //   edge    {-90, -90} for an empty profile
     std::pair<double, double> Extremes(double Debut, double Largeur) const;
 
+    // Pente(debut, largeur): the steepest of the segments between vertices
+    // over the azimuths from debut to debut + largeur degrees, degrees of
+    // altitude a degree of azimuth.
+    //   takes   as Extremes
+    //   gives   at least the steepest segment the arc touches, at most
+    //           Pente(); Pente() from 360° and for an arc across the north
+    //           that nearly closes the turn
+    //   edge    0 for a profile of fewer than two points
+    double Pente(double Debut, double Largeur) const;
+
     // Hauteur(azimut): THorizon::Hauteur, the same number, the vertices
     // around found from the grid below.
     double Hauteur(double Azimut) const;
@@ -83,6 +93,9 @@ private:
     std::vector<std::size_t> grille_;
     // table_[k][i]: the extremes of the 2^k vertices from i.
     std::vector<std::vector<std::pair<double, double>>> table_;
+    // pentes_[k][i]: the steepest of the 2^k segments from the ith (from
+    // vertex i to the next, the last across the north to the first).
+    std::vector<std::vector<double>> pentes_;
     double bas_ = -90, haut_ = -90, pente_ = 0;
 };
 
