@@ -149,24 +149,13 @@ TEnveloppeHorizon::TEnveloppeHorizon(const THorizon& Horizon) : horizon_(Horizon
     if (n == 0)
         return;
     std::vector<std::pair<double, double>> base(n);
-    std::vector<double> pentes(n, 0.0);
     for (std::size_t i = 0; i < n; ++i) {
         azimuts_.push_back(p[i].Azimut);
         base[i] = {p[i].Hauteur, p[i].Hauteur};
         const std::size_t j = i + 1 < n ? i + 1 : 0;
         const double largeur = j ? p[j].Azimut - p[i].Azimut : p[0].Azimut + 360 - p[i].Azimut;
         if (n > 1)
-            pentes[i] = std::abs(p[j].Hauteur - p[i].Hauteur) / largeur;
-        pente_ = std::max(pente_, pentes[i]);
-    }
-    pentes_.push_back(std::move(pentes));
-    for (std::size_t k = 1; (std::size_t(1) << k) <= n; ++k) {
-        const std::vector<double>& avant = pentes_.back();
-        const std::size_t demi = std::size_t(1) << (k - 1);
-        std::vector<double> niveau(n - 2 * demi + 1);
-        for (std::size_t i = 0; i < niveau.size(); ++i)
-            niveau[i] = std::max(avant[i], avant[i + demi]);
-        pentes_.push_back(std::move(niveau));
+            pente_ = std::max(pente_, std::abs(p[j].Hauteur - p[i].Hauteur) / largeur);
     }
     table_.push_back(std::move(base));
     for (std::size_t k = 1; (std::size_t(1) << k) <= n; ++k) {
@@ -259,33 +248,6 @@ std::pair<double, double> TEnveloppeHorizon::Extremes(double Debut, double Large
         if (j > 0) ajouter(0, j - 1);
     }
     return e;
-}
-
-double TEnveloppeHorizon::Pente(double Debut, double Largeur) const
-{
-    const std::size_t n = azimuts_.size();
-    if (n < 2) return 0;
-    if (Largeur >= 360) return pente_;
-    double a = Reste360(Debut);
-    if (a < 0) a += 360;
-    const double b = a + Largeur;
-    // From the segment that holds the start (the one ending at the first
-    // vertex at or after it) to the one that holds the end (the one from
-    // the last vertex at or before it).
-    const std::size_t premier = (Premier(a) + n - 1) % n;
-    const std::size_t dernier = (Chercher(b < 360 ? b : b - 360, true) + n - 1) % n;
-    const auto entre = [&](std::size_t i, std::size_t j) {
-        const std::size_t k = std::size_t(std::bit_width(j - i + 1) - 1);
-        return std::max(pentes_[k][i], pentes_[k][j + 1 - (std::size_t(1) << k)]);
-    };
-    // One segment at both ends: the arc within it, or round the whole turn
-    // back into it past every vertex.
-    const bool sommets = b < 360 ? Chercher(b, true) > Premier(a) : Premier(a) < n || Chercher(b - 360, true) > 0;
-    if (premier == dernier)
-        return sommets ? pente_ : pentes_[0][premier];
-    if (premier < dernier)
-        return b < 360 ? entre(premier, dernier) : pente_;
-    return std::max(entre(premier, n - 1), entre(0, dernier));
 }
 
 TLectureHorizon LireCleHorizon(std::string_view Texte)

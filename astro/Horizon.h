@@ -35,9 +35,8 @@ struct THorizon {
 };
 
 // A profile prepared once for the night's scans: its lowest and highest
-// altitudes and its steepest segment over any arc of azimuth, and the
-// vertices an arc holds, without going through every point: sparse tables
-// of the points' altitudes and of the segments' slopes (each
+// altitudes over any arc of azimuth, and the vertices an arc holds, without
+// going through every point: a sparse table of the points' altitudes (each
 // query two overlapping runs of a power of two points; Bender and
 // Farach-Colton, LATIN 2000), the arc's end vertices found from a fixed
 // azimuth grid.
@@ -63,16 +62,6 @@ public:
     //   edge    {-90, -90} for an empty profile
     std::pair<double, double> Extremes(double Debut, double Largeur) const;
 
-    // Pente(debut, largeur): the steepest of the segments between vertices
-    // over the azimuths from debut to debut + largeur degrees, degrees of
-    // altitude a degree of azimuth.
-    //   takes   as Extremes
-    //   gives   at least the steepest segment the arc touches, at most
-    //           Pente(); Pente() from 360° and for an arc across the north
-    //           that nearly closes the turn
-    //   edge    0 for a profile of fewer than two points
-    double Pente(double Debut, double Largeur) const;
-
     // Hauteur(azimut): THorizon::Hauteur, the same number, the vertices
     // around found from the grid below.
     double Hauteur(double Azimut) const;
@@ -94,9 +83,6 @@ private:
     std::vector<std::size_t> grille_;
     // table_[k][i]: the extremes of the 2^k vertices from i.
     std::vector<std::vector<std::pair<double, double>>> table_;
-    // pentes_[k][i]: the steepest of the 2^k segments from the ith (from
-    // vertex i to the next, the last across the north to the first).
-    std::vector<std::vector<double>> pentes_;
     double bas_ = -90, haut_ = -90, pente_ = 0;
 };
 

@@ -17,10 +17,6 @@ using namespace balayage;
 
 // A margin on the azimuths a piece sweeps, degrees, for rounding.
 constexpr double MargeAzimut = 0.01;
-// The Earth's rotation, degrees a UT day; the altitude above which the
-// azimuth's speed is left unbounded, degrees.
-constexpr double RotationDegres = Rotation / Degre;
-constexpr double HauteurDeVitesse = 85;
 // How near an end of its step a vertex counts as at that end (a fraction).
 constexpr double FractionAuBout = 1e-4;
 // The rounding of an altitude at a piece's end, degrees.
@@ -90,8 +86,7 @@ public:
         : cercle_(ciel, place), enveloppe_(ciel.Enveloppe()), minimum_(minimum), connue_(connue),
           tourne_(std::abs(place.Declinaison) < std::abs(ciel.Site().Latitude)),
           sens_(ciel.Site().Latitude >= 0 ? 1 : -1),
-          sommet_(std::max(minimum, enveloppe_.Haut())), plancher_(std::max(minimum, enveloppe_.Bas())),
-          sinLat_(std::abs(std::sin(ciel.Site().Latitude))), cosLat_(std::cos(ciel.Site().Latitude))
+          sommet_(std::max(minimum, enveloppe_.Haut())), plancher_(std::max(minimum, enveloppe_.Bas()))
     {
     }
 
@@ -163,22 +158,8 @@ private:
             depart = tour >= 0 ? a.azimut : b.azimut;
             largeur = std::abs(tour);
         }
-        depart -= MargeAzimut;
-        largeur += 2 * MargeAzimut;
-        const auto [profilBas, profilHaut] = enveloppe_.Extremes(depart, largeur);
-        if (vu ? bas >= std::max(minimum_, profilHaut) : haut < std::max(minimum_, profilBas))
-            return true;
-        // The margin moves no faster than the altitude, rotation cos(latitude)
-        // at most, and the profile behind it, its steepest segment there
-        // times the azimuth's speed, rotation (|sin latitude| + cos latitude
-        // |tan h|) at most (h the farther from the horizon of the ends').
-        const double h = std::max(std::abs(a.hauteur), std::abs(b.hauteur));
-        if (h > HauteurDeVitesse)
-            return false;
-        const double vitesse =
-            RotationDegres * (cosLat_ + enveloppe_.Pente(depart, largeur) *
-                                            (sinLat_ + cosLat_ * std::tan(h * Degre)));
-        return std::abs(a.marge + b.marge) > vitesse * (b.t - a.t);
+        const auto [profilBas, profilHaut] = enveloppe_.Extremes(depart - MargeAzimut, largeur + 2 * MargeAzimut);
+        return vu ? bas >= std::max(minimum_, profilHaut) : haut < std::max(minimum_, profilBas);
     }
 
     // The fraction of the way at which to place a node at a vertex: the
@@ -239,7 +220,6 @@ private:
     bool tourne_;
     int sens_;
     double sommet_, plancher_;
-    double sinLat_, cosLat_;
     TEtendues* r_ = nullptr;
     TNoeud n0_{};
     TBord ouverture_{};

@@ -110,56 +110,7 @@ std::pair<double, double> ExtremesParTous(const astro::THorizon& h, double debut
     return {bas, haut};
 }
 
-// The steepest segment an arc touches, the slow way: every segment (the
-// last across the north) whose azimuths, counted from the arc's start,
-// meet the arc.
-double PenteParTous(const astro::THorizon& h, double debut, double largeur)
-{
-    const std::size_t n = h.Points.size();
-    double pente = 0;
-    for (std::size_t k = 0; n > 1 && k < n; ++k) {
-        const astro::TPointHorizon& p = h.Points[k];
-        const astro::TPointHorizon& q = h.Points[(k + 1) % n];
-        const double etendue = k + 1 < n ? q.Azimut - p.Azimut : q.Azimut + 360 - p.Azimut;
-        const double x = p.Azimut - debut - 360 * std::floor((p.Azimut - debut) / 360);
-        if (x <= largeur || x + etendue >= 360 || largeur >= 360)
-            pente = std::max(pente, std::abs(q.Hauteur - p.Hauteur) / etendue);
-    }
-    return pente;
-}
-
 } // namespace
-
-// The steepest segment over an arc: at least that of every segment the arc
-// touches, at most the whole profile's, that one segment's for an arc
-// between two vertices, the whole profile's for an arc that goes round
-// back into the segment it starts in.
-TEST(Horizon, PenteCommeTousLesSegments)
-{
-    const astro::THorizon profils[] = {
-        LireCleHorizon("90:5 0:10 180:20 270:0").Horizon, LireCleHorizon("100:0 200:30").Horizon,
-        LireCleHorizon("10:0 20:40 350:5").Horizon,       Dentele(360),
-        Dentele(1000),                                    Dentele(3600),
-    };
-    const double arcs[][2] = {{350, 20}, {-10, 20}, {0, 0.1},     {90, 0},     {89.99, 0.02}, {200, 359.9},
-                              {10, 360}, {0.05, 0.2}, {359.9, 0.2}, {123.4, 56.7}, {270, 90},     {715, 10},
-                              {5, 350},  {355, 359}, {15, 350},   {25, 300}};
-    for (const astro::THorizon& h : profils) {
-        const astro::TEnveloppeHorizon e(h);
-        for (const auto& [debut, largeur] : arcs) {
-            const double vu = e.Pente(debut, largeur);
-            EXPECT_GE(vu, PenteParTous(h, debut, largeur)) << h.Points.size() << " points, " << debut << " " << largeur;
-            EXPECT_LE(vu, e.Pente()) << h.Points.size() << " points, " << debut << " " << largeur;
-        }
-    }
-    const astro::TEnveloppeHorizon trois(LireCleHorizon("10:0 20:40 350:5").Horizon);
-    EXPECT_DOUBLE_EQ(trois.Pente(12, 5), 4);            // within 10° to 20°
-    EXPECT_DOUBLE_EQ(trois.Pente(352, 10), 0.25);       // across the north, 350° to 10°
-    EXPECT_DOUBLE_EQ(trois.Pente(355, 350), 4);  // from 350°-10° round into it again: every segment
-    EXPECT_DOUBLE_EQ(trois.Pente(5, 350), 4);
-    EXPECT_DOUBLE_EQ(trois.Pente(25, 300), 35.0 / 330);  // within 20° to 350°
-    EXPECT_EQ(astro::TEnveloppeHorizon(LireCleHorizon("42:12.5").Horizon).Pente(0, 360), 0);
-}
 
 // The prepared profile's extremes over arcs (across the north, a point
 // alone, the whole turn, arcs between two vertices, ending on one) and its
