@@ -178,8 +178,9 @@ private:
 
     // From a (the last node passed) to b: settled whole, else halved (in
     // time while longer than PasProfil or turning more than TourMaximal,
-    // then at the middle vertex the azimuth passes, then where the profile
-    // crosses the minimum) until the margin is smooth between two nodes.
+    // then at the middle vertex the azimuth passes where the profile bends,
+    // then where it crosses the minimum) until the margin is smooth between
+    // two nodes.
     void Passer(const TNoeud& a, const TNoeud& b)
     {
         const double duree = b.t - a.t;
@@ -190,21 +191,20 @@ private:
             Suivant(b);
             return;
         }
-        double t;
-        if (duree > PasProfil || std::abs(Enroule(b.azimut - a.azimut)) > TourMaximal)
+        const double tour = Enroule(b.azimut - a.azimut);
+        double t = NAN;
+        if (duree > PasProfil || std::abs(tour) > TourMaximal)
             t = a.t + duree / 2;
-        else {
+        else if (!enveloppe_.Droit(tour >= 0 ? a.azimut : b.azimut, std::abs(tour))) {
+            // (Vertices on one straight line, a straight stretch of horizon
+            // sampled point by point, bend nothing: none is placed.)
             const TSommetsPasses sommets(enveloppe_, a.azimut, b.azimut);
             if (sommets.Nombre() > 0)
                 t = a.t + Sommet(sommets) * duree;
-            else if ((a.profil - minimum_) * (b.profil - minimum_) < 0)
-                t = a.t + (minimum_ - a.profil) / (b.profil - a.profil) * duree;
-            else {
-                Suivant(b);
-                return;
-            }
         }
-        if (!(a.t < t && t < b.t)) {
+        if (std::isnan(t) && (a.profil - minimum_) * (b.profil - minimum_) < 0)
+            t = a.t + (minimum_ - a.profil) / (b.profil - a.profil) * duree;
+        if (!(a.t < t && t < b.t)) {  // NaN too: smooth from a to b
             Suivant(b);
             return;
         }
