@@ -35,8 +35,9 @@ struct THorizon {
 };
 
 // A profile prepared once for the night's scans: its lowest and highest
-// altitudes over any arc of azimuth, and the vertices an arc holds, without
-// going through every point: a sparse table of the points' altitudes (each
+// altitudes over any arc of azimuth, whether it is straight there, and the
+// vertices an arc holds, without going through every point: sparse tables
+// of the points' altitudes and of the bends at the points (each
 // query two overlapping runs of a power of two points; Bender and
 // Farach-Colton, LATIN 2000), the arc's end vertices found from a fixed
 // azimuth grid.
