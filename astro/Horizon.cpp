@@ -167,6 +167,25 @@ TEnveloppeHorizon::TEnveloppeHorizon(const THorizon& Horizon) : horizon_(Horizon
                          std::max(avant[i].second, avant[i + demi].second)};
         table_.push_back(std::move(niveau));
     }
+    // The change of slope at each vertex, from the segment that ends there
+    // to the one that starts there.
+    std::vector<double> pentes(n), coudes(n, 0.0);
+    for (std::size_t i = 0; n > 1 && i < n; ++i) {
+        const std::size_t j = i + 1 < n ? i + 1 : 0;
+        const double largeur = j ? p[j].Azimut - p[i].Azimut : p[0].Azimut + 360 - p[i].Azimut;
+        pentes[i] = (p[j].Hauteur - p[i].Hauteur) / largeur;
+    }
+    for (std::size_t i = 0; n > 1 && i < n; ++i)
+        coudes[i] = std::abs(pentes[i] - pentes[i ? i - 1 : n - 1]);
+    coudes_.push_back(std::move(coudes));
+    for (std::size_t k = 1; (std::size_t(1) << k) <= n; ++k) {
+        const std::vector<double>& avant = coudes_.back();
+        const std::size_t demi = std::size_t(1) << (k - 1);
+        std::vector<double> niveau(n - 2 * demi + 1);
+        for (std::size_t i = 0; i < niveau.size(); ++i)
+            niveau[i] = std::max(avant[i], avant[i + demi]);
+        coudes_.push_back(std::move(niveau));
+    }
     std::tie(bas_, haut_) = Entre(0, n - 1);
     grille_.resize(std::clamp<std::size_t>(2 * n, CasesMinimales, CasesMaximales));
     for (std::size_t k = 0; k < grille_.size(); ++k)
@@ -248,6 +267,33 @@ std::pair<double, double> TEnveloppeHorizon::Extremes(double Debut, double Large
         if (j > 0) ajouter(0, j - 1);
     }
     return e;
+}
+
+bool TEnveloppeHorizon::Droit(double Debut, double Largeur) const
+{
+    const std::size_t n = azimuts_.size();
+    if (n < 2) return true;
+    const auto coude = [&](std::size_t i, std::size_t j) {  // the vertices i to j, i <= j < n
+        const std::size_t k = std::size_t(std::bit_width(j - i + 1) - 1);
+        return std::max(coudes_[k][i], coudes_[k][j + 1 - (std::size_t(1) << k)]);
+    };
+    if (Largeur >= 360) return coude(0, n - 1) <= Coude;
+    // The vertices in [debut, debut + largeur], the arc possibly across the
+    // north, as Extremes finds them.
+    double a = Reste360(Debut);
+    if (a < 0) a += 360;
+    const double b = a + Largeur;
+    const std::size_t i = Premier(a);
+    double pire = 0;
+    if (b < 360) {
+        const std::size_t j = Chercher(b, true);
+        if (i < j) pire = coude(i, j - 1);
+    } else {
+        if (i < n) pire = coude(i, n - 1);
+        const std::size_t j = Chercher(b - 360, true);
+        if (j > 0) pire = std::max(pire, coude(0, j - 1));
+    }
+    return pire <= Coude;
 }
 
 TLectureHorizon LireCleHorizon(std::string_view Texte)

@@ -35,8 +35,9 @@ struct THorizon {
 };
 
 // A profile prepared once for the night's scans: its lowest and highest
-// altitudes over any arc of azimuth, and the vertices an arc holds, without
-// going through every point: a sparse table of the points' altitudes (each
+// altitudes over any arc of azimuth, whether it is straight there, and the
+// vertices an arc holds, without going through every point: sparse tables
+// of the points' altitudes and of the bends at the points (each
 // query two overlapping runs of a power of two points; Bender and
 // Farach-Colton, LATIN 2000), the arc's end vertices found from a fixed
 // azimuth grid.
@@ -62,6 +63,16 @@ public:
     //   edge    {-90, -90} for an empty profile
     std::pair<double, double> Extremes(double Debut, double Largeur) const;
 
+    // Droit(debut, largeur): whether the profile is one straight line over
+    // the azimuths from debut to debut + largeur degrees (takes as
+    // Extremes): every vertex there, its ends included, between two
+    // segments of one slope (to Coude degrees a degree of azimuth), as the
+    // points a straight stretch of horizon was sampled at are.
+    //   edge    true for a profile of fewer than two points; false from 360°
+    //           unless every vertex is straight
+    bool Droit(double Debut, double Largeur) const;
+    static constexpr double Coude = 1e-9;
+
     // Hauteur(azimut): THorizon::Hauteur, the same number, the vertices
     // around found from the grid below.
     double Hauteur(double Azimut) const;
@@ -83,6 +94,8 @@ private:
     std::vector<std::size_t> grille_;
     // table_[k][i]: the extremes of the 2^k vertices from i.
     std::vector<std::vector<std::pair<double, double>>> table_;
+    // coudes_[k][i]: the largest change of slope at the 2^k vertices from i.
+    std::vector<std::vector<double>> coudes_;
     double bas_ = -90, haut_ = -90, pente_ = 0;
 };
 

@@ -210,8 +210,11 @@ double Chevauchement(double Debut, double Fin, const TIntervalles& Intervalles);
 //           within the elongation of the meridian) give the profile's
 //           lowest and highest points there; above the highest the object
 //           is seen, below the lowest hidden (closed forms again), and
-//           what lies between is bounded once more, then scanned against
-//           the profile (DessusDuProfil).
+//           what lies between is bounded once more, then followed against
+//           the profile by halving its monotonic pieces
+//           (passages::EtenduesFixes, astro/ProfilFixe.h). The longest
+//           stretch is kept; of stretches within 1 s of the longest's
+//           length (EgaliteDeDurees), the earliest.
 //   edge    an object that never sets above the minimum stands there the
 //           whole night; one that never reaches it has no stretch
 TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Minimum, const TIntervalles& Permis);

@@ -5,6 +5,8 @@
 
 #include "astro/Balayage.h"
 #include "astro/PassagesBords.h"
+#include "astro/ProfilFixe.h"
+#include "astro/SommetsPasses.h"
 #include "astro/Racine.h"
 
 #include <algorithm>
@@ -14,6 +16,8 @@ namespace astro {
 namespace {
 
 using namespace balayage;
+using passages::Enroule;
+using passages::TSommetsPasses;
 
 bool Dans(const TIntervalles& intervalles, double t)
 {
@@ -52,12 +56,9 @@ std::pair<double, bool> PlancherDuProfil(const TEnveloppeHorizon& enveloppe, dou
 }
 
 // The scan against the profile.
-constexpr double Seconde = 1.0 / 86400;
-constexpr double PasProfil = 600 * Seconde;
-constexpr double PasProfilMinimal = 5 * Seconde;
-// The most the azimuth may turn from one node to the next, degrees, so that
-// the vertices between them are placed by a linear interpolation.
-constexpr double TourMaximal = 30;
+using passages::PasProfil;
+using passages::PasProfilMinimal;
+using passages::TourMaximal;
 constexpr double RotationDegres = 360.98564736629;  // degrees a UT day
 // A margin, degrees a day, for a body's own motion and the Moon's parallax.
 constexpr double MargeCorps = 20;
@@ -65,70 +66,6 @@ constexpr double MargeCorps = 20;
 // the azimuth's speed, which bounds the horizon's, grows as tan(altitude).
 constexpr double MonteeDeSaut = 10;
 constexpr double HauteurDeSaut = 80;
-
-// An angle in degrees brought to [-180, 180); std::remainder, exact, cost a
-// third of the scan.
-double Enroule(double x)
-{
-    return x - 360 * std::floor(x / 360 + 0.5);
-}
-
-// Past the arc's end, degrees, for the rounding of its ends.
-constexpr double MargeSommets = 1e-6;
-
-// The profile's vertices that an azimuth turning from a to b the shorter
-// way passes, in the order it passes them, and the fraction of the way at
-// which it passes each: the first and the last found from the profile's
-// grid, those between never listed (a scan step asks for a few of them).
-class TSommetsPasses {
-public:
-    TSommetsPasses(const TEnveloppeHorizon& enveloppe, double a, double b)
-        : enveloppe_(enveloppe), a_(a), tour_(Enroule(b - a)), n_(enveloppe.Points())
-    {
-        if (tour_ == 0 || n_ == 0)
-            return;
-        // From the vertex before the arc's start, against the rounding of
-        // the start, to the last before its end (and the margin).
-        const double depart = tour_ > 0 ? a : b;
-        premier_ = (enveloppe.Premier(depart) + n_ - 1) % n_;
-        const std::size_t apres = enveloppe.Premier(depart + std::abs(tour_) + MargeSommets) % n_;
-        nombre_ = (apres + n_ - premier_) % n_;
-        if (nombre_ == 0)
-            nombre_ = n_;  // every vertex from there round (one alone, or a few all in the arc)
-        // Those at the ends the way does not pass strictly.
-        while (nombre_ > 0 && !Passe(0))
-            Retirer(true);
-        while (nombre_ > 0 && !Passe(nombre_ - 1))
-            Retirer(false);
-    }
-
-    std::size_t Nombre() const { return nombre_; }
-    // The fraction of the way at the kth vertex passed (0 <= k < Nombre()).
-    double Fraction(std::size_t k) const { return Enroule(enveloppe_.Azimut(Indice(k)) - a_) / tour_; }
-
-private:
-    // The kth vertex along the way: eastward from premier_, or westward
-    // from the last.
-    std::size_t Indice(std::size_t k) const
-    {
-        return (tour_ > 0 ? premier_ + k : premier_ + nombre_ - 1 - k) % n_;
-    }
-    bool Passe(std::size_t k) const
-    {
-        const double x = Fraction(k);
-        return x > 0 && x < 1;
-    }
-    void Retirer(bool premier)
-    {
-        if (premier == (tour_ > 0))
-            premier_ = (premier_ + 1) % n_;
-        --nombre_;
-    }
-
-    const TEnveloppeHorizon& enveloppe_;
-    double a_, tour_;
-    std::size_t n_, premier_ = 0, nombre_ = 0;
-};
 
 // The rounds of narrowing a fixed object's stretches before the scan.
 constexpr int Affinages = 2;
@@ -432,16 +369,22 @@ TPassage PassageFixe(const TCielNuit& Ciel, const TPlaceFixe& Place, double Mini
             std::swap(aBalayer, restes);
         }
         // The edges are refined only where the union or the choice of the
-        // longest asks for them: the same stretch, to the bit.
-        const std::function<void(double, double&, double&)> direction = [&](double t, double& h, double& a) {
-            Ciel.HauteurAzimut(Place.Vers, t, h, a);
-        };
-        const auto raffiner = [&](const passages::TBord& b) { return passages::Bord(direction, Minimum, enveloppe, b); };
-        passages::TEtendues etendues = EtenduesDuProfil(aBalayer, direction, Minimum, enveloppe, latitude);
+        // longest asks for them.
+        const auto raffiner = [&](const passages::TBord& b) { return passages::BordFixe(Ciel, Place, Minimum, b); };
+        double connue = 0;
+        for (const TIntervalle& i : vus)
+            connue = std::max(connue, i.Fin - i.Debut);
+        passages::TEtendues etendues = passages::EtenduesFixes(Ciel, Place, transit, aBalayer, Minimum, connue);
         for (const TIntervalle& i : vus)
             etendues.push_back({passages::TBord::Exact(i.Debut), passages::TBord::Exact(i.Fin)});
-        p = PlusLongDansPermis(passages::PlusLongs(passages::Reunion(std::move(etendues), Precision, raffiner), raffiner),
-                               {{debut, fin}});
+        const TIntervalles candidats = Intersection(
+            passages::PlusLongs(passages::Reunion(std::move(etendues), Precision, raffiner), raffiner,
+                                passages::EgaliteDeDurees),
+            {{debut, fin}});
+        if (const TIntervalle* i = passages::PremierDesPlusLongs(candidats, passages::EgaliteDeDurees)) {
+            p.Debut = i->Debut;
+            p.Fin = i->Fin;
+        }
     } else
         p = PlusLongDansPermis(au_dessus(plancher), Permis);
     const double reference = MilieuDeReference(Ciel);

@@ -90,25 +90,46 @@ TEtendues Reunion(TEtendues tous, double marge, const R& raffiner)
     return r;
 }
 
-// PlusLong(etendues, raffiner): the intervals among which the longest of
-// the stretches is, as PlusLong would find it over them all refined: the
-// edges of every stretch that may be as long as the longest surely is
-// refined, the others (surely shorter) left out.
+// PlusLongs(etendues, raffiner[, egalite]): the intervals among which the
+// longest of the stretches is, as PlusLong would find it over them all
+// refined: the edges of every stretch that may be as long as the longest
+// surely is, less egalite (days), refined, the others (surely shorter)
+// left out.
 template <class R>
-TIntervalles PlusLongs(TEtendues etendues, const R& raffiner)
+TIntervalles PlusLongs(TEtendues etendues, const R& raffiner, double egalite = 0)
 {
     double auMoins = -1;
     for (const TEtendue& e : etendues)
         auMoins = std::max(auMoins, e.Fin.t0 - e.Debut.t1);
     TIntervalles r;
     for (TEtendue& e : etendues) {
-        if (e.Fin.t1 - e.Debut.t0 < auMoins)
+        if (e.Fin.t1 - e.Debut.t0 < auMoins - egalite)
             continue;
         Affiner(e.Debut, raffiner);
         Affiner(e.Fin, raffiner);
         r.push_back({e.Debut.t0, e.Fin.t0});
     }
     return r;
+}
+
+// The rule for near ties: of stretches whose lengths come within
+// EgaliteDeDurees of the longest's, the earliest is kept, so that the
+// choice does not hang on the edges' last 0.1 s (which the nodes the scan
+// happens to place decide).
+inline constexpr double EgaliteDeDurees = 1.0 / 86400;  // 1 s
+
+// PremierDesPlusLongs(intervalles, egalite): the earliest interval whose
+// length is at least the longest's less egalite (days); nullptr when none.
+inline const TIntervalle* PremierDesPlusLongs(const TIntervalles& intervalles, double egalite)
+{
+    double plusLong = -1;
+    for (const TIntervalle& i : intervalles)
+        plusLong = std::max(plusLong, i.Fin - i.Debut);
+    const TIntervalle* premier = nullptr;
+    for (const TIntervalle& i : intervalles)
+        if (i.Fin - i.Debut >= plusLong - egalite && (!premier || i.Debut < premier->Debut))
+            premier = &i;
+    return premier;
 }
 
 } // namespace astro::passages

@@ -112,6 +112,31 @@ std::pair<double, double> ExtremesParTous(const astro::THorizon& h, double debut
 
 } // namespace
 
+// Whether the profile is straight over an arc: the points of straight
+// stretches (up from 100° to 200°, down again from 200° round to 100°)
+// sampled every degree; the corners at 100° and 200° bend it, an arc that
+// ends on a corner too, and so does every vertex of a jagged profile.
+TEST(Horizon, DroitEntreLesCoins)
+{
+    astro::THorizon rampe;
+    for (int a = 0; a < 360; ++a)
+        rampe.Points.push_back({double(a), a >= 100 && a <= 200 ? (a - 100) * 0.3 : a > 200 ? 30 - (a - 200) * 30.0 / 260 : 30 - (a + 160) * 30.0 / 260});
+    const astro::TEnveloppeHorizon e(rampe);
+    struct TCas {
+        double debut, largeur;
+        bool droit;
+    };
+    const TCas cas[] = {{120, 50, true},   {100.5, 99, true}, {99.5, 2, false}, {150, 50, false},
+                        {150, 50.5, false}, {210, 170, true},  {350, 20, true},   {-10, 20, true},
+                        {10, 360, false},  {100.2, 0, true},   {200, 0, false},   {300, 170, false}};
+    for (const TCas& c : cas)
+        EXPECT_EQ(e.Droit(c.debut, c.largeur), c.droit) << c.debut << " " << c.largeur;
+    const astro::TEnveloppeHorizon dentele(Dentele(360));
+    EXPECT_FALSE(dentele.Droit(10.5, 1));
+    EXPECT_TRUE(dentele.Droit(10.2, 0.5));  // between two vertices
+    EXPECT_TRUE(astro::TEnveloppeHorizon(LireCleHorizon("42:12.5").Horizon).Droit(0, 360));
+}
+
 // The prepared profile's extremes over arcs (across the north, a point
 // alone, the whole turn, arcs between two vertices, ending on one) and its
 // altitudes, against every point gone through; the altitudes to the bit,

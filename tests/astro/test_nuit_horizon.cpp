@@ -221,6 +221,33 @@ TEST(NuitHorizon, ProfilsDeNombreuxPointsCommeUnBalayage)
     }
 }
 
+// A low object seen for a few minutes past the house's western side at
+// Paris, 30° minimum: its stretch opens where it comes out from behind the
+// profile and closes where it sinks to the minimum, both between the same
+// two vertices, where the margin bends as the profile crosses the
+// minimum; a scan that trusts the margin smooth between vertices lost it.
+TEST(NuitHorizon, PassageEntreLeProfilEtLeMinimum)
+{
+    TSiteNuit site{(48 + 50.0 / 60) * Degre, -(2 + 20.0 / 60) * Degre};
+    site.Horizon = LireCleHorizon("0:20 60:35 100:10 150:15 160:45 200:45 210:15 270:32 320:20").Horizon;
+    THeureLegale heure;
+    heure.DecalageHeures = 1;
+    const TCielNuit ciel(site, DebutDeNuit(2026, 12, 25, heure));
+    for (const double ad : {195.3, 195.5, 195.7, 195.9}) {
+        double vers[3];
+        Vecteur(ad, -7.6, vers);
+        const TPassage p = PassageFixe(ciel, PlaceFixe(vers), 30, ciel.Obscurite);
+        const scan::TSuite brut = PlusLongueSuite(ciel, [&](double t) {
+            double h, a;
+            ciel.HauteurAzimut(vers, t, h, a);
+            return ciel.HauteurSoleil(t) <= HauteurNuitAstronomique && h >= 30 && h >= site.Horizon.Hauteur(a);
+        });
+        ASSERT_FALSE(std::isnan(brut.debut)) << ad;
+        EXPECT_GT(brut.fin - brut.debut, 5 * Minute) << ad;
+        scan::Comparer(p, brut, "ad " + std::to_string(ad));
+    }
+}
+
 // A level horizon is a minimum altitude: the same stretches to the bit,
 // whether the profile is one point or several, and whatever the Moon.
 TEST(NuitHorizon, HorizonDeNiveauCommeUneHauteurMinimale)

@@ -112,3 +112,47 @@ TEST(PassagesBords, LePlusLongCommeToutAffine)
 }
 
 } // namespace
+
+namespace {
+
+// The rule for near ties: the earliest of the stretches within a second of
+// the longest, whichever of them the solver's last 0.1 s made longer, and
+// the edges of each such stretch refined, not only the longest's.
+TEST(PassagesBords, EgaliteProcheLaPlusTot)
+{
+    constexpr double s = 1.0 / 86400;
+    struct TCasEgalite {
+        const char* nom;
+        TIntervalles intervalles;
+        std::size_t attendu;  // the index of the interval kept
+    };
+    const TCasEgalite cas[] = {
+        {"the later longer by 0.2 s", {{0, 8400 * s}, {9000 * s, 17400.2 * s}}, 0},
+        {"the earlier longer by 0.2 s", {{0, 8400.2 * s}, {9000 * s, 17400 * s}}, 0},
+        {"the later longer by 0.9 s", {{0, 8400 * s}, {9000 * s, 17400.9 * s}}, 0},
+        {"the later longer by 2 s", {{0, 8400 * s}, {9000 * s, 17402 * s}}, 1},
+        {"a short one first, then two near ties", {{0, 10 * s}, {100 * s, 200 * s}, {300 * s, 400.5 * s}}, 1},
+    };
+    for (const TCasEgalite& c : cas) {
+        const TIntervalle* i = passages::PremierDesPlusLongs(c.intervalles, passages::EgaliteDeDurees);
+        ASSERT_NE(i, nullptr) << c.nom;
+        EXPECT_EQ(i, &c.intervalles[c.attendu]) << c.nom;
+    }
+    EXPECT_EQ(passages::PremierDesPlusLongs({}, passages::EgaliteDeDurees), nullptr);
+
+    // Two stretches whose brackets leave the earlier 0.5 s shorter at
+    // worst: both refined under the rule, the earlier dropped without it.
+    std::set<double> affines;
+    const auto raffiner = [&](const TBord& b) {
+        affines.insert(b.t0);
+        return (b.t0 + b.t1) / 2;
+    };
+    const TEtendues deux = {{TBord{0, 1, 0.4 * s, -1}, TBord{1000 * s, 1, 1000.1 * s, -1}},
+                            {TBord::Exact(2000 * s), TBord::Exact(3000.6 * s)}};
+    EXPECT_EQ(passages::PlusLongs(deux, raffiner).size(), 1u);
+    EXPECT_TRUE(affines.empty());
+    EXPECT_EQ(passages::PlusLongs(deux, raffiner, passages::EgaliteDeDurees).size(), 2u);
+    EXPECT_EQ(affines.size(), 2u);
+}
+
+} // namespace
