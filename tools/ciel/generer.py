@@ -27,6 +27,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../catalogue"))
 from identification import CELLULE, Identification  # noqa: E402
+import importlib.util  # noqa: E402
+
+# The catalogue's generator, for its reading of designations and names.
+_spec = importlib.util.spec_from_file_location(
+    "generer_catalogue", os.path.join(os.path.dirname(os.path.abspath(__file__)), "../catalogue/generer.py"))
+catalogue = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(catalogue)
 
 # The magnitude bands' upper limits, one file each: the first is the naked
 # eye's, which the whole sky draws; the others only finder charts read.
@@ -44,6 +51,8 @@ class Sources:
         self.identifiants = os.path.join(stellarium, "stars/default/cross-id.dat")
         self.mouvements = os.path.join(stellarium, "stars/default/hip_pm.dat")
         self.lignes = os.path.join(stellarium, "skycultures/western/constellationship.fab")
+        self.designations = os.path.join(stellarium, "stars/default/name.fab")
+        self.noms_propres = os.path.join(stellarium, "skycultures/western/star_names.fab")
         self.francais = os.path.join(os.path.dirname(os.path.abspath(__file__)), "noms_constellations.tsv")
 
     def manquantes(self):
@@ -56,9 +65,38 @@ class Sources:
 MAGNITUDE_IDENTIFIEE = 8.0
 
 
+def numeros_par_nom(sources):
+    """Bayer or Flamsteed designation -> HIP numbers, and proper name ->
+    HIP numbers, as the catalogue's generator reads them."""
+    par_designation, par_nom = {}, {}
+    for hip, liste in catalogue.lire_fab(sources.designations, r"\s*(\d+)\|(\S+)").items():
+        for d in liste:
+            par_designation.setdefault(catalogue.designation_fab(d), []).append(hip)
+    for hip, liste in catalogue.lire_fab(sources.noms_propres, r'\s*(\d+)\|_\("(.*?)"\)').items():
+        for n in liste:
+            par_nom.setdefault(n, []).append(hip)
+    return par_designation, par_nom
+
+
+def numero_nomme(ligne, par_designation, par_nom):
+    """The HIP number of a named line of stars.dat, as the catalogue's
+    generator gives it: by the designation when it names one star only,
+    else by the proper name; None otherwise."""
+    champs = ligne.rstrip("\n").split(", ")
+    if len(champs) < 2:
+        return None
+    principale = catalogue.designation_kstars(champs[1])
+    candidats = par_designation.get(principale, []) if principale else []
+    nom = champs[2].strip() if len(champs) > 2 else ""
+    if len(candidats) != 1 and nom:
+        candidats = par_nom.get(nom, [])
+    return candidats[0] if len(candidats) == 1 else None
+
+
 def etoiles(sources, identification):
     """(ra, dec in microdegrees, pm ra, pm dec in hundredths of mas/yr,
     V in hundredths, HIP or 0) of every star of stars.dat."""
+    par_designation, par_nom = numeros_par_nom(sources)
     liste = []
     with open(sources.etoiles, encoding="utf-8") as f:
         for ligne in f:
@@ -69,9 +107,10 @@ def etoiles(sources, identification):
             signe = -1 if fixe[10] == "-" else 1
             dec = signe * (int(fixe[11:13]) + int(fixe[13:15]) / 60 + float(fixe[15:19]) / 3600)
             mu_ad, mu_dec, mag = float(fixe[20:29]), float(fixe[29:38]), float(fixe[46:51])
-            hip = None
-            if mag <= MAGNITUDE_IDENTIFIEE:
-                # The place match first, as the catalogue's generator does.
+            # The designation or the proper name first, then the place, as
+            # the catalogue's generator does.
+            hip = numero_nomme(ligne, par_designation, par_nom)
+            if hip is None and mag <= MAGNITUDE_IDENTIFIEE:
                 hip = identification.numeros(ad, dec, mu_ad, mu_dec, mag)[0]
             hip = hip or 0
             liste.append((round(ad * 1e6) % 360000000, round(dec * 1e6), round(mu_ad * 100),
@@ -114,7 +153,8 @@ def completer_hip(liste, identification):
 
 
 def ecrire_bandes(liste, dossier):
-    bas = -100
+    bas = -10000
+    ecrites = 0
     for haut in BANDES:
         bande = [e for e in liste if bas < e[4] <= round(haut * 100)]
         with open(os.path.join(dossier, f"etoiles-{haut:.1f}.bin"), "wb") as f:
@@ -122,8 +162,9 @@ def ecrire_bandes(liste, dossier):
             for e in bande:
                 f.write(ENREGISTREMENT.pack(*e))
         bas = round(haut * 100)
-    if any(e[4] > bas for e in liste):
-        sys.exit("stars fainter than the last band")
+        ecrites += len(bande)
+    if ecrites != len(liste):
+        sys.exit(f"{len(liste) - ecrites} stars outside the bands")
 
 
 def degres(micro):
