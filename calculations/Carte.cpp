@@ -139,7 +139,7 @@ std::string DesignationDePlace(const astro::TEtoile& e)
     const long dixiemes = std::lround(std::floor(secondesAd * 10));
     const double dec = e.Declinaison / Degre;
     const long secondesDec = std::lround(std::floor(std::abs(dec) * 3600));
-    char texte[32];
+    char texte[64];
     std::snprintf(texte, sizeof texte, "J%02ld%02ld%02ld.%ld%c%02ld%02ld%02ld", dixiemes / 36000, dixiemes / 600 % 60,
                   dixiemes / 10 % 60, dixiemes % 10, dec < 0 ? '-' : '+', secondesDec / 3600, secondesDec / 60 % 60,
                   secondesDec % 60);
