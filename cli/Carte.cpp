@@ -200,8 +200,8 @@ std::string AideCarte()
         "Code de sortie : 0, 2 erreur d'utilisation, objet inconnu, données du ciel illisibles ou\n"
         "écriture impossible (avec -o, SORTIE n'est pas touché).\n"
         "\n"
-        "Colonnes (tout le ciel) : objet designation type magnitude x y azimut hauteur\n"
-        "Colonnes (carte de recherche) : objet designation type magnitude x y ad dec\n";
+        "    colonnes : objet designation type magnitude x y azimut hauteur\n"
+        "    colonnes (carte de recherche) : objet designation type magnitude x y ad dec\n";
     return texte;
 }
 
