@@ -277,10 +277,12 @@ TCarte CarteDuCiel(const TDemandeCiel& demande, const astro::TCatalogue& catalog
     const TIndexCatalogue& index = IndexDe(catalogue);
     const TPlaceApparente place(demande.jjUtc);
     const THorizonDuSite site(demande.lieu, demande.jjUtc);
-    const auto ajouter = [&](TObjetDessine d, const TVecteur& p) {
+    // The drawn object made (its texts) only for what is above the horizon.
+    const auto ajouter = [&](const TVecteur& p, const auto& fabriquer) {
         const TVecteur h = site(p);
         if (h[2] < 0)
             return;
+        TObjetDessine d = fabriquer();
         Stereographique(h, d.x, d.y);
         AzimutHauteur(h, d.a, d.b);
         carte.objets.push_back(std::move(d));
@@ -290,16 +292,17 @@ TCarte CarteDuCiel(const TDemandeCiel& demande, const astro::TCatalogue& catalog
             break;
         for (const TEtoileCiel& e : BandeEtoiles(k).Etoiles())
             if (e.magnitude <= demande.magnitudeMaximale)
-                ajouter(Etoile(e, index), place(e.etoile));
+                ajouter(place(e.etoile), [&] { return Etoile(e, index); });
     }
     const double limite = std::min(MagnitudeCielProfondCiel, demande.magnitudeMaximale + EcartCielProfondRecherche);
     for (const astro::TObjet& o : catalogue.Objets())
         if (EstCielProfond(o) && o.Magnitude <= limite)
-            ajouter(CielProfond(o), place({o.AscDroite * Degre, o.Declinaison * Degre, o.MuAscDroite, o.MuDeclinaison}));
+            ajouter(place({o.AscDroite * Degre, o.Declinaison * Degre, o.MuAscDroite, o.MuDeclinaison}),
+                    [&] { return CielProfond(o); });
     const astro::TObservateur observateur = astro::ObservateurDuLieu(demande.lieu);
     for (int c = int(astro::TCorps::Soleil); c <= int(astro::TCorps::Neptune); ++c) {
         const astro::TPositionCorps p = astro::PositionCorps(astro::TCorps(c), demande.jjUtc, &observateur);
-        ajouter(Corps(astro::TCorps(c), p, index), Direction(p.AscDroite, p.Declinaison));
+        ajouter(Direction(p.AscDroite, p.Declinaison), [&] { return Corps(astro::TCorps(c), p, index); });
     }
     std::stable_sort(carte.objets.begin(), carte.objets.end(), PlusBrillant);
     Marquer(carte, demande.marques);
@@ -410,9 +413,13 @@ TCarte CarteDeRecherche(const TDemandeRecherche& demande, const astro::TCatalogu
     // the cone is searched about the centre's J2000 place) and for the
     // fastest proper motions over two centuries.
     const double rayon = std::atan(demi * std::numbers::sqrt2 * Degre) + 0.5 * Degre;
-    const auto ajouter = [&](TObjetDessine d, const TVecteur& p) {
-        if (!plan.Projeter(p, d.x, d.y) || std::abs(d.x) > demi || std::abs(d.y) > demi)
+    const auto ajouter = [&](const TVecteur& p, const auto& fabriquer) {
+        double x, y;
+        if (!plan.Projeter(p, x, y) || std::abs(x) > demi || std::abs(y) > demi)
             return;
+        TObjetDessine d = fabriquer();
+        d.x = x;
+        d.y = y;
         AdDec(p, d.a, d.b);
         carte.objets.push_back(std::move(d));
     };
@@ -423,7 +430,7 @@ TCarte CarteDeRecherche(const TDemandeRecherche& demande, const astro::TCatalogu
         BandeEtoiles(k).Cone(adJ2000 < 0 ? adJ2000 + 2 * std::numbers::pi : adJ2000, decJ2000, rayon,
                              [&](const TEtoileCiel& e) {
                                  if (e.magnitude <= demande.magnitudeMaximale)
-                                     ajouter(Etoile(e, index), place(e.etoile));
+                                     ajouter(place(e.etoile), [&] { return Etoile(e, index); });
                              });
     }
     const double cosRayon = std::cos(rayon);
@@ -433,11 +440,12 @@ TCarte CarteDeRecherche(const TDemandeRecherche& demande, const astro::TCatalogu
             continue;
         const TVecteur j = Direction(o.AscDroite * Degre, o.Declinaison * Degre);
         if (j[0] * j2000[0] + j[1] * j2000[1] + j[2] * j2000[2] >= cosRayon)
-            ajouter(CielProfond(o), place({o.AscDroite * Degre, o.Declinaison * Degre, o.MuAscDroite, o.MuDeclinaison}));
+            ajouter(place({o.AscDroite * Degre, o.Declinaison * Degre, o.MuAscDroite, o.MuDeclinaison}),
+                    [&] { return CielProfond(o); });
     }
     for (int c = int(astro::TCorps::Soleil); c <= int(astro::TCorps::Neptune); ++c) {
         const astro::TPositionCorps p = astro::PositionCorps(astro::TCorps(c), demande.jjUtc, &observateur);
-        ajouter(Corps(astro::TCorps(c), p, index), Direction(p.AscDroite, p.Declinaison));
+        ajouter(Direction(p.AscDroite, p.Declinaison), [&] { return Corps(astro::TCorps(c), p, index); });
     }
     std::stable_sort(carte.objets.begin(), carte.objets.end(), PlusBrillant);
     LignesDuChamp(carte, place, plan, demi);
