@@ -72,8 +72,9 @@ std::string Incoherences(const TOptionsCarte& o)
         return "--objet demande --champ (le champ en degrés, de 0,5 à 60)";
     if ((!o.camera.empty() || !o.oculaire.empty()) && !o.objet)
         return "--camera et --oculaire demandent --objet (la carte de recherche)";
-    // The drawing's files: SVG, PNG and PDF come from the windows' drawing
-    // of the chart, not linked into this command yet.
+    // Drawing: SVG, PNG and PDF come from the windows' drawing of the
+    // chart, not linked into this command yet; once it is, this refusal
+    // goes and CommandeCarte writes resultat through it for such an -o.
     if (FichierDeDessin(o.sortie))
         return "le dessin de la carte en SVG, PNG ou PDF n'est pas encore disponible ici : "
                "--format csv écrit ses lignes (" + o.sortie + ")";
@@ -224,7 +225,10 @@ int CommandeCarte(const std::vector<std::string>& arguments, const std::string& 
         return ErreurUsage(erreur);
     const astro::TCatalogue& catalogue = *lu;
     // --camera and --oculaire name the instruments whose field the drawing
-    // shows (state/Instruments.h); the rows do not depend on them.
+    // shows; the rows do not depend on them. Instruments: once
+    // state/Instruments.cpp is part of the build, look the names up here
+    // (CameraNommee, OculaireNommee of LireInstruments(); an unknown name a
+    // usage error) and hand them to the drawing with the chart.
     namespace carte = calculs::carte;
     carte::TCarte resultat;
     if (o.objet) {

@@ -28,7 +28,8 @@ for f in ./usr/bin/orvalis ./usr/bin/orvalis-calcul ./usr/lib/orvalis/orvalis ./
          ./usr/share/doc/orvalis/copyright ./usr/share/doc/orvalis/changelog.gz \
          ./usr/share/man/man1/orvalis.1.gz ./usr/share/man/man1/orvalis-calcul.1.gz \
          ./usr/share/man/fr/man1/orvalis.1.gz ./usr/share/man/fr/man1/orvalis-calcul.1.gz \
-         ./usr/share/orvalis/catalogue.tsv ./usr/share/orvalis/lieux.tsv; do
+         ./usr/share/orvalis/catalogue.tsv ./usr/share/orvalis/lieux.tsv \
+         ./usr/share/orvalis/ciel/etoiles-6.5.bin ./usr/share/orvalis/ciel/lignes.tsv; do
     grep -q -E " $f( -> .*)?\$" "$WORK/contents" || { echo "missing from package: $f"; exit 1; }
 done
 dpkg-deb -x "$DEB" "$WORK/racine"
