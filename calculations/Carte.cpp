@@ -7,7 +7,6 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
-#include <mutex>
 #include <numbers>
 #include <unordered_map>
 
@@ -109,26 +108,25 @@ void AdDec(const TVecteur& p, double& ad, double& dec)
     dec = std::asin(std::clamp(p[2], -1.0, 1.0)) / Degre;
 }
 
-// The catalogue's stars by Hipparcos number and its bodies, made once.
+// The catalogue's stars by Hipparcos number and its bodies, made for each
+// chart (a fraction of a millisecond; a catalogue kept from one chart to the
+// next could be another one at the same address).
 struct TIndexCatalogue {
     std::unordered_map<std::int32_t, const astro::TObjet*> parHip;
     std::array<const astro::TObjet*, 9> corps{};
 };
 
-const TIndexCatalogue& IndexDe(const astro::TCatalogue& catalogue)
+TIndexCatalogue IndexDe(const astro::TCatalogue& catalogue)
 {
-    static std::mutex verrou;
-    static std::unordered_map<const astro::TCatalogue*, TIndexCatalogue> index;
-    const std::lock_guard<std::mutex> garde(verrou);
-    auto [i, nouveau] = index.try_emplace(&catalogue);
-    if (nouveau)
-        for (const astro::TObjet& o : catalogue.Objets()) {
-            if (o.Corps != astro::TCorps::Aucun)
-                i->second.corps[std::size_t(o.Corps)] = &o;
-            else if (o.Hip != 0)
-                i->second.parHip.try_emplace(o.Hip, &o);
-        }
-    return i->second;
+    TIndexCatalogue index;
+    index.parHip.reserve(16384);
+    for (const astro::TObjet& o : catalogue.Objets()) {
+        if (o.Corps != astro::TCorps::Aucun)
+            index.corps[std::size_t(o.Corps)] = &o;
+        else if (o.Hip != 0)
+            index.parHip.try_emplace(o.Hip, &o);
+    }
+    return index;
 }
 
 // A star without a number: its J2000 place as the IAU forms names from
@@ -274,7 +272,7 @@ TCarte CarteDuCiel(const TDemandeCiel& demande, const astro::TCatalogue& catalog
     TCarte carte;
     carte.projection = TProjection::Stereographique;
     carte.champ = 180;
-    const TIndexCatalogue& index = IndexDe(catalogue);
+    const TIndexCatalogue index = IndexDe(catalogue);
     const TPlaceApparente place(demande.jjUtc);
     const THorizonDuSite site(demande.lieu, demande.jjUtc);
     // The drawn object made (its texts) only for what is above the horizon.
@@ -393,7 +391,7 @@ TCarte CarteDeRecherche(const TDemandeRecherche& demande, const astro::TCatalogu
     carte.champ = demande.champ;
     if (!demande.centre)
         return carte;
-    const TIndexCatalogue& index = IndexDe(catalogue);
+    const TIndexCatalogue index = IndexDe(catalogue);
     const TPlaceApparente place(demande.jjUtc);
     const astro::TObservateur observateur = astro::ObservateurDuLieu(demande.lieu);
     const astro::TObjet& centre = *demande.centre;
