@@ -3,6 +3,7 @@
 #include "platform/Donnees.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -81,9 +82,11 @@ std::int32_t Entier(const unsigned char* p, int octets)
 // not of the expected size.
 std::vector<TEtoileCiel> LireBande(std::size_t k)
 {
-    char nom[32];
-    std::snprintf(nom, sizeof nom, "etoiles-%.1f.bin", LimitesDesBandes[k]);
-    const std::string chemin = CheminDe(nom);
+    // The names written out: a printf of the limit would follow a
+    // decimal-comma locale, which the windows' program sets.
+    static constexpr const char* Noms[] = {"etoiles-6.5.bin", "etoiles-8.0.bin", "etoiles-9.0.bin"};
+    static_assert(std::size(Noms) == LimitesDesBandes.size());
+    const std::string chemin = CheminDe(Noms[k]);
     std::string texte;
     std::vector<TEtoileCiel> etoiles;
     if (!Lire(chemin, texte) || texte.size() < 8 || texte.compare(0, 4, "ORVE") != 0) {
@@ -137,9 +140,13 @@ std::vector<std::vector<std::string>> Rangs(const std::string& nom)
     return rangs;
 }
 
+// A number with a point, whatever the locale (the windows' program runs in
+// the user's, which may write a comma).
 double Nombre(const std::string& texte)
 {
-    return std::strtod(texte.c_str(), nullptr);
+    double x = NAN;
+    std::from_chars(texte.data(), texte.data() + texte.size(), x);
+    return x;
 }
 
 } // namespace

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -34,6 +37,18 @@ void FichiersDuDepot()
 {
     DefinirFichiersDuCiel([](const std::string& nom) { return std::string(ORVALIS_CIEL) + "/" + nom; });
 }
+
+// The data read as the windows' program reads them, in a decimal-comma
+// locale (each test runs in a process of its own, so each reads them).
+class Carte : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"), nullptr);
+        FichiersDuDepot();
+        }
+    void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
+};
 
 double JourJulienUT(const references::TInstantCarte& i)
 {
@@ -80,9 +95,8 @@ std::string Nom(int hip, const char* corps)
     return hip ? "HIP " + std::to_string(hip) : std::string(corps);
 }
 
-TEST(Carte, ToutLeCielCommeAstropy)
+TEST_F(Carte, ToutLeCielCommeAstropy)
 {
-    FichiersDuDepot();
     std::map<std::tuple<double, double, double>, TCarte> cartes;
     for (const references::TReferenceCiel& r : references::ReferencesCiel) {
         const double jj = JourJulienUT(r.instant);
@@ -121,9 +135,8 @@ const astro::TObjet* Centre(int hip, const char* corps)
     return nullptr;
 }
 
-TEST(Carte, CartesDeRechercheCommeAstropy)
+TEST_F(Carte, CartesDeRechercheCommeAstropy)
 {
-    FichiersDuDepot();
     std::map<std::tuple<double, int, std::string, double>, TCarte> cartes;
     for (const references::TReferenceRecherche& r : references::ReferencesRecherche) {
         const double jj = JourJulienUT(r.instant);
@@ -157,9 +170,8 @@ TEST(Carte, CartesDeRechercheCommeAstropy)
 
 // The zones' search finds every star a plain walk finds within the radius,
 // about the poles, across 0h and at the equator.
-TEST(Carte, IndexDesEtoiles)
+TEST_F(Carte, IndexDesEtoiles)
 {
-    FichiersDuDepot();
     const TBandeEtoiles& bande = BandeEtoiles(0);
     ASSERT_GT(bande.Etoiles().size(), 8000u);
     const struct {
@@ -180,18 +192,28 @@ TEST(Carte, IndexDesEtoiles)
     }
 }
 
-TEST(Carte, LignesDansLeCercleEtDansLeChamp)
+TEST_F(Carte, LignesDansLeCercleEtDansLeChamp)
 {
-    FichiersDuDepot();
     TDemandeCiel ciel;
     ciel.lieu = Lieu(45.75, 4.85, 170);
     ciel.jjUtc = 2461410.375;  // 2027-01-04 21:00 UT
+    ciel.magnitudeMaximale = 9;  // every star a line joins
     const TCarte tout = CarteDuCiel(ciel, Catalogue());
     ASSERT_GT(tout.lignes.size(), 100u);
-    for (const TSegment& s : tout.lignes) {
-        EXPECT_LE(std::hypot(s.x1, s.y1), 1 + 1e-9);
-        EXPECT_LE(std::hypot(s.x2, s.y2), 1 + 1e-9);
-    }
+    // Each end inside the circle is a drawn star; the others were cut on
+    // the horizon.
+    const auto uneEtoile = [&](double x, double y) {
+        return std::any_of(tout.objets.begin(), tout.objets.end(), [&](const TObjetDessine& d) {
+            return d.sorte == TSorte::Etoile && std::hypot(d.x - x, d.y - y) < 1e-6;
+        });
+    };
+    for (const TSegment& s : tout.lignes)
+        for (const auto& [x, y] : {std::pair(s.x1, s.y1), std::pair(s.x2, s.y2)}) {
+            EXPECT_LE(std::hypot(x, y), 1 + 1e-9);
+            if (std::hypot(x, y) < 1 - 1e-9) {
+                EXPECT_TRUE(uneEtoile(x, y)) << "a line's end at " << x << " " << y << " is no star";
+            }
+        }
     EXPECT_GT(tout.constellations.size(), 20u);
     ASSERT_EQ(tout.cardinaux.size(), 4u);
     EXPECT_EQ(tout.cardinaux[1].texte, "E");
@@ -212,7 +234,7 @@ TEST(Carte, LignesDansLeCercleEtDansLeChamp)
     EXPECT_EQ(champ.objets.front().designation, "β Ori");  // Rigel, the field's brightest
 }
 
-TEST(Carte, TextesDesLignes)
+TEST_F(Carte, TextesDesLignes)
 {
     EXPECT_EQ(Colonnes(TProjection::Stereographique),
               (std::vector<std::string>{"objet", "designation", "type", "magnitude", "x", "y", "azimut", "hauteur"}));
