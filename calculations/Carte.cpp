@@ -175,6 +175,7 @@ TObjetDessine CielProfond(const astro::TObjet& o)
     d.magnitude = o.Magnitude;
     d.grandAxe = o.GrandAxe;
     d.petitAxe = o.PetitAxe;
+    d.angleDePosition = AngleDePosition(o);
     return d;
 }
 

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <numbers>
 #include <sstream>
+#include <unordered_map>
 
 namespace calculs::carte {
 
@@ -235,6 +236,24 @@ const std::vector<TNomConstellation>& NomsDesConstellations()
         return n;
     }();
     return noms;
+}
+
+double AngleDePosition(const astro::TObjet& objet)
+{
+    static const std::unordered_map<std::string, double> angles = [] {
+        std::unordered_map<std::string, double> a;
+        for (const auto& c : Rangs("angles.tsv"))
+            if (c.size() == 2)
+                a.try_emplace(c[0], Nombre(c[1]));
+        return a;
+    }();
+    double angle = NAN;
+    astro::ChaqueElement(objet.Designations, [&](std::string_view d) {
+        if (std::isnan(angle))
+            if (const auto i = angles.find(std::string(d)); i != angles.end())
+                angle = i->second;
+    });
+    return angle;
 }
 
 std::string ErreurDuCiel()

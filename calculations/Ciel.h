@@ -5,6 +5,7 @@
 // the readers are safe to call from several threads.
 #pragma once
 
+#include "astro/Catalogue.h"
 #include "astro/SystemeSolaire.h"
 
 #include <array>
@@ -58,6 +59,11 @@ struct TNomConstellation {
 };
 const std::vector<TLigneConstellation>& LignesDesConstellations();
 const std::vector<TNomConstellation>& NomsDesConstellations();
+
+// AngleDePosition(objet): a deep-sky object's position angle, degrees from
+// the north through the east in [0, 180), OpenNGC's (J2000), found by the
+// first of its NGC or IC designations that the table holds; NaN when none.
+double AngleDePosition(const astro::TObjet& objet);
 
 // The French message of the data files that could not be read, else empty.
 std::string ErreurDuCiel();

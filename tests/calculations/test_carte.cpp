@@ -232,6 +232,16 @@ TEST_F(Carte, LignesDansLeCercleEtDansLeChamp)
         for (double v : {s.x1, s.y1, s.x2, s.y2})
             EXPECT_LE(std::abs(v), 10 + 1e-9);
     EXPECT_EQ(champ.objets.front().designation, "β Ori");  // Rigel, the field's brightest
+    // A galaxy drawn with its axes and OpenNGC's position angle.
+    recherche.centre = Catalogue().Trouver("NGC 891");
+    ASSERT_NE(recherche.centre, nullptr);
+    recherche.champ = 1;
+    const TCarte galaxie = CarteDeRecherche(recherche, Catalogue());
+    const auto ngc891 = std::find_if(galaxie.objets.begin(), galaxie.objets.end(),
+                                     [](const TObjetDessine& d) { return d.designation == "NGC 891"; });
+    ASSERT_NE(ngc891, galaxie.objets.end());
+    EXPECT_DOUBLE_EQ(ngc891->angleDePosition, 22);
+    EXPECT_NEAR(ngc891->grandAxe, 13.03, 0.01);
 }
 
 TEST_F(Carte, TextesDesLignes)

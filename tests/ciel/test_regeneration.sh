@@ -8,7 +8,7 @@ set -eu
 SOURCE_DIR=$1
 RACINE=${ORVALIS_SOURCES_CIEL:-/}
 manque=""
-for f in usr/share/kstars/stars.dat usr/share/kstars/cnames.dat usr/share/kstars/namedstars.dat \
+for f in usr/share/kstars/stars.dat usr/share/kstars/cnames.dat usr/share/kstars/OpenNGC.kscat usr/share/kstars/namedstars.dat \
          usr/share/kstars/unnamedstars.dat usr/share/stellarium/stars/default/cross-id.dat \
          usr/share/stellarium/stars/default/hip_pm.dat usr/share/stellarium/stars/default/name.fab \
          usr/share/stellarium/skycultures/western/star_names.fab \

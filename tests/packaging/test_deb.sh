@@ -71,7 +71,7 @@ entrees=$(find "$RACINE" -mindepth 1 | wc -l)
     || { echo "Installed-Size $declaree KiB for $fichiers KiB of files in $entrees entries"; exit 1; }
 
 # The CC-BY-SA-4.0 licence in full, in its stand-alone paragraph.
-awk '/^License: CC-BY-SA-4.0$/ { dedans = 1 } dedans && /^$/ { exit } dedans' \
+awk 'precedente == "" && /^License: CC-BY-SA-4.0$/ { dedans = 1 } dedans && /^$/ { exit } dedans { print } { precedente = $0 }' \
     "$RACINE/usr/share/doc/orvalis/copyright" > "$WORK/cc-by-sa"
 for passage in "Attribution-ShareAlike 4.0 International Public" "Section 1 -- Definitions." \
                "Section 2 -- Scope." "Section 3 -- License Conditions." "Section 4 -- Sui Generis Database Rights." \

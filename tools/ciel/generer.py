@@ -2,7 +2,7 @@
 """Builds the sky charts' data from Debian's kstars-data and stellarium-data
 packages (installed, or unpacked with `dpkg-deb -x` under --racine): the
 stars by magnitude band (compact binary files, read only when a chart goes
-that deep), with their Hipparcos numbers as the catalogue's generator finds
+that deep), the deep-sky objects' position angles, with their Hipparcos numbers as the catalogue's generator finds
 them (tools/catalogue/identification.py), the constellation lines and the constellations' French names
 with a label place.
 
@@ -22,6 +22,8 @@ right ascension.
 import argparse
 import math
 import os
+import re
+import sqlite3
 import struct
 import sys
 
@@ -51,6 +53,7 @@ class Sources:
         self.identifiants = os.path.join(stellarium, "stars/default/cross-id.dat")
         self.mouvements = os.path.join(stellarium, "stars/default/hip_pm.dat")
         self.lignes = os.path.join(stellarium, "skycultures/western/constellationship.fab")
+        self.openngc = os.path.join(kstars, "OpenNGC.kscat")
         self.designations = os.path.join(stellarium, "stars/default/name.fab")
         self.noms_propres = os.path.join(stellarium, "skycultures/western/star_names.fab")
         self.francais = os.path.join(os.path.dirname(os.path.abspath(__file__)), "noms_constellations.tsv")
@@ -239,6 +242,26 @@ def ecrire_noms(sources, dossier):
             f.write(r + "\n")
 
 
+def ecrire_angles(sources, dossier):
+    """The deep-sky objects' position angles (degrees from the north through
+    the east, as OpenNGC gives them) by NGC or IC designation, written as the
+    catalogue writes it ("NGC 224"); the first of a designation kept."""
+    base = sqlite3.connect(f"file:{sources.openngc}?mode=ro", uri=True)
+    vues = set()
+    with open(os.path.join(dossier, "angles.tsv"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("designation\tangle\n")
+        for identifiant, angle in base.execute(
+                "SELECT catalog_identifier, position_angle FROM cat"
+                " WHERE position_angle IS NOT NULL ORDER BY name, catalog_identifier"):
+            m = re.fullmatch(r"(NGC|IC)0*(\d+)(.*)", identifiant or "")
+            if not m:
+                continue
+            designation = f"{m.group(1)} {m.group(2)}{m.group(3)}"
+            if designation not in vues:
+                vues.add(designation)
+                f.write(f"{designation}\t{angle % 180:.1f}\n")
+
+
 def main():
     arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     arguments.add_argument("--racine", default="/", help="folder the packages are installed or unpacked under")
@@ -255,6 +278,7 @@ def main():
     ecrire_bandes(liste, options.sortie)
     ecrire_lignes(sources, liste, options.sortie)
     ecrire_noms(sources, options.sortie)
+    ecrire_angles(sources, options.sortie)
 
 
 if __name__ == "__main__":
