@@ -32,7 +32,7 @@ struct TObjetDessine {
     // Whole sky: azimuth from the north through the east and altitude
     // without refraction; finder chart: the apparent place of date. Degrees.
     double a = 0, b = 0;
-    double grandAxe = NAN, petitAxe = NAN;  // arcminutes, deep-sky objects
+    double grandAxe = NAN, petitAxe = NAN;  // arcminutes: a deep-sky object's axes, a body's diameter
     double angleDePosition = NAN;           // degrees from the north through the east; NaN: unknown
     double fractionEclairee = NAN;          // the Moon
     bool croissante = false;

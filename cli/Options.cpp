@@ -189,6 +189,8 @@ std::string Aide()
         "              (orvalis-calcul saison --aide)\n"
         "              orvalis-calcul phenomenes [OPTIONS] : le calendrier des phénomènes du ciel\n"
         "              (orvalis-calcul phenomenes --aide)\n"
+        "              orvalis-calcul carte [OPTIONS] --format csv : la carte du ciel ou la carte\n"
+        "              de recherche d'un objet (orvalis-calcul carte --aide)\n"
         "\n"
         "Lit un fichier CSV (séparateur « ; ») depuis FICHIER, ou l'entrée standard sans FICHIER ou\n"
         "avec « - » ; la première ligne nomme les colonnes. Le fichier est en UTF-8, avec ou sans\n"

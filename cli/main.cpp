@@ -1,4 +1,5 @@
 // orvalis-calcul: the calculators of Orvalis over CSV files.
+#include "cli/Carte.h"
 #include "cli/Lot.h"
 #include "cli/Nuit.h"
 #include "cli/Options.h"
@@ -145,6 +146,8 @@ int main(int argc, char** argv)
     if (argc > 1 && std::string(argv[1]) == "saison")
         return cli::CommandeSaison(std::vector<std::string>(argv + 2, argv + argc), DossierDuProgramme(),
                                    SeparateurRegional());
+    if (argc > 1 && std::string(argv[1]) == "carte")
+        return cli::CommandeCarte(std::vector<std::string>(argv + 2, argv + argc), DossierDuProgramme());
     if (argc > 1 && std::string(argv[1]) == "phenomenes")
         return cli::CommandePhenomenes(std::vector<std::string>(argv + 2, argv + argc), DossierDuProgramme());
     const cli::TLecture lecture = cli::LireOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,5 +1,6 @@
 #include "state/Catalogues.h"
 
+#include "calculations/Ciel.h"
 #include "platform/Donnees.h"
 
 #include <filesystem>
@@ -39,6 +40,8 @@ std::string Fichier(const std::string& impose, const char* nom)
 void DefinirProgrammeDesDonnees(std::function<std::string()> cheminProgramme)
 {
     Programme() = std::move(cheminProgramme);
+    // The sky charts' files, in ciel/ beside the same program.
+    calculs::carte::DefinirFichiersDuCiel([](const std::string& nom) { return Fichier({}, ("ciel/" + nom).c_str()); });
 }
 
 const astro::TCatalogue& CatalogueDesObjets()

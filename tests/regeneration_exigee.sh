@@ -10,7 +10,7 @@ vide=$(mktemp -d)
 trap 'rmdir "$vide"' EXIT
 fautes=0
 # test_script VARIABLE: run with VARIABLE pointing at the empty folder.
-for cas in catalogue:ORVALIS_SOURCES_CATALOGUE vsop87:ORVALIS_SOURCES_VSOP87 lieux:ORVALIS_SOURCES_LIEUX; do
+for cas in catalogue:ORVALIS_SOURCES_CATALOGUE vsop87:ORVALIS_SOURCES_VSOP87 lieux:ORVALIS_SOURCES_LIEUX ciel:ORVALIS_SOURCES_CIEL; do
     dossier=${cas%%:*}
     variable=${cas#*:}
     script=$SOURCE_DIR/tests/$dossier/test_regeneration.sh

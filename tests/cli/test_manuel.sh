@@ -27,8 +27,12 @@ noms="$noms nuit $("$PROGRAMME" nuit --aide | sed -n 's/^    \(types\|colonnes\)
 noms="$noms saison $("$PROGRAMME" saison --aide | sed -n 's/^    colonnes : //p' | tr ' ' '\n')"
 # The calendar of phenomena's kinds and columns.
 noms="$noms phenomenes $("$PROGRAMME" phenomenes --aide | sed -n 's/^    \(types\|colonnes\) : //p' | tr ' ' '\n')"
-# The season's and the calendar's options, as the pages write them (**\-\-annee**).
-options=$( ("$PROGRAMME" saison --aide; "$PROGRAMME" phenomenes --aide) | sed -n 's/^  --\([a-z-]*\).*/\1/p' | sort -u)
+# The charts' columns, of the whole sky and of the finder chart.
+noms="$noms carte $("$PROGRAMME" carte --aide | sed -n 's/^    colonnes[^:]* : //p' | tr ' ' '\n')"
+# The season's, the calendar's and the charts' options, as the pages write
+# them (**\-\-annee**).
+options=$( ("$PROGRAMME" saison --aide; "$PROGRAMME" phenomenes --aide; "$PROGRAMME" carte --aide) |
+    sed -n 's/^  --\([a-z-]*\).*/\1/p' | sort -u)
 
 fautes=0
 non_offerts=""

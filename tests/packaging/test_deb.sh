@@ -28,7 +28,8 @@ for f in ./usr/bin/orvalis ./usr/bin/orvalis-calcul ./usr/lib/orvalis/orvalis ./
          ./usr/share/doc/orvalis/copyright ./usr/share/doc/orvalis/changelog.gz \
          ./usr/share/man/man1/orvalis.1.gz ./usr/share/man/man1/orvalis-calcul.1.gz \
          ./usr/share/man/fr/man1/orvalis.1.gz ./usr/share/man/fr/man1/orvalis-calcul.1.gz \
-         ./usr/share/orvalis/catalogue.tsv ./usr/share/orvalis/lieux.tsv; do
+         ./usr/share/orvalis/catalogue.tsv ./usr/share/orvalis/lieux.tsv \
+         ./usr/share/orvalis/ciel/etoiles-6.5.bin ./usr/share/orvalis/ciel/lignes.tsv; do
     grep -q -E " $f( -> .*)?\$" "$WORK/contents" || { echo "missing from package: $f"; exit 1; }
 done
 dpkg-deb -x "$DEB" "$WORK/racine"
@@ -70,7 +71,7 @@ entrees=$(find "$RACINE" -mindepth 1 | wc -l)
     || { echo "Installed-Size $declaree KiB for $fichiers KiB of files in $entrees entries"; exit 1; }
 
 # The CC-BY-SA-4.0 licence in full, in its stand-alone paragraph.
-awk '/^License: CC-BY-SA-4.0$/ { dedans = 1 } dedans && /^$/ { exit } dedans' \
+awk 'precedente == "" && /^License: CC-BY-SA-4.0$/ { dedans = 1 } dedans && /^$/ { exit } dedans { print } { precedente = $0 }' \
     "$RACINE/usr/share/doc/orvalis/copyright" > "$WORK/cc-by-sa"
 for passage in "Attribution-ShareAlike 4.0 International Public" "Section 1 -- Definitions." \
                "Section 2 -- Scope." "Section 3 -- License Conditions." "Section 4 -- Sui Generis Database Rights." \

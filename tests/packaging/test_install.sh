@@ -18,6 +18,10 @@ cmp -s "$WORK/root/usr/share/orvalis/catalogue.tsv" "$(dirname "$0")/../../data/
     || { echo "catalogue not installed in share/orvalis"; exit 1; }
 cmp -s "$WORK/root/usr/share/orvalis/lieux.tsv" "$(dirname "$0")/../../data/lieux.tsv" \
     || { echo "list of places not installed in share/orvalis"; exit 1; }
+for f in "$(dirname "$0")"/../../data/ciel/*; do
+    cmp -s "$WORK/root/usr/share/orvalis/ciel/$(basename "$f")" "$f" \
+        || { echo "sky data $(basename "$f") not installed in share/orvalis/ciel"; exit 1; }
+done
 
 RUN=""
 if [ "$(id -u)" -eq 0 ]; then
@@ -79,6 +83,11 @@ for cas in "ancien Pic" "autre Paris"; do
         || { echo "orvalis-calcul failed for the site $2"; exit 1; }
     grep -q '^Sirius;01-01-1998;2450814.5000;' "$WORK/calcul.csv" || { echo "orvalis-calcul: unexpected output"; exit 1; }
 done
+# The installed command finds the sky data in share/orvalis/ciel.
+env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$WORK/autre" LC_ALL=C $RUN "$WORK/root/usr/bin/orvalis-calcul" \
+    carte --lieu Paris --date 04-01-2027 --heure 21:00 --format csv > "$WORK/carte.csv" 2>/dev/null \
+    || { echo "orvalis-calcul carte failed"; exit 1; }
+grep -q '^Capella;α Aur;' "$WORK/carte.csv" || { echo "orvalis-calcul carte: unexpected output"; exit 1; }
 # What the manual page says the command writes: for a new user, a copy of
 # the default settings file; nothing in a file already there; nothing at all
 # for --aide or --version.
