@@ -12,7 +12,7 @@ TPhenomeneDuSoir PhenomeneDuSoir(const phenomenes::TPhenomene& phenomene, std::s
         return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
     };
     std::string texte(libelle);
-    if (!objets.empty() && std::ranges::search(libelle, objets, memeLettre).empty())
+    if (!objets.empty() && std::search(libelle.begin(), libelle.end(), objets.begin(), objets.end(), memeLettre) == libelle.end())
         texte.append(" (").append(objets).append(")");
     return {phenomene.evenement.JJUtc, texte};
 }
