@@ -13,7 +13,7 @@ namespace {
 constexpr double Degre = std::numbers::pi / 180;
 
 constexpr const char* Mois[12] = {"janvier", "f\xC3\xA9vrier", "mars", "avril", "mai", "juin", "juillet",
-                                  "ao\xC3\xBBt", "septembre", "octobre", "novembre", "d\xC3\xA9" "cembre"};
+                                  "ao\xC3\xBBt", "septembre", "octobre", "novembre", ("d\xC3\xA9" "cembre")};
 
 // A run of months, from its first to its last (both 0 to 11, the last
 // possibly before the first when it passes the new year).
