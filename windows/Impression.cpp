@@ -1,0 +1,127 @@
+#include "windows/Impression.h"
+
+#include "calculations/DossierNuit.h"
+#include "platform/MessageDlg.h"
+#include "platform/Module.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace impression {
+
+namespace {
+
+template <class Entree>
+Entree Symbole(const char* nom)
+{
+    return reinterpret_cast<Entree>(platform::SymboleDuModule(calculs::dossier::ModuleCarte, nom));
+}
+
+// Writes a title at the page's top; the height it took.
+double Titre(QPainter& peintre, const QRectF& cadre, const QString& titre)
+{
+    QFont police(QStringLiteral("Liberation Sans"));
+    police.setPixelSize(std::max(8, int(cadre.width() / 40)));
+    police.setBold(true);
+    peintre.setFont(police);
+    peintre.setPen(Qt::black);
+    const QRectF prise = peintre.boundingRect(cadre, Qt::TextWordWrap, titre);
+    peintre.drawText(cadre, Qt::TextWordWrap, titre);
+    return prise.height() * 1.4;
+}
+
+} // namespace
+
+carte::DessinerCarte Dessin()
+{
+    static const carte::DessinerCarte dessin = Symbole<carte::DessinerCarte>(carte::EntreeDessiner);
+    return dessin;
+}
+
+bool Imprimer(QWidget* parent, const QString& titre, const carte::TPages& pages)
+{
+    const auto imprimer = Symbole<carte::Imprimer>(carte::EntreeImprimer);
+    if (!imprimer) {
+        platform::MessageDlg(platform::TypeMessage::Erreur, std::string("L'impression est impossible : le module ")
+                                                                + calculs::dossier::ModuleCarte + " est introuvable");
+        return false;
+    }
+    imprimer(parent, titre, pages);
+    return true;
+}
+
+QByteArray EnPdf(const QString& titre, const carte::TPages& pages)
+{
+    const auto pdf = Symbole<carte::Pdf>(carte::EntreePdf);
+    return pdf ? pdf(titre, pages) : QByteArray();
+}
+
+QAction* AjouterImprimer(QWidget* fenetre, const QString& titre, std::function<carte::TPages()> pages)
+{
+    auto* action = new QAction(QStringLiteral("Imprimer…"), fenetre);
+    action->setObjectName(QStringLiteral("ImprimerAction"));
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    fenetre->addAction(action);
+    QObject::connect(action, &QAction::triggered, fenetre,
+                     [fenetre, titre, pages = std::move(pages)] { Imprimer(fenetre, titre, pages()); });
+    return action;
+}
+
+carte::TPages UnePage(const QString& titre, double hauteurSurLargeur,
+                      std::function<void(QPainter&, const QRectF&)> dessiner)
+{
+    return [titre, hauteurSurLargeur, dessiner = std::move(dessiner)](QPainter& peintre, const QRectF& cadre, int) {
+        const double haut = Titre(peintre, cadre, titre);
+        const double place = cadre.height() - haut;
+        const double largeur = std::min(cadre.width(), place / hauteurSurLargeur);
+        dessiner(peintre, QRectF(cadre.left(), cadre.top() + haut, largeur, largeur * hauteurSurLargeur));
+        return false;
+    };
+}
+
+carte::TPages PagesDeTableau(const QString& titre, const QStringList& lignes, std::vector<QStringList> rangees)
+{
+    return [titre, lignes, rangees = std::move(rangees)](QPainter& peintre, const QRectF& cadre, int page) {
+        QFont police(QStringLiteral("Liberation Sans"));
+        const int pixels = std::max(6, int(cadre.width() / 95));
+        police.setPixelSize(pixels);
+        const double pas = pixels * 1.5;
+        const int colonnes = rangees.empty() ? 1 : int(rangees.front().size());
+        const double largeur = cadre.width() / std::max(1, colonnes);
+        double y = cadre.top();
+        if (page == 0) {
+            y += Titre(peintre, cadre, titre);
+            peintre.setFont(police);
+            for (const QString& ligne : lignes) {
+                peintre.drawText(QRectF(cadre.left(), y, cadre.width(), pas), Qt::AlignVCenter, ligne);
+                y += pas;
+            }
+            y += pas / 2;
+        }
+        // Each page repeats the header; the first takes fewer rows.
+        const int parPage = int((cadre.bottom() - cadre.top()) / pas) - 1;
+        const int premiere = std::max(1, int((cadre.bottom() - y) / pas) - 1);
+        const std::size_t debut = page == 0 ? 1 : std::size_t(premiere + (page - 1) * parPage) + 1;
+        const std::size_t fin = std::min(rangees.size(), debut + std::size_t(page == 0 ? premiere : parPage));
+        const auto rangee = [&](const QStringList& cellules, bool gras) {
+            police.setBold(gras);
+            peintre.setFont(police);
+            for (int k = 0; k < cellules.size(); ++k)
+                peintre.drawText(QRectF(cadre.left() + k * largeur, y, largeur - pixels / 2.0, pas),
+                                 Qt::AlignVCenter | Qt::AlignLeft, cellules[k]);
+            y += pas;
+        };
+        peintre.setPen(Qt::black);
+        if (!rangees.empty())
+            rangee(rangees.front(), true);
+        for (std::size_t i = debut; i < fin; ++i)
+            rangee(rangees[i], false);
+        return fin < rangees.size();
+    };
+}
+
+} // namespace impression
