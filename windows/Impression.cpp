@@ -20,8 +20,9 @@ Entree Symbole(const char* nom)
     return reinterpret_cast<Entree>(platform::SymboleDuModule(calculs::dossier::ModuleCarte, nom));
 }
 
-// Writes a title at the page's top; the height it took.
-double Titre(QPainter& peintre, const QRectF& cadre, const QString& titre)
+// Writes a title at the page's top (or only measures it); the height it
+// takes.
+double Titre(QPainter& peintre, const QRectF& cadre, const QString& titre, bool ecrire = true)
 {
     QFont police(QStringLiteral("Liberation Sans"));
     police.setPixelSize(std::max(8, int(cadre.width() / 40)));
@@ -29,7 +30,8 @@ double Titre(QPainter& peintre, const QRectF& cadre, const QString& titre)
     peintre.setFont(police);
     peintre.setPen(Qt::black);
     const QRectF prise = peintre.boundingRect(cadre, Qt::TextWordWrap, titre);
-    peintre.drawText(cadre, Qt::TextWordWrap, titre);
+    if (ecrire)
+        peintre.drawText(cadre, Qt::TextWordWrap, titre);
     return prise.height() * 1.4;
 }
 
@@ -92,9 +94,13 @@ carte::TPages PagesDeTableau(const QString& titre, const QStringList& lignes, st
         const double pas = pixels * 1.5;
         const int colonnes = rangees.empty() ? 1 : int(rangees.front().size());
         const double largeur = cadre.width() / std::max(1, colonnes);
+        // The first page's rows start below the title and the lines, on
+        // every page's reckoning alike.
+        const double entete = Titre(peintre, cadre, titre, false) + pas * (double(lignes.size()) + 0.5);
         double y = cadre.top();
         if (page == 0) {
-            y += Titre(peintre, cadre, titre);
+            Titre(peintre, cadre, titre);
+            y += entete - pas * (double(lignes.size()) + 0.5);
             peintre.setFont(police);
             for (const QString& ligne : lignes) {
                 peintre.drawText(QRectF(cadre.left(), y, cadre.width(), pas), Qt::AlignVCenter, ligne);
@@ -104,7 +110,7 @@ carte::TPages PagesDeTableau(const QString& titre, const QStringList& lignes, st
         }
         // Each page repeats the header; the first takes fewer rows.
         const int parPage = int((cadre.bottom() - cadre.top()) / pas) - 1;
-        const int premiere = std::max(1, int((cadre.bottom() - y) / pas) - 1);
+        const int premiere = std::max(1, int((cadre.height() - entete) / pas) - 1);
         const std::size_t debut = page == 0 ? 1 : std::size_t(premiere + (page - 1) * parPage) + 1;
         const std::size_t fin = std::min(rangees.size(), debut + std::size_t(page == 0 ? premiere : parPage));
         const auto rangee = [&](const QStringList& cellules, bool gras) {

@@ -172,7 +172,7 @@ bool Nomme(const TContexte& t, const c::TObjetDessine& objet)
 {
     if (objet.sorte != c::TSorte::Etoile || objet.marque)
         return true;
-    return objet.objet && !std::isnan(objet.magnitude) && objet.magnitude < (t.Ciel() ? 1.5 : 4.0);
+    return !objet.nom.empty() && !std::isnan(objet.magnitude) && objet.magnitude < (t.Ciel() ? 1.5 : 4.0);
 }
 
 void DessinerObjet(TContexte& t, const c::TObjetDessine& objet, bool choisi)

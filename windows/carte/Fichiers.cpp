@@ -127,8 +127,10 @@ Q_DECL_EXPORT bool OrvalisFichierCarte(const c::TCarte& carte, const d::TOptions
         svg.setOutputDevice(&tampon);
         svg.setSize(QSize(o.largeur, o.hauteur));
         svg.setViewBox(QRect(0, 0, o.largeur, o.hauteur));
-        svg.setTitle(options.titre.isEmpty() ? QStringLiteral("Carte") : options.titre);
-        svg.setDescription(carte::TexteAlternatif(carte));
+        // Qt writes the title and description as they are: escaped here,
+        // so that a name's "&" or "<" leaves the file well formed.
+        svg.setTitle((options.titre.isEmpty() ? QStringLiteral("Carte") : options.titre).toHtmlEscaped());
+        svg.setDescription(carte::TexteAlternatif(carte).toHtmlEscaped());
         QPainter peintre(&svg);
         carte::Dessiner(peintre, carte, options, QRectF(0, 0, o.largeur, o.hauteur));
     } else {
