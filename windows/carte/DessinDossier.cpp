@@ -60,7 +60,7 @@ void PageObjet(QPainter& peintre, const QRectF& page, const d::TObjetDuDossier& 
     y += Paragraphe(peintre, page, y, Utf8(objet.plage), 11);
     const double hauteurCourbe = page.height() * 0.33;
     if (!objet.courbe.points.empty())
-        DessinerCourbe(peintre, objet.courbe, Utf8(objet.nom), QRectF(page.left(), y, page.width(), hauteurCourbe));
+        DessinerCourbeImprimee(peintre, objet.courbe, Utf8(objet.nom), QRectF(page.left(), y, page.width(), hauteurCourbe));
     y += hauteurCourbe + page.height() * 0.02;
     y += Paragraphe(peintre, page, y,
                     QStringLiteral("Carte de recherche, champ de %1°").arg(QLocale(QLocale::French).toString(champ)),
@@ -84,7 +84,7 @@ TPages PagesDuDossier(const d::TDossierNuit& dossier)
     };
 }
 
-void DessinerCourbe(QPainter& peintre, const c::TCourbe& courbe, const QString& nom, const QRectF& cadre)
+void DessinerCourbeImprimee(QPainter& peintre, const c::TCourbe& courbe, const QString& nom, const QRectF& cadre)
 {
     peintre.save();
     peintre.setRenderHint(QPainter::Antialiasing);

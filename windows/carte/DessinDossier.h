@@ -12,7 +12,7 @@ TPages PagesDuDossier(const calculs::dossier::TDossierNuit& dossier);
 
 // The curve's altitude against civil time, printed: the object's and the
 // Sun's, the minimum altitude dashed, the hours under the axis.
-void DessinerCourbe(QPainter& peintre, const calculs::courbe::TCourbe& courbe, const QString& nom,
+void DessinerCourbeImprimee(QPainter& peintre, const calculs::courbe::TCourbe& courbe, const QString& nom,
                     const QRectF& cadre);
 
 } // namespace carte

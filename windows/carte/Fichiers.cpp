@@ -86,6 +86,12 @@ Q_DECL_EXPORT void OrvalisDessinerCarte(QPainter& peintre, const c::TCarte& cart
     carte::Dessiner(peintre, carte, options, cadre);
 }
 
+Q_DECL_EXPORT void OrvalisDessinerCourbe(QPainter& peintre, const calculs::courbe::TCourbe& courbe, const QString& nom,
+                                         const QRectF& cadre)
+{
+    carte::DessinerCourbeImprimee(peintre, courbe, nom, cadre);
+}
+
 Q_DECL_EXPORT void OrvalisImprimer(QWidget* parent, const QString& titre, const carte::TPages& pages)
 {
     QPrinter imprimante(QPrinter::HighResolution);

@@ -6,6 +6,7 @@
 // Qt-free entries for the command line are in calculations/DossierNuit.h.
 #pragma once
 
+#include "calculations/Courbe.h"
 #include "windows/carte/DessinCarte.h"
 
 #include <QByteArray>
@@ -23,8 +24,12 @@ using TPages = std::function<bool(QPainter& peintre, const QRectF& cadre, int pa
 inline constexpr const char* EntreeDessiner = "OrvalisDessinerCarte";
 inline constexpr const char* EntreeImprimer = "OrvalisImprimer";
 inline constexpr const char* EntreePdf = "OrvalisPdf";
+inline constexpr const char* EntreeDessinerCourbe = "OrvalisDessinerCourbe";
 using DessinerCarte = void (*)(QPainter& peintre, const calculs::carte::TCarte& carte, const TOptionsDessin& options,
                                const QRectF& cadre);
+// A night curve printed, black on white (its texts UTF-8).
+using DessinerCourbe = void (*)(QPainter& peintre, const calculs::courbe::TCourbe& courbe, const QString& nom,
+                                const QRectF& cadre);
 // The print preview over parent, titled titre; printing from it prints pages.
 using Imprimer = void (*)(QWidget* parent, const QString& titre, const TPages& pages);
 // pages as a PDF on A4, titled titre; empty when it cannot be made.
