@@ -111,10 +111,17 @@ TFormCarteCiel::TFormCarteCiel(const DescriptionFenetre& fenetre)
     auto* magnitudeLibelle = CreerLibelle("MagnitudeLibelle", QStringLiteral("Magnitude limite :"), MagnitudeEdit);
     NuitBox = new QCheckBox(QStringLiteral("Rouge de nuit"), this);
     NuitBox->setObjectName(QStringLiteral("NuitBox"));
-    DessinerBtn = new platform::Button(this, "DessinerBtn", QStringLiteral("Dessiner"));
-    BoutonDefaut = DessinerBtn;
+    CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Dessiner"));
+    BoutonDefaut = CalculBtn;
     MessageLabel = new platform::Label(this, "MessageLabel", QString());
     SurvolLabel = new platform::Label(this, "SurvolLabel", QString());
+    // Texts that come and go under the fields and the chart, in room kept
+    // for them: nothing moves.
+    for (platform::Label* label : {MessageLabel, SurvolLabel}) {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        label->Passager();
+        label->setMinimumHeight(label->fontMetrics().height());
+    }
     Vue = new TVueCarte(this, QStringLiteral("Carte du ciel"));
 
     auto* grille = new QGridLayout(this);
@@ -125,14 +132,14 @@ TFormCarteCiel::TFormCarteCiel(const DescriptionFenetre& fenetre)
     grille->addWidget(magnitudeLibelle, 1, 0);
     grille->addWidget(MagnitudeEdit, 1, 1);
     grille->addWidget(NuitBox, 1, 2);
-    grille->addWidget(DessinerBtn, 1, 3);
+    grille->addWidget(CalculBtn, 1, 3);
     grille->addWidget(MessageLabel, 2, 0, 1, 4);
     grille->addWidget(Vue, 3, 0, 1, 4);
     grille->addWidget(SurvolLabel, 4, 0, 1, 4);
     grille->setRowStretch(3, 1);
 
-    DessinerBtn->OnClick = [this] { Dessiner(); };
-    DeclarerBoutonCalcul(DessinerBtn, Vue);
+    CalculBtn->OnClick = [this] { Dessiner(); };
+    DeclarerBoutonCalcul(CalculBtn, Vue);
     connect(NuitBox, &QCheckBox::toggled, this, [this](bool nuit) {
         Vue->Options().palette = nuit ? carte::TPalette::Nuit : carte::TPalette::Papier;
         Vue->Redessiner();

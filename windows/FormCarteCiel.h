@@ -29,7 +29,7 @@ public:
     platform::Edit* HeureEdit;
     platform::Edit* MagnitudeEdit;
     QCheckBox* NuitBox;
-    platform::Button* DessinerBtn;
+    platform::Button* CalculBtn;
     platform::Label* MessageLabel;
     platform::Label* SurvolLabel;
     TVueCarte* Vue;

@@ -66,10 +66,17 @@ TFormCarteRecherche::TFormCarteRecherche(const DescriptionFenetre& fenetre)
     InverseeBox = caseACocher("InverseeBox", QStringLiteral("Vue inversée"));
     TelradBox = caseACocher("TelradBox", QStringLiteral("Cercles de 0,5°, 2° et 4°"));
     NuitBox = caseACocher("NuitBox", QStringLiteral("Rouge de nuit"));
-    DessinerBtn = new platform::Button(this, "DessinerBtn", QStringLiteral("Dessiner"));
-    BoutonDefaut = DessinerBtn;
+    CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Dessiner"));
+    BoutonDefaut = CalculBtn;
     MessageLabel = new platform::Label(this, "MessageLabel", QString());
     SurvolLabel = new platform::Label(this, "SurvolLabel", QString());
+    // Texts that come and go under the fields and the chart, in room kept
+    // for them: nothing moves.
+    for (platform::Label* label : {MessageLabel, SurvolLabel}) {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        label->Passager();
+        label->setMinimumHeight(label->fontMetrics().height());
+    }
     Vue = new TVueCarte(this, QStringLiteral("Carte de recherche"));
 
     auto* grille = new QGridLayout(this);
@@ -88,15 +95,15 @@ TFormCarteRecherche::TFormCarteRecherche(const DescriptionFenetre& fenetre)
     grille->addWidget(InverseeBox, 4, 0);
     grille->addWidget(TelradBox, 4, 1);
     grille->addWidget(NuitBox, 4, 2);
-    grille->addWidget(DessinerBtn, 4, 3);
+    grille->addWidget(CalculBtn, 4, 3);
     grille->addWidget(MessageLabel, 5, 0, 1, 4);
     grille->addWidget(Vue, 6, 0, 1, 4);
     grille->addWidget(SurvolLabel, 7, 0, 1, 4);
     grille->setRowStretch(6, 1);
 
     ObjetBox->OnChoix = [this](const astro::TObjet&) { Dessiner(); };
-    DessinerBtn->OnClick = [this] { Dessiner(); };
-    DeclarerBoutonCalcul(DessinerBtn, Vue);
+    CalculBtn->OnClick = [this] { Dessiner(); };
+    DeclarerBoutonCalcul(CalculBtn, Vue);
     const auto objetDe = [this](int index) { return Vue->Carte().objets[std::size_t(index)].objet; };
     Vue->OnOuvrir = [this, objetDe](int index) { cartes::OuvrirCourbe(objetDe(index), jj_); };
     Vue->OnMenu = [this, objetDe](QMenu& menu, int index) { cartes::RemplirMenu(menu, this, objetDe(index), jj_); };

@@ -33,7 +33,7 @@ public:
     QCheckBox* InverseeBox;
     QCheckBox* TelradBox;
     QCheckBox* NuitBox;
-    platform::Button* DessinerBtn;
+    platform::Button* CalculBtn;
     platform::Label* MessageLabel;
     platform::Label* SurvolLabel;
     TVueCarte* Vue;
