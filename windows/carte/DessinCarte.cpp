@@ -301,8 +301,11 @@ void Dessiner(QPainter& peintre, const c::TCarte& carte, const TOptionsDessin& o
     if (t.Ciel())
         DessinerHorizon(t);
     else {
-        DessinerChamps(t);
-        DessinerEchelle(t);
+        // A chart without its field (none computed) has no scale.
+        if (carte.champ > 0) {
+            DessinerChamps(t);
+            DessinerEchelle(t);
+        }
         peintre.setPen(QPen(t.encres.encre, 1 * t.unite));
         peintre.setBrush(Qt::NoBrush);
         peintre.drawRect(cadre.adjusted(0.5, 0.5, -0.5, -0.5));
