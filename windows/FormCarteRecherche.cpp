@@ -124,6 +124,11 @@ TFormCarteRecherche::TFormCarteRecherche(const DescriptionFenetre& fenetre)
                                            dessiner(p, carte, options, r);
                                    });
     });
+    // Until an object is chosen: an empty field of the width typed.
+    calculs::carte::TCarte vide;
+    vide.projection = calculs::carte::TProjection::Gnomonique;
+    vide.champ = Degres(ChampEdit, 0.5, 60).value_or(5);
+    Vue->Montrer(std::move(vide));
     Ouverte = this;
     if (Demandee) {
         QString d, h;
