@@ -135,6 +135,49 @@ TEST(DessinCarte, FieldCirclesAtTheirSizes)
     EXPECT_GT(cote({200, 80}, {1, 0}), 60);
 }
 
+// The Moon's lit side faces the Sun, in the west: on the right of the
+// whole sky and of a finder chart as drawn, on the left when reversed; its
+// lit part grows with the fraction.
+TEST(DessinCarte, MoonLitOnTheSunsSide)
+{
+    PreparerModule();
+    struct Cas {
+        const char* cas;
+        c::TProjection projection;
+        bool inversee, croissante;
+        double fraction;
+        bool droiteEclairee, gaucheEclairee;
+        int ecart;  // pixels from the centre where both sides are looked at; the disc's radius is 7
+    };
+    const Cas cas[] = {
+        {"whole sky, first quarter", c::TProjection::Stereographique, false, true, 0.5, true, false, 4},
+        {"whole sky, last quarter", c::TProjection::Stereographique, false, false, 0.5, false, true, 4},
+        // A crescent of 0.2 is lit from 0.6 of the radius out.
+        {"finder, waxing crescent", c::TProjection::Gnomonique, false, true, 0.2, true, false, 5},
+        {"finder, waxing crescent, inside the terminator", c::TProjection::Gnomonique, false, true, 0.2, false, false, 3},
+        {"finder reversed, waxing crescent", c::TProjection::Gnomonique, true, true, 0.2, false, true, 5},
+        // Gibbous 0.8: the dark side lit to 0.6 of the radius.
+        {"whole sky, waxing gibbous", c::TProjection::Stereographique, false, true, 0.8, true, true, 3},
+        {"whole sky, new", c::TProjection::Stereographique, false, true, 0.0, false, false, 4},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.cas);
+        c::TCarte carte;
+        carte.projection = k.projection;
+        carte.champ = k.projection == c::TProjection::Gnomonique ? 10 : 180;
+        c::TObjetDessine lune;
+        lune.sorte = c::TSorte::Lune;
+        lune.fractionEclairee = k.fraction;
+        lune.croissante = k.croissante;
+        carte.objets = {lune};
+        carte::TOptionsDessin options;
+        options.inversee = k.inversee;
+        const QImage image = Image(carte, options);
+        EXPECT_EQ(Encre(image, {200.0 + k.ecart, 200}) > 128, k.droiteEclairee);
+        EXPECT_EQ(Encre(image, {200.0 - k.ecart, 200}) > 128, k.gaucheEclairee);
+    }
+}
+
 TEST(VueCarte, KeysMoveThroughTheObjectsByBrightnessPanAndZoom)
 {
     PreparerModule();

@@ -125,16 +125,20 @@ void DessinerLune(TContexte& t, QPointF centre, double r, const c::TObjetDessine
     t.peintre.setBrush(t.encres.fond);
     t.peintre.drawEllipse(centre, r, r);
     const double f = std::isnan(lune.fractionEclairee) ? 1 : std::clamp(lune.fractionEclairee, 0.0, 1.0);
-    // Waxing, the lit limb faces the Sun, west: right as the chart is
-    // drawn (east on the left), left when mirrored.
-    const double cote = (lune.croissante ? 1 : -1) * (SensX(t.carte, t.options) < 0 ? 1 : -1);
+    // The lit limb faces the west, where the Sun is for a waxing Moon:
+    // on the right while the east is drawn on the left (the whole sky, a
+    // finder chart unless reversed). Its lit side is cote (+1 right).
+    const bool estAGauche = t.Ciel() || !t.options.inversee;
+    const double cote = (lune.croissante ? 1 : -1) * (estAGauche ? 1 : -1);
     const QRectF disque(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-    const double b = r * (1 - 2 * f);  // the terminator's half width, signed towards the dark side
+    // The terminator, a half ellipse of half width |1 - 2f| r: on the lit
+    // side for a crescent, bulging into the dark side past the quarter.
+    const double demiLargeur = r * std::abs(1 - 2 * f);
     QPainterPath eclairee;
     eclairee.moveTo(centre.x(), centre.y() - r);
-    eclairee.arcTo(disque, 90, -180 * cote);
-    eclairee.arcTo(QRectF(centre.x() - std::abs(b), centre.y() - r, 2 * std::abs(b), 2 * r), 270,
-                   (b >= 0 ? -180 : 180) * cote);
+    eclairee.arcTo(disque, 90, -180 * cote);  // the limb, top to bottom
+    eclairee.arcTo(QRectF(centre.x() - demiLargeur, centre.y() - r, 2 * demiLargeur, 2 * r), 270,
+                   (f < 0.5 ? 180 : -180) * cote);  // back up the terminator
     t.peintre.setBrush(t.encres.encre);
     t.peintre.setPen(Qt::NoPen);
     t.peintre.drawPath(eclairee);
