@@ -1,6 +1,7 @@
 #include "windows/FormCarteCiel.h"
 
 #include "calculations/Carte.h"
+#include "calculations/ListeObservateur.h"
 #include "calculations/Nuit.h"
 #include "platform/Ansi.h"
 #include "state/Catalogues.h"
@@ -10,10 +11,12 @@
 #include "windows/FormCarteRecherche.h"
 #include "windows/FormCourbe.h"
 #include "windows/Impression.h"
+#include "windows/ListeSoir.h"
 #include "windows/VueCarte.h"
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QFile>
 #include <QGridLayout>
 #include <QMenu>
 #include <QPointer>
@@ -28,6 +31,17 @@ std::optional<double> InstantDemande;
 std::vector<const astro::TObjet*> MarquesDemandees;
 
 constexpr double JourJulienUnix = 2440587.5;
+
+// The objects of "Ma liste" as Ce soir keeps it; none when there is no
+// list or it cannot be read (Ce soir says why).
+std::vector<const astro::TObjet*> ObjetsDeMaListe()
+{
+    QFile fichier(TListeSoir::Fichier());
+    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > qint64(calculs::nuit::TailleMaximaleListe))
+        return {};
+    const calculs::nuit::TListeLue lue = calculs::nuit::LireListe(fichier.readAll().toStdString());
+    return calculs::nuit::Resoudre(CatalogueDesObjets(), lue.entrees).objets;
+}
 
 } // namespace
 
@@ -171,7 +185,8 @@ TFormCarteCiel::TFormCarteCiel(const DescriptionFenetre& fenetre)
         HeureEdit->setText(h);
         marques_ = std::move(MarquesDemandees);
         InstantDemande.reset();
-    }
+    } else
+        marques_ = ObjetsDeMaListe();
     Dessiner();
 }
 
