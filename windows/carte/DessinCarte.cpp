@@ -32,12 +32,13 @@ double Unite(const QRectF& cadre)
     return std::max(1.0, std::min(cadre.width(), cadre.height()) / 600.0);
 }
 
-// A star's disc radius, in units: magnitude -1.5 about 5, 6.5 under 1.
+// A star's disc radius, in units: magnitude -1.5 4.5, 0 3.8, 4 1.8, 6.5
+// and fainter 0.6, so that a sky of 9 000 stars stays legible.
 double RayonEtoile(double magnitude)
 {
     if (std::isnan(magnitude))
         return 1;
-    return std::clamp(4.3 - 0.5 * magnitude, 0.7, 5.5);
+    return std::clamp(3.8 - 0.5 * magnitude, 0.6, 5.0);
 }
 
 struct TContexte {
