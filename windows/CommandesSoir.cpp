@@ -31,28 +31,6 @@ void Erreur(const std::string& texte)
     platform::MessageDlg(platform::TypeMessage::Erreur, texte);
 }
 
-// The table as shown (its order, its columns), the summary above it.
-carte::TPages PagesDuTableau(const TFormSoir& fenetre)
-{
-    const QAbstractItemModel* modele = fenetre.Table->model();
-    std::vector<QStringList> rangees(1);
-    for (int k = 0; k < modele->columnCount(); ++k)
-        rangees.front() << modele->headerData(k, Qt::Horizontal).toString();
-    for (int r = 0; r < modele->rowCount(); ++r) {
-        QStringList cellules;
-        for (int k = 0; k < modele->columnCount(); ++k)
-            cellules << modele->index(r, k).data().toString();
-        rangees.push_back(std::move(cellules));
-    }
-    QStringList lignes{QStringLiteral("Lieu : ") + fenetre.LieuLabel->text()};
-    if (const n::TNuit* nuit = fenetre.Nuit())
-        for (const auto& [libelle, texte] : nuit->Resume())
-            lignes << QString::fromStdString(libelle + " : " + texte);
-    const QString titre =
-        QStringLiteral("Ce soir — ") + (fenetre.Nuit() ? QString::fromStdString(fenetre.Nuit()->Titre()) : QString());
-    return impression::PagesDeTableau(titre, lignes, std::move(rangees));
-}
-
 std::vector<const astro::TObjet*> ObjetsDeLaListe(const TFormSoir& fenetre)
 {
     n::TCriteres criteres;
@@ -77,6 +55,27 @@ void DossierClick(TFormSoir& fenetre)
 }
 
 } // namespace
+
+carte::TPages PagesDuTableau(const TFormSoir& fenetre)
+{
+    const QAbstractItemModel* modele = fenetre.Table->model();
+    std::vector<QStringList> rangees(1);
+    for (int k = 0; k < modele->columnCount(); ++k)
+        rangees.front() << modele->headerData(k, Qt::Horizontal).toString();
+    for (int r = 0; r < modele->rowCount(); ++r) {
+        QStringList cellules;
+        for (int k = 0; k < modele->columnCount(); ++k)
+            cellules << modele->index(r, k).data().toString();
+        rangees.push_back(std::move(cellules));
+    }
+    QStringList lignes{QStringLiteral("Lieu : ") + fenetre.LieuLabel->text()};
+    if (const n::TNuit* nuit = fenetre.Nuit())
+        for (const auto& [libelle, texte] : nuit->Resume())
+            lignes << QString::fromStdString(libelle + " : " + texte);
+    const QString titre =
+        QStringLiteral("Ce soir — ") + (fenetre.Nuit() ? QString::fromStdString(fenetre.Nuit()->Titre()) : QString());
+    return impression::PagesDeTableau(titre, lignes, std::move(rangees));
+}
 
 bool OuvrirCarte(TFormSoir& fenetre)
 {

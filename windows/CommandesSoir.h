@@ -5,12 +5,18 @@
 // curve and finder chart.
 #pragma once
 
+#include "windows/carte/ModuleCarte.h"
+
 #include <QString>
 
 class QMenu;
 class TFormSoir;
 
 namespace soir {
+
+// The table's pages as shown (its order, its columns), the night's
+// title, site and summary above it.
+carte::TPages PagesDuTableau(const TFormSoir& fenetre);
 
 // Adds the commands to the table's menu and Ctrl+P to the window.
 void AjouterCommandes(TFormSoir& fenetre, QMenu& menu);

@@ -5,10 +5,12 @@
 #include "platform/Module.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace impression {
 
@@ -87,13 +89,39 @@ carte::TPages UnePage(const QString& titre, double hauteurSurLargeur,
 
 carte::TPages PagesDeTableau(const QString& titre, const QStringList& lignes, std::vector<QStringList> rangees)
 {
-    return [titre, lignes, rangees = std::move(rangees)](QPainter& peintre, const QRectF& cadre, int page) {
+    // Each column as wide as its widest text at the page's font, all of
+    // them shrunk together when they do not fit; measured at the first
+    // page, for the next ones.
+    auto largeurs = std::make_shared<std::vector<double>>();
+    auto taille = std::make_shared<double>(0);
+    return [titre, lignes, rangees = std::move(rangees), largeurs, taille](QPainter& peintre, const QRectF& cadre,
+                                                                           int page) {
         QFont police(QStringLiteral("Liberation Sans"));
-        const int pixels = std::max(6, int(cadre.width() / 95));
-        police.setPixelSize(pixels);
-        const double pas = pixels * 1.5;
-        const int colonnes = rangees.empty() ? 1 : int(rangees.front().size());
-        const double largeur = cadre.width() / std::max(1, colonnes);
+        if (largeurs->empty()) {
+            *taille = std::max(6.0, cadre.width() / 95);
+            police.setPixelSize(int(*taille));
+            police.setBold(true);
+            const QFontMetricsF mesure(police, peintre.device());
+            for (const QStringList& cellules : rangees)
+                for (int k = 0; k < cellules.size(); ++k) {
+                    if (std::size_t(k) >= largeurs->size())
+                        largeurs->push_back(0);
+                    (*largeurs)[std::size_t(k)] =
+                        std::max((*largeurs)[std::size_t(k)], mesure.horizontalAdvance(cellules[k]) + *taille);
+                }
+            double total = 0;
+            for (const double l : *largeurs)
+                total += l;
+            if (total > cadre.width()) {
+                const double reduction = cadre.width() / total;
+                *taille = std::max(4.0, *taille * reduction);
+                for (double& l : *largeurs)
+                    l *= reduction;
+            }
+        }
+        police.setPixelSize(int(*taille));
+        police.setBold(false);
+        const double pas = *taille * 1.5;
         // The first page's rows start below the title and the lines, on
         // every page's reckoning alike.
         const double entete = Titre(peintre, cadre, titre, false) + pas * (double(lignes.size()) + 0.5);
@@ -109,16 +137,19 @@ carte::TPages PagesDeTableau(const QString& titre, const QStringList& lignes, st
             y += pas / 2;
         }
         // Each page repeats the header; the first takes fewer rows.
-        const int parPage = int((cadre.bottom() - cadre.top()) / pas) - 1;
+        const int parPage = int(cadre.height() / pas) - 1;
         const int premiere = std::max(1, int((cadre.height() - entete) / pas) - 1);
         const std::size_t debut = page == 0 ? 1 : std::size_t(premiere + (page - 1) * parPage) + 1;
         const std::size_t fin = std::min(rangees.size(), debut + std::size_t(page == 0 ? premiere : parPage));
         const auto rangee = [&](const QStringList& cellules, bool gras) {
             police.setBold(gras);
             peintre.setFont(police);
-            for (int k = 0; k < cellules.size(); ++k)
-                peintre.drawText(QRectF(cadre.left() + k * largeur, y, largeur - pixels / 2.0, pas),
-                                 Qt::AlignVCenter | Qt::AlignLeft, cellules[k]);
+            double x = cadre.left();
+            for (int k = 0; k < cellules.size(); ++k) {
+                const double l = (*largeurs)[std::size_t(k)];
+                peintre.drawText(QRectF(x, y, l, pas), Qt::AlignVCenter | Qt::AlignLeft, cellules[k]);
+                x += l;
+            }
             y += pas;
         };
         peintre.setPen(Qt::black);

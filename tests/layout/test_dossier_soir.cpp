@@ -7,6 +7,7 @@
 
 #include "windows/CommandesSoir.h"
 #include "windows/FormCarteCiel.h"
+#include "windows/Impression.h"
 #include "windows/ListeSoir.h"
 #include "windows/ModeleSoir.h"
 #include "windows/VueCarte.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -70,6 +72,33 @@ TEST_F(DossierSoir, FolderReadBackHoldsTheListsStretches)
         SCOPED_TRACE(nom.toStdString());
         EXPECT_TRUE(texte.contains(nom + QStringLiteral(" — Au-dessus de 30° en nuit noire : ") + Cellule(r, "debut")));
         EXPECT_TRUE(texte.contains(QStringLiteral(" – ") + Cellule(r, "fin")));
+    }
+}
+
+TEST_F(DossierSoir, TablePrintedAsShown)
+{
+    const QByteArray pdf = impression::EnPdf(QStringLiteral("Ce soir"), soir::PagesDuTableau(*soir_));
+    ASSERT_FALSE(pdf.isEmpty());
+    QTemporaryDir dossier;
+    QFile fichier(dossier.filePath(QStringLiteral("soir.pdf")));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(pdf);
+    fichier.close();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fichier.fileName(), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString texte = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(texte.contains(QStringLiteral("Ce soir — Nuit du 25-12-2026 au 26-12-2026")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Coucher du Soleil : 16:59")));
+    // The first rows and the last, each name on a line with its start and
+    // end, the cells apart.
+    const int dernier = soir_->Table->model()->rowCount() - 1;
+    for (int r : {0, 1, 2, dernier}) {
+        const QString ligne = soir_->Table->model()->index(r, 0).data().toString();
+        SCOPED_TRACE(ligne.toStdString());
+        const QRegularExpression rangee(QRegularExpression::escape(ligne) + QStringLiteral("\\s.*\\s")
+                                        + Cellule(r, "debut") + QStringLiteral("\\s+") + Cellule(r, "fin") + QStringLiteral("\\s"));
+        EXPECT_TRUE(rangee.match(texte).hasMatch());
     }
 }
 
