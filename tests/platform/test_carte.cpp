@@ -11,6 +11,7 @@
 #include "windows/VueCarte.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -215,9 +216,34 @@ TEST(VueCarte, KeysMoveThroughTheObjectsByBrightnessPanAndZoom)
     EXPECT_NEAR(std::abs(vue.Place(1).x() - 200), ecart * 1.25, 1e-6);
     QTest::keyClick(&vue, Qt::Key_Minus);
     EXPECT_NEAR(std::abs(vue.Place(1).x() - 200), ecart, 1e-6);
-    // The text alternative: a line per object, brightest first.
+    // The text alternative: a line per object, in the chart's order.
     EXPECT_TRUE(vue.accessibleDescription().startsWith(QStringLiteral("Faible, Étoile, magnitude 4,0")));
     EXPECT_EQ(vue.accessibleDescription().count(QLatin1Char('\n')), 2);
+}
+
+// The chart keeps Tab while it has objects to go to, then gives it back;
+// Ctrl+Tab leaves at once.
+TEST(VueCarte, TabLeavesAfterTheFaintestAndCtrlTabAtOnce)
+{
+    PreparerModule();
+    QWidget fenetre;
+    auto* vue = new TVueCarte(&fenetre, QStringLiteral("Carte"));
+    auto* apres = new QLineEdit(&fenetre);
+    vue->setGeometry(0, 30, 300, 300);
+    apres->move(0, 340);
+    vue->Montrer(Recherche());
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    vue->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(vue, Qt::Key_Tab);
+    EXPECT_TRUE(vue->hasFocus());
+    QTest::keyClick(vue, Qt::Key_Tab);
+    EXPECT_TRUE(apres->hasFocus()) << "Tab stays in the chart past its last object";
+    vue->setFocus();
+    vue->Choisir(vue->OrdreClavier().front());
+    QTest::keyClick(vue, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(apres->hasFocus()) << "Ctrl+Tab does not leave the chart";
 }
 
 template <class Entree>
