@@ -1,6 +1,7 @@
 #include "cli/Nuit.h"
 
 #include "calculations/CriteresNuit.h"
+#include "calculations/DossierNuit.h"
 #include "calculations/Csv.h"
 #include "calculations/ListeObservateur.h"
 #include "calculations/PhenomenesDuSoir.h"
@@ -9,6 +10,8 @@
 #include "cli/Options.h"
 #include "cli/Sortie.h"
 #include "platform/Ansi.h"
+#include "platform/FichierAtomique.h"
+#include "platform/Module.h"
 #include "platform/Horloge.h"
 #include "state/Catalogues.h"
 #include "state/Demarrage.h"
@@ -202,7 +205,7 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
         else if (const TCritere* critere = CritereDeLOption(a)) {
             if (const auto v = valeur(); v && !LireCritere(*critere, *v, c))
                 l.erreur = MessageDeRefus(*critere, *v);
-        } else if (a == "--lieu" || a == "--date" || a == "--liste" || a == "-o" || a == "--texte") {
+        } else if (a == "--lieu" || a == "--date" || a == "--liste" || a == "-o" || a == "--texte" || a == "--dossier") {
             const auto v = valeur();
             if (!v)
                 break;
@@ -214,6 +217,8 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
                 o.liste = *v;
             else if (a == "-o")
                 o.sortie = *v;
+            else if (a == "--dossier")
+                o.dossier = *v;
             else
                 c.texte = *v;
         } else if (a.size() > 1 && a[0] == '-')
@@ -236,6 +241,7 @@ std::string AideNuit()
         "              [--magnitude M] [--sans-magnitude] [--type T,T...] [--lune DEGRES] [--sans-lune]\n"
         "              [--constellation C] [--texte TEXTE] [--taille-min M] [--taille-max M]\n"
         "              [--meilleur-mois] [--liste FICHIER] [--heure-ete] [--tableur] [-o SORTIE]\n"
+        "              [--dossier DOSSIER.pdf]\n"
         "\n"
         "Écrit en CSV (séparateur « ; ») les objets du catalogue qui passent au-dessus de la hauteur\n"
         "minimale pendant la nuit noire (Soleil à plus de 18° sous l'horizon), une ligne par objet :\n"
@@ -267,6 +273,9 @@ std::string AideNuit()
         "  --heure-ete         l'heure d'été\n"
         "  --tableur           le tableau comme un tableur le lit (taille en grand_axe et petit_axe)\n"
         "  -o SORTIE           écrit le tableau dans SORTIE, remplacé d'un coup\n"
+        "  --dossier F.pdf     écrit aussi le dossier de nuit en PDF : le résumé de la nuit puis, pour\n"
+        "                      chaque objet de la liste (--liste, sinon « Ma liste » de Ce soir), sa\n"
+        "                      plage au-dessus de la hauteur minimale, sa courbe et sa carte de recherche\n"
         "  --aide, -h, --help  affiche ce texte\n"
         "\n"
         "Code de sortie : 0, 1 si la liste nomme des objets inconnus du catalogue, 2 erreur\n"
@@ -285,6 +294,33 @@ std::string TypesEtColonnes(std::span<const char* const> colonnes, bool systemeS
     for (const char* colonne : colonnes)
         texte.append(" ").append(colonne);
     return texte + "\n";
+}
+
+// The night's folder of the list's objects (--liste, else Ce soir's list
+// beside the settings file, if any) written to o.dossier through the chart
+// module; empty, or the French reason of a failure.
+std::string EcrireDossier(const TOptionsNuit& o, const TNuit& nuit, const TCriteres& criteres, const astro::TLieu& lieu)
+{
+    std::vector<const astro::TObjet*> objets = criteres.liste;
+    if (o.liste.empty()) {
+        const std::string liste = (std::filesystem::path(NomFichierIni).parent_path() / "liste.csv").string();
+        TListeResolue resolue;
+        if (std::filesystem::exists(liste) && ListeDeLaCommande(nuit.Catalogue(), liste, o.dossier, resolue).empty())
+            objets = std::move(resolue.objets);
+    }
+    const auto fichier = reinterpret_cast<calculs::dossier::FichierDossier>(
+        platform::SymboleDuModule(calculs::dossier::ModuleCarte, calculs::dossier::EntreeFichierDossier));
+    if (!fichier)
+        return std::string("le dossier ne peut être fait : le module ") + calculs::dossier::ModuleCarte
+               + " est introuvable";
+    const calculs::dossier::TDossierNuit dossier = calculs::dossier::FaireDossier(
+        nuit, objets, criteres.hauteurMinimale, 5, lieu, HeureEte, platform::AnsiEnUtf8(lieu.Nom));
+    std::string octets;
+    if (!fichier(dossier, octets))
+        return octets;
+    if (const int erreur = platform::EcrireFichier(o.dossier, octets))
+        return platform::MessageEcriture(o.dossier, erreur);
+    return {};
 }
 
 int CommandeNuit(const std::vector<std::string>& arguments, const std::string& dossier, char separateur)
@@ -337,6 +373,9 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     std::cerr << nuit.Titre() << ", " << platform::AnsiEnUtf8(lieu.Nom) << "\n";
     for (const auto& [legende, texte] : nuit.Resume(PhenomenesDeLaNuit(nuit, lieu, HeureEte, catalogue)))
         std::cerr << legende << " : " << texte << "\n";
+    if (!o.dossier.empty())
+        if (const std::string erreur = EcrireDossier(o, nuit, criteres, lieu); !erreur.empty())
+            return ErreurUsage(erreur);
     EcrireBilan(inconnus, lignes.size());
     return inconnus.empty() ? 0 : 1;
 }

@@ -22,6 +22,7 @@ struct TOptionsNuit {
     std::optional<std::string> date;  // "JJ-MM-AAAA"; none: tonight, or last night before 12:00
     std::string liste;                // empty: none
     std::string sortie;               // empty: standard output
+    std::string dossier;              // the night's folder as PDF; empty: none
     bool tableur = false;             // the table as a spreadsheet reads it
     calculs::nuit::TCriteres criteres;
 };

@@ -12,7 +12,8 @@ namespace platform {
 // stays loaded until the program ends.
 void* SymboleDuModule(const char* fichier, const char* symbole);
 
-// The modules folder: "modules" beside the program's real file, unless the
+// The modules folder: "modules" beside the program's real file (for the
+// installed command line, ../lib/orvalis/modules), unless the
 // test programs and tools, which run from elsewhere in the build folder,
 // impose the build's own.
 void DefinirDossierModules(const std::string& dossier);

@@ -5,7 +5,7 @@ PACKAGES="cmake g++ make qt6-base-dev qt6-translations-l10n xvfb xdotool lintian
 libbenchmark-dev locales fonts-liberation libgl-dev desktop-file-utils appstream dpkg-dev
 clang-14 libclang-rt-14-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev liberfa-dev libhowardhinnant-date-dev tzdata
 at-spi2-core python3-pyatspi dbus-daemon iso-codes libreoffice-calc-nogui
-kstars-data stellarium-data qt6-l10n-tools python3-astropy python3-icalendar"
+kstars-data stellarium-data qt6-l10n-tools python3-astropy python3-icalendar poppler-utils"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

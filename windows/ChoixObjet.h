@@ -30,6 +30,8 @@ public:
     QString NomObjet() const;
     // Drops the object: the box is emptied, no handler runs.
     void Oublier();
+    // Chooses objet as the user would, OnChoix running.
+    void Choisir(const astro::TObjet& objet);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -37,7 +39,6 @@ protected:
 private:
     void Proposer();
     void ChoisirTexte();
-    void Choisir(const astro::TObjet& objet);
 
     QStandardItemModel* propositions_;
     QCompleter* completion_;

@@ -2,6 +2,7 @@
 
 #include "platform/FichierAtomique.h"
 #include "platform/MessageDlg.h"
+#include "windows/Impression.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -95,6 +96,16 @@ TFormAnnee::TFormAnnee(QWidget* parent, const astro::TObjet& objet, const a::TAn
     Grille->Montrer(annee::Dessiner(annee, titre_));
     Grille->setAccessibleName(titre_);
     Grille->setAccessibleDescription(description_);
+    impression::AjouterImprimer(this, titre_, [this] {
+        const annee::TDessin dessin = Grille->Dessin();
+        return impression::UnePage(titre_, dessin.hauteur / dessin.largeur, [dessin](QPainter& peintre, const QRectF& cadre) {
+            peintre.save();
+            peintre.translate(cadre.topLeft());
+            peintre.scale(cadre.width() / dessin.largeur, cadre.width() / dessin.largeur);
+            annee::Peindre(peintre, dessin);
+            peintre.restore();
+        });
+    });
 
     auto* titreMois = new QLabel(QStringLiteral("&Heures par mois :"), this);
     titreMois->setObjectName(QStringLiteral("MoisLibelle"));

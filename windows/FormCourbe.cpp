@@ -6,9 +6,14 @@
 #include "platform/FichierAtomique.h"
 #include "platform/Module.h"
 #include "state/Parametres.h"
+#include "calculations/DossierNuit.h"
 #include "windows/DescriptionCourbe.h"
+#include "windows/FormCarteCiel.h"
+#include "windows/Impression.h"
 #include "windows/Graphique.h"
 
+#include <QAction>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -46,6 +51,9 @@ struct TEntreesCourbe {
 
 TEntreesCourbe Entrees;
 TEntreesCourbe Tracees;
+// The curve last drawn, its texts in UTF-8, and its title, for printing.
+c::TCourbe Imprimee;
+QString TitreImprime, NomImprime;
 QPointer<TFormCourbe> Ouverte;
 
 Graphique* NouveauGraphique(QWidget* parent)
@@ -102,6 +110,7 @@ TFormCourbe::TFormCourbe(const DescriptionFenetre& fenetre)
     gras.setBold(true);
     PlanLabel->setFont(gras);
     Disposer();
+    AjouterCommandes();
     // Only the minimum can be refused here; the curve has no copy of results.
     DeclarerChamps({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, MinimumEdit}, {});
     Ouverte = this;
@@ -109,6 +118,35 @@ TFormCourbe::TFormCourbe(const DescriptionFenetre& fenetre)
         Entrees.lieu = LieuCourant;
     Entrees.heureEte = HeureEte;
     Tracer();
+}
+
+void TFormCourbe::AjouterCommandes()
+{
+    impression::AjouterImprimer(this, QStringLiteral("Hauteur au cours de la nuit"), [] {
+        const auto dessiner = reinterpret_cast<carte::DessinerCourbe>(
+            platform::SymboleDuModule(calculs::dossier::ModuleCarte, carte::EntreeDessinerCourbe));
+        return impression::UnePage(TitreImprime, 0.6, [dessiner](QPainter& peintre, const QRectF& cadre) {
+            if (dessiner)
+                dessiner(peintre, Imprimee, NomImprime, cadre);
+        });
+    });
+    // The sky at the middle of the curve's night, its objects ringed.
+    auto* carte = new QAction(QStringLiteral("Carte du ciel de la nuit"), this);
+    connect(carte, &QAction::triggered, this, [] {
+        const QDate soir = QDate::fromString(QString::fromLatin1(Tracees.objets.front().coordonnees[c::Date]),
+                                             QStringLiteral("dd-MM-yyyy"));
+        const calculs::nuit::TDemande nuit =
+            calculs::nuit::DemandeDuLieu(soir.year(), soir.month(), soir.day(), Tracees.lieu, Tracees.heureEte);
+        std::vector<const astro::TObjet*> marques;
+        for (const courbe::TObjetCourbe& objet : Tracees.objets)
+            if (objet.objet)
+                marques.push_back(objet.objet);
+        OuvrirCarteDuCiel(astro::DebutDeNuit(nuit.annee, nuit.mois, nuit.jour, nuit.heure) + 0.5, std::move(marques));
+    });
+    if (Courbe) {
+        Courbe->addAction(carte);
+        Courbe->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
 }
 
 void TFormCourbe::Disposer()
@@ -160,6 +198,10 @@ bool TFormCourbe::Tracer()
         titre = noms.join(QStringLiteral(", ")) + QStringLiteral(" – ") + titre;
     if (Courbe)
         Courbe->Tracer(r.courbe, titre, platform::DepuisAnsi(r.courbe.axe), premier.nom, autres);
+    Imprimee = r.courbe;
+    Imprimee.axe = platform::DepuisAnsi(r.courbe.axe).toStdString();
+    TitreImprime = titre;
+    NomImprime = premier.nom.isEmpty() ? QStringLiteral("Astre") : premier.nom;
     EvenementsLabel->setText(TexteEvenements(r.courbe));
     PlanLabel->setText(platform::DepuisAnsi(r.courbe.plan));
     if (Courbe) {

@@ -45,6 +45,8 @@ public:
 
 private:
     void Disposer();
+    // "Imprimer…" (Ctrl+P) and the drawing's menu: the night's sky chart.
+    void AjouterCommandes();
     void TracerBtnClick();
     void EnregistrerBtnClick();
     // The summer-time box changed: the curve again in the new civil time.

@@ -10,6 +10,7 @@
 #include "state/Parametres.h"
 #include "windows/DessinEclipse.h"
 #include "windows/FormCourbe.h"
+#include "windows/Impression.h"
 #include "windows/ModelePhenomenes.h"
 #include "windows/MoisPhenomenes.h"
 #include "windows/TriClavier.h"
@@ -23,7 +24,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -161,6 +164,18 @@ QWidget* TFormPhenomenes::CreerPageMois()
 
     Grille = new mois::TGrilleMois(page);
     Grille->setObjectName(QStringLiteral("Grille"));
+    // The month as shown, scaled to the page.
+    impression::AjouterImprimer(this, QStringLiteral("Phénomènes"), [this] {
+        const QString titre = QStringLiteral("Phénomènes — ") + QLocale(QLocale::French).toString(mois_, QStringLiteral("MMMM yyyy"));
+        return impression::UnePage(titre, double(Grille->height()) / std::max(1, Grille->width()),
+                                   [grille = Grille](QPainter& peintre, const QRectF& cadre) {
+                                       peintre.save();
+                                       peintre.translate(cadre.topLeft());
+                                       peintre.scale(cadre.width() / grille->width(), cadre.width() / grille->width());
+                                       grille->render(&peintre, QPoint(), QRegion(), QWidget::DrawChildren);
+                                       peintre.restore();
+                                   });
+    });
     boite->addWidget(Grille, 1);
     auto* jourLibelle = new QLabel(QStringLiteral("&Jour choisi :"), page);
     jourLibelle->setObjectName(QStringLiteral("JourLibelle"));

@@ -1,5 +1,7 @@
 #include "windows/FormSoir.h"
 
+#include "windows/CommandesSoir.h"
+
 #include "windows/ChoixObjet.h"
 
 #include "calculations/Csv.h"
@@ -488,6 +490,7 @@ void TFormSoir::CreerMenuTable()
     }
     MenuTable->addSeparator();
     MenuTable->addMenu(CreerMenuTri(Table, this));
+    soir::AjouterCommandes(*this, *MenuTable);
     Table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Table, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& place) { MenuTable->popup(Table->viewport()->mapToGlobal(place)); });

@@ -85,6 +85,45 @@ const PageAide Phenomenes{
     "<li>F9 ou Ctrl+Entrée (Édition › Calculer) refait le calcul pour le lieu courant s'il a "
     "changé.</li></ul>"};
 
+const PageAide CarteCiel{
+    "aideCarteCiel", "Carte du ciel", "Carte du ciel :",
+    {" - Le ciel du lieu à un instant : étoiles, constellations, Soleil, Lune, planètes.",
+     "   (menu « Carte du ciel » ; flèches, + et −, Tab, Entrée, Ctrl+P)"},
+    "<p>La fenêtre <b>Carte du ciel</b> dessine le ciel entier du lieu courant à un instant (maintenant "
+    "par défaut), vu en levant la tête : le zénith au centre, le nord en haut et l'est à gauche, le "
+    "cercle de l'horizon avec les points cardinaux N, E, S, O et l'horizon du lieu, les lignes et les "
+    "noms des constellations, les étoiles jusqu'à la magnitude limite, le Soleil, la Lune avec sa phase, "
+    "les planètes ; les objets de la sélection de Ce soir sont cerclés.</p>"
+    "<p><b>Pour l'ouvrir :</b> la commande « Carte du ciel » de la barre de menus, ou, dans Ce soir et "
+    "dans la courbe de la nuit, la commande « Carte du ciel » de leur menu.</p>"
+    "<p><b>Au clavier :</b></p><ul>"
+    "<li>La date et l'heure sont en temps universel ; F9 ou Ctrl+Entrée (Édition › Calculer) dessine "
+    "de nouveau.</li>"
+    "<li>Sur la carte, les flèches la déplacent, + et − l'agrandissent et la réduisent ; Tab et "
+    "Maj+Tab passent d'un objet dessiné à l'autre, du plus brillant au plus faible, et le lecteur "
+    "d'écran lit son nom, son type, sa magnitude et sa position ; Ctrl+Tab quitte la carte.</li>"
+    "<li>Entrée ouvre la hauteur au cours de la nuit de l'objet choisi ; la touche Menu ou Maj+F10 "
+    "ouvre son menu : sa courbe, sa visibilité dans l'année, sa carte de recherche.</li>"
+    "<li>Ctrl+P ouvre l'aperçu avant impression (A4 ou Letter, noir sur blanc).</li></ul>"};
+
+const PageAide CarteRecherche{
+    "aideCarteRecherche", "Carte de recherche", "Carte de recherche :",
+    {" - Les environs d'un objet, avec le champ de l'oculaire et du capteur.",
+     "   (menu « Carte de recherche » ; flèches, + et −, Tab, Entrée, Ctrl+P)"},
+    "<p>La fenêtre <b>Carte de recherche</b> dessine les environs d'un objet, le nord en haut et l'est "
+    "à gauche (« Vue inversée » les montre comme un renvoi coudé), sur un champ de 0,5° à 60°, avec une "
+    "échelle, les cercles de 0,5°, 2° et 4° d'un chercheur à point rouge, le champ de l'oculaire en "
+    "cercle et celui du capteur en rectangle tourné de son angle, en degrés.</p>"
+    "<p><b>Pour l'ouvrir :</b> la commande « Carte de recherche » de la barre de menus, ou le menu "
+    "d'un objet de la carte du ciel.</p>"
+    "<p><b>Au clavier :</b></p><ul>"
+    "<li>Tapez le nom de l'objet dans « Objet », puis Entrée ; F9 ou Ctrl+Entrée dessine de "
+    "nouveau.</li>"
+    "<li>Sur la carte, les flèches la déplacent, + et − l'agrandissent et la réduisent ; Tab et "
+    "Maj+Tab passent d'un objet à l'autre, du plus brillant au plus faible ; Ctrl+Tab quitte la "
+    "carte ; Entrée ouvre la courbe de l'objet choisi, la touche Menu ou Maj+F10 son menu.</li>"
+    "<li>Ctrl+P ouvre l'aperçu avant impression.</li></ul>"};
+
 namespace {
 
 const PageAide Autres[] = {

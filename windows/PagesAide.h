@@ -11,6 +11,8 @@ namespace aides {
 extern const PageAide Soir;
 extern const PageAide Courbe;
 extern const PageAide Phenomenes;
+extern const PageAide CarteCiel;
+extern const PageAide CarteRecherche;
 // The object boxes, the list of places, the horizon and the year window.
 std::span<const PageAide> DansLesFenetres();
 } // namespace aides

@@ -3,6 +3,8 @@
 #include "state/TableFenetres.h"
 #include "windows/Form1.h"
 #include "windows/FormAzt.h"
+#include "windows/FormCarteCiel.h"
+#include "windows/FormCarteRecherche.h"
 #include "windows/FormCons.h"
 #include "windows/FormCourbe.h"
 #include "windows/FormDis.h"
@@ -73,6 +75,13 @@ constexpr DescriptionFenetre Table[] = {
     {.numero = 15, .classe = Classe<TFormPhenomenes>(), .titreMenu = "Phénomènes", .action = "phenomenes",
      .image = "phenomenes", .premiereLigne = "La fenêtre Phénomènes existe déjà", .secondeLigne = VoirMenu,
      .aide = &aides::Phenomenes},
+    {.numero = 17, .classe = Classe<TFormCarteCiel>(), .titreMenu = "Carte du ciel", .action = "carteCiel",
+     .image = "carte-du-ciel", .premiereLigne = "La fenêtre Carte du ciel existe déjà", .secondeLigne = VoirMenu,
+     .aide = &aides::CarteCiel},
+    {.numero = 18, .classe = Classe<TFormCarteRecherche>(), .titreMenu = "Carte de recherche",
+     .action = "carteRecherche", .image = "carte-de-recherche",
+     .premiereLigne = "La fenêtre Carte de recherche existe déjà", .secondeLigne = VoirMenu,
+     .aide = &aides::CarteRecherche},
     // Opened by the local coordinates window's "Courbe…" button.
     {.numero = 13, .classe = Classe<TFormCourbe>(), .image = "courbe-nuit",
      .premiereLigne = "La fenêtre Hauteur au cours de la nuit existe déjà", .secondeLigne = VoirMenuBis,
