@@ -6,7 +6,6 @@
 #include "platform/Ansi.h"
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -14,25 +13,27 @@ namespace calculs::champ {
 
 namespace {
 
-// An input's range: above min, at most max (below it, with ouvert); its
-// name for the refusal.
+// An input's range, from min to max: a measure outside it is a typing
+// error, and it keeps every result within a field's width (no zero, no
+// infinity: an f-ratio of at most 10^6, the NPF time at most 10^8 s within
+// 0.1° of a pole). Its name and its range in words, for the refusal.
 struct TBornes {
     const char* nom;
     double min, max;
-    bool ouvert = false;
+    const char* regle;
 };
 
 constexpr std::array<TBornes, NombreEntrees> Bornes = {{
-    {"la focale (mm)", 0, 100000},
-    {"le diamètre (mm)", 0, 10000},
-    {"le facteur de la Barlow ou du réducteur", 0, 10},
-    {"la focale de l'oculaire (mm)", 0, 1000},
-    {"le champ apparent de l'oculaire (°)", 0, 179},
-    {"la largeur du capteur (mm)", 0, 1000},
-    {"la hauteur du capteur (mm)", 0, 1000},
-    {"la taille des pixels (µm)", 0, 100},
-    {"le seeing (secondes d'arc)", 0, 60},
-    {"la déclinaison (°)", -90, 90, true},
+    {"la focale (mm)", 1, 100000, "un nombre de 1 à 100 000"},
+    {"le diamètre (mm)", 1, 10000, "un nombre de 1 à 10 000"},
+    {"le facteur de la Barlow ou du réducteur", 0.1, 10, "un nombre de 0,1 à 10"},
+    {"la focale de l'oculaire (mm)", 1, 1000, "un nombre de 1 à 1 000"},
+    {"le champ apparent de l'oculaire (°)", 1, 179, "un nombre de 1 à 179"},
+    {"la largeur du capteur (mm)", 0.1, 1000, "un nombre de 0,1 à 1 000"},
+    {"la hauteur du capteur (mm)", 0.1, 1000, "un nombre de 0,1 à 1 000"},
+    {"la taille des pixels (µm)", 0.1, 100, "un nombre de 0,1 à 100"},
+    {"le seeing (secondes d'arc)", 0.1, 60, "un nombre de 0,1 à 60"},
+    {"la déclinaison (°)", -89.9, 89.9, "un nombre de -89,9 à +89,9"},
 }};
 
 constexpr std::array<int, NombreSorties> DecimalesSorties = {1, 3, 2, 3, 3, 2, 2, 2, 1};
@@ -52,15 +53,9 @@ std::optional<TRefus> Lire(const TTextes& e, char separateur, TLues& lues)
             if (c == separateur) c = '.';
         astro::Etendu x = 0;
         const TBornes& b = Bornes[k];
-        const bool lu = astro::LireReel(texte, x) && std::isfinite(static_cast<double>(x));
-        if (!lu || !(x > b.min && (b.ouvert ? x < b.max : x <= b.max))) {
-            const std::string attendu = b.ouvert ? "comprise entre -90 et +90, exclus"
-                                                 : "un nombre de plus de 0 et d'au plus "
-                                                       + std::to_string(static_cast<int>(b.max));
+        if (!astro::LireReel(texte, x) || !(x >= b.min && x <= b.max))
             return TRefus{k, Marque::Focus, 0, 0,
-                          platform::Utf8EnAnsi(std::string("Donnée refusée : ") + b.nom + " doit être " + attendu
-                                               + ".")};
-        }
+                          platform::Utf8EnAnsi(std::string("Donnée refusée : ") + b.nom + " doit être " + b.regle + ".")};
         lues[k] = static_cast<double>(x);
     }
     return std::nullopt;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-inline constexpr int NombreFenetres = 15;
+inline constexpr int NombreFenetres = 16;
 
 extern bool FenOuverte[NombreFenetres + 1];
 extern bool FenPremiere[NombreFenetres + 1];

@@ -85,6 +85,26 @@ const PageAide Phenomenes{
     "<li>F9 ou Ctrl+Entrée (Édition › Calculer) refait le calcul pour le lieu courant s'il a "
     "changé.</li></ul>"};
 
+const PageAide Champ{
+    "aideChamp", "Champ et échantillonnage", "Champ et échantillonnage :",
+    {" - Grossissement, champ à l'oculaire et sur le capteur, échantillonnage, pose sans suivi",
+     "   (menu « AstroPhoto » ; Alt+T le télescope, Alt+O l'oculaire, Alt+A la caméra, F9)"},
+    "<p>La fenêtre <b>Champ et échantillonnage</b> calcule, pour un instrument, le grossissement, le "
+    "champ réel et la pupille de sortie avec un oculaire, le champ couvert par un capteur, "
+    "l'échantillonnage en secondes d'arc par pixel et son rapport au seeing, la pose la plus longue "
+    "sans suivi (règle NPF, à la déclinaison donnée, à l'équateur sans elle) et la zone de mise au "
+    "point critique. Seule la focale est indispensable : un résultat dont une donnée manque reste "
+    "vide.</p>"
+    "<p><b>Pour l'ouvrir :</b> menu « AstroPhoto », commande « Champ et échantillonnage ».</p>"
+    "<p><b>Au clavier :</b></p><ul>"
+    "<li>Alt+T, Alt+B, Alt+O et Alt+A choisissent le télescope, la Barlow ou le réducteur, l'oculaire "
+    "et la caméra parmi vos instruments (menu « Édition », « Instruments… ») : leurs mesures "
+    "remplissent les champs.</li>"
+    "<li>Alt+F mène à la focale, Alt+D au diamètre, Alt+N à la déclinaison ; Tab passe d'un champ au "
+    "suivant.</li>"
+    "<li>F9 ou Ctrl+Entrée (Édition › Calculer) fait le calcul ; le lecteur d'écran annonce les "
+    "résultats.</li></ul>"};
+
 namespace {
 
 const PageAide Autres[] = {

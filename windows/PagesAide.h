@@ -11,6 +11,7 @@ namespace aides {
 extern const PageAide Soir;
 extern const PageAide Courbe;
 extern const PageAide Phenomenes;
+extern const PageAide Champ;
 // The object boxes, the list of places, the horizon and the year window.
 std::span<const PageAide> DansLesFenetres();
 } // namespace aides

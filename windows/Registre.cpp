@@ -3,6 +3,7 @@
 #include "state/TableFenetres.h"
 #include "windows/Form1.h"
 #include "windows/FormAzt.h"
+#include "windows/FormChamp.h"
 #include "windows/FormCons.h"
 #include "windows/FormCourbe.h"
 #include "windows/FormDis.h"
@@ -68,6 +69,10 @@ constexpr DescriptionFenetre Table[] = {
      .action = "poses", .calcul = "poses", .image = "temps-de-pose",
      .premiereLigne = "La fenêtre \"Photo / Objets divers\" existe déja", .secondeLigne = VoirMenuBis,
      .conseil = &conseils::Poses},
+    {.numero = 16, .classe = Classe<TFormChamp>(), .titreMenu = "Champ et échantillonnage", .sousMenu = &AstroPhoto,
+     .action = "champ", .calcul = "champ", .image = "champ-echantillonnage",
+     .premiereLigne = "La fenêtre Champ et échantillonnage existe déjà", .secondeLigne = VoirMenu,
+     .aide = &aides::Champ},
     {.numero = 14, .classe = Classe<TFormSoir>(), .titreMenu = "Ce soir", .action = "soir", .image = "ce-soir",
      .premiereLigne = "La fenêtre Ce soir existe déjà", .secondeLigne = VoirMenu, .aide = &aides::Soir},
     {.numero = 15, .classe = Classe<TFormPhenomenes>(), .titreMenu = "Phénomènes", .action = "phenomenes",

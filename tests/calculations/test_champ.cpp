@@ -112,6 +112,9 @@ TEST(ChampInstrument, BadInputsAreRefusedOnTheirField)
         {Entrees({{Focale, "1000"}, {Declinaison, "90"}}), Declinaison},
         {Entrees({{Focale, "1000"}, {Declinaison, "-90"}}), Declinaison},
         {Entrees({{Focale, "1000"}, {OculaireChamp, "180"}}), OculaireChamp},
+        // Too small to mean anything: the results would reach infinity.
+        {Entrees({{Focale, "1000"}, {Facteur, "1.783e-2833"}}), Facteur},
+        {Entrees({{Focale, "1000"}, {OculaireFocale, "2.9e-39"}}), OculaireFocale},
     };
     for (const auto& [entrees, champ] : cas) {
         const calculs::TResultat r = ch::Calculer(entrees, '.');
