@@ -13,6 +13,7 @@
 #include "sites/ChangeLieu.h"
 #include "state/Parametres.h"
 #include "windows/CommandeCalcul.h"
+#include "windows/DialogueInstruments.h"
 #include "windows/Copie.h"
 #include "windows/FenetreCalcul.h"
 #include "windows/FormCourbe.h"
@@ -114,6 +115,8 @@ void TPrincipale::CreerMenu()
     copier_->setEnabled(false);
     connect(copier_, &QAction::triggered, this, &TPrincipale::copierResultatsClick);
     edition->addAction(copier_);
+    edition->addSeparator();
+    commande(edition, "instruments", QStringLiteral("Instruments…"), &TPrincipale::InstrumentsClick);
     connect(edition, &QMenu::aboutToShow, this, [this] { copier_->setEnabled(CalculateurCourant(zone_)); });
     fenetre_ = sousMenu("fenetre", QStringLiteral("Fenêtre"));
     connect(fenetre_, &QMenu::aboutToShow, this, &TPrincipale::ReconstruireMenuFenetre);
@@ -300,6 +303,12 @@ void TPrincipale::AideClick()
 void TPrincipale::AProposClick()
 {
     TAPropos dialogue;
+    dialogue.ShowModal();
+}
+
+void TPrincipale::InstrumentsClick()
+{
+    TDialogueInstruments dialogue;
     dialogue.ShowModal();
 }
 

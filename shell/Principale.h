@@ -39,6 +39,7 @@ public:
     void mosaiqueClick();
     void AideClick();
     void AProposClick();
+    void InstrumentsClick();
     void PageAideClick(const PageAide& page);
     void copierResultatsClick();
 

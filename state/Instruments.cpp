@@ -48,6 +48,23 @@ std::string TexteMesure(double valeur)
     return erreur == std::errc() ? std::string(tampon, fin) : std::string();
 }
 
+// A bound as the messages write it: a decimal comma, thousands apart.
+std::string TexteFrancais(double valeur)
+{
+    std::string texte = TexteMesure(valeur);
+    if (valeur == std::floor(valeur)) {
+        const std::string chiffres = std::to_string(static_cast<long long>(valeur));
+        texte.clear();
+        for (std::size_t k = 0; k < chiffres.size(); ++k) {
+            if (k > 0 && (chiffres.size() - k) % 3 == 0) texte += ' ';
+            texte += chiffres[k];
+        }
+    }
+    for (char& c : texte)
+        if (c == '.') c = ',';
+    return texte;
+}
+
 // One section of the file being read: its values, and the first refusal.
 class LectureSection {
 public:
@@ -243,15 +260,15 @@ std::string LireMesure(const std::string& texte, const TMesure& mesure, double& 
     double lu = 0;
     const auto [fin, erreur] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), lu);
     const std::string unite = *mesure.unite ? std::string(" ") + mesure.unite : std::string();
-    const std::string attendu = std::string(mesure.entier ? "un nombre entier" : "un nombre") + " de plus de "
-                                + TexteMesure(mesure.min) + " et d'au plus " + TexteMesure(mesure.max) + unite;
+    const std::string attendu = std::string(mesure.entier ? "un nombre entier" : "un nombre") + " de "
+                                + TexteFrancais(mesure.min) + " à " + TexteFrancais(mesure.max) + unite;
     std::string nomMesure = mesure.nom;
     if (nombre.empty()) return "il manque " + nomMesure + " (" + attendu + ").";
     nomMesure[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(nomMesure[0])));
     if (erreur != std::errc() || fin != nombre.data() + nombre.size() || !std::isfinite(lu))
         return nomMesure + " « " + texte + " » n'est pas un nombre (" + attendu + ").";
-    if (!(lu > mesure.min && lu <= mesure.max) || (mesure.entier && lu != std::floor(lu)))
-        return nomMesure + " « " + texte + " » est refusé : " + attendu + " est attendu.";
+    if (!(lu >= mesure.min && lu <= mesure.max) || (mesure.entier && lu != std::floor(lu)))
+        return nomMesure + " « " + texte + " » est hors des limites : " + attendu + " est attendu.";
     valeur = lu;
     return "";
 }

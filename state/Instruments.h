@@ -50,22 +50,23 @@ struct TInstruments {
 std::string CheminInstruments();
 
 // A measure of an instrument: its French name (with its article, for the
-// messages), its unit and the range it must lie in (above min, at most
-// max; a count of pixels is a whole number).
+// messages), its unit and the range it must lie in, bounds included (a
+// count of pixels is a whole number). The ranges are those the field
+// calculation takes (calculations/ChampInstrument.h).
 struct TMesure {
     const char* nom;
     const char* unite;
     double min, max;
     bool entier = false;
 };
-inline constexpr TMesure MesureFocale{"la focale", "mm", 0, 100000};
-inline constexpr TMesure MesureDiametre{"le diamètre", "mm", 0, 10000};
-inline constexpr TMesure MesureFocaleOculaire{"la focale de l'oculaire", "mm", 0, 1000};
-inline constexpr TMesure MesureChampApparent{"le champ apparent", "°", 0, 179};
-inline constexpr TMesure MesureCapteur{"la taille du capteur", "mm", 0, 1000};
-inline constexpr TMesure MesurePixel{"la taille des pixels", "µm", 0, 100};
-inline constexpr TMesure MesurePixels{"le nombre de pixels", "", 0, 1000000, true};
-inline constexpr TMesure MesureFacteur{"le facteur", "", 0, 10};
+inline constexpr TMesure MesureFocale{"la focale", "mm", 1, 100000};
+inline constexpr TMesure MesureDiametre{"le diamètre", "mm", 1, 10000};
+inline constexpr TMesure MesureFocaleOculaire{"la focale de l'oculaire", "mm", 1, 1000};
+inline constexpr TMesure MesureChampApparent{"le champ apparent", "°", 1, 179};
+inline constexpr TMesure MesureCapteur{"la taille du capteur", "mm", 0.1, 1000};
+inline constexpr TMesure MesurePixel{"la taille des pixels", "µm", 0.1, 100};
+inline constexpr TMesure MesurePixels{"le nombre de pixels", "", 1, 1000000, true};
+inline constexpr TMesure MesureFacteur{"le facteur", "", 0.1, 10};
 
 // Reads a measure typed or read from the file: a decimal number with a
 // point or a comma, blanks around it allowed; empty, or the French reason

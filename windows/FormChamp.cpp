@@ -3,6 +3,7 @@
 #include "calculations/ChampInstrument.h"
 #include "platform/Ansi.h"
 #include "platform/Systeme.h"
+#include "windows/DialogueInstruments.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -104,6 +105,7 @@ TFormChamp::TFormChamp(const DescriptionFenetre& fenetre)
     for (platform::ComboBox* liste : {ChoixTelescope, ChoixMultiplicateur, ChoixOculaire, ChoixCamera})
         liste->OnChange = [this, liste] { Choisir(liste); };
     CalculBtn->OnClick = [this] { CalculBtnClick(); };
+    connect(&AvisInstruments(), &TAvisInstruments::Changes, this, &TFormChamp::RemplirChoix);
     RemplirChoix();
 }
 

@@ -111,7 +111,7 @@ TEST_F(Instruments, HandEditedBadSectionIsRefusedAndKept)
     EXPECT_EQ(lus.multiplicateurs, (std::vector<TMultiplicateur>{{"Barlow", 2.5}}));
     ASSERT_EQ(avertissements.size(), 2u);
     EXPECT_EQ(avertissements[0], "instruments.ini, section [instrument 2], clé « focale » : La focale de l'oculaire "
-                                 "« 10 mm » n'est pas un nombre (un nombre de plus de 0 et d'au plus 1000 mm). Cet "
+                                 "« 10 mm » n'est pas un nombre (un nombre de 1 à 1 000 mm). Cet "
                                  "instrument est ignoré.");
     EXPECT_NE(avertissements[1].find("genre « lentille » inconnu"), std::string::npos);
 
@@ -138,6 +138,8 @@ TEST(Mesures, OnlyNumbersWithinTheirRangeAreTaken)
         {"", MesurePixel, false, 0},          {"1e400", MesureFocale, false, 0},
         {"nan", MesureFocale, false, 0},      {"12 mm", MesureFocale, false, 0},
         {"6248.5", MesurePixels, false, 0},   {"180", MesureChampApparent, false, 0},
+        {"0.1", MesurePixel, true, 0.1},      {"0.09", MesurePixel, false, 0},
+        {"1e-3000", MesureFacteur, false, 0},
     };
     for (const Cas& c : cas) {
         double valeur = -1;

@@ -1,0 +1,144 @@
+// The instruments dialog from the keyboard: every control named for a
+// screen reader and reached by Tab, an instrument added, refused, changed
+// and deleted through its fields and buttons, each change in the file and
+// at once in the open field window's lists, which then fill its inputs.
+#include "platform/MessageDlg.h"
+#include "state/Instruments.h"
+#include "tests/layout/Programme.h"
+#include "tools/session/Seance.h"
+#include "windows/DialogueInstruments.h"
+#include "windows/FormChamp.h"
+#include "windows/Registre.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// The boxes answered Oui (the deletion's question) and recorded.
+class Reponses {
+public:
+    Reponses()
+        : precedent_(platform::DefinirAfficheurMessage([this](platform::TypeMessage, const std::string& texte,
+                                                              platform::Boutons) {
+              textes.push_back(texte);
+              return platform::Bouton::Oui;
+          }))
+    {
+    }
+    ~Reponses() { platform::DefinirAfficheurMessage(precedent_); }
+    std::vector<std::string> textes;
+
+private:
+    platform::AfficheurMessage precedent_;
+};
+
+QString NomLu(QWidget* w)
+{
+    QAccessibleInterface* ia = QAccessible::queryAccessibleInterface(w);
+    if (qobject_cast<QComboBox*>(w)) {
+        const auto libelles = ia->relations(QAccessible::Label);
+        return libelles.isEmpty() ? QString() : libelles.front().first->text(QAccessible::Name);
+    }
+    return ia->text(QAccessible::Name);
+}
+
+void Taper(platform::Edit* edit, const char* texte)
+{
+    edit->setText(QString::fromUtf8(texte));
+}
+
+TEST(DialogueInstruments, KeyboardAndReaderReachEveryControl)
+{
+    TDialogueInstruments d;
+    d.show();
+    d.activateWindow();
+    d.FormActivate();
+    Traiter();
+    for (int genre = 0; genre < d.ChoixGenre->count(); ++genre) {
+        d.ChoixGenre->setCurrentIndex(genre);
+        d.ChoixGenre->Lancer(d.ChoixGenre->OnChange);
+        Traiter();
+        SCOPED_TRACE(d.ChoixGenre->currentText().toStdString());
+        std::set<QWidget*> attendus = {d.ChoixGenre, d.Liste, d.EditNom, d.AjouterBtn, d.FermerBtn};
+        for (platform::Edit* e : d.EditsMesures)
+            if (e->isVisibleTo(&d)) attendus.insert(e);
+        for (QWidget* w : attendus) EXPECT_FALSE(NomLu(w).trimmed().isEmpty()) << w->objectName().toStdString();
+        std::set<QWidget*> atteints;
+        d.FocusControl(d.ChoixGenre);
+        for (int i = 0; i < 20; ++i) {
+            atteints.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (QWidget* w : attendus) EXPECT_TRUE(atteints.count(w)) << w->objectName().toStdString() << " never reached";
+    }
+    EXPECT_EQ(d.BoutonAnnuler, d.FermerBtn) << "Escape closes it";
+    EXPECT_TRUE(d.windowFlags() & Qt::Dialog);
+}
+
+TEST(DialogueInstruments, AddsRefusesChangesAndDeletes)
+{
+    ASSERT_EQ(ModifierInstruments([](TInstruments& i) { i = TInstruments(); }), "");
+    QMdiSubWindow* cadre = Programme().Ouvrir(NumeroDe<TFormChamp>());
+    ASSERT_NE(cadre, nullptr);
+    auto* champ = static_cast<TFormChamp*>(cadre->widget());
+    Reponses reponses;
+    TDialogueInstruments d;
+    d.show();
+    d.FormActivate();
+    Traiter();
+
+    Taper(d.EditNom, "Newton 200/1000");
+    Taper(d.EditsMesures[0], "1000");
+    Taper(d.EditsMesures[1], "200");
+    d.AjouterBtn->click();
+    EXPECT_EQ(LireInstruments().telescopes, (std::vector<TTelescope>{{"Newton 200/1000", 1000, 200}}));
+    ASSERT_EQ(d.Liste->count(), 1);
+    EXPECT_EQ(d.Liste->currentRow(), 0);
+    EXPECT_TRUE(reponses.textes.empty());
+
+    // The field window lists it at once and takes its measures.
+    const int place = champ->ChoixTelescope->findText(QStringLiteral("Newton 200/1000"));
+    ASSERT_GT(place, 0);
+    champ->ChoixTelescope->setCurrentIndex(place);
+    champ->ChoixTelescope->Lancer(champ->ChoixTelescope->OnChange);
+    EXPECT_EQ(champ->Entrees[0]->text(), QStringLiteral("1000"));
+    EXPECT_EQ(champ->Entrees[1]->text(), QStringLiteral("200"));
+
+    // Refused: a measure that is no number, a name the kind already has.
+    const TInstruments avant = LireInstruments();
+    Taper(d.EditNom, "Lunette");
+    Taper(d.EditsMesures[0], "abc");
+    d.AjouterBtn->click();
+    Taper(d.EditNom, "Newton 200/1000");
+    Taper(d.EditsMesures[0], "1200");
+    d.AjouterBtn->click();
+    ASSERT_EQ(reponses.textes.size(), 2u);
+    EXPECT_EQ(reponses.textes[0], "La focale « abc » n'est pas un nombre (un nombre de 1 à 100 000 mm).");
+    EXPECT_EQ(reponses.textes[1], "Un instrument de ce genre s'appelle déjà « Newton 200/1000 » : choisissez un autre nom.");
+    EXPECT_EQ(LireInstruments(), avant);
+
+    // Changed, renamed, then deleted after the question.
+    d.Liste->setCurrentRow(0);
+    Taper(d.EditNom, "Newton 203");
+    Taper(d.EditsMesures[1], "203");
+    d.ModifierBtn->click();
+    EXPECT_EQ(LireInstruments().telescopes, (std::vector<TTelescope>{{"Newton 203", 1000, 203}}));
+    d.Liste->setCurrentRow(0);
+    d.SupprimerBtn->click();
+    ASSERT_EQ(reponses.textes.size(), 3u);
+    EXPECT_EQ(reponses.textes[2], "Supprimer l'instrument « Newton 203 » ?");
+    EXPECT_TRUE(LireInstruments().telescopes.empty());
+    EXPECT_EQ(d.Liste->count(), 0);
+    EXPECT_EQ(champ->ChoixTelescope->count(), 1) << "only « (aucun) » left";
+    Programme().Fermer(cadre);
+    Programme().OublierMessages();
+}
+
+} // namespace
