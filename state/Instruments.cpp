@@ -40,14 +40,6 @@ int NumeroSection(const std::string& section)
 
 std::string Section(int numero) { return std::string(PrefixeSection) + std::to_string(numero); }
 
-// The shortest text that reads back as the same number, with a point.
-std::string TexteMesure(double valeur)
-{
-    char tampon[32];
-    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur);
-    return erreur == std::errc() ? std::string(tampon, fin) : std::string();
-}
-
 // A bound as the messages write it: a decimal comma, thousands apart.
 std::string TexteFrancais(double valeur)
 {
@@ -243,6 +235,13 @@ std::optional<T> Nomme(const std::vector<T>& liste, const std::string& nom)
 }
 
 } // namespace
+
+std::string TexteMesure(double valeur)
+{
+    char tampon[32];
+    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur);
+    return erreur == std::errc() ? std::string(tampon, fin) : std::string();
+}
 
 std::string CheminInstruments()
 {

@@ -73,6 +73,10 @@ inline constexpr TMesure MesureFacteur{"le facteur", "", 0.1, 10};
 // of the refusal (valeur then unchanged).
 std::string LireMesure(const std::string& texte, const TMesure& mesure, double& valeur);
 
+// A measure as the file and the fields write it: the shortest decimal text
+// with a point that reads back as the same number.
+std::string TexteMesure(double valeur);
+
 // Why a name cannot be an instrument's, "" when it can: empty, a blank at
 // either end, or a line break or another control character in it. UTF-8.
 std::string RefusNomInstrument(const std::string& nom);

@@ -7,7 +7,6 @@
 #include <QListWidget>
 
 #include <cctype>
-#include <charconv>
 
 namespace {
 
@@ -41,13 +40,6 @@ const std::array<TDescriptionGenre, 4>& Genres()
         {"Barlows et réducteurs", {{"&Facteur :", "Facteur, plus de 1 pour une Barlow, moins pour un réducteur", &MesureFacteur}}},
     }};
     return genres;
-}
-
-std::string Texte(double valeur)
-{
-    char tampon[32];
-    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur);
-    return erreur == std::errc() ? std::string(tampon, fin) : std::string();
 }
 
 using Genre = TDialogueInstruments::Genre;
@@ -248,7 +240,7 @@ void TDialogueInstruments::MontrerChoisi()
     if (rang < 0 || rang >= int(liste.size())) return;
     EditNom->setText(QString::fromStdString(liste[rang].first));
     for (std::size_t k = 0; k < liste[rang].second.size(); ++k)
-        EditsMesures[k]->setText(QString::fromStdString(Texte(liste[rang].second[k])));
+        EditsMesures[k]->setText(QString::fromStdString(TexteMesure(liste[rang].second[k])));
 }
 
 bool TDialogueInstruments::LireChamps(std::string& nom, std::vector<double>& mesures)

@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 
-#include <charconv>
 
 namespace ch = calculs::champ;
 
@@ -48,14 +47,6 @@ constexpr std::array<TLibelle, ch::NombreSorties> LibellesResultats = {{
 }};
 
 const QString Aucun = QStringLiteral("(aucun)");
-
-// A measure as an input's text, with a point as the store writes it.
-std::string Texte(double valeur)
-{
-    char tampon[32];
-    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur);
-    return erreur == std::errc() ? std::string(tampon, fin) : std::string();
-}
 
 template <class T>
 void Lister(platform::ComboBox* liste, const std::vector<T>& instruments)
@@ -172,21 +163,21 @@ void TFormChamp::Choisir(platform::ComboBox* liste)
     };
     if (liste == ChoixTelescope) {
         if (const auto t = TelescopeNomme(instruments_, nom)) {
-            donner(ch::Focale, Texte(t->focale));
-            donner(ch::Diametre, Texte(t->diametre));
+            donner(ch::Focale, TexteMesure(t->focale));
+            donner(ch::Diametre, TexteMesure(t->diametre));
         }
     } else if (liste == ChoixMultiplicateur) {
         const auto m = MultiplicateurNomme(instruments_, nom);
-        donner(ch::Facteur, m ? Texte(m->facteur) : std::string());
+        donner(ch::Facteur, m ? TexteMesure(m->facteur) : std::string());
     } else if (liste == ChoixOculaire) {
         if (const auto o = OculaireNomme(instruments_, nom)) {
-            donner(ch::OculaireFocale, Texte(o->focale));
-            donner(ch::OculaireChamp, Texte(o->champApparent));
+            donner(ch::OculaireFocale, TexteMesure(o->focale));
+            donner(ch::OculaireChamp, TexteMesure(o->champApparent));
         }
     } else if (const auto c = CameraNommee(instruments_, nom)) {
-        donner(ch::CapteurLargeur, Texte(c->largeur));
-        donner(ch::CapteurHauteur, Texte(c->hauteur));
-        donner(ch::Pixel, Texte(c->pixel));
+        donner(ch::CapteurLargeur, TexteMesure(c->largeur));
+        donner(ch::CapteurHauteur, TexteMesure(c->hauteur));
+        donner(ch::Pixel, TexteMesure(c->pixel));
     }
     EcrireEntrees(textes, champs);
 }

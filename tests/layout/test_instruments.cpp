@@ -8,6 +8,9 @@
 #include "tools/session/Seance.h"
 #include "windows/DialogueInstruments.h"
 #include "windows/FormChamp.h"
+#include "windows/FormPhEto.h"
+#include "windows/FormPho.h"
+#include "windows/PriseInstrument.h"
 #include "windows/Registre.h"
 
 #include <QAccessible>
@@ -138,6 +141,67 @@ TEST(DialogueInstruments, AddsRefusesChangesAndDeletes)
     EXPECT_EQ(d.Liste->count(), 0);
     EXPECT_EQ(champ->ChoixTelescope->count(), 1) << "only « (aucun) » left";
     Programme().Fermer(cadre);
+    Programme().OublierMessages();
+}
+
+// The two photography windows take a chosen instrument into their fields,
+// as a user would type them, and compute from them as from typed texts; the
+// command is offered for them only.
+TEST(PriseInstrument, PhotographyWindowsTakeTheInstrumentsMeasures)
+{
+    ASSERT_EQ(ModifierInstruments([](TInstruments& i) {
+                  i = TInstruments();
+                  i.telescopes = {{"Newton 200/1000", 1000, 200}};
+                  i.multiplicateurs = {{"Barlow x2", 2}};
+              }),
+              "");
+    TPriseInstrument choix;
+    choix.show();
+    choix.FormActivate();
+    ASSERT_EQ(choix.ChoixTelescope->count(), 1);
+    ASSERT_EQ(choix.ChoixMultiplicateur->count(), 2);
+    EXPECT_EQ(choix.Telescope(), (TTelescope{"Newton 200/1000", 1000, 200}));
+    EXPECT_FALSE(choix.Multiplicateur());
+    choix.ChoixMultiplicateur->setCurrentIndex(1);
+    const TMesuresInstrument mesures = MesuresInstrument(*choix.Telescope(), choix.Multiplicateur());
+    EXPECT_EQ(mesures.focale, 2000);
+    EXPECT_EQ(mesures.rapport, 10);
+
+    QMdiSubWindow* eto = Programme().Ouvrir(NumeroDe<TFormPhEto>());
+    ASSERT_NE(eto, nullptr);
+    auto* magnitude = static_cast<TFormPhEto*>(eto->widget());
+    EXPECT_TRUE(magnitude->PrendInstrument());
+    magnitude->PrendreInstrument(mesures);
+    EXPECT_EQ(magnitude->EditFoc->text(), QStringLiteral("2000"));
+    EXPECT_EQ(magnitude->EditOuv->text(), QStringLiteral("10.0")) << "the ratio as the window writes it";
+    EXPECT_EQ(magnitude->EditDiam->text(), QStringLiteral("200"));
+    magnitude->CalculBtn->click();
+    const QString calcule = magnitude->EditMag->text();
+    magnitude->EditFoc->setText(QStringLiteral("2000"));
+    magnitude->EditOuv->setText(QStringLiteral("10.0"));
+    magnitude->EditDiam->setText(QStringLiteral("200"));
+    magnitude->CalculBtn->click();
+    EXPECT_EQ(magnitude->EditMag->text(), calcule) << "the same as from typed texts";
+    Programme().Fermer(eto);
+
+    QMdiSubWindow* pho = Programme().Ouvrir(NumeroDe<TFormPho>());
+    ASSERT_NE(pho, nullptr);
+    auto* poses = static_cast<TFormPho*>(pho->widget());
+    poses->PrendreInstrument(mesures);
+    EXPECT_EQ(poses->EditFoc->text(), QStringLiteral("1000"));
+    EXPECT_EQ(poses->EditOuv->text(), QStringLiteral("200"));
+    EXPECT_EQ(poses->EditBar->text(), QStringLiteral("2"));
+    Programme().Fermer(pho);
+
+    for (const DescriptionFenetre& f : Fenetres()) {
+        if (!f.titreMenu) continue;
+        QMdiSubWindow* cadre = Programme().Ouvrir(f.numero);
+        ASSERT_NE(cadre, nullptr);
+        const auto* calculateur = qobject_cast<FenetreCalcul*>(cadre->widget());
+        const bool photo = f.numero == NumeroDe<TFormPhEto>() || f.numero == NumeroDe<TFormPho>();
+        EXPECT_EQ(calculateur && calculateur->PrendInstrument(), photo) << f.Classe();
+        Programme().Fermer(cadre);
+    }
     Programme().OublierMessages();
 }
 
