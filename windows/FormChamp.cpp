@@ -111,8 +111,8 @@ void TFormChamp::Disposer()
     };
     int ligne = 0;
     for (const auto& [texte, liste] : choix) {
-        grille->addWidget(CreerLibelle(liste->objectName().toUtf8().constData(), QString::fromUtf8(texte), liste),
-                          ligne, 0);
+        const std::string nom = "Libelle" + liste->objectName().toStdString();
+        grille->addWidget(CreerLibelle(nom.c_str(), QString::fromUtf8(texte), liste), ligne, 0);
         grille->addWidget(liste, ligne++, 1);
     }
     for (int k = 0; k < ch::NombreEntrees; ++k) {

@@ -69,15 +69,17 @@ constexpr DescriptionFenetre Table[] = {
      .action = "poses", .calcul = "poses", .image = "temps-de-pose",
      .premiereLigne = "La fenêtre \"Photo / Objets divers\" existe déja", .secondeLigne = VoirMenuBis,
      .conseil = &conseils::Poses},
-    {.numero = 16, .classe = Classe<TFormChamp>(), .titreMenu = "Champ et échantillonnage", .sousMenu = &AstroPhoto,
-     .action = "champ", .calcul = "champ", .image = "champ-echantillonnage",
-     .premiereLigne = "La fenêtre Champ et échantillonnage existe déjà", .secondeLigne = VoirMenu,
-     .aide = &aides::Champ},
     {.numero = 14, .classe = Classe<TFormSoir>(), .titreMenu = "Ce soir", .action = "soir", .image = "ce-soir",
      .premiereLigne = "La fenêtre Ce soir existe déjà", .secondeLigne = VoirMenu, .aide = &aides::Soir},
     {.numero = 15, .classe = Classe<TFormPhenomenes>(), .titreMenu = "Phénomènes", .action = "phenomenes",
      .image = "phenomenes", .premiereLigne = "La fenêtre Phénomènes existe déjà", .secondeLigne = VoirMenu,
      .aide = &aides::Phenomenes},
+    // The AstroPhoto submenu's third command, after the menu bar's; its help
+    // page comes after Ce soir's and Phénomènes'.
+    {.numero = 16, .classe = Classe<TFormChamp>(), .titreMenu = "Champ et échantillonnage", .sousMenu = &AstroPhoto,
+     .action = "champ", .calcul = "champ", .image = "champ-echantillonnage",
+     .premiereLigne = "La fenêtre Champ et échantillonnage existe déjà", .secondeLigne = VoirMenu,
+     .aide = &aides::Champ},
     // Opened by the local coordinates window's "Courbe…" button.
     {.numero = 13, .classe = Classe<TFormCourbe>(), .image = "courbe-nuit",
      .premiereLigne = "La fenêtre Hauteur au cours de la nuit existe déjà", .secondeLigne = VoirMenuBis,

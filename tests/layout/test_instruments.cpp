@@ -4,6 +4,8 @@
 // at once in the open field window's lists, which then fill its inputs.
 #include "platform/MessageDlg.h"
 #include "state/Instruments.h"
+#include "shell/Principale.h"
+#include "shell/Programme.h"
 #include "tests/layout/Programme.h"
 #include "tools/session/Seance.h"
 #include "windows/DialogueInstruments.h"
@@ -23,6 +25,16 @@
 #include <set>
 
 namespace {
+
+// The main window active again once a test's dialog is gone, as the
+// following tests expect it.
+struct RendreLaMain {
+    ~RendreLaMain()
+    {
+        Principale->activateWindow();
+        Traiter();
+    }
+};
 
 // The boxes answered Oui (the deletion's question) and recorded.
 class Reponses {
@@ -59,6 +71,7 @@ void Taper(platform::Edit* edit, const char* texte)
 
 TEST(DialogueInstruments, KeyboardAndReaderReachEveryControl)
 {
+    const RendreLaMain main;
     TDialogueInstruments d;
     d.show();
     d.activateWindow();
@@ -87,6 +100,7 @@ TEST(DialogueInstruments, KeyboardAndReaderReachEveryControl)
 
 TEST(DialogueInstruments, AddsRefusesChangesAndDeletes)
 {
+    const RendreLaMain main;
     ASSERT_EQ(ModifierInstruments([](TInstruments& i) { i = TInstruments(); }), "");
     QMdiSubWindow* cadre = Programme().Ouvrir(NumeroDe<TFormChamp>());
     ASSERT_NE(cadre, nullptr);
@@ -149,6 +163,7 @@ TEST(DialogueInstruments, AddsRefusesChangesAndDeletes)
 // command is offered for them only.
 TEST(PriseInstrument, PhotographyWindowsTakeTheInstrumentsMeasures)
 {
+    const RendreLaMain main;
     ASSERT_EQ(ModifierInstruments([](TInstruments& i) {
                   i = TInstruments();
                   i.telescopes = {{"Newton 200/1000", 1000, 200}};
