@@ -86,8 +86,10 @@ std::string RefusNomInstrument(const std::string& nom);
 TInstruments LireInstruments(std::vector<std::string>* avertissements = nullptr);
 
 // Applies changer to the instruments read again under the file's lock and
-// writes the result; empty, or the French reason of a failure (the file
-// is then as it was).
+// writes the result in one replacement of the file; empty, or the French
+// reason of a failure (the file is then as it was), shown by no box: the
+// caller shows it. The sections the read refused, and any other section,
+// are kept as written.
 std::string ModifierInstruments(const std::function<void(TInstruments&)>& changer);
 
 // The instrument of that name, if any.

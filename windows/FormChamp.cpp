@@ -1,7 +1,6 @@
 #include "windows/FormChamp.h"
 
 #include "calculations/ChampInstrument.h"
-#include "platform/Ansi.h"
 #include "platform/Systeme.h"
 #include "windows/DialogueInstruments.h"
 

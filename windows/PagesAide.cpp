@@ -160,6 +160,20 @@ const PageAide Autres[] = {
      "F2 ou un chiffre tapé modifie la case. Alt+A ajoute une ligne, Alt+R retire la ligne "
      "courante, Alt+I importe un fichier d'horizon (une paire « azimut hauteur » par ligne). OK "
      "enregistre le profil, un tableau vide retire l'horizon ; Échap ferme sans rien changer.</p>"},
+    {"aideInstruments", "Instruments", "Instruments :",
+     {" - Vos télescopes, oculaires, caméras, Barlows et réducteurs.",
+      "   (menu « Édition », « Instruments… » ; « Prendre l'instrument… »)"},
+     "<p>Le dialogue des <b>instruments</b> garde vos télescopes et objectifs, oculaires, caméras, "
+     "Barlows et réducteurs, avec leurs mesures ; la fenêtre « Champ et échantillonnage » les "
+     "propose dans ses listes, et « Prendre l'instrument… » (menu « Édition ») écrit la focale, "
+     "le diamètre et le rapport F/D d'un télescope dans les fenêtres « Magnitude Limite » et "
+     "« Objets Divers ».</p>"
+     "<p><b>Pour l'ouvrir :</b> menu « Édition », commande « Instruments… ».</p>"
+     "<p><b>Au clavier :</b> Alt+G choisit le genre d'instrument, Alt+I mène à la liste (les "
+     "flèches choisissent un instrument, dont les mesures remplissent les champs), Alt+N au nom ; "
+     "Tab passe aux mesures. Alt+A ajoute les champs comme un nouvel instrument, Alt+M remplace "
+     "l'instrument choisi, Alt+S le supprime après une question. Une mesure refusée est dite "
+     "dans un message, et rien n'est enregistré. Échap ferme le dialogue.</p>"},
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "sites/NouLieu.h"
 #include "windows/FormAnnee.h"
 #include "windows/FormAzt.h"
+#include "windows/DialogueInstruments.h"
 #include "windows/FormChamp.h"
 #include "windows/FormPhenomenes.h"
 #include "windows/FormSoir.h"
@@ -253,6 +254,7 @@ protected:
 TEST_F(Touches, PagesNameTheKeysTheWindowsGive)
 {
     const DialogueHorizon horizon(nullptr, "Paris");
+    const TDialogueInstruments instruments;
     const QAction* calculer = Principale->findChild<QAction*>(QStringLiteral("calculer"));
     ASSERT_NE(calculer, nullptr);
     const auto libelle = [](const QWidget* parent, const char* nom) {
@@ -289,6 +291,12 @@ TEST_F(Touches, PagesNameTheKeysTheWindowsGive)
         {"aideChamp", "Alt+F", [&] { return Mnemonique(libelle(champ_, "LibelleEntreeFocale")); }},
         {"aideChamp", "Alt+D", [&] { return Mnemonique(libelle(champ_, "LibelleEntreeDiametre")); }},
         {"aideChamp", "Alt+N", [&] { return Mnemonique(libelle(champ_, "LibelleEntreeDeclinaison")); }},
+        {"aideInstruments", "Alt+G", [&] { return Mnemonique(libelle(&instruments, "LibelleGenre")); }},
+        {"aideInstruments", "Alt+I", [&] { return Mnemonique(libelle(&instruments, "LibelleListe")); }},
+        {"aideInstruments", "Alt+N", [&] { return Mnemonique(libelle(&instruments, "LibelleNom")); }},
+        {"aideInstruments", "Alt+A", [&] { return Mnemonique(instruments.AjouterBtn->text()); }},
+        {"aideInstruments", "Alt+M", [&] { return Mnemonique(instruments.ModifierBtn->text()); }},
+        {"aideInstruments", "Alt+S", [&] { return Mnemonique(instruments.SupprimerBtn->text()); }},
         {"aideChamp", "F9", [&] { return EnFrancais(calculer->shortcuts().value(2)); }},
         {"aideCourbe", "Courbe…", [&] { return static_cast<TFormAzt*>(azt_->widget())->CourbeBtn->text(); }},
         {"aideObjets", "Alt+N", [&] { return Mnemonique(static_cast<TFormAzt*>(azt_->widget())->LabelObjet->text()); }},
