@@ -14,7 +14,7 @@ double Grossissement(double F, double f);
 // Gives the true field in degrees, by the usual rule apparent / G (exact for
 // an eyepiece without distortion of tangent kind; wide fields differ by a
 // few per cent). Source: any optics primer, e.g. H. Rutten and M. van
-// Venrooij, Telescope Optics (Willmann-Bell, 1988), ch. 19.
+// Venrooij, Telescope Optics (Willmann-Bell, 1988).
 double ChampReel(double champApparent, double G);
 
 // Takes the aperture D (mm) and the magnification. Gives the exit pupil's
@@ -34,7 +34,7 @@ double Echantillonnage(double p, double F);
 // Takes the f-ratio N, the pixel size p (µm), the focal length F (mm) and
 // the declination (degrees, |δ| < 90). Gives the longest exposure in
 // seconds at which stars do not yet trail on a fixed tripod, by the simple
-// NPF rule of Frédéric Michaud (Société astronomique de France, 2014):
+// NPF rule of Frédéric Michaud (Société astronomique de France):
 // t = (35 N + 30 p) / F, divided by cos δ for a star away from the
 // equator, where it moves slower. Edge: near the pole t grows without
 // bound.
@@ -44,7 +44,7 @@ double PoseMaxNpf(double N, double p, double F, double declinaison);
 // µm, 2.44 λ N² with λ = 0.55 µm (green light): the focuser may stand that
 // far on either side of the best focus while the blur stays within the
 // Airy disc's radius. Source: the diffraction-limited depth of focus
-// ±2.44 λ N², e.g. Rutten and van Venrooij, Telescope Optics, ch. 11.
+// ±2.44 λ N², e.g. Rutten and van Venrooij, Telescope Optics.
 double ZoneMiseAuPoint(double N);
 
 // The wavelength of that zone, µm.
