@@ -1,6 +1,7 @@
 #include "calculations/Calculateurs.h"
 
 #include "calculations/Calendrier.h"
+#include "calculations/ChampInstrument.h"
 #include "calculations/CalculIntervalle.h"
 #include "calculations/Coordonnees.h"
 #include "calculations/Diametre.h"
@@ -209,6 +210,7 @@ std::vector<TCalculateur> Table()
     namespace ma = calculs::magnitude;
     namespace po = calculs::poses;
     namespace di = calculs::diametre;
+    namespace ch = calculs::champ;
     return {
         {"coordonnees", "Azimut et hauteur d'un astre, lever, passage et coucher (date et heure TU, lieu)",
          {"date", "heure", "ad_h", "ad_m", "dec_d", "dec_m"}, co::Modele,
@@ -262,6 +264,17 @@ std::vector<TCalculateur> Table()
         {"diametre", "Diamètre de l'image d'un objet sur le négatif 24x36 et sur un tirage 10x15 cm",
          {"focale", "diametre"}, di::Modele, {{"film", di::Film}, {"tirage", di::Tirage}}, false,
          [](const TEntrees& e, const TContexte& c) { return di::Calculer(e.textes, c.separateur); }},
+        {"champ",
+         "Champ et échantillonnage d'un instrument : grossissement, champ à l'oculaire et sur le capteur, "
+         "échantillonnage, pose maximale sans suivi (règle NPF), zone de mise au point",
+         {"focale", "diametre", "facteur", "oculaire_focale", "oculaire_champ", "capteur_largeur", "capteur_hauteur",
+          "pixel", "seeing", "declinaison"},
+         ch::Modele,
+         {{"grossissement", ch::Grossissement}, {"champ_reel", ch::ChampReel}, {"pupille", ch::Pupille},
+          {"champ_largeur", ch::ChampLargeur}, {"champ_hauteur", ch::ChampHauteur},
+          {"echantillonnage", ch::Echantillonnage}, {"rapport_seeing", ch::RapportSeeing},
+          {"pose_max_npf", ch::PoseMaxNpf}, {"zone_mise_au_point", ch::ZoneMiseAuPoint}},
+         false, [](const TEntrees& e, const TContexte& c) { return ch::Calculer(e.textes, c.separateur); }},
         {"objet",
          "Un objet par son nom (étoile, objet du ciel profond, Soleil, Lune, planète) : sa position à la date "
          "et à l'heure TU, vue du lieu, et ce qu'on en sait",

@@ -224,6 +224,20 @@ std::vector<std::pair<std::string, std::string>> IniFile::ReadSection(const std:
     return entrees;
 }
 
+std::vector<std::string> IniFile::Sections() const
+{
+    Ini::TNamesDepend sections;
+    Lu().ini.GetAllSections(sections);
+    sections.sort(Ini::Entry::LoadOrder());
+    std::vector<std::string> noms;
+    for (const Ini::Entry& section : sections) {
+        std::string nom = section.pItem;
+        std::replace(nom.begin(), nom.end(), CrochetDansNom, ']');
+        noms.push_back(std::move(nom));
+    }
+    return noms;
+}
+
 IniFile::Changement IniFile::Ecrire(std::string Section, std::string Cle, std::string Valeur)
 {
     return {Changement::Genre::Ecrire, std::move(Section), std::move(Cle), std::move(Valeur)};

@@ -74,6 +74,8 @@ public:
     // The keys of a section with their whole values, in file order; none
     // when the file or the section is missing.
     std::vector<std::pair<std::string, std::string>> ReadSection(const std::string& Section) const;
+    // The names of the file's sections, in file order; none when it is missing.
+    std::vector<std::string> Sections() const;
 
     // Several changes made by one replacement of the file, in their order:
     // the file on disk holds all of them or none (after the error box).

@@ -13,9 +13,11 @@
 #include "sites/ChangeLieu.h"
 #include "state/Parametres.h"
 #include "windows/CommandeCalcul.h"
+#include "windows/DialogueInstruments.h"
 #include "windows/Copie.h"
 #include "windows/FenetreCalcul.h"
 #include "windows/FormCourbe.h"
+#include "windows/PriseInstrument.h"
 #include "windows/Registre.h"
 
 #include <QApplication>
@@ -114,7 +116,12 @@ void TPrincipale::CreerMenu()
     copier_->setEnabled(false);
     connect(copier_, &QAction::triggered, this, &TPrincipale::copierResultatsClick);
     edition->addAction(copier_);
-    connect(edition, &QMenu::aboutToShow, this, [this] { copier_->setEnabled(CalculateurCourant(zone_)); });
+    edition->addSeparator();
+    commande(edition, "instruments", QStringLiteral("Instruments…"), &TPrincipale::InstrumentsClick);
+    prendre_ = commande(edition, "prendreInstrument", QStringLiteral("Prendre l'instrument…"),
+                        &TPrincipale::PrendreInstrumentClick);
+    prendre_->setEnabled(false);
+    connect(edition, &QMenu::aboutToShow, this, [this] { ActiverCommandesEdition(); });
     fenetre_ = sousMenu("fenetre", QStringLiteral("Fenêtre"));
     connect(fenetre_, &QMenu::aboutToShow, this, &TPrincipale::ReconstruireMenuFenetre);
     ReconstruireMenuFenetre();
@@ -240,7 +247,7 @@ void TPrincipale::MontrerFocus(QWidget* controle)
 // activates nothing.
 void TPrincipale::NoterActivation(QMdiSubWindow* sous)
 {
-    copier_->setEnabled(CalculateurCourant(zone_));
+    ActiverCommandesEdition();
     if (!sous)
         return;
     auto* enfant = qobject_cast<platform::Form*>(sous->widget());
@@ -300,6 +307,31 @@ void TPrincipale::AideClick()
 void TPrincipale::AProposClick()
 {
     TAPropos dialogue;
+    dialogue.ShowModal();
+}
+
+void TPrincipale::ActiverCommandesEdition()
+{
+    const FenetreCalcul* calculateur = CalculateurCourant(zone_);
+    copier_->setEnabled(calculateur);
+    prendre_->setEnabled(calculateur && calculateur->PrendInstrument());
+}
+
+void TPrincipale::PrendreInstrumentClick()
+{
+    FenetreCalcul* calculateur = CalculateurCourant(zone_);
+    if (!calculateur || !calculateur->PrendInstrument())
+        return;
+    TPriseInstrument dialogue;
+    if (dialogue.ShowModal() != platform::mrOk)
+        return;
+    if (const auto telescope = dialogue.Telescope())
+        calculateur->PrendreInstrument(MesuresInstrument(*telescope, dialogue.Multiplicateur()));
+}
+
+void TPrincipale::InstrumentsClick()
+{
+    TDialogueInstruments dialogue;
     dialogue.ShowModal();
 }
 

@@ -39,6 +39,8 @@ public:
     void mosaiqueClick();
     void AideClick();
     void AProposClick();
+    void InstrumentsClick();
+    void PrendreInstrumentClick();
     void PageAideClick(const PageAide& page);
     void copierResultatsClick();
 
@@ -49,6 +51,8 @@ private:
     void FormCreate();
     bool FormCloseQuery();
     void CreerMenu();
+    // Copier and Prendre l'instrument, for the window in front.
+    void ActiverCommandesEdition();
     void ReconstruireMenuFenetre();
     void NoterActivation(QMdiSubWindow* sous);
     // Scrolls the frame until the child window lies whole in its visible part.
@@ -63,5 +67,6 @@ private:
     QMdiArea* zone_;
     QMenu* fenetre_ = nullptr;
     QAction* copier_ = nullptr;
+    QAction* prendre_ = nullptr;
     QPointer<platform::Form> actif_;
 };

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+struct TMesuresInstrument;
+
 class FenetreCalcul : public platform::Form {
     Q_OBJECT
 public:
@@ -36,6 +38,12 @@ public:
     // mouse clicks it.
     bool Calculable() const { return boutonCalcul_ != nullptr; }
     void Calculer();
+
+    // "Édition › Prendre l'instrument…": whether the window takes an
+    // instrument's measures, and the taking: its fields written as typed,
+    // nothing computed (the window's Calcul stays the user's).
+    virtual bool PrendInstrument() const { return false; }
+    virtual void PrendreInstrument(const TMesuresInstrument&) {}
 
     // The fixed-pitch font of the number fields ("Courier New").
     static QFont PoliceFixe(bool gras = false);

@@ -6,7 +6,9 @@
 #include "calculations/Messages.h"
 #include "calculations/Photographie.h"
 #include "platform/Ansi.h"
+#include "state/Instruments.h"
 #include "state/TableFenetres.h"
+#include "windows/PriseInstrument.h"
 
 #include <QGridLayout>
 #include <QStringList>
@@ -196,6 +198,16 @@ void TFormPhEto::FormActivate()
     FocusControl(EditFoc);
     RemettreSensibilite(CombASA);
     CalculBtnClick();
+}
+
+void TFormPhEto::PrendreInstrument(const TMesuresInstrument& mesures)
+{
+    calculs::TTextes textes = TextesEntrees();
+    textes[calcul::Foc] = TexteMesure(mesures.focale);
+    textes[calcul::Ouv] = calcul::TexteRapport(mesures.rapport);
+    textes[calcul::Diam] = TexteMesure(mesures.diametre);
+    const int champs[] = {calcul::Foc, calcul::Ouv, calcul::Diam};
+    EcrireEntrees(textes, champs);
 }
 
 void TFormPhEto::Button1Click()

@@ -26,6 +26,10 @@ public:
     explicit TFormPhEto(const DescriptionFenetre& fenetre);
 
     void FormActivate() override;
+    // The focal length (with its Barlow or reducer), the f-ratio and the
+    // aperture; the window keeps the ratio and the diameter in step.
+    bool PrendInstrument() const override { return true; }
+    void PrendreInstrument(const TMesuresInstrument& mesures) override;
 
     platform::RadioButton* RBtnFoc;
     platform::Edit* EditFoc;

@@ -3,9 +3,11 @@
 #include "calculations/Photographie.h"
 #include "calculations/Poses.h"
 #include "platform/Ansi.h"
+#include "state/Instruments.h"
 #include "state/TableFenetres.h"
 #include "windows/FormDap.h"
 #include "windows/FormPhEto.h"
+#include "windows/PriseInstrument.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -274,4 +276,16 @@ bool TFormPho::Calculer()
 QString TFormPho::TexteEntree(int) const
 {
     return PhotoAuFoyer ? QStringLiteral("foyer") : QStringLiteral("oculaire");
+}
+
+void TFormPho::PrendreInstrument(const TMesuresInstrument& mesures)
+{
+    namespace calcul = calculs::poses;
+    calculs::TTextes textes = TextesEntrees();
+    textes[calcul::Foc] = TexteMesure(mesures.focale / mesures.facteur);
+    textes[calcul::Ouv] = TexteMesure(mesures.diametre);
+    textes[calcul::Bar] = TexteMesure(mesures.facteur);
+    std::vector<int> champs = {calcul::Foc, calcul::Ouv};
+    if (mesures.facteur != 1) champs.push_back(calcul::Bar);
+    EcrireEntrees(textes, champs);
 }

@@ -22,6 +22,10 @@ public:
     explicit TFormPho(const DescriptionFenetre& fenetre);
 
     void FormActivate() override;
+    // The instrument's focal length and aperture, and the Barlow's factor
+    // when one is chosen (a reducer too: the field takes any factor).
+    bool PrendInstrument() const override { return true; }
+    void PrendreInstrument(const TMesuresInstrument& mesures) override;
 
     platform::Panel* Panel1;
     platform::CheckBox* CBoxFoy;

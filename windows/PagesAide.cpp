@@ -123,6 +123,25 @@ const PageAide CarteRecherche{
     "Maj+Tab passent d'un objet à l'autre, du plus brillant au plus faible ; Ctrl+Tab quitte la "
     "carte ; Entrée ouvre la courbe de l'objet choisi, la touche Menu ou Maj+F10 son menu.</li>"
     "<li>Ctrl+P ouvre l'aperçu avant impression.</li></ul>"};
+const PageAide Champ{
+    "aideChamp", "Champ et échantillonnage", "Champ et échantillonnage :",
+    {" - Grossissement, champ à l'oculaire et sur le capteur, échantillonnage, pose sans suivi",
+     "   (menu « AstroPhoto » ; Alt+T le télescope, Alt+O l'oculaire, Alt+A la caméra, F9)"},
+    "<p>La fenêtre <b>Champ et échantillonnage</b> calcule, pour un instrument, le grossissement, le "
+    "champ réel et la pupille de sortie avec un oculaire, le champ couvert par un capteur, "
+    "l'échantillonnage en secondes d'arc par pixel et son rapport au seeing, la pose la plus longue "
+    "sans suivi (règle NPF, à la déclinaison donnée, à l'équateur sans elle) et la zone de mise au "
+    "point critique. Seule la focale est indispensable : un résultat dont une donnée manque reste "
+    "vide.</p>"
+    "<p><b>Pour l'ouvrir :</b> menu « AstroPhoto », commande « Champ et échantillonnage ».</p>"
+    "<p><b>Au clavier :</b></p><ul>"
+    "<li>Alt+T, Alt+B, Alt+O et Alt+A choisissent le télescope, la Barlow ou le réducteur, l'oculaire "
+    "et la caméra parmi vos instruments (menu « Édition », « Instruments… ») : leurs mesures "
+    "remplissent les champs.</li>"
+    "<li>Alt+F mène à la focale, Alt+D au diamètre, Alt+N à la déclinaison ; Tab passe d'un champ au "
+    "suivant.</li>"
+    "<li>F9 ou Ctrl+Entrée (Édition › Calculer) fait le calcul ; le lecteur d'écran annonce les "
+    "résultats.</li></ul>"};
 
 namespace {
 
@@ -179,6 +198,20 @@ const PageAide Autres[] = {
      "F2 ou un chiffre tapé modifie la case. Alt+A ajoute une ligne, Alt+R retire la ligne "
      "courante, Alt+I importe un fichier d'horizon (une paire « azimut hauteur » par ligne). OK "
      "enregistre le profil, un tableau vide retire l'horizon ; Échap ferme sans rien changer.</p>"},
+    {"aideInstruments", "Instruments", "Instruments :",
+     {" - Vos télescopes, oculaires, caméras, Barlows et réducteurs.",
+      "   (menu « Édition », « Instruments… » ; « Prendre l'instrument… »)"},
+     "<p>Le dialogue des <b>instruments</b> garde vos télescopes et objectifs, oculaires, caméras, "
+     "Barlows et réducteurs, avec leurs mesures ; la fenêtre « Champ et échantillonnage » les "
+     "propose dans ses listes, et « Prendre l'instrument… » (menu « Édition ») écrit la focale, "
+     "le diamètre et le rapport F/D d'un télescope dans les fenêtres « Magnitude Limite » et "
+     "« Objets Divers ».</p>"
+     "<p><b>Pour l'ouvrir :</b> menu « Édition », commande « Instruments… ».</p>"
+     "<p><b>Au clavier :</b> Alt+G choisit le genre d'instrument, Alt+I mène à la liste (les "
+     "flèches choisissent un instrument, dont les mesures remplissent les champs), Alt+N au nom ; "
+     "Tab passe aux mesures. Alt+A ajoute les champs comme un nouvel instrument, Alt+M remplace "
+     "l'instrument choisi, Alt+S le supprime après une question. Une mesure refusée est dite "
+     "dans un message, et rien n'est enregistré. Échap ferme le dialogue.</p>"},
 };
 
 } // namespace

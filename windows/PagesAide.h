@@ -13,6 +13,7 @@ extern const PageAide Courbe;
 extern const PageAide Phenomenes;
 extern const PageAide CarteCiel;
 extern const PageAide CarteRecherche;
+extern const PageAide Champ;
 // The object boxes, the list of places, the horizon and the year window.
 std::span<const PageAide> DansLesFenetres();
 } // namespace aides

@@ -5,6 +5,7 @@
 #include "windows/FormAzt.h"
 #include "windows/FormCarteCiel.h"
 #include "windows/FormCarteRecherche.h"
+#include "windows/FormChamp.h"
 #include "windows/FormCons.h"
 #include "windows/FormCourbe.h"
 #include "windows/FormDis.h"
@@ -82,6 +83,12 @@ constexpr DescriptionFenetre Table[] = {
      .action = "carteRecherche", .image = "carte-de-recherche",
      .premiereLigne = "La fenêtre Carte de recherche existe déjà", .secondeLigne = VoirMenu,
      .aide = &aides::CarteRecherche},
+    // The AstroPhoto submenu's third command, after the menu bar's; its help
+    // page comes after Ce soir's and Phénomènes'.
+    {.numero = 16, .classe = Classe<TFormChamp>(), .titreMenu = "Champ et échantillonnage", .sousMenu = &AstroPhoto,
+     .action = "champ", .calcul = "champ", .image = "champ-echantillonnage",
+     .premiereLigne = "La fenêtre Champ et échantillonnage existe déjà", .secondeLigne = VoirMenu,
+     .aide = &aides::Champ},
     // Opened by the local coordinates window's "Courbe…" button.
     {.numero = 13, .classe = Classe<TFormCourbe>(), .image = "courbe-nuit",
      .premiereLigne = "La fenêtre Hauteur au cours de la nuit existe déjà", .secondeLigne = VoirMenuBis,

@@ -1,12 +1,13 @@
 // Two programs writing one file at once, as two open windows of Orvalis
 // do: every site each registers stays listed, every object each adds to
-// "Ma liste" stays in it. Without the lock and the merge, the second
+// "Ma liste" stays in it, every instrument each adds stays in its file. Without the lock and the merge, the second
 // program's write replaced the file with what it had read before the
 // first one's.
 #include "Dossier.h"
 #include "Lance.h"
 #include "calculations/ListeObservateur.h"
 #include "platform/IniFile.h"
+#include "state/Instruments.h"
 #include "state/Parametres.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,22 @@ TEST(DeuxProgrammes, SitesRegisteredAtOnceAreAllListed)
     const platform::IniFile fichier(ini);
     for (const std::string& nom : inscrits)
         EXPECT_EQ(fichier.ReadString(nom, "latitude", ""), "+48:50") << nom;
+}
+
+TEST(DeuxProgrammes, InstrumentsAddedAtOnceAreAllKept)
+{
+    DossierTemporaire dossier;
+    ASSERT_FALSE(dossier.Chemin().empty());
+    const std::string ini = (dossier.Chemin() / "orvalis.ini").string();
+    constexpr int Nombre = 60;
+    const std::vector<std::string> ajoutes = Ensemble({INSTRUMENTEUR, ini, "A", std::to_string(Nombre)},
+                                                      {INSTRUMENTEUR, ini, "B", std::to_string(Nombre)});
+    ASSERT_EQ(ajoutes.size(), 2u * Nombre);
+
+    NomFichierIni = ini;
+    std::vector<std::string> noms;
+    for (const TTelescope& t : LireInstruments().telescopes) noms.push_back(t.nom);
+    EXPECT_EQ(Tries(noms), Tries(ajoutes)) << "an instrument lost, or kept twice";
 }
 
 // The stars of the catalogue whose names find them again, n of them.

@@ -6,6 +6,7 @@
 #include "../platform/MessagesEnregistres.h"
 #include "platform/FichierAtomique.h"
 #include "platform/Verrou.h"
+#include "state/Instruments.h"
 #include "state/Parametres.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,26 @@ TEST_P(DisqueSature, ExitWriteIsRefusedAndTheFileKept)
 {
     LieuDefaut = "Lyon";
     VerifierRefus(EcrireOptionsSortie(true, true));
+}
+
+// The instruments' change is refused with the reason, the file as it was
+// and alone, no box shown: the dialog shows the reason itself.
+TEST_P(DisqueSature, InstrumentsChangeIsRefusedAndTheFileKept)
+{
+    const fs::path instruments = racine_ / "instruments.ini";
+    const std::string avant = "[instrument 1]\r\ngenre=telescope\r\nnom=Newton\r\nfocale=1000\r\ndiametre=200\r\n";
+    // Written past the hook; on the tmpfs, in room made for it and filled again.
+    if (GetParam() == Disque::Tmpfs) fs::remove(racine_ / "remplissage");
+    Ecrire(instruments, avant);
+    if (GetParam() == Disque::Tmpfs) Remplir(racine_);
+    const std::string refus =
+        ModifierInstruments([](TInstruments& i) { i.oculaires.push_back({"Plössl 25", 25, 52}); });
+    EXPECT_EQ(refus, "Ne peut écrire dans " + instruments.string() + ". Les instruments n'ont pas été enregistrés.");
+    EXPECT_TRUE(messages_.textes.empty());
+    EXPECT_EQ(Contenu(instruments), avant);
+    EXPECT_EQ(LireInstruments().telescopes, (std::vector<TTelescope>{{"Newton", 1000, 200}}));
+    for (const auto& entree : fs::directory_iterator(racine_))
+        EXPECT_EQ(entree.path().string().find(platform::SuffixeTemporaire), std::string::npos) << entree.path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Disques, DisqueSature, ::testing::Values(Disque::Crochet, Disque::Tmpfs),

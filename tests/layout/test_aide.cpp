@@ -16,6 +16,8 @@
 #include "sites/NouLieu.h"
 #include "windows/FormAnnee.h"
 #include "windows/FormAzt.h"
+#include "windows/DialogueInstruments.h"
+#include "windows/FormChamp.h"
 #include "windows/FormPhenomenes.h"
 #include "windows/FormSoir.h"
 #include "windows/ListeSoir.h"
@@ -223,10 +225,14 @@ protected:
         phenomenesCadre_ = Programme().Ouvrir(NumeroDe<TFormPhenomenes>());
         ASSERT_NE(phenomenesCadre_, nullptr);
         phenomenes_ = static_cast<TFormPhenomenes*>(phenomenesCadre_->widget());
+        champCadre_ = Programme().Ouvrir(NumeroDe<TFormChamp>());
+        ASSERT_NE(champCadre_, nullptr);
+        champ_ = static_cast<TFormChamp*>(champCadre_->widget());
     }
     void TearDown() override
     {
         delete annee_;
+        Programme().Fermer(champCadre_);
         Programme().Fermer(phenomenesCadre_);
         Programme().Fermer(soirCadre_);
         Programme().Fermer(azt_);
@@ -239,6 +245,8 @@ protected:
     TFormAnnee* annee_ = nullptr;
     QMdiSubWindow* phenomenesCadre_ = nullptr;
     TFormPhenomenes* phenomenes_ = nullptr;
+    QMdiSubWindow* champCadre_ = nullptr;
+    TFormChamp* champ_ = nullptr;
 };
 
 // Each key a page names is the one the window gives: the page's words,
@@ -246,6 +254,7 @@ protected:
 TEST_F(Touches, PagesNameTheKeysTheWindowsGive)
 {
     const DialogueHorizon horizon(nullptr, "Paris");
+    const TDialogueInstruments instruments;
     const QAction* calculer = Principale->findChild<QAction*>(QStringLiteral("calculer"));
     ASSERT_NE(calculer, nullptr);
     const auto libelle = [](const QWidget* parent, const char* nom) {
@@ -275,6 +284,20 @@ TEST_F(Touches, PagesNameTheKeysTheWindowsGive)
         {"aidePhenomenes", "Alt+I", [&] { return Mnemonique(phenomenes_->IcsBtn->text()); }},
         {"aidePhenomenes", "Alt+C", [&] { return Mnemonique(phenomenes_->CsvBtn->text()); }},
         {"aidePhenomenes", "F9", [&] { return EnFrancais(calculer->shortcuts().value(2)); }},
+        {"aideChamp", "Alt+T", [&] { return Mnemonique(libelle(champ_, "LibelleChoixTelescope")); }},
+        {"aideChamp", "Alt+B", [&] { return Mnemonique(libelle(champ_, "LibelleChoixMultiplicateur")); }},
+        {"aideChamp", "Alt+O", [&] { return Mnemonique(libelle(champ_, "LibelleChoixOculaire")); }},
+        {"aideChamp", "Alt+A", [&] { return Mnemonique(libelle(champ_, "LibelleChoixCamera")); }},
+        {"aideChamp", "Alt+F", [&] { return Mnemonique(libelle(champ_, "LibelleEntreeFocale")); }},
+        {"aideChamp", "Alt+D", [&] { return Mnemonique(libelle(champ_, "LibelleEntreeDiametre")); }},
+        {"aideChamp", "Alt+N", [&] { return Mnemonique(libelle(champ_, "LibelleEntreeDeclinaison")); }},
+        {"aideInstruments", "Alt+G", [&] { return Mnemonique(libelle(&instruments, "LibelleGenre")); }},
+        {"aideInstruments", "Alt+I", [&] { return Mnemonique(libelle(&instruments, "LibelleListe")); }},
+        {"aideInstruments", "Alt+N", [&] { return Mnemonique(libelle(&instruments, "LibelleNom")); }},
+        {"aideInstruments", "Alt+A", [&] { return Mnemonique(instruments.AjouterBtn->text()); }},
+        {"aideInstruments", "Alt+M", [&] { return Mnemonique(instruments.ModifierBtn->text()); }},
+        {"aideInstruments", "Alt+S", [&] { return Mnemonique(instruments.SupprimerBtn->text()); }},
+        {"aideChamp", "F9", [&] { return EnFrancais(calculer->shortcuts().value(2)); }},
         {"aideCourbe", "Courbe…", [&] { return static_cast<TFormAzt*>(azt_->widget())->CourbeBtn->text(); }},
         {"aideObjets", "Alt+N", [&] { return Mnemonique(static_cast<TFormAzt*>(azt_->widget())->LabelObjet->text()); }},
         {"aideLieux", "Alt+R", [&] { return Mnemonique(NouLieu->Recherche->LabelRecherche->text()); }},

@@ -31,6 +31,24 @@ QStringList JoursJuliens()
             QStringLiteral("La date julienne ne pas être\nsupérieure à 5 373 484.4993")};
 }
 
+// The field window's refusals, one per input.
+QStringList RefusChamp()
+{
+    QStringList messages = {QStringLiteral("Il manque la focale (mm).")};
+    for (const char* refus : {"la focale (mm) doit être un nombre de 1 à 100 000",
+                              "le diamètre (mm) doit être un nombre de 1 à 10 000",
+                              "le facteur de la Barlow ou du réducteur doit être un nombre de 0,1 à 10",
+                              "la focale de l'oculaire (mm) doit être un nombre de 1 à 1 000",
+                              "le champ apparent de l'oculaire (°) doit être un nombre de 1 à 179",
+                              "la largeur du capteur (mm) doit être un nombre de 0,1 à 1 000",
+                              "la hauteur du capteur (mm) doit être un nombre de 0,1 à 1 000",
+                              "la taille des pixels (µm) doit être un nombre de 0,1 à 100",
+                              "le seeing (secondes d'arc) doit être un nombre de 0,1 à 60",
+                              "la déclinaison (°) doit être un nombre de -89,9 à +89,9"})
+        messages << QStringLiteral("Donnée refusée : ") + QString::fromUtf8(refus) + u'.';
+    return messages;
+}
+
 // Literal messages of each window; the precession window also quotes its
 // equinox text in the platform's conversion messages.
 const std::map<QString, QStringList>& Messages()
@@ -44,6 +62,7 @@ const std::map<QString, QStringList>& Messages()
         {"TFormDis", {Incorrectes}},
         {"TFormPhEto", {Incorrectes}},
         {"TFormPho", {Incorrectes}},
+        {"TFormChamp", RefusChamp()},
         {"FormDap", {}},
     };
     return messages;

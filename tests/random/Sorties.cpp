@@ -82,7 +82,10 @@ void VerifierLabels(const platform::Form* fenetre, std::vector<DefautSortie>& de
         if (!label->isVisibleTo(fenetre))
             continue;
         const int place = label->wordWrap() ? INT_MAX / 2 : label->contentsRect().width() - 2 * label->margin();
-        VerifierTexte(label, label->text(), Largeur(label->fontMetrics(), label->text().trimmed()), place, defauts);
+        // A caption tied to its field draws its "&" as the key's underline.
+        QString texte = label->text();
+        if (label->buddy()) texte.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        VerifierTexte(label, texte, Largeur(label->fontMetrics(), texte.trimmed()), place, defauts);
     }
 }
 
