@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 namespace c = calculs::carte;
@@ -298,6 +300,35 @@ TEST(FichiersCarte, SvgIsWellFormedPngAndPdfRead)
     options.format = "gif";
     EXPECT_FALSE(fichier(carte, options, octets));
     EXPECT_EQ(octets, "Format inconnu : gif (svg, png ou pdf)");
+}
+
+// Names do not cover one another: of two clusters at one place the
+// brighter is named, a marked object always is.
+TEST(FichiersCarte, NamesThatWouldOverlapAreLeftOut)
+{
+    PreparerModule();
+    const auto fichier = EntreeSansQt<d::FichierCarte>(d::EntreeFichierCarte);
+    ASSERT_NE(fichier, nullptr);
+    c::TCarte carte = Recherche();
+    for (const auto& [nom, magnitude, marque] : {std::tuple{"Amas brillant", 5.0, false},
+                                                 std::tuple{"Amas voisin", 6.0, false},
+                                                 std::tuple{"Amas de ma liste", 7.0, true}}) {
+        c::TObjetDessine amas = Etoile(nom, magnitude, 1, 1);
+        amas.sorte = c::TSorte::CielProfond;
+        amas.type = "Amas ouvert";
+        amas.marque = marque;
+        carte.objets.push_back(amas);
+    }
+    d::TOptionsFichier options;
+    options.format = "pdf";
+    std::string octets;
+    ASSERT_TRUE(fichier(carte, options, octets)) << octets;
+    const QString texte = TexteDuPdf(octets);
+    // The marked name is written over the other: pdftotext interleaves
+    // their words.
+    EXPECT_TRUE(texte.contains(QStringLiteral("brillant"))) << texte.toStdString();
+    EXPECT_FALSE(texte.contains(QStringLiteral("voisin"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("ma liste"))) << texte.toStdString();
 }
 
 TEST(FichiersCarte, NightFolderReadBack)

@@ -1,5 +1,6 @@
 #include "tools/session/Seance.h"
 
+#include "calculations/Ciel.h"
 #include "platform/Form.h"
 #include "astro/HeureLegale.h"
 #include "platform/Horloge.h"
@@ -54,6 +55,9 @@ Seance::Seance(const fs::path& fichierIni, const fs::path& dossier, char separat
         return platform::Bouton::OK;
     });
     Demarrer();
+    // The sky charts' files from the build, as the catalogue: the program's
+    // folder here is a temporary one.
+    calculs::carte::DefinirFichiersDuCiel([](const std::string& nom) { return std::string(ORVALIS_DOSSIER_CIEL) + "/" + nom; });
     // The frozen clock is the computer's in the default site's zone.
     platform::DefinirZoneOrdinateur(astro::ZoneOrdinateur(LieuCourant, HeureEte));
     Traiter();

@@ -1,5 +1,6 @@
 #include "windows/carte/DessinCarte.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -180,7 +181,8 @@ bool Nomme(const TContexte& t, const c::TObjetDessine& objet)
     return !objet.nom.empty() && !std::isnan(objet.magnitude) && objet.magnitude < (t.Ciel() ? 1.5 : 4.0);
 }
 
-void DessinerObjet(TContexte& t, const c::TObjetDessine& objet, bool choisi)
+// The symbol's radius, pixels: where its name begins.
+double DessinerObjet(TContexte& t, const c::TObjetDessine& objet, bool choisi)
 {
     const QPointF p = t.Point(objet.x, objet.y);
     double r = 0;
@@ -221,8 +223,29 @@ void DessinerObjet(TContexte& t, const c::TObjetDessine& objet, bool choisi)
         const double c = r + 8 * t.unite;
         t.peintre.drawRect(QRectF(p.x() - c, p.y() - c, 2 * c, 2 * c));
     }
-    if (Nomme(t, objet) || choisi)
-        Texte(t, p + QPointF(r + 3 * t.unite, 0), QString::fromStdString(objet.nom), 10, t.encres.encre);
+    return r;
+}
+
+// The names, the brightest first; a name that would cover one already
+// written is left out (the Milky Way's clusters otherwise pile up), unless
+// the object is marked or chosen. The reader's text lists every object.
+void DessinerNoms(TContexte& t, const std::vector<double>& rayons)
+{
+    std::vector<QRectF> pris;
+    const QFontMetricsF mesure(Police(10 * t.unite));
+    for (std::size_t i = 0; i < t.carte.objets.size(); ++i) {
+        const c::TObjetDessine& objet = t.carte.objets[i];
+        const bool choisi = int(i) == t.options.choisi;
+        if (!(Nomme(t, objet) || choisi) || objet.nom.empty())
+            continue;
+        const QString nom = QString::fromStdString(objet.nom);
+        const QPointF debut = t.Point(objet.x, objet.y) + QPointF(rayons[i] + 3 * t.unite, 0);
+        const QRectF boite(debut.x(), debut.y() - mesure.height() / 2, mesure.horizontalAdvance(nom), mesure.height());
+        if (!choisi && !objet.marque && std::ranges::any_of(pris, [&](const QRectF& r) { return r.intersects(boite); }))
+            continue;
+        pris.push_back(boite);
+        Texte(t, debut, nom, 10, t.encres.encre);
+    }
 }
 
 // A round length for about a fifth of the field, degrees.
@@ -299,9 +322,11 @@ void Dessiner(QPainter& peintre, const c::TCarte& carte, const TOptionsDessin& o
         peintre.setClipPath(ciel, Qt::IntersectClip);
     }
     DessinerConstellations(t);
-    // The faintest first, so that a bright star's name stays on top.
+    // The faintest first, so that a bright star stays on top.
+    std::vector<double> rayons(carte.objets.size());
     for (std::size_t i = carte.objets.size(); i-- > 0;)
-        DessinerObjet(t, carte.objets[i], int(i) == options.choisi);
+        rayons[i] = DessinerObjet(t, carte.objets[i], int(i) == options.choisi);
+    DessinerNoms(t, rayons);
     peintre.setClipRect(cadre);
     if (t.Ciel())
         DessinerHorizon(t);
