@@ -52,14 +52,19 @@ void JourJulien(std::int16_t Annee, std::int16_t Mois, std::int16_t Jour, Reel F
     }
     // For 15 October 1582, N rounds to 1582.1015000008: not below the bound.
     const Reel N = Y0 + Etendu(Mois) / 100 + Etendu(Jour) / 10000;
-    Reel B = 0;
+    // The truncations of the year's terms are those of exact quotients of
+    // whole numbers (y / 100 is never within an extended unit of the next
+    // whole number, 365.25 y is 1461 y / 4), which integer division
+    // truncates toward zero as Int does. Every partial sum before the
+    // fraction is a whole or half number, exact whatever the order.
+    std::int32_t B = 0;
     if (!(N < DebutGregorien)) {
-        const Reel A = Int(Etendu(y) / 100);
-        B = 2 - A + Int(A / 4);
+        const std::int32_t A = y / 100;
+        B = 2 - A + A / 4;
     }
     const std::int32_t y4716 = static_cast<std::int16_t>(y + 4716);
-    JJ = Int(Etendu(365.25f) * y4716) + Int(30.6001L * (m + 1)) + B - Etendu(1524.5f) + Jour
-         + FractionJour;
+    const std::int32_t jours = 1461 * y4716 / 4 + B + Jour;
+    JJ = Etendu(jours) + Int(30.6001L * (m + 1)) - Etendu(1524.5f) + FractionJour;
     T = static_cast<double>((JJ - 2451545.0L) / 36525.0L);
 }
 
