@@ -86,6 +86,9 @@ private:
     std::pair<double, double> Entre(std::size_t i, std::size_t j) const;
     // The first vertex after (apres) or at or after an azimuth in [0, 360).
     std::size_t Chercher(double a, bool apres) const;
+    // The profile at an azimuth in [0, 360) whose next vertex (Chercher's,
+    // apres) is known; at least two points.
+    double Interpoler(double a, std::size_t suivant) const;
 
     THorizon horizon_;
     std::vector<double> azimuts_;
