@@ -177,6 +177,7 @@ TEnveloppeHorizon::TEnveloppeHorizon(const THorizon& Horizon) : horizon_(Horizon
     }
     for (std::size_t i = 0; n > 1 && i < n; ++i)
         coudes[i] = std::abs(pentes[i] - pentes[i ? i - 1 : n - 1]);
+    coudePartout_ = n > 1 && std::all_of(coudes.begin(), coudes.end(), [](double c) { return c > Coude; });
     coudes_.push_back(std::move(coudes));
     for (std::size_t k = 1; (std::size_t(1) << k) <= n; ++k) {
         const std::vector<double>& avant = coudes_.back();

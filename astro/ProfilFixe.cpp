@@ -200,7 +200,8 @@ private:
             // sampled point by point, bend nothing: none is placed. Asked
             // only where a vertex is passed.)
             const TSommetsPasses sommets(enveloppe_, a.azimut, b.azimut);
-            if (sommets.Nombre() > 0 && !enveloppe_.Droit(tour >= 0 ? a.azimut : b.azimut, std::abs(tour)))
+            if (sommets.Nombre() > 0
+                && (enveloppe_.CoudePartout() || !enveloppe_.Droit(tour >= 0 ? a.azimut : b.azimut, std::abs(tour))))
                 t = a.t + Sommet(sommets) * duree;
         }
         if (std::isnan(t) && (a.profil - minimum_) * (b.profil - minimum_) < 0)
