@@ -177,6 +177,7 @@ TEnveloppeHorizon::TEnveloppeHorizon(const THorizon& Horizon) : horizon_(Horizon
     }
     for (std::size_t i = 0; n > 1 && i < n; ++i)
         coudes[i] = std::abs(pentes[i] - pentes[i ? i - 1 : n - 1]);
+    coudePartout_ = n > 1 && std::all_of(coudes.begin(), coudes.end(), [](double c) { return c > Coude; });
     coudes_.push_back(std::move(coudes));
     for (std::size_t k = 1; (std::size_t(1) << k) <= n; ++k) {
         const std::vector<double>& avant = coudes_.back();
@@ -208,12 +209,16 @@ std::size_t TEnveloppeHorizon::Chercher(double a, bool apres) const
 
 double TEnveloppeHorizon::Hauteur(double Azimut) const
 {
-    const std::vector<TPointHorizon>& p = horizon_.Points;
-    if (p.size() < 2) return horizon_.Hauteur(Azimut);
+    if (horizon_.Points.size() < 2) return horizon_.Hauteur(Azimut);
     double a = Reste360(Azimut);
     if (a < 0) a += 360;
+    return Interpoler(a, Chercher(a, true));
+}
+
+double TEnveloppeHorizon::Interpoler(double a, std::size_t suivant) const
+{
+    const std::vector<TPointHorizon>& p = horizon_.Points;
     // As THorizon::Hauteur, step for step, for the same rounding.
-    const std::size_t suivant = Chercher(a, true);
     const TPointHorizon& p1 = suivant == 0 ? p.back() : p[suivant - 1];
     const TPointHorizon& p2 = suivant == p.size() ? p.front() : p[suivant];
     double largeur = p2.Azimut - p1.Azimut;
@@ -243,27 +248,34 @@ std::pair<double, double> TEnveloppeHorizon::Extremes(double Debut, double Large
 {
     if (Vide()) return {-90, -90};
     if (Largeur >= 360) return {bas_, haut_};
-    const double h0 = Hauteur(Debut), h1 = Hauteur(Debut + Largeur);
+    if (azimuts_.size() < 2) return {haut_, haut_};
+    // The vertices in [debut, debut + largeur], the arc possibly across the
+    // north. The searches that place the vertices also give the segments
+    // the ends are interpolated on (as Hauteur would find them again).
+    double a = Reste360(Debut);
+    if (a < 0) a += 360;
+    const double b = a + Largeur;
+    const std::size_t n = azimuts_.size();
+    const std::size_t apresDebut = Chercher(a, true);
+    // The first vertex at or after a: the one after, or a itself.
+    const std::size_t i = apresDebut > 0 && azimuts_[apresDebut - 1] == a ? apresDebut - 1 : apresDebut;
+    // The end as Hauteur(debut + largeur) reduces it, searched once when it
+    // is the b (or b - 360) the vertices end at.
+    double c = Reste360(Debut + Largeur);
+    if (c < 0) c += 360;
+    const double finVertices = b < 360 ? b : b - 360;
+    const std::size_t j = Chercher(finVertices, true);  // after the last at or before it
+    const double h0 = Interpoler(a, apresDebut), h1 = Interpoler(c, c == finVertices ? j : Chercher(c, true));
     std::pair<double, double> e{std::min(h0, h1), std::max(h0, h1)};
     const auto ajouter = [&](std::size_t i, std::size_t j) {
         if (i > j) return;
         const std::pair<double, double> v = Entre(i, j);
         e = {std::min(e.first, v.first), std::max(e.second, v.second)};
     };
-    // The vertices in [debut, debut + largeur], the arc possibly across the
-    // north.
-    double a = Reste360(Debut);
-    if (a < 0) a += 360;
-    const double b = a + Largeur;
-    const std::size_t n = azimuts_.size();
-    const std::size_t i = Premier(a);
-    const auto fin = [&](double azimut) { return Chercher(azimut, true); };  // after the last at or before it
     if (b < 360) {
-        const std::size_t j = fin(b);
         if (i < j) ajouter(i, j - 1);
     } else {
         if (i < n) ajouter(i, n - 1);
-        const std::size_t j = fin(b - 360);
         if (j > 0) ajouter(0, j - 1);
     }
     return e;

@@ -72,6 +72,9 @@ public:
     //           unless every vertex is straight
     bool Droit(double Debut, double Largeur) const;
     static constexpr double Coude = 1e-9;
+    // Whether the profile bends at every vertex (as a jagged one does):
+    // Droit is then false over any arc that holds a vertex.
+    bool CoudePartout() const { return coudePartout_; }
 
     // Hauteur(azimut): THorizon::Hauteur, the same number, the vertices
     // around found from the grid below.
@@ -86,6 +89,9 @@ private:
     std::pair<double, double> Entre(std::size_t i, std::size_t j) const;
     // The first vertex after (apres) or at or after an azimuth in [0, 360).
     std::size_t Chercher(double a, bool apres) const;
+    // The profile at an azimuth in [0, 360) whose next vertex (Chercher's,
+    // apres) is known; at least two points.
+    double Interpoler(double a, std::size_t suivant) const;
 
     THorizon horizon_;
     std::vector<double> azimuts_;
@@ -97,6 +103,7 @@ private:
     // coudes_[k][i]: the largest change of slope at the 2^k vertices from i.
     std::vector<std::vector<double>> coudes_;
     double bas_ = -90, haut_ = -90, pente_ = 0;
+    bool coudePartout_ = false;
 };
 
 // The outcome of reading a profile: the profile, or the first line (1 for

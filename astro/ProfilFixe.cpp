@@ -195,11 +195,13 @@ private:
         double t = NAN;
         if (duree > PasProfil || std::abs(tour) > TourMaximal)
             t = a.t + duree / 2;
-        else if (!enveloppe_.Droit(tour >= 0 ? a.azimut : b.azimut, std::abs(tour))) {
+        else {
             // (Vertices on one straight line, a straight stretch of horizon
-            // sampled point by point, bend nothing: none is placed.)
+            // sampled point by point, bend nothing: none is placed. Asked
+            // only where a vertex is passed.)
             const TSommetsPasses sommets(enveloppe_, a.azimut, b.azimut);
-            if (sommets.Nombre() > 0)
+            if (sommets.Nombre() > 0
+                && (enveloppe_.CoudePartout() || !enveloppe_.Droit(tour >= 0 ? a.azimut : b.azimut, std::abs(tour))))
                 t = a.t + Sommet(sommets) * duree;
         }
         if (std::isnan(t) && (a.profil - minimum_) * (b.profil - minimum_) < 0)

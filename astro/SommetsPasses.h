@@ -41,9 +41,9 @@ public:
         // From the vertex before the arc's start, against the rounding of
         // the start, to the last before its end (and the margin).
         const double depart = tour_ > 0 ? a : b;
-        premier_ = (enveloppe.Premier(depart) + n_ - 1) % n_;
-        const std::size_t apres = enveloppe.Premier(depart + std::abs(tour_) + MargeSommets) % n_;
-        nombre_ = (apres + n_ - premier_) % n_;
+        premier_ = Modulo(enveloppe.Premier(depart) + n_ - 1);
+        const std::size_t apres = Modulo(enveloppe.Premier(depart + std::abs(tour_) + MargeSommets));
+        nombre_ = Modulo(apres + n_ - premier_);
         if (nombre_ == 0)
             nombre_ = n_;  // every vertex from there round (one alone, or a few all in the arc)
         // Those at the ends the way does not pass strictly.
@@ -58,11 +58,14 @@ public:
     double Fraction(std::size_t k) const { return Enroule(enveloppe_.Azimut(Indice(k)) - a_) / tour_; }
 
 private:
+    // i % n_ for i < 2 n_, as every index here is: without a division,
+    // which a scan would pay at every vertex it passes.
+    std::size_t Modulo(std::size_t i) const { return i >= n_ ? i - n_ : i; }
     // The kth vertex along the way: eastward from premier_, or westward
     // from the last.
     std::size_t Indice(std::size_t k) const
     {
-        return (tour_ > 0 ? premier_ + k : premier_ + nombre_ - 1 - k) % n_;
+        return Modulo(tour_ > 0 ? premier_ + k : premier_ + nombre_ - 1 - k);
     }
     bool Passe(std::size_t k) const
     {
@@ -72,7 +75,7 @@ private:
     void Retirer(bool premier)
     {
         if (premier == (tour_ > 0))
-            premier_ = (premier_ + 1) % n_;
+            premier_ = Modulo(premier_ + 1);
         --nombre_;
     }
 

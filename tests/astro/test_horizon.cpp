@@ -135,6 +135,12 @@ TEST(Horizon, DroitEntreLesCoins)
     EXPECT_FALSE(dentele.Droit(10.5, 1));
     EXPECT_TRUE(dentele.Droit(10.2, 0.5));  // between two vertices
     EXPECT_TRUE(astro::TEnveloppeHorizon(LireCleHorizon("42:12.5").Horizon).Droit(0, 360));
+    // Bent at every vertex: the jagged profile and four corners, not the
+    // ramps (straight between their corners) nor a point alone.
+    EXPECT_TRUE(dentele.CoudePartout());
+    EXPECT_TRUE(astro::TEnveloppeHorizon(LireCleHorizon("90:5 0:10 180:20 270:0").Horizon).CoudePartout());
+    EXPECT_FALSE(e.CoudePartout());
+    EXPECT_FALSE(astro::TEnveloppeHorizon(LireCleHorizon("42:12.5").Horizon).CoudePartout());
 }
 
 // The prepared profile's extremes over arcs (across the north, a point
