@@ -1,6 +1,7 @@
 #include "calculations/CriteresNuit.h"
 
 #include "astro/Lecture.h"
+#include "astro/Optique.h"
 
 #include <algorithm>
 #include <array>
@@ -110,6 +111,7 @@ std::span<const TCase> Cases()
         {"--sans-lune", "Seulement quand la Lune est couch\xC3\xA9" "e", "SansLuneBox", &TCriteres::luneCouchee},
         {"--sans-magnitude", "Inclure les objets sans magnitude", "SansMagnitudeBox", &TCriteres::sansMagnitude},
         {"--meilleur-mois", "Au mieux ce mois-ci", "MeilleurMoisBox", &TCriteres::auMieuxCeMois},
+        {"--tient-dans-le-champ", "Tient dans le champ", "TientDansLeChampBox", &TCriteres::tientDansLeChamp},
     };
     return table;
 }
@@ -137,6 +139,19 @@ bool LireCritere(const TCritere& critere, std::string_view texte, TCriteres& cri
 std::string MessageDeRefus(const TCritere& critere, std::string_view texte)
 {
     return std::string(critere.message) + " (" + critere.option + " " + std::string(texte) + ")";
+}
+
+double PetitCoteDuChamp(double focale, double facteur, double largeur, double hauteur)
+{
+    const double F = focale * facteur;
+    return std::min(astro::ChampCapteur(largeur, F), astro::ChampCapteur(hauteur, F)) * 60;
+}
+
+std::string TexteTailleSurChamp(const astro::TObjet& objet, double petitCote, char separateur)
+{
+    if (std::isnan(objet.GrandAxe) || std::isnan(petitCote))
+        return {};
+    return Decimal(objet.GrandAxe / petitCote * 100, 1, separateur);
 }
 
 } // namespace calculs::nuit

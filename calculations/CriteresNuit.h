@@ -52,4 +52,17 @@ bool LireCritere(const TCritere& critere, std::string_view texte, TCriteres& cri
 // option and the text.
 std::string MessageDeRefus(const TCritere& critere, std::string_view texte);
 
+// The smaller side of a camera's field, arcminutes: each side of the
+// sensor (largeur, hauteur, mm) at the focal length focale (mm) times
+// facteur (a Barlow's or a reducer's, 1 without one), by
+// astro::ChampCapteur, the field window's formula. Positive finite inputs.
+double PetitCoteDuChamp(double focale, double facteur, double largeur, double hauteur);
+
+// The size-over-field column, after the command line's others when a
+// camera is chosen: the object's major axis over the field's smaller side
+// (petitCote, arcminutes), percent, one decimal with separateur; empty for
+// an object without size or without a field (petitCote NaN).
+inline constexpr const char* ColonneTailleChamp = "taille_champ";
+std::string TexteTailleSurChamp(const astro::TObjet& objet, double petitCote, char separateur);
+
 } // namespace calculs::nuit

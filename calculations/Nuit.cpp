@@ -221,6 +221,8 @@ std::vector<TLigne> TNuit::Tableau(const TCriteres& c) const
             return;
         if (!std::isnan(c.tailleMaximale) && !(o.GrandAxe <= c.tailleMaximale))
             return;
+        if (c.tientDansLeChamp && !std::isnan(c.champ) && !(o.GrandAxe <= c.champ))
+            return;
         if (!c.constellation.empty() && !MemeTexteAscii(o.Constellation, c.constellation))
             return;
         if (!c.texte.empty() && !std::binary_search(trouves.begin(), trouves.end(), &o))

@@ -99,6 +99,12 @@ struct TCriteres {
     // Without meilleursMois the filter waits: nothing is left out.
     bool auMieuxCeMois = false;
     std::shared_ptr<const std::vector<std::uint16_t>> meilleursMois;
+    // Only the objects whose major axis is at most champ, the smaller side
+    // of the chosen camera's field in arcminutes (PetitCoteDuChamp); an
+    // object without size fails, as with the size bounds. Without a camera
+    // (champ NaN) the filter waits: nothing is left out.
+    bool tientDansLeChamp = false;
+    double champ = NAN;
 };
 
 struct TLigne {

@@ -15,6 +15,7 @@
 #include "platform/Horloge.h"
 #include "state/Catalogues.h"
 #include "state/Demarrage.h"
+#include "state/Instruments.h"
 #include "state/Parametres.h"
 
 #include <sys/stat.h>
@@ -205,6 +206,9 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
         else if (const TCritere* critere = CritereDeLOption(a)) {
             if (const auto v = valeur(); v && !LireCritere(*critere, *v, c))
                 l.erreur = MessageDeRefus(*critere, *v);
+        } else if (a == "--telescope" || a == "--camera" || a == "--barlow") {
+            if (const auto v = valeur())
+                (a == "--telescope" ? o.telescope : a == "--camera" ? o.camera : o.barlow) = *v;
         } else if (a == "--lieu" || a == "--date" || a == "--liste" || a == "-o" || a == "--texte" || a == "--dossier") {
             const auto v = valeur();
             if (!v)
@@ -226,6 +230,10 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
         else
             l.erreur = "trop d'arguments : " + a;
     }
+    if (l.erreur.empty() && o.camera.empty() && (!o.telescope.empty() || !o.barlow.empty() || c.tientDansLeChamp))
+        l.erreur = "--telescope, --barlow et --tient-dans-le-champ demandent --camera";
+    else if (l.erreur.empty() && !o.camera.empty() && o.telescope.empty())
+        l.erreur = "--camera demande --telescope";
     if (l.erreur.empty() && o.date) {
         int annee, mois, jour;
         if (!LireDateNuit(*o.date, annee, mois, jour))
@@ -241,7 +249,8 @@ std::string AideNuit()
         "              [--magnitude M] [--sans-magnitude] [--type T,T...] [--lune DEGRES] [--sans-lune]\n"
         "              [--constellation C] [--texte TEXTE] [--taille-min M] [--taille-max M]\n"
         "              [--meilleur-mois] [--liste FICHIER] [--heure-ete] [--tableur] [-o SORTIE]\n"
-        "              [--dossier DOSSIER.pdf]\n"
+        "              [--dossier DOSSIER.pdf] [--telescope NOM --camera NOM [--barlow NOM]]\n"
+        "              [--tient-dans-le-champ]\n"
         "\n"
         "Écrit en CSV (séparateur « ; ») les objets du catalogue qui passent au-dessus de la hauteur\n"
         "minimale pendant la nuit noire (Soleil à plus de 18° sous l'horizon), une ligne par objet :\n"
@@ -276,12 +285,20 @@ std::string AideNuit()
         "  --dossier F.pdf     écrit aussi le dossier de nuit en PDF : le résumé de la nuit puis, pour\n"
         "                      chaque objet de la liste (--liste, sinon « Ma liste » de Ce soir), sa\n"
         "                      plage au-dessus de la hauteur minimale, sa courbe et sa carte de recherche\n"
+        "  --telescope NOM, --camera NOM, --barlow NOM  le télescope ou l'objectif, la caméra, la\n"
+        "                      Barlow ou le réducteur d'instruments.ini (Édition › Instruments…) ;\n"
+        "                      avec --camera, la colonne taille_champ s'ajoute à la fin : le grand axe\n"
+        "                      sur le petit côté du champ du capteur, en %\n"
+        "  --tient-dans-le-champ  seulement les objets dont le grand axe tient dans le petit côté du\n"
+        "                      champ du capteur (demande --camera) ; un objet sans taille ne passe pas\n"
         "  --aide, -h, --help  affiche ce texte\n"
         "\n"
         "Code de sortie : 0, 1 si la liste nomme des objets inconnus du catalogue, 2 erreur\n"
         "d'utilisation ou écriture impossible (avec -o, SORTIE n'est pas touché).\n"
         "\n";
-    return texte + TypesEtColonnes(Colonnes(), true);
+    std::vector<const char*> colonnes(Colonnes().begin(), Colonnes().end());
+    colonnes.push_back(ColonneTailleChamp);
+    return texte + TypesEtColonnes(colonnes, true);
 }
 
 std::string TypesEtColonnes(std::span<const char* const> colonnes, bool systemeSolaire)
@@ -294,6 +311,28 @@ std::string TypesEtColonnes(std::span<const char* const> colonnes, bool systemeS
     for (const char* colonne : colonnes)
         texte.append(" ").append(colonne);
     return texte + "\n";
+}
+
+// The smaller side of the field of --camera on --telescope with --barlow,
+// arcminutes, into champ (NaN without --camera); the message of an
+// instrument instruments.ini does not name, else empty.
+std::string ChampDeLaCamera(const TOptionsNuit& o, double& champ)
+{
+    champ = NAN;
+    if (o.camera.empty())
+        return {};
+    const TInstruments instruments = LireInstruments();
+    const auto telescope = TelescopeNomme(instruments, o.telescope);
+    const auto camera = CameraNommee(instruments, o.camera);
+    const auto barlow = MultiplicateurNomme(instruments, o.barlow);
+    if (!telescope)
+        return "t\xC3\xA9lescope inconnu d'instruments.ini : " + o.telescope;
+    if (!camera)
+        return "cam\xC3\xA9ra inconnue d'instruments.ini : " + o.camera;
+    if (!o.barlow.empty() && !barlow)
+        return "Barlow ou r\xC3\xA9" "ducteur inconnu d'instruments.ini : " + o.barlow;
+    champ = PetitCoteDuChamp(telescope->focale, barlow ? barlow->facteur : 1, camera->largeur, camera->hauteur);
+    return {};
 }
 
 // The night's folder of the list's objects (--liste, else Ce soir's list
@@ -347,6 +386,8 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     const TDemande demande = DemandeDuLieu(annee, mois, jour, lieu, HeureEte);
 
     TCriteres criteres = o.criteres;
+    if (const std::string erreur = ChampDeLaCamera(o, criteres.champ); !erreur.empty())
+        return ErreurUsage(erreur);
     std::vector<std::string> inconnus;
     if (!o.liste.empty()) {
         TListeResolue resolue;
@@ -365,8 +406,18 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     }
     const std::vector<TLigne> lignes = nuit.Tableau(criteres);
 
-    const auto textes = [&](std::size_t i) { return Textes(nuit, lignes[i], separateur); };
-    if (const std::string erreur = EcrireTableau(o.sortie, Colonnes(), lignes.size(), textes, separateur, o.tableur);
+    // The size over the field only with a camera: the table without one
+    // stays as it was for the programs that read it.
+    std::vector<const char*> colonnes(Colonnes().begin(), Colonnes().end());
+    if (!o.camera.empty())
+        colonnes.push_back(ColonneTailleChamp);
+    const auto textes = [&](std::size_t i) {
+        std::vector<std::string> t = Textes(nuit, lignes[i], separateur);
+        if (!o.camera.empty())
+            t.push_back(TexteTailleSurChamp(*lignes[i].objet, criteres.champ, separateur));
+        return t;
+    };
+    if (const std::string erreur = EcrireTableau(o.sortie, colonnes, lignes.size(), textes, separateur, o.tableur);
         !erreur.empty())
         return ErreurUsage(erreur);
 

@@ -24,6 +24,9 @@ struct TOptionsNuit {
     std::string sortie;               // empty: standard output
     std::string dossier;              // the night's folder as PDF; empty: none
     bool tableur = false;             // the table as a spreadsheet reads it
+    // The instruments of instruments.ini whose camera field the criterion
+    // "tient dans le champ" and the column taille_champ take; empty: none.
+    std::string telescope, camera, barlow;
     calculs::nuit::TCriteres criteres;
 };
 

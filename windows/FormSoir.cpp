@@ -14,6 +14,7 @@
 #include "windows/FormAnnee.h"
 #include "windows/FormCourbe.h"
 #include "windows/ListeSoir.h"
+#include "windows/InstrumentSoir.h"
 #include "windows/ModeleSoir.h"
 #include "windows/PhaseLune.h"
 #include "windows/SaisonSoir.h"
@@ -77,12 +78,12 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     LieuLabel->setObjectName(QStringLiteral("LieuLabel"));
     LieuLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     lieuLibelle->setBuddy(LieuLabel);
-    grille->addWidget(LieuLabel, 0, 4);
+    grille->addWidget(LieuLabel, 0, 4, 1, 3);
     // The site is the current one when the night is computed: "Calcul"
     // takes a site changed since.
     CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Calcul"));
     CalculBtn->OnClick = [this] { CalculerNuit(); };
-    grille->addWidget(CalculBtn, 0, 5, Qt::AlignRight | Qt::AlignTop);
+    grille->addWidget(CalculBtn, 0, 7, Qt::AlignRight | Qt::AlignTop);
 
     HauteurEdit = NouveauChamp("HauteurEdit", QStringLiteral("Hauteur minimale (°) :"), QStringLiteral("30"), 1, 0);
     DureeEdit = NouveauChamp("DureeEdit", QStringLiteral("Durée minimale (min) :"), QStringLiteral("30"), 1, 3);
@@ -90,6 +91,9 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     ConstellationEdit = NouveauChamp("ConstellationEdit", QStringLiteral("Constellation (Ori, UMa…) :"), QString(), 2, 3);
     TexteEdit = NouveauChamp("TexteEdit", QStringLiteral("Nom contenant :"), QString(), 3, 0);
     LuneEdit = NouveauChamp("LuneEdit", QStringLiteral("Distance à la Lune (°) :"), QStringLiteral("0"), 3, 3);
+    // The instrument beside the criteria, whose field "Tient dans le champ" takes.
+    instrument_ = new TInstrumentSoir(this, grille, 1, 6);
+    connect(instrument_, &TInstrumentSoir::Change, this, [this] { CalculerTableau(); });
 
     // The date makes a new night; the filters only a new table.
     for (const TChamp& champ : champs_)
@@ -110,7 +114,7 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
         GenreBoxes.push_back(box);
         ++i;
     }
-    grille->addLayout(genres, 5, 0, 1, 6);
+    grille->addLayout(genres, 5, 0, 1, 8);
 
     NuitLabel = new QLabel(this);
     NuitLabel->setObjectName(QStringLiteral("NuitLabel"));
@@ -124,24 +128,24 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     auto* resume = new QHBoxLayout;
     resume->addWidget(PhaseLune, 0, Qt::AlignTop);
     resume->addWidget(NuitLabel, 1);
-    grille->addLayout(resume, 6, 0, 1, 5);
+    grille->addLayout(resume, 6, 0, 1, 7);
     // "Calcul" from the keyboard leaves the focus in the field typed in and
     // announces the night.
     DeclarerBoutonCalcul(CalculBtn, NuitLabel);
     ExporterBtn = new QPushButton(QStringLiteral("Exporter en CSV…"), this);
     ExporterBtn->setObjectName(QStringLiteral("ExporterBtn"));
     connect(ExporterBtn, &QPushButton::clicked, this, [this] { ExporterBtnClick(); });
-    grille->addWidget(ExporterBtn, 6, 5, Qt::AlignRight | Qt::AlignBottom);
+    grille->addWidget(ExporterBtn, 6, 7, Qt::AlignRight | Qt::AlignBottom);
 
     AucunLabel = new platform::Label(this, "AucunLabel", QString::fromUtf8(n::AucunObjet));
     QSizePolicy garde = AucunLabel->sizePolicy();
     garde.setRetainSizeWhenHidden(true);
     AucunLabel->setSizePolicy(garde);
     AucunLabel->hide();
-    grille->addWidget(AucunLabel, 7, 0, 1, 6);
+    grille->addWidget(AucunLabel, 7, 0, 1, 8);
     // In the same place: how many rows the filters keep, when some.
     CompteLabel = new platform::Label(this, "CompteLabel", QString());
-    grille->addWidget(CompteLabel, 7, 0, 1, 6);
+    grille->addWidget(CompteLabel, 7, 0, 1, 8);
 
     modele_ = new TModeleSoir(this);
     tri_ = new TTriSoir(this);
@@ -173,7 +177,7 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
         else
             MontrerCourbe(tri_->mapToSource(index).row());
     });
-    grille->addWidget(Table, 8, 0, 1, 6);
+    grille->addWidget(Table, 8, 0, 1, 8);
     TracerSelectionBtn = new platform::Button(this, "TracerSelectionBtn", QStringLiteral("Tracer la sélection"));
     TracerSelectionBtn->OnClick = [this] { TracerSelection(); };
     // The buttons that act on the table's rows, under it on the right,
@@ -181,7 +185,7 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     auto* boutonsTableau = new QHBoxLayout;
     boutonsTableau->addStretch();
     boutonsTableau->addWidget(TracerSelectionBtn);
-    grille->addLayout(boutonsTableau, 9, 4, 1, 2, Qt::AlignTop);
+    grille->addLayout(boutonsTableau, 9, 4, 1, 4, Qt::AlignTop);
     // Something to draw only once rows are selected.
     const auto selection = [this] { TracerSelectionBtn->setEnabled(Table->selectionModel()->hasSelection()); };
     connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, selection);
@@ -193,7 +197,10 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     grille->setColumnStretch(4, 1);
 
     // The reading order: the fields row by row, the types, the night, the table.
-    std::vector<QWidget*> ordre{DateEdit, CalculBtn, HauteurEdit, DureeEdit, MagnitudeEdit, ConstellationEdit, TexteEdit, LuneEdit};
+    std::vector<QWidget*> ordre{DateEdit,      CalculBtn,         HauteurEdit,
+                                DureeEdit,     instrument_->ChoixTelescope, MagnitudeEdit,
+                                ConstellationEdit, instrument_->ChoixMultiplicateur, TexteEdit,
+                                LuneEdit,      instrument_->ChoixCamera};
     ordre.insert(ordre.end(), CaseBoxes.begin(), CaseBoxes.end());
     for (std::size_t k = 1; k < ordre.size(); ++k)
         setTabOrder(ordre[k - 1], ordre[k]);
@@ -238,12 +245,11 @@ void TFormSoir::CreerCases(QGridLayout* grille)
         connect(box, &QCheckBox::toggled, this, [this] { CalculerTableau(); });
         CaseBoxes.push_back(box);
     }
-    cases->addStretch();
     saison_ = new TSaisonSoir(this);
     connect(saison_, &TSaisonSoir::Pretes, this, [this] { MoisArrives(); });
     SaisonLabel = saison_->Etat;
     cases->addWidget(SaisonLabel);
-    grille->addLayout(cases, 4, 0, 1, 6);
+    grille->addLayout(cases, 4, 0, 1, 8);
 }
 
 bool TFormSoir::MoisPrets() const
@@ -351,6 +357,7 @@ bool TFormSoir::LireCriteres(n::TCriteres& c)
     c.texte = TexteEdit->text().trimmed().toStdString();
     for (std::size_t k = 0; k < CaseBoxes.size(); ++k)
         c.*n::Cases()[k].oui = CaseBoxes[k]->isChecked();
+    c.champ = instrument_->Champ();
     c.genres = 0;
     for (std::size_t k = 0; k < GenreBoxes.size(); ++k)
         if (GenreBoxes[k]->isChecked())
@@ -370,7 +377,7 @@ void TFormSoir::CalculerTableau()
     Liste->Criteres(criteres);
     saison_->Demander(*nuit_, criteres.hauteurMinimale);
     criteres.meilleursMois = saison_->Mois();
-    modele_->Remplir(nuit_, nuit_->Tableau(criteres), separateur_);
+    modele_->Remplir(nuit_, nuit_->Tableau(criteres), separateur_, criteres.champ);
     modele_->DefinirMois(criteres.meilleursMois);
     const int lignes = modele_->rowCount();
     AucunLabel->setVisible(lignes == 0);

@@ -26,6 +26,7 @@ class TListeSoir;
 class TModeleSoir;
 class TPhaseLune;
 class TSaisonSoir;
+class TInstrumentSoir;
 class TTriSoir;
 
 class TFormSoir : public FenetreCalcul {
@@ -126,6 +127,7 @@ private:
     TModeleSoir* modele_;
     TTriSoir* tri_;
     TSaisonSoir* saison_;
+    TInstrumentSoir* instrument_;  // made with the check boxes
     char separateur_;
     // The night's civil times follow the summer-time box at once.
     TSuiviHeureEte suiviHeureEte_{[this] { CalculerNuit(); }};

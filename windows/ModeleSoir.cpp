@@ -1,5 +1,6 @@
 #include "windows/ModeleSoir.h"
 
+#include "calculations/CriteresNuit.h"
 #include "calculations/Saison.h"
 
 #include <cmath>
@@ -32,11 +33,13 @@ int TModeleSoir::ColonneDe(std::size_t exportee)
     return int(exportee) < ColonneListe() ? int(exportee) : int(exportee) + 1;
 }
 
-void TModeleSoir::Remplir(std::shared_ptr<const n::TNuit> nuit, std::vector<n::TLigne> lignes, char separateur)
+void TModeleSoir::Remplir(std::shared_ptr<const n::TNuit> nuit, std::vector<n::TLigne> lignes, char separateur,
+                          double champ)
 {
     beginResetModel();
     nuit_ = std::move(nuit);
     separateur_ = separateur;
+    champ_ = champ;
     lignes_ = std::move(lignes);
     textes_.assign(lignes_.size(), {});
     affiches_.assign(std::isnan(nuit_->Changement()) ? 0 : lignes_.size(), {});
@@ -68,7 +71,7 @@ int TModeleSoir::rowCount(const QModelIndex& parent) const
 
 int TModeleSoir::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ColonneMois() + 1;
+    return parent.isValid() ? 0 : ColonneChamp() + 1;
 }
 
 void TModeleSoir::DefinirMois(std::shared_ptr<const std::vector<std::uint16_t>> mois)
@@ -96,6 +99,17 @@ QVariant TModeleSoir::DonneeMois(int rangee, int role) const
     while (!calculs::saison::Contient(masque, premier) || calculs::saison::Contient(masque, premier == 1 ? 12 : premier - 1))
         ++premier;
     return double(premier);
+}
+
+QVariant TModeleSoir::DonneeChamp(int rangee, int role) const
+{
+    const astro::TObjet& objet = *lignes_[std::size_t(rangee)].objet;
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        return QString::fromStdString(n::TexteTailleSurChamp(objet, champ_, separateur_));
+    if (role != Qt::UserRole)
+        return {};
+    const double rapport = objet.GrandAxe / champ_;
+    return std::isnan(rapport) ? std::numeric_limits<double>::infinity() : rapport;
 }
 
 void TModeleSoir::DefinirListe(std::function<bool(const astro::TObjet*)> dansListe)
@@ -134,6 +148,8 @@ QVariant TModeleSoir::data(const QModelIndex& index, int role) const
     }
     if (index.column() == ColonneMois())
         return DonneeMois(index.row(), role);
+    if (index.column() == ColonneChamp())
+        return DonneeChamp(index.row(), role);
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return QString::fromStdString(Affiches(index.row())[Exportee(index.column())]);
     if (role == Qt::UserRole)
@@ -149,6 +165,10 @@ QVariant TModeleSoir::headerData(int section, Qt::Orientation orientation, int r
         return role == Qt::DisplayRole || role == Qt::ToolTipRole ? QStringLiteral("Ma liste") : QVariant();
     if (section == ColonneMois())
         return role == Qt::DisplayRole || role == Qt::ToolTipRole ? QStringLiteral("Meilleurs mois") : QVariant();
+    if (section == ColonneChamp())
+        return role == Qt::DisplayRole   ? QStringLiteral("Taille / champ (%)")
+               : role == Qt::ToolTipRole ? QStringLiteral("Grand axe sur le petit côté du champ de la caméra")
+                                         : QVariant();
     const std::size_t exportee = Exportee(section);
     if (role == Qt::DisplayRole && exportee < std::size(TitresDesColonnes))
         return QString::fromUtf8(TitresDesColonnes[exportee]);

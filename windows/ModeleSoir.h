@@ -8,7 +8,8 @@
 // The columns stand in the order shown, which a screen reader follows: the
 // object's name, then ColonneListe, "oui" for a row in the observer's list,
 // then the command line's other columns in its order, last ColonneMois, the
-// best months of the year (which the export leaves out, as the command line).
+// best months of the year (which the export leaves out, as the command line),
+// then ColonneChamp, the size over the chosen camera's field.
 #pragma once
 
 #include "calculations/Nuit.h"
@@ -16,6 +17,7 @@
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,9 +31,10 @@ public:
 
     // The rows of nuit's table, in the table's order (longest first, then
     // brightest); decimals written with separateur. The model keeps the
-    // night, whose texts its rows are written from.
+    // night, whose texts its rows are written from. champ: the smaller side
+    // of the chosen camera's field, arcminutes, NaN without one.
     void Remplir(std::shared_ptr<const calculs::nuit::TNuit> nuit, std::vector<calculs::nuit::TLigne> lignes,
-                 char separateur);
+                 char separateur, double champ = NAN);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -53,6 +56,9 @@ public:
     // night's site and year, nullptr while they are computed (the column
     // empty). Setting them redraws that column alone.
     static int ColonneMois() { return int(calculs::nuit::Colonnes().size()) + 1; }
+    // The major axis over the camera field's smaller side, in per cent
+    // (calculs::nuit::TexteTailleSurChamp); empty without a camera.
+    static int ColonneChamp() { return ColonneMois() + 1; }
     void DefinirMois(std::shared_ptr<const std::vector<std::uint16_t>> mois);
     void DefinirListe(std::function<bool(const astro::TObjet*)> dansListe);
     void ListeChangee();
@@ -61,12 +67,14 @@ public:
 private:
     QVariant Cle(int rangee, int colonne) const;
     QVariant DonneeMois(int rangee, int role) const;
+    QVariant DonneeChamp(int rangee, int role) const;
     // What a row's cells show where it differs from the export: on a night
     // in which the civil time changes, each time with its offset.
     const std::vector<std::string>& Affiches(int rangee) const;
 
     std::shared_ptr<const calculs::nuit::TNuit> nuit_;
     char separateur_ = '.';
+    double champ_ = NAN;
     std::vector<calculs::nuit::TLigne> lignes_;
     // Each row's texts once written, empty before (a row has a text per column).
     mutable std::vector<std::vector<std::string>> textes_;

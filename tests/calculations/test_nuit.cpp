@@ -2,6 +2,7 @@
 // the rows it should, a change of criteria recomputes no night (with a
 // horizon, the stretches kept give a fresh night's rows), the row texts;
 // the observer's list file.
+#include "calculations/CriteresNuit.h"
 #include "calculations/ListeObservateur.h"
 #include "calculations/Nuit.h"
 #include "calculations/Objets.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <regex>
 
@@ -325,6 +327,75 @@ TEST(NuitTableau, TailleCommeLeCalculObjet)
         EXPECT_EQ(Textes(nuit, l, ',')[5], objet.Texte(calculs::objets::Taille)) << nom;
     }
     EXPECT_TRUE(vues[0] && vues[1] && vues[2]);
+}
+
+// The camera's field: the smaller side by 2 atan(d / 2F) whichever side
+// is the smaller, the focal length times the Barlow's or reducer's factor;
+// an object fits up to that side included, one without size never, and
+// without a camera the criterion leaves nothing out; the column's percent.
+TEST(NuitTableau, TientDansLeChamp)
+{
+    struct TCote {
+        double focale, facteur, largeur, hauteur, attendu;  // arcminutes, 2 atan(d / 2F) by hand
+    } const cotes[] = {
+        {1000, 1, 23.5, 15.6, 53.627762}, {1000, 1, 15.6, 23.5, 53.627762}, {1000, 2, 23.5, 15.6, 26.814289},
+        {400, 0.5, 17.6, 13.2, 226.808979}, {50, 1, 36, 24, 1619.487994}};
+    for (const TCote& c : cotes)
+        EXPECT_NEAR(PetitCoteDuChamp(c.focale, c.facteur, c.largeur, c.hauteur), c.attendu, 1e-5)
+            << c.focale << " x " << c.facteur;
+
+    const TNuit& nuit = Nuit();
+    const astro::TObjet& m31 = Objet("M 31");   // 177.83'
+    const astro::TObjet& m42 = Objet("M 42");   // 90'
+    const astro::TObjet& m57 = Objet("M 57");   // 1.27'
+    const astro::TObjet& sirius = Objet("Sirius");  // no size
+    ASSERT_TRUE(std::isnan(sirius.GrandAxe));
+    TCriteres base;
+    base.hauteurMinimale = 5;
+    base.dureeMinimale = 0;
+    const std::vector<TLigne> toutes = nuit.Tableau(base);
+    for (const astro::TObjet* o : {&m31, &m42, &m57, &sirius})
+        ASSERT_TRUE(Contient(toutes, *o)) << o->Nom;
+    struct TCas {
+        bool tient;
+        double champ;
+        bool m31, m42, m57, sirius;
+    };
+    const TCas cas[] = {
+        {false, 53.6, true, true, true, true},
+        {true, NAN, true, true, true, true},  // no camera: the criterion waits
+        {true, 53.6, false, false, true, false},
+        {true, 90, false, true, true, false},  // a side equal to the axis fits
+        {true, 89.99, false, false, true, false},
+        {true, 1e4, true, true, true, false},
+        {true, 1.2, false, false, false, false},
+    };
+    for (const TCas& k : cas) {
+        TCriteres c = base;
+        c.tientDansLeChamp = k.tient;
+        c.champ = k.champ;
+        const std::vector<TLigne> lignes = nuit.Tableau(c);
+        const std::string cas_ = std::to_string(k.tient) + " " + std::to_string(k.champ);
+        EXPECT_EQ(Contient(lignes, m31), k.m31) << cas_;
+        EXPECT_EQ(Contient(lignes, m42), k.m42) << cas_;
+        EXPECT_EQ(Contient(lignes, m57), k.m57) << cas_;
+        EXPECT_EQ(Contient(lignes, sirius), k.sirius) << cas_;
+        if (!k.tient || std::isnan(k.champ)) {
+            EXPECT_EQ(lignes.size(), toutes.size()) << cas_;
+        }
+    }
+
+    struct TTexte {
+        const astro::TObjet* objet;
+        double champ;
+        char separateur;
+        const char* attendu;
+    } textes[] = {
+        {&m31, 53.627762, '.', "331.6"}, {&m42, 90, ',', "100,0"}, {&m57, 127, '.', "1.0"},
+        {&m57, 1e4, '.', "0.0"},         {&sirius, 53.6, '.', ""},  {&m31, NAN, '.', ""},
+    };
+    for (const TTexte& t : textes)
+        EXPECT_EQ(TexteTailleSurChamp(*t.objet, t.champ, t.separateur), t.attendu) << t.objet->Nom << " " << t.champ;
 }
 
 TEST(NuitGenres, TypesDuCatalogue)
