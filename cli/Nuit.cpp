@@ -205,7 +205,8 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
         else if (const TCritere* critere = CritereDeLOption(a)) {
             if (const auto v = valeur(); v && !LireCritere(*critere, *v, c))
                 l.erreur = MessageDeRefus(*critere, *v);
-        } else if (a == "--lieu" || a == "--date" || a == "--liste" || a == "-o" || a == "--texte" || a == "--dossier") {
+        } else if (a == "--lieu" || a == "--date" || a == "--liste" || a == "-o" || a == "--texte" || a == "--dossier" ||
+                   a == "--telescope" || a == "--camera" || a == "--oculaire" || a == "--barlow") {
             const auto v = valeur();
             if (!v)
                 break;
@@ -219,6 +220,14 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
                 o.sortie = *v;
             else if (a == "--dossier")
                 o.dossier = *v;
+            else if (a == "--telescope")
+                o.instruments.telescope = *v;
+            else if (a == "--camera")
+                o.instruments.camera = *v;
+            else if (a == "--oculaire")
+                o.instruments.oculaire = *v;
+            else if (a == "--barlow")
+                o.instruments.barlow = *v;
             else
                 c.texte = *v;
         } else if (a.size() > 1 && a[0] == '-')
@@ -226,6 +235,10 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
         else
             l.erreur = "trop d'arguments : " + a;
     }
+    const TChoixInstruments& i = o.instruments;
+    if (l.erreur.empty() && o.dossier.empty()
+        && (!i.telescope.empty() || !i.camera.empty() || !i.oculaire.empty() || !i.barlow.empty()))
+        l.erreur = "--telescope, --camera, --oculaire et --barlow demandent --dossier";
     if (l.erreur.empty() && o.date) {
         int annee, mois, jour;
         if (!LireDateNuit(*o.date, annee, mois, jour))
@@ -241,7 +254,8 @@ std::string AideNuit()
         "              [--magnitude M] [--sans-magnitude] [--type T,T...] [--lune DEGRES] [--sans-lune]\n"
         "              [--constellation C] [--texte TEXTE] [--taille-min M] [--taille-max M]\n"
         "              [--meilleur-mois] [--liste FICHIER] [--heure-ete] [--tableur] [-o SORTIE]\n"
-        "              [--dossier DOSSIER.pdf]\n"
+        "              [--dossier DOSSIER.pdf [--telescope NOM] [--barlow NOM] [--camera NOM]\n"
+        "              [--oculaire NOM]]\n"
         "\n"
         "Écrit en CSV (séparateur « ; ») les objets du catalogue qui passent au-dessus de la hauteur\n"
         "minimale pendant la nuit noire (Soleil à plus de 18° sous l'horizon), une ligne par objet :\n"
@@ -276,6 +290,14 @@ std::string AideNuit()
         "  --dossier F.pdf     écrit aussi le dossier de nuit en PDF : le résumé de la nuit puis, pour\n"
         "                      chaque objet de la liste (--liste, sinon « Ma liste » de Ce soir), sa\n"
         "                      plage au-dessus de la hauteur minimale, sa courbe et sa carte de recherche\n"
+        "                      (5°, ou le champ de l'instrument choisi)\n"
+        "  --telescope NOM     avec --dossier, le télescope d'instruments.ini (sans --telescope : le\n"
+        "                      premier du fichier)\n"
+        "  --barlow NOM        avec --dossier, la Barlow ou le réducteur d'instruments.ini\n"
+        "  --camera NOM        avec --dossier, la caméra d'instruments.ini : chaque carte de recherche\n"
+        "                      à son champ, avec son rectangle\n"
+        "  --oculaire NOM      avec --dossier, l'oculaire d'instruments.ini : sans --camera, chaque\n"
+        "                      carte à son champ réel, avec son cercle\n"
         "  --aide, -h, --help  affiche ce texte\n"
         "\n"
         "Code de sortie : 0, 1 si la liste nomme des objets inconnus du catalogue, 2 erreur\n"
@@ -313,8 +335,15 @@ std::string EcrireDossier(const TOptionsNuit& o, const TNuit& nuit, const TCrite
     if (!fichier)
         return std::string("le dossier ne peut être fait : le module ") + calculs::dossier::ModuleCarte
                + " est introuvable";
-    const calculs::dossier::TDossierNuit dossier = calculs::dossier::FaireDossier(
-        nuit, objets, criteres.hauteurMinimale, 5, lieu, HeureEte, platform::AnsiEnUtf8(lieu.Nom));
+    TChampInstruments champ;
+    if (std::string erreur = ChampDesInstruments(LireInstruments(), o.instruments, champ); !erreur.empty())
+        return erreur;
+    calculs::dossier::TDossierNuit dossier = calculs::dossier::FaireDossier(
+        nuit, objets, criteres.hauteurMinimale, ChampDeLaCarte(champ, 5), lieu, HeureEte,
+        platform::AnsiEnUtf8(lieu.Nom));
+    dossier.oculaire = champ.oculaire;
+    dossier.cameraLargeur = champ.cameraLargeur;
+    dossier.cameraHauteur = champ.cameraHauteur;
     std::string octets;
     if (!fichier(dossier, octets))
         return octets;

@@ -2,6 +2,8 @@
 // altitude in the darkness of one night at a site, as a CSV table.
 #pragma once
 
+#include "state/ChampCarte.h"
+
 #include "astro/Lieu.h"
 #include "calculations/CriteresNuit.h"
 #include "calculations/ListeObservateur.h"
@@ -23,6 +25,7 @@ struct TOptionsNuit {
     std::string liste;                // empty: none
     std::string sortie;               // empty: standard output
     std::string dossier;              // the night's folder as PDF; empty: none
+    TChoixInstruments instruments;    // the folder's finder charts' instrument
     bool tableur = false;             // the table as a spreadsheet reads it
     calculs::nuit::TCriteres criteres;
 };
