@@ -320,8 +320,10 @@ std::string TypesEtColonnes(std::span<const char* const> colonnes, bool systemeS
 
 // The night's folder of the list's objects (--liste, else Ce soir's list
 // beside the settings file, if any) written to o.dossier through the chart
-// module; empty, or the French reason of a failure.
-std::string EcrireDossier(const TOptionsNuit& o, const TNuit& nuit, const TCriteres& criteres, const astro::TLieu& lieu)
+// module, its finder charts at the instruments' field; empty, or the
+// French reason of a failure.
+std::string EcrireDossier(const TOptionsNuit& o, const TNuit& nuit, const TCriteres& criteres, const astro::TLieu& lieu,
+                          const TChampInstruments& champ)
 {
     std::vector<const astro::TObjet*> objets = criteres.liste;
     if (o.liste.empty()) {
@@ -335,9 +337,6 @@ std::string EcrireDossier(const TOptionsNuit& o, const TNuit& nuit, const TCrite
     if (!fichier)
         return std::string("le dossier ne peut être fait : le module ") + calculs::dossier::ModuleCarte
                + " est introuvable";
-    TChampInstruments champ;
-    if (std::string erreur = ChampDesInstruments(LireInstruments(), o.instruments, champ); !erreur.empty())
-        return erreur;
     calculs::dossier::TDossierNuit dossier = calculs::dossier::FaireDossier(
         nuit, objets, criteres.hauteurMinimale, ChampDeLaCarte(champ, 5), lieu, HeureEte,
         platform::AnsiEnUtf8(lieu.Nom));
@@ -367,6 +366,10 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     if (const std::string erreur = DemarrerCommande(dossier, o.heureEte, o.lieu, lieu, lu); !erreur.empty())
         return ErreurUsage(erreur);
     const astro::TCatalogue& catalogue = *lu;
+    // The folder's instruments, checked before anything is written.
+    TChampInstruments champ;
+    if (const std::string erreur = ChampDesInstruments(LireInstruments(), o.instruments, champ); !erreur.empty())
+        return ErreurUsage(erreur);
 
     int annee = 0, mois = 0, jour = 0;
     if (o.date)
@@ -403,7 +406,7 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     for (const auto& [legende, texte] : nuit.Resume(PhenomenesDeLaNuit(nuit, lieu, HeureEte, catalogue)))
         std::cerr << legende << " : " << texte << "\n";
     if (!o.dossier.empty())
-        if (const std::string erreur = EcrireDossier(o, nuit, criteres, lieu); !erreur.empty())
+        if (const std::string erreur = EcrireDossier(o, nuit, criteres, lieu, champ); !erreur.empty())
             return ErreurUsage(erreur);
     EcrireBilan(inconnus, lignes.size());
     return inconnus.empty() ? 0 : 1;

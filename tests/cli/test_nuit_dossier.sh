@@ -55,6 +55,7 @@ champ_des_cartes() {  # $1 the field the folder's two charts say, then the optio
 }
 champ_des_cartes "1,3°" --oculaire "Plössl 25"
 champ_des_cartes "1,35°" --oculaire "Plössl 25" --camera APS-C
+echo ancien > "$DIR/copie.csv"
 for cas in "--dossier $DIR/inconnu.pdf --camera Plein|caméra inconnue d'instruments.ini : Plein" \
            "--camera APS-C|--telescope, --camera, --oculaire et --barlow demandent --dossier"; do
     statut=0
@@ -64,6 +65,7 @@ for cas in "--dossier $DIR/inconnu.pdf --camera Plein|caméra inconnue d'instrum
     grep -qF -- "${cas#*|}" "$DIR/erreur" || echec "${cas%%|*}: $(cat "$DIR/erreur")"
 done
 [ ! -e "$DIR/inconnu.pdf" ] || echec "a folder written for an unknown camera"
+[ "$(cat "$DIR/copie.csv")" = ancien ] || echec "the table written for an unknown camera"
 rm "$DIR/modules" "$DIR/ciel" "$DIR/instruments.ini"
 
 # The program without its modules folder.
