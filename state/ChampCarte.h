@@ -21,7 +21,8 @@ struct TChampInstruments {
 };
 
 // Takes the instruments and the choice. Gives the fields in champ and
-// empty, or the French reason of a refusal: an unknown name, or an
+// empty, or the French reason of a refusal, lower case first as the
+// command line writes it (its first letter ASCII): an unknown name, or an
 // eyepiece or a camera with no telescope to give the focal length.
 std::string ChampDesInstruments(const TInstruments& instruments, const TChoixInstruments& choix,
                                 TChampInstruments& champ);

@@ -241,7 +241,7 @@ void TFormCarteRecherche::Choisir(platform::ComboBox* liste)
     const TChoixInstruments choix{nom(ChoixTelescope), nom(ChoixOculaire), nom(ChoixCamera), {}};
     TChampInstruments champ;
     if (const std::string refus = ChampDesInstruments(instruments_, choix, champ); !refus.empty()) {
-        MessageLabel->setText(QString::fromStdString(refus));
+        MessageLabel->setText(QString::fromStdString(refus).replace(0, 1, QChar::fromLatin1(refus[0]).toUpper()));
         return;
     }
     if (!choix.oculaire.empty() || liste == ChoixOculaire)
