@@ -33,6 +33,8 @@ struct TDossierNuit {
     std::vector<std::pair<std::string, std::string>> resume;  // TNuit::Resume's captions and texts
     std::vector<TObjetDuDossier> objets;                      // in the list's order
     double champ = 5;                                         // the finder charts' field, degrees
+    // The instrument's field drawn on each finder chart, degrees; 0: none.
+    double oculaire = 0, cameraLargeur = 0, cameraHauteur = 0;
 };
 
 // The folder of the night for the objects of liste (a body of the Solar

@@ -3,8 +3,12 @@
 #include "astro/Calendrier.h"
 #include "calculations/Carte.h"
 #include "calculations/Ciel.h"
+#include "calculations/DossierNuit.h"
 #include "cli/Nuit.h"
 #include "platform/Ansi.h"
+#include "platform/FichierAtomique.h"
+#include "platform/Module.h"
+#include "state/ChampCarte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,19 +52,21 @@ bool LireHeure(const std::string& texte, int& heure, int& minute)
     return heure < 24 && minute < 60;
 }
 
-bool FichierDeDessin(const std::string& chemin)
+// The drawing's format an output file's extension names ("svg", "png",
+// "pdf", in any case), empty for any other file.
+std::string FormatDeDessin(const std::string& chemin)
 {
-    for (const char* extension : {".svg", ".png", ".pdf"}) {
-        const std::string e = extension;
+    for (const char* format : {"svg", "png", "pdf"}) {
+        const std::string e = std::string(".") + format;
         if (chemin.size() > e.size()) {
             std::string fin = chemin.substr(chemin.size() - e.size());
             for (char& c : fin)
                 c = char(std::tolower(static_cast<unsigned char>(c)));
             if (fin == e)
-                return true;
+                return format;
         }
     }
-    return false;
+    return {};
 }
 
 // The refusals of options that read but do not go together.
@@ -70,16 +76,14 @@ std::string Incoherences(const TOptionsCarte& o)
         return "--champ demande --objet (la carte de recherche)";
     if (o.objet && !o.champ)
         return "--objet demande --champ (le champ en degrés, de 0,5 à 60)";
-    if ((!o.camera.empty() || !o.oculaire.empty()) && !o.objet)
-        return "--camera et --oculaire demandent --objet (la carte de recherche)";
-    // Drawing: SVG, PNG and PDF come from the windows' drawing of the
-    // chart, not linked into this command yet; once it is, this refusal
-    // goes and CommandeCarte writes resultat through it for such an -o.
-    if (FichierDeDessin(o.sortie))
-        return "le dessin de la carte en SVG, PNG ou PDF n'est pas encore disponible ici : "
-               "--format csv écrit ses lignes (" + o.sortie + ")";
-    if (!o.csv)
-        return "le format manque : --format csv";
+    const TChoixInstruments& i = o.instruments;
+    if ((!i.camera.empty() || !i.oculaire.empty() || !i.telescope.empty() || !i.barlow.empty()) && !o.objet)
+        return "--camera, --oculaire, --telescope et --barlow demandent --objet (la carte de recherche)";
+    const bool dessin = !FormatDeDessin(o.sortie).empty();
+    if (dessin && o.csv)
+        return "--format csv écrit des lignes, pas un dessin : " + o.sortie;
+    if (!dessin && !o.csv)
+        return "le format manque : --format csv, ou -o F.svg, F.png ou F.pdf pour le dessin";
     return {};
 }
 
@@ -107,6 +111,31 @@ bool Instant(const TOptionsCarte& o, double& jj, std::string& erreur)
     return true;
 }
 
+// The chart drawn by the chart module into o.sortie, in the format its
+// extension names, with the instruments' fields; empty, or the French
+// reason of a failure (the file then untouched).
+std::string EcrireDessin(const TOptionsCarte& o, const calculs::carte::TCarte& carte, const TChampInstruments& champ,
+                         const std::string& titre)
+{
+    namespace dossier = calculs::dossier;
+    const auto fichier = reinterpret_cast<dossier::FichierCarte>(
+        platform::SymboleDuModule(dossier::ModuleCarte, dossier::EntreeFichierCarte));
+    if (!fichier)
+        return std::string("la carte ne peut être dessinée : le module ") + dossier::ModuleCarte + " est introuvable";
+    dossier::TOptionsFichier options;
+    options.format = FormatDeDessin(o.sortie);
+    options.oculaire = champ.oculaire;
+    options.cameraLargeur = champ.cameraLargeur;
+    options.cameraHauteur = champ.cameraHauteur;
+    options.titre = titre;
+    std::string octets;
+    if (!fichier(carte, options, octets))
+        return octets;
+    if (const int erreur = platform::EcrireFichier(o.sortie, octets))
+        return platform::MessageEcriture(o.sortie, erreur);
+    return {};
+}
+
 } // namespace
 
 TLectureCarte LireOptionsCarte(const std::vector<std::string>& arguments)
@@ -120,7 +149,8 @@ TLectureCarte LireOptionsCarte(const std::vector<std::string>& arguments)
             continue;
         }
         static const char* const AvecValeur[] = {"--lieu", "--date", "--heure", "--magnitude", "--objet", "--champ",
-                                                 "--camera", "--oculaire", "--format", "-o"};
+                                                 "--camera", "--oculaire", "--telescope", "--barlow",
+                                                 "--format", "-o"};
         if (std::find(std::begin(AvecValeur), std::end(AvecValeur), a) == std::end(AvecValeur)) {
             l.erreur = a.size() > 1 && a[0] == '-' ? "option inconnue : " + a : "trop d'arguments : " + a;
             break;
@@ -139,9 +169,13 @@ TLectureCarte LireOptionsCarte(const std::vector<std::string>& arguments)
         else if (a == "--objet")
             o.objet = v;
         else if (a == "--camera")
-            o.camera = v;
+            o.instruments.camera = v;
         else if (a == "--oculaire")
-            o.oculaire = v;
+            o.instruments.oculaire = v;
+        else if (a == "--telescope")
+            o.instruments.telescope = v;
+        else if (a == "--barlow")
+            o.instruments.barlow = v;
         else if (a == "-o")
             o.sortie = v;
         else if (a == "--format") {
@@ -167,14 +201,15 @@ std::string AideCarte()
 {
     std::string texte =
         "Utilisation : orvalis-calcul carte [--lieu LIEU] [--date JJ-MM-AAAA] [--heure HH:MM]\n"
-        "              [--magnitude M] --format csv [-o SORTIE]\n"
+        "              [--magnitude M] (--format csv [-o SORTIE] | -o F.svg|F.png|F.pdf)\n"
         "              orvalis-calcul carte --objet NOM --champ DEGRES [--lieu LIEU] [--date JJ-MM-AAAA]\n"
-        "              [--heure HH:MM] [--camera NOM] [--oculaire NOM] [--magnitude M] --format csv\n"
-        "              [-o SORTIE]\n"
+        "              [--heure HH:MM] [--telescope NOM] [--barlow NOM] [--camera NOM] [--oculaire NOM]\n"
+        "              [--magnitude M] (--format csv [-o SORTIE] | -o F.svg|F.png|F.pdf)\n"
         "\n"
-        "Écrit en CSV (séparateur « ; ») ce que dessine la carte du ciel : sans --objet, tout le ciel\n"
-        "du lieu à l'instant (projection stéréographique centrée sur le zénith, l'horizon de rayon 1,\n"
-        "le nord en haut, l'est à gauche) ; avec --objet, la carte de recherche autour de l'objet\n"
+        "Écrit en CSV (séparateur « ; ») ce que dessine la carte du ciel, ou son dessin en SVG, PNG ou\n"
+        "PDF (selon l'extension de -o) : sans --objet, tout le ciel du lieu à l'instant (projection\n"
+        "stéréographique centrée sur le zénith, l'horizon de rayon 1, le nord en haut, l'est à\n"
+        "gauche) ; avec --objet, la carte de recherche autour de l'objet\n"
         "(projection gnomonique, coordonnées standard en degrés, le nord vers +y, l'est vers +x).\n"
         "Une ligne par objet dessiné, le plus brillant d'abord : les étoiles jusqu'à la magnitude,\n"
         "les objets du ciel profond du catalogue, le Soleil, la Lune (topocentrique) et les planètes,\n"
@@ -188,18 +223,24 @@ std::string AideCarte()
         "                      ciel, 9 pour une carte de recherche)\n"
         "  --objet NOM         l'objet au centre de la carte de recherche\n"
         "  --champ DEGRES      le côté du champ de la carte de recherche, de 0.5 à 60\n"
-        "  --camera NOM        le capteur d'instruments.ini dont le dessin montre le champ\n"
-        "  --oculaire NOM      l'oculaire d'instruments.ini dont le dessin montre le champ\n"
+        "  --telescope NOM     le télescope d'instruments.ini dont la focale donne les champs (sans\n"
+        "                      --telescope : le premier du fichier)\n"
+        "  --barlow NOM        la Barlow ou le réducteur d'instruments.ini qui multiplie la focale\n"
+        "  --camera NOM        la caméra d'instruments.ini dont le dessin montre le champ (rectangle)\n"
+        "  --oculaire NOM      l'oculaire d'instruments.ini dont le dessin montre le champ réel\n"
+        "                      (cercle)\n"
         "  --format csv        les lignes de la carte en CSV\n"
-        "  -o SORTIE           écrit les lignes dans SORTIE, remplacé d'un coup\n"
+        "  -o SORTIE           écrit les lignes dans SORTIE, remplacé d'un coup ; F.svg, F.png\n"
+        "                      (1000 × 1000 pixels) ou F.pdf (une page A4) : le dessin de la carte\n"
         "  --aide, -h, --help  affiche ce texte\n"
         "\n"
         "Les nombres s'écrivent avec un point : x et y à 6 décimales, les autres à 5. Tout le ciel :\n"
         "azimut depuis le nord par l'est, hauteur sans réfraction (degrés). Carte de recherche :\n"
         "ad et dec, la place apparente de la date (degrés).\n"
         "\n"
-        "Code de sortie : 0, 2 erreur d'utilisation, objet inconnu, données du ciel illisibles ou\n"
-        "écriture impossible (avec -o, SORTIE n'est pas touché).\n"
+        "Code de sortie : 0, 2 erreur d'utilisation, objet ou instrument inconnu, données du ciel\n"
+        "illisibles, module de dessin introuvable ou écriture impossible (avec -o, SORTIE n'est pas\n"
+        "touché).\n"
         "\n"
         "    colonnes : objet designation type magnitude x y azimut hauteur\n"
         "    colonnes (carte de recherche) : objet designation type magnitude x y ad dec\n";
@@ -224,11 +265,11 @@ int CommandeCarte(const std::vector<std::string>& arguments, const std::string& 
     if (const std::string erreur = DemarrerCommande(dossier, false, o.lieu, lieu, lu); !erreur.empty())
         return ErreurUsage(erreur);
     const astro::TCatalogue& catalogue = *lu;
-    // --camera and --oculaire name the instruments whose field the drawing
-    // shows; the rows do not depend on them. Instruments: once
-    // state/Instruments.cpp is part of the build, look the names up here
-    // (CameraNommee, OculaireNommee of LireInstruments(); an unknown name a
-    // usage error) and hand them to the drawing with the chart.
+    // The instruments give the drawing its circle and rectangle; the rows
+    // do not depend on them, yet a wrong name is refused either way.
+    TChampInstruments champ;
+    if (const std::string erreur = ChampDesInstruments(LireInstruments(), o.instruments, champ); !erreur.empty())
+        return ErreurUsage(erreur);
     namespace carte = calculs::carte;
     carte::TCarte resultat;
     if (o.objet) {
@@ -250,6 +291,15 @@ int CommandeCarte(const std::vector<std::string>& arguments, const std::string& 
     }
     if (const std::string erreur = carte::ErreurDuCiel(); !erreur.empty())
         return ErreurUsage(erreur);
+    const std::string nomDuLieu = platform::AnsiEnUtf8(lieu.Nom);
+    const char* const genre = o.objet ? "Carte de recherche" : "Carte du ciel";
+    if (!o.csv) {
+        const std::string titre = std::string(genre) + " — " + (o.objet ? *o.objet + ", " : "") + nomDuLieu;
+        if (const std::string erreur = EcrireDessin(o, resultat, champ, titre); !erreur.empty())
+            return ErreurUsage(erreur);
+        std::cerr << genre << ", " << nomDuLieu << " : " << o.sortie << "\n";
+        return 0;
+    }
     const std::vector<std::string> noms = carte::Colonnes(resultat.projection);
     std::vector<const char*> colonnes;
     for (const std::string& n : noms)
@@ -258,7 +308,7 @@ int CommandeCarte(const std::vector<std::string>& arguments, const std::string& 
     if (const std::string erreur = EcrireTableau(o.sortie, colonnes, resultat.objets.size(), textes, '.', false);
         !erreur.empty())
         return ErreurUsage(erreur);
-    std::cerr << (o.objet ? "Carte de recherche, " : "Carte du ciel, ") << platform::AnsiEnUtf8(lieu.Nom) << " : "
+    std::cerr << genre << ", " << nomDuLieu << " : "
               << resultat.objets.size() << (resultat.objets.size() == 1 ? " objet\n" : " objets\n");
     return 0;
 }

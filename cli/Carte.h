@@ -1,6 +1,9 @@
 // orvalis-calcul carte: the site's whole sky at an instant, or a finder
-// chart around an object, as the rows of what is drawn (--format csv).
+// chart around an object, as the rows of what is drawn (--format csv) or
+// its drawing (-o F.svg, F.png or F.pdf, through the chart module).
 #pragma once
+
+#include "state/ChampCarte.h"
 
 #include <optional>
 #include <string>
@@ -17,7 +20,7 @@ struct TOptionsCarte {
     std::optional<double> magnitude;
     std::optional<std::string> objet;  // a finder chart's centre
     std::optional<double> champ;       // degrees
-    std::string camera, oculaire;      // instruments.ini's names
+    TChoixInstruments instruments;     // instruments.ini's names
     std::string sortie;                // empty: standard output
 };
 
@@ -28,9 +31,9 @@ struct TLectureCarte {
 
 // The arguments after "carte". Refused here: an unknown option, a date or
 // an hour that does not read, a magnitude outside -2 to 9, a field outside
-// 0.5 to 60 degrees, --champ without --objet and the reverse, --camera or
-// --oculaire without --objet, a drawing's file (.svg, .png, .pdf) or no
-// output format at all.
+// 0.5 to 60 degrees, --champ without --objet and the reverse, an
+// instrument without --objet, --format csv with a drawing's file (.svg,
+// .png, .pdf), or neither.
 TLectureCarte LireOptionsCarte(const std::vector<std::string>& arguments);
 
 std::string AideCarte();

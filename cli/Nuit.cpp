@@ -206,10 +206,8 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
         else if (const TCritere* critere = CritereDeLOption(a)) {
             if (const auto v = valeur(); v && !LireCritere(*critere, *v, c))
                 l.erreur = MessageDeRefus(*critere, *v);
-        } else if (a == "--telescope" || a == "--camera" || a == "--barlow") {
-            if (const auto v = valeur())
-                (a == "--telescope" ? o.telescope : a == "--camera" ? o.camera : o.barlow) = *v;
-        } else if (a == "--lieu" || a == "--date" || a == "--liste" || a == "-o" || a == "--texte" || a == "--dossier") {
+        } else if (a == "--lieu" || a == "--date" || a == "--liste" || a == "-o" || a == "--texte" || a == "--dossier" ||
+                   a == "--telescope" || a == "--camera" || a == "--oculaire" || a == "--barlow") {
             const auto v = valeur();
             if (!v)
                 break;
@@ -223,6 +221,14 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
                 o.sortie = *v;
             else if (a == "--dossier")
                 o.dossier = *v;
+            else if (a == "--telescope")
+                o.instruments.telescope = *v;
+            else if (a == "--camera")
+                o.instruments.camera = *v;
+            else if (a == "--oculaire")
+                o.instruments.oculaire = *v;
+            else if (a == "--barlow")
+                o.instruments.barlow = *v;
             else
                 c.texte = *v;
         } else if (a.size() > 1 && a[0] == '-')
@@ -230,10 +236,13 @@ TLectureNuit LireOptionsNuit(const std::vector<std::string>& arguments)
         else
             l.erreur = "trop d'arguments : " + a;
     }
-    if (l.erreur.empty() && o.camera.empty() && (!o.telescope.empty() || !o.barlow.empty() || c.tientDansLeChamp))
-        l.erreur = "--telescope, --barlow et --tient-dans-le-champ demandent --camera";
-    else if (l.erreur.empty() && !o.camera.empty() && o.telescope.empty())
-        l.erreur = "--camera demande --telescope";
+    const TChoixInstruments& i = o.instruments;
+    if (l.erreur.empty() && c.tientDansLeChamp && i.camera.empty())
+        l.erreur = "--tient-dans-le-champ demande --camera";
+    else if (l.erreur.empty() && !i.oculaire.empty() && o.dossier.empty())
+        l.erreur = "--oculaire demande --dossier";
+    else if (l.erreur.empty() && i.camera.empty() && o.dossier.empty() && (!i.telescope.empty() || !i.barlow.empty()))
+        l.erreur = "--telescope et --barlow demandent --camera ou --dossier";
     if (l.erreur.empty() && o.date) {
         int annee, mois, jour;
         if (!LireDateNuit(*o.date, annee, mois, jour))
@@ -249,8 +258,10 @@ std::string AideNuit()
         "              [--magnitude M] [--sans-magnitude] [--type T,T...] [--lune DEGRES] [--sans-lune]\n"
         "              [--constellation C] [--texte TEXTE] [--taille-min M] [--taille-max M]\n"
         "              [--meilleur-mois] [--liste FICHIER] [--heure-ete] [--tableur] [-o SORTIE]\n"
-        "              [--dossier DOSSIER.pdf] [--telescope NOM --camera NOM [--barlow NOM]]\n"
-        "              [--tient-dans-le-champ]\n"
+        "              [--dossier DOSSIER.pdf] [--telescope NOM] [--barlow NOM] [--camera NOM]
+"
+        "              [--oculaire NOM] [--tient-dans-le-champ]
+"
         "\n"
         "Écrit en CSV (séparateur « ; ») les objets du catalogue qui passent au-dessus de la hauteur\n"
         "minimale pendant la nuit noire (Soleil à plus de 18° sous l'horizon), une ligne par objet :\n"
@@ -285,10 +296,16 @@ std::string AideNuit()
         "  --dossier F.pdf     écrit aussi le dossier de nuit en PDF : le résumé de la nuit puis, pour\n"
         "                      chaque objet de la liste (--liste, sinon « Ma liste » de Ce soir), sa\n"
         "                      plage au-dessus de la hauteur minimale, sa courbe et sa carte de recherche\n"
-        "  --telescope NOM, --camera NOM, --barlow NOM  le télescope ou l'objectif, la caméra, la\n"
-        "                      Barlow ou le réducteur d'instruments.ini (Édition › Instruments…) ;\n"
-        "                      avec --camera, la colonne taille_champ s'ajoute à la fin : le grand axe\n"
-        "                      sur le petit côté du champ du capteur, en %\n"
+        "                      (5°, ou le champ de l'instrument choisi)\n"
+        "  --telescope NOM     le télescope ou l'objectif d'instruments.ini (Édition › Instruments…) ;\n"
+        "                      sans --telescope, le premier du fichier\n"
+        "  --barlow NOM        la Barlow ou le réducteur d'instruments.ini\n"
+        "  --camera NOM        la caméra d'instruments.ini : la colonne taille_champ s'ajoute à la\n"
+        "                      fin (le grand axe sur le petit côté du champ du capteur, en %) et,\n"
+        "                      avec --dossier, chaque carte de recherche est à son champ, avec son\n"
+        "                      rectangle\n"
+        "  --oculaire NOM      avec --dossier, l'oculaire d'instruments.ini : sans --camera, chaque\n"
+        "                      carte à son champ réel, avec son cercle\n"
         "  --tient-dans-le-champ  seulement les objets dont le grand axe tient dans le petit côté du\n"
         "                      champ du capteur (demande --camera) ; un objet sans taille ne passe pas\n"
         "  --aide, -h, --help  affiche ce texte\n"
@@ -313,32 +330,30 @@ std::string TypesEtColonnes(std::span<const char* const> colonnes, bool systemeS
     return texte + "\n";
 }
 
-// The smaller side of the field of --camera on --telescope with --barlow,
-// arcminutes, into champ (NaN without --camera); the message of an
-// instrument instruments.ini does not name, else empty.
+// The smaller side of the field of --camera on --telescope (else the
+// file's first) with --barlow, arcminutes, into champ (NaN without
+// --camera); the message of an instrument instruments.ini does not name,
+// else empty.
 std::string ChampDeLaCamera(const TOptionsNuit& o, double& champ)
 {
     champ = NAN;
-    if (o.camera.empty())
+    if (o.instruments.camera.empty())
         return {};
-    const TInstruments instruments = LireInstruments();
-    const auto telescope = TelescopeNomme(instruments, o.telescope);
-    const auto camera = CameraNommee(instruments, o.camera);
-    const auto barlow = MultiplicateurNomme(instruments, o.barlow);
-    if (!telescope)
-        return "t\xC3\xA9lescope inconnu d'instruments.ini : " + o.telescope;
-    if (!camera)
-        return "cam\xC3\xA9ra inconnue d'instruments.ini : " + o.camera;
-    if (!o.barlow.empty() && !barlow)
-        return "Barlow ou r\xC3\xA9" "ducteur inconnu d'instruments.ini : " + o.barlow;
-    champ = PetitCoteDuChamp(telescope->focale, barlow ? barlow->facteur : 1, camera->largeur, camera->hauteur);
+    TChoixInstruments camera = o.instruments;
+    camera.oculaire.clear();
+    TChampInstruments champs;
+    if (std::string erreur = ChampDesInstruments(LireInstruments(), camera, champs); !erreur.empty())
+        return erreur;
+    champ = std::min(champs.cameraLargeur, champs.cameraHauteur) * 60;
     return {};
 }
 
 // The night's folder of the list's objects (--liste, else Ce soir's list
 // beside the settings file, if any) written to o.dossier through the chart
-// module; empty, or the French reason of a failure.
-std::string EcrireDossier(const TOptionsNuit& o, const TNuit& nuit, const TCriteres& criteres, const astro::TLieu& lieu)
+// module, its finder charts at the instruments' field; empty, or the
+// French reason of a failure.
+std::string EcrireDossier(const TOptionsNuit& o, const TNuit& nuit, const TCriteres& criteres, const astro::TLieu& lieu,
+                          const TChampInstruments& champ)
 {
     std::vector<const astro::TObjet*> objets = criteres.liste;
     if (o.liste.empty()) {
@@ -352,8 +367,12 @@ std::string EcrireDossier(const TOptionsNuit& o, const TNuit& nuit, const TCrite
     if (!fichier)
         return std::string("le dossier ne peut être fait : le module ") + calculs::dossier::ModuleCarte
                + " est introuvable";
-    const calculs::dossier::TDossierNuit dossier = calculs::dossier::FaireDossier(
-        nuit, objets, criteres.hauteurMinimale, 5, lieu, HeureEte, platform::AnsiEnUtf8(lieu.Nom));
+    calculs::dossier::TDossierNuit dossier = calculs::dossier::FaireDossier(
+        nuit, objets, criteres.hauteurMinimale, ChampDeLaCarte(champ, 5), lieu, HeureEte,
+        platform::AnsiEnUtf8(lieu.Nom));
+    dossier.oculaire = champ.oculaire;
+    dossier.cameraLargeur = champ.cameraLargeur;
+    dossier.cameraHauteur = champ.cameraHauteur;
     std::string octets;
     if (!fichier(dossier, octets))
         return octets;
@@ -377,6 +396,10 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     if (const std::string erreur = DemarrerCommande(dossier, o.heureEte, o.lieu, lieu, lu); !erreur.empty())
         return ErreurUsage(erreur);
     const astro::TCatalogue& catalogue = *lu;
+    // The folder's instruments, checked before anything is written.
+    TChampInstruments champ;
+    if (const std::string erreur = ChampDesInstruments(LireInstruments(), o.instruments, champ); !erreur.empty())
+        return ErreurUsage(erreur);
 
     int annee = 0, mois = 0, jour = 0;
     if (o.date)
@@ -409,11 +432,11 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     // The size over the field only with a camera: the table without one
     // stays as it was for the programs that read it.
     std::vector<const char*> colonnes(Colonnes().begin(), Colonnes().end());
-    if (!o.camera.empty())
+    if (!o.instruments.camera.empty())
         colonnes.push_back(ColonneTailleChamp);
     const auto textes = [&](std::size_t i) {
         std::vector<std::string> t = Textes(nuit, lignes[i], separateur);
-        if (!o.camera.empty())
+        if (!o.instruments.camera.empty())
             t.push_back(TexteTailleSurChamp(*lignes[i].objet, criteres.champ, separateur));
         return t;
     };
@@ -425,7 +448,7 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     for (const auto& [legende, texte] : nuit.Resume(PhenomenesDeLaNuit(nuit, lieu, HeureEte, catalogue)))
         std::cerr << legende << " : " << texte << "\n";
     if (!o.dossier.empty())
-        if (const std::string erreur = EcrireDossier(o, nuit, criteres, lieu); !erreur.empty())
+        if (const std::string erreur = EcrireDossier(o, nuit, criteres, lieu, champ); !erreur.empty())
             return ErreurUsage(erreur);
     EcrireBilan(inconnus, lignes.size());
     return inconnus.empty() ? 0 : 1;

@@ -2,6 +2,8 @@
 // altitude in the darkness of one night at a site, as a CSV table.
 #pragma once
 
+#include "state/ChampCarte.h"
+
 #include "astro/Lieu.h"
 #include "calculations/CriteresNuit.h"
 #include "calculations/ListeObservateur.h"
@@ -23,10 +25,11 @@ struct TOptionsNuit {
     std::string liste;                // empty: none
     std::string sortie;               // empty: standard output
     std::string dossier;              // the night's folder as PDF; empty: none
+    // The instruments of instruments.ini: the camera's field for the
+    // criterion "tient dans le champ" and the column taille_champ, and the
+    // folder's finder charts' field.
+    TChoixInstruments instruments;
     bool tableur = false;             // the table as a spreadsheet reads it
-    // The instruments of instruments.ini whose camera field the criterion
-    // "tient dans le champ" and the column taille_champ take; empty: none.
-    std::string telescope, camera, barlow;
     calculs::nuit::TCriteres criteres;
 };
 

@@ -20,6 +20,8 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 
+#include <cctype>
+
 namespace soir {
 
 namespace {
@@ -89,7 +91,7 @@ bool OuvrirCarte(TFormSoir& fenetre)
     return true;
 }
 
-bool EcrireDossier(TFormSoir& fenetre, const QString& chemin)
+bool EcrireDossier(TFormSoir& fenetre, const QString& chemin, const TChoixInstruments& instruments)
 {
     const n::TNuit* nuit = fenetre.Nuit();
     if (!nuit) {
@@ -103,11 +105,21 @@ bool EcrireDossier(TFormSoir& fenetre, const QString& chemin)
                + " est introuvable");
         return false;
     }
+    TChampInstruments champ;
+    if (std::string refus = ChampDesInstruments(LireInstruments(), instruments, champ); !refus.empty()) {
+        refus[0] = char(std::toupper(static_cast<unsigned char>(refus[0])));
+        Erreur(refus);
+        return false;
+    }
     bool ok = false;
     const double hauteur = fenetre.HauteurEdit->text().trimmed().toDouble(&ok);
     const std::vector<const astro::TObjet*> liste = ObjetsDeLaListe(fenetre);
-    const calculs::dossier::TDossierNuit dossier = calculs::dossier::FaireDossier(
-        *nuit, liste, ok ? hauteur : 30, 5, LieuCourant, HeureEte, fenetre.LieuLabel->text().toStdString());
+    calculs::dossier::TDossierNuit dossier =
+        calculs::dossier::FaireDossier(*nuit, liste, ok ? hauteur : 30, ChampDeLaCarte(champ, 5), LieuCourant, HeureEte,
+                                       fenetre.LieuLabel->text().toStdString());
+    dossier.oculaire = champ.oculaire;
+    dossier.cameraLargeur = champ.cameraLargeur;
+    dossier.cameraHauteur = champ.cameraHauteur;
     std::string octets;
     if (!fichier(dossier, octets)) {
         Erreur(octets);

@@ -5,6 +5,7 @@
 // curve and finder chart.
 #pragma once
 
+#include "state/ChampCarte.h"
 #include "windows/carte/ModuleCarte.h"
 
 #include <QString>
@@ -21,10 +22,11 @@ carte::TPages PagesDuTableau(const TFormSoir& fenetre);
 // Adds the commands to the table's menu and Ctrl+P to the window.
 void AjouterCommandes(TFormSoir& fenetre, QMenu& menu);
 
-// The night's folder written to chemin; false, with the message shown,
-// when there is no night, the module is missing or the file cannot be
-// written.
-bool EcrireDossier(TFormSoir& fenetre, const QString& chemin);
+// The night's folder written to chemin, its finder charts at the field of
+// the instruments chosen (none: 5°); false, with the message shown, when
+// there is no night, an instrument is unknown, the module is missing or
+// the file cannot be written.
+bool EcrireDossier(TFormSoir& fenetre, const QString& chemin, const TChoixInstruments& instruments = {});
 
 // The sky chart at the middle of the night's darkness (midnight when it
 // has none); false while no night could be computed.

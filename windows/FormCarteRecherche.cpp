@@ -3,8 +3,10 @@
 #include "calculations/Carte.h"
 #include "platform/Ansi.h"
 #include "state/Catalogues.h"
+#include "state/ChampCarte.h"
 #include "state/Parametres.h"
 #include "windows/ChoixObjet.h"
+#include "windows/DialogueInstruments.h"
 #include "windows/FormCarteCiel.h"
 #include "windows/FormCourbe.h"
 #include "windows/Impression.h"
@@ -37,6 +39,26 @@ std::optional<double> Degres(const QLineEdit* edit, double minimum, double maxim
     return valeur;
 }
 
+const QString Aucun = QStringLiteral("(aucun)");
+
+// The list's names, after "(aucun)" when none may be chosen; the choice
+// kept when its name is still there.
+template <class T>
+void Lister(platform::ComboBox* liste, const std::vector<T>& instruments, bool aucun)
+{
+    const QString choisi = liste->currentText();
+    liste->clear();
+    if (aucun)
+        liste->addItem(Aucun);
+    for (const T& instrument : instruments)
+        liste->addItem(QString::fromStdString(instrument.nom));
+    liste->setCurrentIndex(std::max(0, liste->findText(choisi)));
+    liste->setEnabled(liste->count() > (aucun ? 1 : 0));
+}
+
+// A field in degrees as the degree fields show it.
+QString TexteDegres(double degres) { return QString::number(degres, 'f', 4); }
+
 } // namespace
 
 TFormCarteRecherche::TFormCarteRecherche(const DescriptionFenetre& fenetre)
@@ -57,6 +79,9 @@ TFormCarteRecherche::TFormCarteRecherche(const DescriptionFenetre& fenetre)
     CapteurLargeurEdit = champ("CapteurLargeurEdit", QStringLiteral("0"));
     CapteurHauteurEdit = champ("CapteurHauteurEdit", QStringLiteral("0"));
     RotationEdit = champ("RotationEdit", QStringLiteral("0"));
+    ChoixTelescope = new platform::ComboBox(this, "ChoixTelescope", false);
+    ChoixOculaire = new platform::ComboBox(this, "ChoixOculaire", false);
+    ChoixCamera = new platform::ComboBox(this, "ChoixCamera", false);
     const auto caseACocher = [this](const char* nom, const QString& texte) {
         auto* box = new QCheckBox(texte, this);
         box->setObjectName(QString::fromLatin1(nom));
@@ -92,14 +117,26 @@ TFormCarteRecherche::TFormCarteRecherche(const DescriptionFenetre& fenetre)
     ligne(2, 2, "RotationLibelle", QStringLiteral("Rotation du capteur (°) :"), RotationEdit);
     ligne(3, 0, "LargeurLibelle", QStringLiteral("Capteur, largeur (°) :"), CapteurLargeurEdit);
     ligne(3, 2, "HauteurLibelle", QStringLiteral("Capteur, hauteur (°) :"), CapteurHauteurEdit);
-    grille->addWidget(InverseeBox, 4, 0);
-    grille->addWidget(TelradBox, 4, 1);
-    grille->addWidget(NuitBox, 4, 2);
-    grille->addWidget(CalculBtn, 4, 3);
-    grille->addWidget(MessageLabel, 5, 0, 1, 4);
-    grille->addWidget(Vue, 6, 0, 1, 4);
-    grille->addWidget(SurvolLabel, 7, 0, 1, 4);
-    grille->setRowStretch(6, 1);
+    ligne(4, 0, "TelescopeLibelle", QStringLiteral("Télescope :"), ChoixTelescope);
+    ligne(4, 2, "ChoixOculaireLibelle", QStringLiteral("Oculaire :"), ChoixOculaire);
+    ligne(5, 0, "CameraLibelle", QStringLiteral("Caméra :"), ChoixCamera);
+    grille->addWidget(InverseeBox, 6, 0);
+    grille->addWidget(TelradBox, 6, 1);
+    grille->addWidget(NuitBox, 6, 2);
+    grille->addWidget(CalculBtn, 6, 3);
+    grille->addWidget(MessageLabel, 7, 0, 1, 4);
+    grille->addWidget(Vue, 8, 0, 1, 4);
+    grille->addWidget(SurvolLabel, 9, 0, 1, 4);
+    grille->setRowStretch(8, 1);
+    platform::NommerPourLecteur({
+        {ChoixTelescope, QStringLiteral("Télescope")},
+        {ChoixOculaire, QStringLiteral("Oculaire")},
+        {ChoixCamera, QStringLiteral("Caméra")},
+    });
+    for (platform::ComboBox* liste : {ChoixTelescope, ChoixOculaire, ChoixCamera})
+        liste->OnChange = [this, liste] { Choisir(liste); };
+    connect(&AvisInstruments(), &TAvisInstruments::Changes, this, &TFormCarteRecherche::RemplirChoix);
+    RemplirChoix();
 
     ObjetBox->OnChoix = [this](const astro::TObjet&) { Dessiner(); };
     CalculBtn->OnClick = [this] { Dessiner(); };
@@ -177,6 +214,43 @@ bool TFormCarteRecherche::Dessiner()
     options.rotationCamera = *rotation;
     Vue->Redessiner();
     return true;
+}
+
+void TFormCarteRecherche::RemplirChoix()
+{
+    instruments_ = LireInstruments();
+    Lister(ChoixTelescope, instruments_.telescopes, false);
+    Lister(ChoixOculaire, instruments_.oculaires, true);
+    Lister(ChoixCamera, instruments_.cameras, true);
+}
+
+void TFormCarteRecherche::FormActivate()
+{
+    RemplirChoix();
+}
+
+// The chosen instruments' fields into the degree fields, then the chart
+// drawn again: the eyepiece's and the camera's when chosen (both again for
+// another telescope), a field set back to 0 when its list goes to
+// "(aucun)"; the fields typed by hand otherwise stay.
+void TFormCarteRecherche::Choisir(platform::ComboBox* liste)
+{
+    const auto nom = [](const platform::ComboBox* l) {
+        return l->currentText() == Aucun ? std::string() : l->currentText().toStdString();
+    };
+    const TChoixInstruments choix{nom(ChoixTelescope), nom(ChoixOculaire), nom(ChoixCamera), {}};
+    TChampInstruments champ;
+    if (const std::string refus = ChampDesInstruments(instruments_, choix, champ); !refus.empty()) {
+        MessageLabel->setText(QString::fromStdString(refus).replace(0, 1, QChar::fromLatin1(refus[0]).toUpper()));
+        return;
+    }
+    if (!choix.oculaire.empty() || liste == ChoixOculaire)
+        OculaireEdit->setText(TexteDegres(champ.oculaire));
+    if (!choix.camera.empty() || liste == ChoixCamera) {
+        CapteurLargeurEdit->setText(TexteDegres(champ.cameraLargeur));
+        CapteurHauteurEdit->setText(TexteDegres(champ.cameraHauteur));
+    }
+    Dessiner();
 }
 
 void OuvrirCarteDeRecherche(const astro::TObjet& objet, double jj)

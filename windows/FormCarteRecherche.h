@@ -2,11 +2,13 @@
 // up, east on the left; "Vue inversée" mirrors it as a diagonal shows it),
 // a field of 0.5° to 60°, the Telrad's 0.5°, 2° and 4° circles, an
 // eyepiece's true field as a circle and a camera's field as a rectangle
-// turned by its angle, all in degrees (the instruments give them), and a
-// scale bar. The instant is UT, now by default.
+// turned by its angle, all in degrees, and a scale bar. The user's
+// telescope, eyepiece and camera, when chosen, fill those degree fields.
+// The instant is UT, now by default.
 #pragma once
 
 #include "astro/Catalogue.h"
+#include "state/Instruments.h"
 #include "windows/FenetreCalcul.h"
 
 class ChoixObjet;
@@ -21,6 +23,7 @@ public:
     // Draws the chart of the object chosen with the fields typed; false,
     // said, when there is no object or a field is refused.
     bool Dessiner();
+    void FormActivate() override;
 
     ChoixObjet* ObjetBox;
     platform::Edit* ChampEdit;
@@ -30,6 +33,9 @@ public:
     platform::Edit* CapteurLargeurEdit;
     platform::Edit* CapteurHauteurEdit;
     platform::Edit* RotationEdit;
+    platform::ComboBox* ChoixTelescope;
+    platform::ComboBox* ChoixOculaire;
+    platform::ComboBox* ChoixCamera;
     QCheckBox* InverseeBox;
     QCheckBox* TelradBox;
     QCheckBox* NuitBox;
@@ -39,7 +45,11 @@ public:
     TVueCarte* Vue;
 
 private:
+    void RemplirChoix();
+    void Choisir(platform::ComboBox* liste);
+
     double jj_ = 0;
+    TInstruments instruments_;
     friend void OuvrirCarteDeRecherche(const astro::TObjet&, double);
 };
 

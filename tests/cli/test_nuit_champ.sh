@@ -67,7 +67,7 @@ refus() {
     [ ! -e "$DIR/refus.csv" ] || echec "$*: output written"
     grep -q 'camera\|instruments.ini' "$DIR/avis" || echec "$*: $(cat "$DIR/avis")"
 }
-refus --camera APS-C
+refus --barlow Inconnue
 refus --tient-dans-le-champ
 refus --telescope "Newton 200/1000"
 refus --telescope Inconnu --camera APS-C

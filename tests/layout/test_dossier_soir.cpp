@@ -73,6 +73,33 @@ TEST_F(DossierSoir, FolderReadBackHoldsTheListsStretches)
         EXPECT_TRUE(texte.contains(nom + QStringLiteral(" — Au-dessus de 30° en nuit noire : ") + Cellule(r, "debut")));
         EXPECT_TRUE(texte.contains(QStringLiteral(" – ") + Cellule(r, "fin")));
     }
+    EXPECT_EQ(texte.count(QStringLiteral("Carte de recherche, champ de 5°")), 2);
+}
+
+// The folder's finder charts at the chosen camera's field, 2 atan(23.5 /
+// 2000) = 1.35°; an unknown camera refused, no file written.
+TEST_F(DossierSoir, FolderChartsAtTheInstrumentsField)
+{
+    ASSERT_EQ(ModifierInstruments([](TInstruments& i) {
+                  i = TInstruments();
+                  i.telescopes = {{"Newton 200/1000", 1000, 200}};
+                  i.cameras = {{"APS-C", 23.5, 15.6, 3.76, 6248, 4176}};
+              }),
+              "");
+    ASSERT_TRUE(soir_->Liste->Ajouter({Objet(0)}));
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("nuit.pdf"));
+    ASSERT_TRUE(soir::EcrireDossier(*soir_, chemin, {"", "", "APS-C", ""}));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {chemin, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) is needed";
+    EXPECT_TRUE(QString::fromUtf8(pdftotext.readAllStandardOutput()).contains(
+        QStringLiteral("Carte de recherche, champ de 1,35°")));
+    const QString autre = dossier.filePath(QStringLiteral("autre.pdf"));
+    EXPECT_FALSE(soir::EcrireDossier(*soir_, autre, {"", "", "Plein format", ""}));
+    EXPECT_FALSE(QFile::exists(autre));
+    Programme().OublierMessages();
+    ASSERT_EQ(ModifierInstruments([](TInstruments& i) { i = TInstruments(); }), "");
 }
 
 TEST_F(DossierSoir, TablePrintedAsShown)

@@ -1,19 +1,24 @@
 // The instruments dialog from the keyboard: every control named for a
 // screen reader and reached by Tab, an instrument added, refused, changed
 // and deleted through its fields and buttons, each change in the file and
-// at once in the open field window's lists, which then fill its inputs.
+// at once in the open field window's lists, which then fill its inputs;
+// the finder chart's lists fill its degree fields and its drawing.
 #include "platform/MessageDlg.h"
 #include "state/Instruments.h"
 #include "shell/Principale.h"
+#include "state/Catalogues.h"
 #include "shell/Programme.h"
 #include "tests/layout/Programme.h"
 #include "tools/session/Seance.h"
+#include "windows/ChoixObjet.h"
 #include "windows/DialogueInstruments.h"
+#include "windows/FormCarteRecherche.h"
 #include "windows/FormChamp.h"
 #include "windows/FormPhEto.h"
 #include "windows/FormPho.h"
 #include "windows/PriseInstrument.h"
 #include "windows/Registre.h"
+#include "windows/VueCarte.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -221,3 +226,51 @@ TEST(PriseInstrument, PhotographyWindowsTakeTheInstrumentsMeasures)
 }
 
 } // namespace
+
+// The finder chart lists the user's instruments: an eyepiece's true field
+// (52° / (1000 / 25) = 1.3°) and a camera's sides (2 atan(d / 2F)) go into
+// its degree fields and onto the chart, again for another telescope, and
+// back to 0 at "(aucun)"; a field typed by hand stays when its list is
+// not touched.
+TEST(CarteRecherche, TheInstrumentsListsFillTheFields)
+{
+    const RendreLaMain main;
+    ASSERT_EQ(ModifierInstruments([](TInstruments& i) {
+                  i = TInstruments();
+                  i.telescopes = {{"Newton 200/1000", 1000, 200}, {"Lunette 80/500", 500, 80}};
+                  i.oculaires = {{"Plössl 25", 25, 52}};
+                  i.cameras = {{"APS-C", 23.5, 15.6, 3.76, 6248, 4176}};
+              }),
+              "");
+    QMdiSubWindow* cadre = Programme().Ouvrir(NumeroDe<TFormCarteRecherche>());
+    ASSERT_NE(cadre, nullptr);
+    auto* f = static_cast<TFormCarteRecherche*>(cadre->widget());
+    f->FormActivate();
+    ASSERT_EQ(f->ChoixTelescope->count(), 2);
+    ASSERT_EQ(f->ChoixOculaire->count(), 2);
+    ASSERT_EQ(f->ChoixCamera->count(), 2);
+    f->ObjetBox->Choisir(*CatalogueDesObjets().Trouver("M31"));
+    const auto choisir = [](platform::ComboBox* liste, int index) {
+        liste->setCurrentIndex(index);
+        liste->Lancer(liste->OnChange);
+    };
+    f->CapteurLargeurEdit->setText(QStringLiteral("2"));
+    choisir(f->ChoixOculaire, 1);
+    EXPECT_EQ(f->OculaireEdit->text(), QStringLiteral("1.3000"));
+    EXPECT_EQ(f->CapteurLargeurEdit->text(), QStringLiteral("2")) << "typed by hand, kept";
+    EXPECT_NEAR(f->Vue->Options().oculaire, 1.3, 1e-4);
+    choisir(f->ChoixCamera, 1);
+    EXPECT_EQ(f->CapteurLargeurEdit->text(), QStringLiteral("1.3464"));
+    EXPECT_EQ(f->CapteurHauteurEdit->text(), QStringLiteral("0.8938"));
+    EXPECT_NEAR(f->Vue->Options().cameraLargeur, 1.3464, 1e-4);
+    choisir(f->ChoixTelescope, 1);
+    EXPECT_EQ(f->OculaireEdit->text(), QStringLiteral("2.6000"));
+    EXPECT_EQ(f->CapteurLargeurEdit->text(), QStringLiteral("2.6924"));
+    choisir(f->ChoixCamera, 0);
+    EXPECT_EQ(f->CapteurLargeurEdit->text(), QStringLiteral("0.0000"));
+    EXPECT_EQ(f->Vue->Options().cameraHauteur, 0);
+    EXPECT_EQ(f->OculaireEdit->text(), QStringLiteral("2.6000"));
+    Programme().Fermer(cadre);
+    Programme().OublierMessages();
+    ASSERT_EQ(ModifierInstruments([](TInstruments& i) { i = TInstruments(); }), "");
+}

@@ -53,7 +53,7 @@ void PageResume(QPainter& peintre, const QRectF& page, const d::TDossierNuit& do
         y += Paragraphe(peintre, page, y, Utf8(objet.nom) + QStringLiteral(" — ") + Utf8(objet.plage), 11);
 }
 
-void PageObjet(QPainter& peintre, const QRectF& page, const d::TObjetDuDossier& objet, double champ)
+void PageObjet(QPainter& peintre, const QRectF& page, const d::TObjetDuDossier& objet, const d::TDossierNuit& dossier)
 {
     double y = page.top();
     y += Paragraphe(peintre, page, y, Utf8(objet.nom), 16, true);
@@ -63,11 +63,14 @@ void PageObjet(QPainter& peintre, const QRectF& page, const d::TObjetDuDossier& 
         DessinerCourbeImprimee(peintre, objet.courbe, Utf8(objet.nom), QRectF(page.left(), y, page.width(), hauteurCourbe));
     y += hauteurCourbe + page.height() * 0.02;
     y += Paragraphe(peintre, page, y,
-                    QStringLiteral("Carte de recherche, champ de %1°").arg(QLocale(QLocale::French).toString(champ)),
+                    QStringLiteral("Carte de recherche, champ de %1°").arg(QLocale(QLocale::French).toString(dossier.champ, 'g', 3)),
                     11, true);
     const double cote = std::min(page.width(), page.bottom() - y);
     TOptionsDessin options;
     options.telrad = true;
+    options.oculaire = dossier.oculaire;
+    options.cameraLargeur = dossier.cameraLargeur;
+    options.cameraHauteur = dossier.cameraHauteur;
     Dessiner(peintre, objet.carte, options, QRectF(page.left() + (page.width() - cote) / 2, y, cote, cote));
 }
 
@@ -79,7 +82,7 @@ TPages PagesDuDossier(const d::TDossierNuit& dossier)
         if (page == 0)
             PageResume(peintre, cadre, dossier);
         else
-            PageObjet(peintre, cadre, dossier.objets[std::size_t(page - 1)], dossier.champ);
+            PageObjet(peintre, cadre, dossier.objets[std::size_t(page - 1)], dossier);
         return std::size_t(page) < dossier.objets.size();
     };
 }
