@@ -258,10 +258,8 @@ std::string AideNuit()
         "              [--magnitude M] [--sans-magnitude] [--type T,T...] [--lune DEGRES] [--sans-lune]\n"
         "              [--constellation C] [--texte TEXTE] [--taille-min M] [--taille-max M]\n"
         "              [--meilleur-mois] [--liste FICHIER] [--heure-ete] [--tableur] [-o SORTIE]\n"
-        "              [--dossier DOSSIER.pdf] [--telescope NOM] [--barlow NOM] [--camera NOM]
-"
-        "              [--oculaire NOM] [--tient-dans-le-champ]
-"
+        "              [--dossier DOSSIER.pdf] [--telescope NOM] [--barlow NOM] [--camera NOM]\n"
+        "              [--oculaire NOM] [--tient-dans-le-champ]\n"
         "\n"
         "Écrit en CSV (séparateur « ; ») les objets du catalogue qui passent au-dessus de la hauteur\n"
         "minimale pendant la nuit noire (Soleil à plus de 18° sous l'horizon), une ligne par objet :\n"

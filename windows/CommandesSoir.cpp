@@ -53,7 +53,7 @@ void DossierClick(TFormSoir& fenetre)
     const QString chemin = QFileDialog::getSaveFileName(&fenetre, QStringLiteral("Dossier de nuit"), QString(),
                                                         QStringLiteral("Document PDF (*.pdf)"));
     if (!chemin.isEmpty())
-        EcrireDossier(fenetre, chemin);
+        EcrireDossier(fenetre, chemin, fenetre.InstrumentsChoisis());
 }
 
 } // namespace

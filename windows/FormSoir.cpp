@@ -327,6 +327,11 @@ void TFormSoir::CalculerNuit()
     CalculerTableau();
 }
 
+TChoixInstruments TFormSoir::InstrumentsChoisis() const
+{
+    return instrument_->Choix();
+}
+
 QLineEdit* TFormSoir::Champ(n::TCle cle) const
 {
     switch (cle) {

@@ -27,6 +27,7 @@ class TModeleSoir;
 class TPhaseLune;
 class TSaisonSoir;
 class TInstrumentSoir;
+struct TChoixInstruments;
 class TTriSoir;
 
 class TFormSoir : public FenetreCalcul {
@@ -44,6 +45,10 @@ public:
     // for its place (a body's along the night) and the night's date; false
     // while no night could be computed.
     bool MontrerCourbe(int rangee);
+
+    // The telescope, camera and Barlow chosen for the field column, as the
+    // night's folder takes them (none unless a telescope and a camera are).
+    TChoixInstruments InstrumentsChoisis() const;
     // Opens the night curve of the objects of the rows selected, in the
     // table's order, drawn together; false, with a message, for none or
     // more than courbe::ObjetsAuPlus.

@@ -76,3 +76,14 @@ double TInstrumentSoir::Champ() const
     return calculs::nuit::PetitCoteDuChamp(telescope->focale, multiplicateur ? multiplicateur->facteur : 1,
                                            camera->largeur, camera->hauteur);
 }
+
+TChoixInstruments TInstrumentSoir::Choix() const
+{
+    if (std::isnan(Champ()))
+        return {};
+    const auto multiplicateur = MultiplicateurNomme(instruments_, ChoixMultiplicateur->currentText().toStdString());
+    return {.telescope = ChoixTelescope->currentText().toStdString(),
+            .oculaire = {},
+            .camera = ChoixCamera->currentText().toStdString(),
+            .barlow = multiplicateur ? multiplicateur->nom : std::string()};
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/Controles.h"
+#include "state/ChampCarte.h"
 #include "state/Instruments.h"
 
 #include <QObject>
@@ -23,6 +24,9 @@ public:
     // (calculs::nuit::PetitCoteDuChamp); NaN unless a telescope and a
     // camera are chosen.
     double Champ() const;
+    // The same choice as the night's folder takes it: none unless a
+    // telescope and a camera are chosen, as for Champ.
+    TChoixInstruments Choix() const;
 
     platform::ComboBox* ChoixTelescope;
     platform::ComboBox* ChoixMultiplicateur;

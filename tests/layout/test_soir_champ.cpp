@@ -9,6 +9,7 @@
 
 #include "calculations/Nuit.h"
 #include "platform/Systeme.h"
+#include "state/ChampCarte.h"
 #include "state/Instruments.h"
 #include "windows/FormSoir.h"
 #include "windows/ModeleSoir.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -101,6 +103,7 @@ TEST(SoirChamp, ListesColonneEtCritere)
     tient->setChecked(false);
     Choisir(camera, "APS-C");
     VerifierColonne(soir, NAN);  // a camera without a telescope
+    EXPECT_EQ(soir.InstrumentsChoisis().camera, "");  // nor a field for the night's folder
 
     // 2 atan(15.6 / 2000) and 2 atan(15.6 / 4000), in arcminutes.
     constexpr double Cote1000 = 53.627762, Cote2000 = 26.814289;
@@ -112,6 +115,11 @@ TEST(SoirChamp, ListesColonneEtCritere)
         tiennent += soir.Modele()->Ligne(r).objet->GrandAxe <= Cote1000;
     Choisir(barlow, "Barlow 2x");
     VerifierColonne(soir, Cote2000);
+    // The night's folder draws its finder charts at the same field.
+    const TChoixInstruments choix = soir.InstrumentsChoisis();
+    EXPECT_EQ(choix.telescope, "Newton 200/1000");
+    EXPECT_EQ(choix.camera, "APS-C");
+    EXPECT_EQ(choix.barlow, "Barlow 2x");
     Choisir(barlow, "(aucun)");
 
     tient->setChecked(true);
