@@ -6,14 +6,17 @@
 #include "platform/Form.h"
 #include "shell/Principale.h"
 #include "shell/Programme.h"
+#include "state/Catalogues.h"
 #include "state/Parametres.h"
 #include "tools/session/Seance.h"
 #include "windows/FormAnnee.h"
 #include "windows/FormAzt.h"
+#include "windows/FormCarteRecherche.h"
 #include "windows/FormCourbe.h"
 #include "windows/FormDap.h"
 #include "windows/FormPho.h"
 #include "windows/FormSoir.h"
+#include "windows/ChoixObjet.h"
 #include "windows/ModeleSoir.h"
 #include "windows/Registre.h"
 
@@ -91,6 +94,26 @@ bool CapturerCourbe(Seance& seance, const QString& dossier)
     return ok;
 }
 
+// The finder chart of the Pleiades, 4° wide, with an eyepiece's circle
+// and a sensor's frame: the window alone opens on no object.
+bool CapturerCarteDeRecherche(Seance& seance, const QString& dossier)
+{
+    const DescriptionFenetre& fenetre = DescriptionDe<TFormCarteRecherche>();
+    QMdiSubWindow* cadre = seance.Ouvrir(fenetre.numero);
+    const astro::TObjet* pleiades = CatalogueDesObjets().Trouver("M 45");
+    if (!cadre || !pleiades)
+        return false;
+    auto* carte = static_cast<TFormCarteRecherche*>(cadre->widget());
+    carte->ObjetBox->Choisir(*pleiades);
+    carte->ChampEdit->setText(QStringLiteral("4"));
+    carte->OculaireEdit->setText(QStringLiteral("1,3"));
+    carte->CapteurLargeurEdit->setText(QStringLiteral("1,8"));
+    carte->CapteurHauteurEdit->setText(QStringLiteral("1,2"));
+    const bool ok = carte->Dessiner() && (Traiter(), Enregistrer(cadre, dossier, fenetre.image));
+    seance.Fermer(cadre);
+    return ok;
+}
+
 // The night curve of a selection of "Ce soir" (two planets and two stars)
 // from a site behind trees to the east and a hill to the south.
 bool CapturerCourbeDesObjets(Seance& seance, const QString& dossier)
@@ -163,6 +186,7 @@ int main(int argc, char* argv[])
             ok = CapturerFenetre(seance, fenetre, dossier) && ok;
     ok = CapturerDiametre(seance, dossier) && ok;
     ok = CapturerCourbe(seance, dossier) && ok;
+    ok = CapturerCarteDeRecherche(seance, dossier) && ok;
     ok = CapturerCourbeDesObjets(seance, dossier) && ok;
     ok = CapturerAnnee(seance, dossier) && ok;
     for (const std::string& message : seance.Messages())
