@@ -127,15 +127,8 @@ TFormCarteCiel::TFormCarteCiel(const DescriptionFenetre& fenetre)
     NuitBox->setObjectName(QStringLiteral("NuitBox"));
     CalculBtn = new platform::Button(this, "CalculBtn", QStringLiteral("Dessiner"));
     BoutonDefaut = CalculBtn;
-    MessageLabel = new platform::Label(this, "MessageLabel", QString());
-    SurvolLabel = new platform::Label(this, "SurvolLabel", QString());
-    // Texts that come and go under the fields and the chart, in room kept
-    // for them: nothing moves.
-    for (platform::Label* label : {MessageLabel, SurvolLabel}) {
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        label->Passager();
-        label->setMinimumHeight(label->fontMetrics().height());
-    }
+    MessageLabel = LibellePassager(this, "MessageLabel");
+    SurvolLabel = LibellePassager(this, "SurvolLabel");
     Vue = new TVueCarte(this, QStringLiteral("Carte du ciel"));
 
     auto* grille = new QGridLayout(this);

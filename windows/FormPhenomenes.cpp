@@ -296,14 +296,7 @@ void TFormPhenomenes::CreerTable(QWidget* page)
     Table->setSortingEnabled(true);
     Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     filtre_->sort(-1);
-    Table->verticalHeader()->hide();
-    Table->setCornerButtonEnabled(false);
-    if (auto* coin = Table->findChild<QAbstractButton*>()) {
-        coin->setObjectName(QStringLiteral("CoinTable"));
-        coin->setAccessibleName(QStringLiteral("Tout sélectionner"));
-    }
-    Table->horizontalHeader()->setObjectName(QStringLiteral("Colonnes"));
-    Table->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes du tableau"));
+    NommerPartiesDuTableau(Table);
     // Each column as wide as its texts, on one line; the table scrolls
     // sideways when they are wider than it.
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

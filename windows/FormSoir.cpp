@@ -155,14 +155,7 @@ TFormSoir::TFormSoir(const DescriptionFenetre& fenetre)
     Table->setAccessibleName(QStringLiteral("Objets de la nuit"));
     Table->setModel(tri_);
     Table->setSortingEnabled(true);
-    Table->verticalHeader()->hide();
-    Table->setCornerButtonEnabled(false);
-    if (auto* coin = Table->findChild<QAbstractButton*>()) {
-        coin->setObjectName(QStringLiteral("CoinTable"));
-        coin->setAccessibleName(QStringLiteral("Tout sélectionner"));
-    }
-    Table->horizontalHeader()->setObjectName(QStringLiteral("Colonnes"));
-    Table->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes du tableau"));
+    NommerPartiesDuTableau(Table);
     // Until a column is chosen, the table's own order: longest first, then brightest.
     Table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tri_->sort(-1);

@@ -2,6 +2,7 @@
 
 #include "platform/Accessibilite.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
@@ -93,4 +94,16 @@ QMenu* CreerMenuTri(QTableView* table, QWidget* portee)
     QObject::connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, table, [table] { DecrireTri(table); });
     DecrireTri(table);
     return menu;
+}
+
+void NommerPartiesDuTableau(QTableView* table)
+{
+    table->verticalHeader()->hide();
+    table->setCornerButtonEnabled(false);
+    if (auto* coin = table->findChild<QAbstractButton*>()) {
+        coin->setObjectName(QStringLiteral("CoinTable"));
+        coin->setAccessibleName(QStringLiteral("Tout sélectionner"));
+    }
+    table->horizontalHeader()->setObjectName(QStringLiteral("Colonnes"));
+    table->horizontalHeader()->setAccessibleName(QStringLiteral("Colonnes du tableau"));
 }

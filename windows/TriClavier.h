@@ -22,3 +22,7 @@ void TrierAuClavier(QTableView* table, int colonne);
 // "Trié par Magnitude, ordre croissant." or "Ordre du tableau." for no
 // sort column, then the keys.
 QString DescriptionDuTri(const QTableView* table);
+
+// A table's parts named for a screen reader and the tests: no row headers,
+// the corner button off and named, the header row "Colonnes du tableau".
+void NommerPartiesDuTableau(QTableView* table);

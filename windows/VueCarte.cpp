@@ -1,6 +1,7 @@
 #include "windows/VueCarte.h"
 
 #include "windows/Impression.h"
+#include "platform/Controles.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -196,4 +197,13 @@ void TVueCarte::OuvrirMenu(int index, QPoint global)
     menu.setObjectName(QStringLiteral("MenuCarte"));
     OnMenu(menu, index);
     menu.exec(global);
+}
+
+platform::Label* LibellePassager(QWidget* parent, const char* nom)
+{
+    auto* label = new platform::Label(parent, nom, QString());
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    label->Passager();
+    label->setMinimumHeight(label->fontMetrics().height());
+    return label;
 }

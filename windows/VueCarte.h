@@ -68,3 +68,12 @@ private:
     carte::TOptionsDessin options_;
     std::vector<int> ordre_;
 };
+
+namespace platform {
+class Label;
+}
+
+// A chart window's text that comes and goes under its fields and chart
+// (a refusal, the object under the pointer), in room kept for it so that
+// nothing moves.
+platform::Label* LibellePassager(QWidget* parent, const char* nom);
