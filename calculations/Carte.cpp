@@ -29,6 +29,22 @@ TVecteur Direction(double ad, double dec)
     return {std::cos(dec) * std::cos(ad), std::cos(dec) * std::sin(ad), std::sin(dec)};
 }
 
+// VersLeSoleil(lune, soleil): the point a fifth of a degree from the Moon
+// along the great circle towards the Sun (unit vectors); projected beside
+// the Moon's, it gives the lit limb's direction on any conformal or
+// gnomonic plane.
+TVecteur VersLeSoleil(const TVecteur& lune, const TVecteur& soleil)
+{
+    const double c = lune[0] * soleil[0] + lune[1] * soleil[1] + lune[2] * soleil[2];
+    TVecteur u{soleil[0] - c * lune[0], soleil[1] - c * lune[1], soleil[2] - c * lune[2]};
+    const double n = std::hypot(u[0], u[1], u[2]);
+    constexpr double Pas = 0.2 * std::numbers::pi / 180;
+    TVecteur q;
+    for (std::size_t k = 0; k < 3; ++k)
+        q[k] = std::cos(Pas) * lune[k] + (n > 0 ? std::sin(Pas) * u[k] / n : 0);
+    return q;
+}
+
 // The apparent place of date at one instant: proper motion, bias,
 // precession and nutation (TPrecessionEtoiles, true equator and equinox),
 // then the annual aberration to first order, the Earth's velocity taken
@@ -299,9 +315,22 @@ TCarte CarteDuCiel(const TDemandeCiel& demande, const astro::TCatalogue& catalog
             ajouter(place({o.AscDroite * Degre, o.Declinaison * Degre, o.MuAscDroite, o.MuDeclinaison}),
                     [&] { return CielProfond(o); });
     const astro::TObservateur observateur = astro::ObservateurDuLieu(demande.lieu);
+    TVecteur soleil{};
     for (int c = int(astro::TCorps::Soleil); c <= int(astro::TCorps::Neptune); ++c) {
         const astro::TPositionCorps p = astro::PositionCorps(astro::TCorps(c), demande.jjUtc, &observateur);
-        ajouter(Direction(p.AscDroite, p.Declinaison), [&] { return Corps(astro::TCorps(c), p, index); });
+        const TVecteur v = Direction(p.AscDroite, p.Declinaison);
+        if (astro::TCorps(c) == astro::TCorps::Soleil)
+            soleil = v;
+        ajouter(v, [&] {
+            TObjetDessine d = Corps(astro::TCorps(c), p, index);
+            if (d.sorte == TSorte::Lune) {
+                double x, y, xl, yl;
+                Stereographique(site(v), xl, yl);
+                Stereographique(site(VersLeSoleil(v, soleil)), x, y);
+                d.limbeEclaire = std::atan2(y - yl, x - xl);
+            }
+            return d;
+        });
     }
     std::stable_sort(carte.objets.begin(), carte.objets.end(), PlusBrillant);
     Marquer(carte, demande.marques);
@@ -442,9 +471,19 @@ TCarte CarteDeRecherche(const TDemandeRecherche& demande, const astro::TCatalogu
             ajouter(place({o.AscDroite * Degre, o.Declinaison * Degre, o.MuAscDroite, o.MuDeclinaison}),
                     [&] { return CielProfond(o); });
     }
+    TVecteur soleil{};
     for (int c = int(astro::TCorps::Soleil); c <= int(astro::TCorps::Neptune); ++c) {
         const astro::TPositionCorps p = astro::PositionCorps(astro::TCorps(c), demande.jjUtc, &observateur);
-        ajouter(Direction(p.AscDroite, p.Declinaison), [&] { return Corps(astro::TCorps(c), p, index); });
+        const TVecteur v = Direction(p.AscDroite, p.Declinaison);
+        if (astro::TCorps(c) == astro::TCorps::Soleil)
+            soleil = v;
+        ajouter(v, [&] {
+            TObjetDessine d = Corps(astro::TCorps(c), p, index);
+            double x, y, xl, yl;
+            if (d.sorte == TSorte::Lune && plan.Projeter(v, xl, yl) && plan.Projeter(VersLeSoleil(v, soleil), x, y))
+                d.limbeEclaire = std::atan2(y - yl, x - xl);
+            return d;
+        });
     }
     std::stable_sort(carte.objets.begin(), carte.objets.end(), PlusBrillant);
     LignesDuChamp(carte, place, plan, demi);

@@ -36,6 +36,10 @@ struct TObjetDessine {
     double angleDePosition = NAN;           // degrees from the north through the east; NaN: unknown
     double fractionEclairee = NAN;          // the Moon
     bool croissante = false;
+    // The Moon: the direction of its lit limb (towards the Sun along the
+    // great circle) on the chart's plane, radians from +x towards +y; NaN
+    // when unknown (the lit side is then drawn on the west).
+    double limbeEclaire = NAN;
     bool marque = false;                    // in "Ma liste" or Ce soir's selection
 };
 

@@ -2,6 +2,7 @@
 // position is the stated projection of the object's apparent place of date
 // within 0.01 degree, and what lies beyond the horizon or the field is not
 // drawn; the star index against a plain search; the CSV rows' texts.
+#include "astro/SystemeSolaire.h"
 #include "calculations/Carte.h"
 #include "calculations/Ciel.h"
 #include "ReferencesCarte.h"
@@ -242,6 +243,46 @@ TEST_F(Carte, LignesDansLeCercleEtDansLeChamp)
     ASSERT_NE(ngc891, galaxie.objets.end());
     EXPECT_DOUBLE_EQ(ngc891->angleDePosition, 22);
     EXPECT_NEAR(ngc891->grandAxe, 13.03, 0.01);
+}
+
+// The Moon's lit limb faces the Sun: on the whole sky, two and a half days
+// after the new Moon, towards the Sun's drawn point (25 degrees away, where
+// the plane's straight line and the great circle nearly agree); on a
+// finder chart about the Moon, along the position angle of the Sun from
+// the Moon (spherical trigonometry on their topocentric places).
+TEST_F(Carte, LeLimbeEclaireDeLaLuneVersLeSoleil)
+{
+    const double jj = 2461121.2083333;  // 2026-03-21 17:00 UT, the Sun and the Moon up in Paris
+    TDemandeCiel ciel;
+    ciel.lieu = Lieu(48.85, 2.35, 35);
+    ciel.jjUtc = jj;
+    const TCarte tout = CarteDuCiel(ciel, Catalogue());
+    const auto corps = [](const TCarte& carte, TSorte sorte) {
+        return std::find_if(carte.objets.begin(), carte.objets.end(), [&](const TObjetDessine& d) { return d.sorte == sorte; });
+    };
+    const auto lune = corps(tout, TSorte::Lune), soleil = corps(tout, TSorte::Soleil);
+    ASSERT_NE(lune, tout.objets.end());
+    ASSERT_NE(soleil, tout.objets.end());
+    const auto ecart = [](double a, double b) { return std::abs(std::remainder(a - b, 2 * std::numbers::pi)) / Degre; };
+    EXPECT_LT(ecart(lune->limbeEclaire, std::atan2(soleil->y - lune->y, soleil->x - lune->x)), 5);
+
+    TDemandeRecherche recherche;
+    recherche.centre = &Catalogue().Objets()[std::size_t(astro::TCorps::Lune)];
+    recherche.champ = 5;
+    recherche.lieu = ciel.lieu;
+    recherche.jjUtc = jj;
+    const TCarte champ = CarteDeRecherche(recherche, Catalogue());
+    const auto luneChamp = corps(champ, TSorte::Lune);
+    ASSERT_NE(luneChamp, champ.objets.end());
+    const astro::TObservateur site = astro::ObservateurDuLieu(ciel.lieu);
+    const astro::TPositionCorps m = astro::PositionCorps(astro::TCorps::Lune, jj, &site);
+    const astro::TPositionCorps s = astro::PositionCorps(astro::TCorps::Soleil, jj, &site);
+    const double da = s.AscDroite - m.AscDroite;
+    const double angle = std::atan2(std::sin(da) * std::cos(s.Declinaison),
+                                    std::cos(m.Declinaison) * std::sin(s.Declinaison)
+                                        - std::sin(m.Declinaison) * std::cos(s.Declinaison) * std::cos(da));
+    // xi (east) = sin(angle), eta (north) = cos(angle).
+    EXPECT_LT(ecart(luneChamp->limbeEclaire, std::atan2(std::cos(angle), std::sin(angle))), 1);
 }
 
 TEST_F(Carte, TextesDesLignes)

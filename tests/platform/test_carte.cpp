@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <tuple>
 
 namespace {
@@ -178,6 +179,45 @@ TEST(DessinCarte, MoonLitOnTheSunsSide)
         const QImage image = Image(carte, options);
         EXPECT_EQ(Encre(image, {200.0 + k.ecart, 200}) > 128, k.droiteEclairee);
         EXPECT_EQ(Encre(image, {200.0 - k.ecart, 200}) > 128, k.gaucheEclairee);
+    }
+}
+
+// With its lit limb's direction known, the Moon is lit on that side of the
+// picture: north is up on both charts, the finder chart's east (+xi) on
+// the left unless reversed.
+TEST(DessinCarte, MoonLitTowardsItsLimbsDirection)
+{
+    PreparerModule();
+    struct Cas {
+        const char* cas;
+        c::TProjection projection;
+        bool inversee;
+        double limbe;      // radians from +x towards +y on the plane
+        QPointF eclaire;   // the pixel offset lit, its opposite dark
+    };
+    const double pi = std::numbers::pi;
+    const Cas cas[] = {
+        {"whole sky, lit towards the zenith's north", c::TProjection::Stereographique, false, pi / 2, {0, -4}},
+        {"whole sky, lit towards the east", c::TProjection::Stereographique, false, pi, {-4, 0}},
+        {"finder, lit towards the east", c::TProjection::Gnomonique, false, 0, {-4, 0}},
+        {"finder reversed, lit towards the east", c::TProjection::Gnomonique, true, 0, {4, 0}},
+        {"finder, lit towards the south", c::TProjection::Gnomonique, false, -pi / 2, {0, 4}},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.cas);
+        c::TCarte carte;
+        carte.projection = k.projection;
+        carte.champ = k.projection == c::TProjection::Gnomonique ? 10 : 180;
+        c::TObjetDessine lune;
+        lune.sorte = c::TSorte::Lune;
+        lune.fractionEclairee = 0.5;
+        lune.limbeEclaire = k.limbe;
+        carte.objets = {lune};
+        carte::TOptionsDessin options;
+        options.inversee = k.inversee;
+        const QImage image = Image(carte, options);
+        EXPECT_GT(Encre(image, QPointF(200, 200) + k.eclaire), 128);
+        EXPECT_LT(Encre(image, QPointF(200, 200) - k.eclaire), 128);
     }
 }
 

@@ -127,11 +127,24 @@ void DessinerLune(TContexte& t, QPointF centre, double r, const c::TObjetDessine
     t.peintre.setBrush(t.encres.fond);
     t.peintre.drawEllipse(centre, r, r);
     const double f = std::isnan(lune.fractionEclairee) ? 1 : std::clamp(lune.fractionEclairee, 0.0, 1.0);
-    // The lit limb faces the west, where the Sun is for a waxing Moon:
-    // on the right while the east is drawn on the left (the whole sky, a
-    // finder chart unless reversed). Its lit side is cote (+1 right).
-    const bool estAGauche = t.Ciel() || !t.options.inversee;
-    const double cote = (lune.croissante ? 1 : -1) * (estAGauche ? 1 : -1);
+    // The drawing below lights the right (cote +1) or the left (-1) of the
+    // disc, turned so that its right faces the lit limb when its direction
+    // is known; else the lit limb faces the west, where the Sun is for a
+    // waxing Moon: on the right while the east is drawn on the left (the
+    // whole sky, a finder chart unless reversed).
+    double cote = 1;
+    t.peintre.save();
+    t.peintre.translate(centre);
+    if (std::isfinite(lune.limbeEclaire)) {
+        constexpr double Pas = 1e-3;  // plane units: the horizon's radius, or degrees
+        const QPointF vers = t.Point(lune.x + Pas * std::cos(lune.limbeEclaire), lune.y + Pas * std::sin(lune.limbeEclaire)) -
+                             t.Point(lune.x, lune.y);
+        t.peintre.rotate(std::atan2(vers.y(), vers.x()) * 180 / std::numbers::pi);
+    } else {
+        const bool estAGauche = t.Ciel() || !t.options.inversee;
+        cote = (lune.croissante ? 1 : -1) * (estAGauche ? 1 : -1);
+    }
+    centre = QPointF(0, 0);
     const QRectF disque(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     // The terminator, a half ellipse of half width |1 - 2f| r: on the lit
     // side for a crescent, bulging into the dark side past the quarter.
@@ -144,6 +157,7 @@ void DessinerLune(TContexte& t, QPointF centre, double r, const c::TObjetDessine
     t.peintre.setBrush(t.encres.encre);
     t.peintre.setPen(Qt::NoPen);
     t.peintre.drawPath(eclairee);
+    t.peintre.restore();
 }
 
 void DessinerSoleil(TContexte& t, QPointF centre, double r)
