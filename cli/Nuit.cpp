@@ -328,24 +328,6 @@ std::string TypesEtColonnes(std::span<const char* const> colonnes, bool systemeS
     return texte + "\n";
 }
 
-// The smaller side of the field of --camera on --telescope (else the
-// file's first) with --barlow, arcminutes, into champ (NaN without
-// --camera); the message of an instrument instruments.ini does not name,
-// else empty.
-std::string ChampDeLaCamera(const TOptionsNuit& o, double& champ)
-{
-    champ = NAN;
-    if (o.instruments.camera.empty())
-        return {};
-    TChoixInstruments camera = o.instruments;
-    camera.oculaire.clear();
-    TChampInstruments champs;
-    if (std::string erreur = ChampDesInstruments(LireInstruments(), camera, champs); !erreur.empty())
-        return erreur;
-    champ = std::min(champs.cameraLargeur, champs.cameraHauteur) * 60;
-    return {};
-}
-
 // The night's folder of the list's objects (--liste, else Ce soir's list
 // beside the settings file, if any) written to o.dossier through the chart
 // module, its finder charts at the instruments' field; empty, or the
@@ -394,10 +376,13 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     if (const std::string erreur = DemarrerCommande(dossier, o.heureEte, o.lieu, lieu, lu); !erreur.empty())
         return ErreurUsage(erreur);
     const astro::TCatalogue& catalogue = *lu;
-    // The folder's instruments, checked before anything is written.
+    // The instruments of the field column and of the folder, read once and
+    // checked before anything is written.
     TChampInstruments champ;
-    if (const std::string erreur = ChampDesInstruments(LireInstruments(), o.instruments, champ); !erreur.empty())
-        return ErreurUsage(erreur);
+    const TChoixInstruments& i = o.instruments;
+    if (!(i.telescope.empty() && i.camera.empty() && i.oculaire.empty() && i.barlow.empty()))
+        if (const std::string erreur = ChampDesInstruments(LireInstruments(), i, champ); !erreur.empty())
+            return ErreurUsage(erreur);
 
     int annee = 0, mois = 0, jour = 0;
     if (o.date)
@@ -407,8 +392,10 @@ int CommandeNuit(const std::vector<std::string>& arguments, const std::string& d
     const TDemande demande = DemandeDuLieu(annee, mois, jour, lieu, HeureEte);
 
     TCriteres criteres = o.criteres;
-    if (const std::string erreur = ChampDeLaCamera(o, criteres.champ); !erreur.empty())
-        return ErreurUsage(erreur);
+    // The smaller side of the camera's field, arcminutes: the column and
+    // the criterion "tient dans le champ".
+    if (!i.camera.empty())
+        criteres.champ = std::min(champ.cameraLargeur, champ.cameraHauteur) * 60;
     std::vector<std::string> inconnus;
     if (!o.liste.empty()) {
         TListeResolue resolue;

@@ -108,6 +108,32 @@ void RemplirMenu(QMenu& menu, QWidget* fenetre, const astro::TObjet* objet, doub
             ->setEnabled(objet != nullptr);
 }
 
+void RelierVue(QWidget* fenetre, TVueCarte* vue, QLabel* survol, const double* jj)
+{
+    const auto objetDe = [vue](int index) { return vue->Carte().objets[std::size_t(index)].objet; };
+    vue->OnOuvrir = [objetDe, jj](int index) { OuvrirCourbe(objetDe(index), *jj); };
+    vue->OnMenu = [fenetre, objetDe, jj](QMenu& menu, int index) { RemplirMenu(menu, fenetre, objetDe(index), *jj); };
+    vue->OnSurvol = [vue, survol](int index) {
+        survol->setText(index < 0 ? QString()
+                                  : carte::LigneAlternative(vue->Carte(), vue->Carte().objets[std::size_t(index)]));
+    };
+}
+
+void AjouterImpression(QWidget* fenetre, TVueCarte* vue, const QString& nom, std::function<QString()> titre)
+{
+    impression::AjouterImprimer(fenetre, nom, [vue, nom, titre = std::move(titre)] {
+        const calculs::carte::TCarte carte = vue->Carte();
+        carte::TOptionsDessin options = vue->Options();
+        options.palette = carte::TPalette::Papier;
+        options.titre = titre();
+        const carte::DessinerCarte dessiner = impression::Dessin();
+        return impression::UnePage(nom, 1, [carte, options, dessiner](QPainter& p, const QRectF& r) {
+            if (dessiner)
+                dessiner(p, carte, options, r);
+        });
+    });
+}
+
 } // namespace cartes
 
 TFormCarteCiel::TFormCarteCiel(const DescriptionFenetre& fenetre)
@@ -151,24 +177,10 @@ TFormCarteCiel::TFormCarteCiel(const DescriptionFenetre& fenetre)
         Vue->Options().palette = nuit ? carte::TPalette::Nuit : carte::TPalette::Papier;
         Vue->Redessiner();
     });
-    const auto objetDe = [this](int index) { return Vue->Carte().objets[std::size_t(index)].objet; };
-    Vue->OnOuvrir = [this, objetDe](int index) { cartes::OuvrirCourbe(objetDe(index), jj_); };
-    Vue->OnMenu = [this, objetDe](QMenu& menu, int index) { cartes::RemplirMenu(menu, this, objetDe(index), jj_); };
-    Vue->OnSurvol = [this](int index) {
-        SurvolLabel->setText(index < 0 ? QString()
-                                       : carte::LigneAlternative(Vue->Carte(), Vue->Carte().objets[std::size_t(index)]));
-    };
-    impression::AjouterImprimer(this, QStringLiteral("Carte du ciel"), [this] {
-        const calculs::carte::TCarte carte = Vue->Carte();
-        carte::TOptionsDessin options = Vue->Options();
-        options.palette = carte::TPalette::Papier;
-        options.titre = platform::DepuisAnsi(LieuCourant.Nom) + QStringLiteral(", ") + DateEdit->text()
-                        + QStringLiteral(" ") + HeureEdit->text() + QStringLiteral(" TU");
-        const carte::DessinerCarte dessiner = impression::Dessin();
-        return impression::UnePage(QStringLiteral("Carte du ciel"), 1, [carte, options, dessiner](QPainter& p, const QRectF& r) {
-            if (dessiner)
-                dessiner(p, carte, options, r);
-        });
+    cartes::RelierVue(this, Vue, SurvolLabel, &jj_);
+    cartes::AjouterImpression(this, Vue, QStringLiteral("Carte du ciel"), [this] {
+        return platform::DepuisAnsi(LieuCourant.Nom) + QStringLiteral(", ") + DateEdit->text() + QStringLiteral(" ")
+               + HeureEdit->text() + QStringLiteral(" TU");
     });
     Ouverte = this;
     if (InstantDemande) {

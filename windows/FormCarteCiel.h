@@ -8,6 +8,7 @@
 #include "astro/Catalogue.h"
 #include "windows/FenetreCalcul.h"
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -57,5 +58,12 @@ void TextesTU(double jj, QString& date, QString& heure);
 void RemplirMenu(QMenu& menu, QWidget* fenetre, const astro::TObjet* objet, double jj, bool recherche = true);
 // Enter on an object: its night curve.
 void OuvrirCourbe(const astro::TObjet* objet, double jj);
+// A chart window's view tied to its object: Enter opens its curve, the
+// menu key its menu (RemplirMenu), the pointer names it in survol; *jj is
+// the instant the window shows, read when used.
+void RelierVue(QWidget* fenetre, TVueCarte* vue, QLabel* survol, const double* jj);
+// "Imprimer…" (Ctrl+P) in fenetre: the view's chart, black on white, on
+// one page named nom, titled by titre() at the time of printing.
+void AjouterImpression(QWidget* fenetre, TVueCarte* vue, const QString& nom, std::function<QString()> titre);
 
 } // namespace cartes

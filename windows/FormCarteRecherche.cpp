@@ -9,12 +9,10 @@
 #include "windows/DialogueInstruments.h"
 #include "windows/FormCarteCiel.h"
 #include "windows/FormCourbe.h"
-#include "windows/Impression.h"
 #include "windows/VueCarte.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QMenu>
 #include <QPointer>
 
 #include <optional>
@@ -134,25 +132,10 @@ TFormCarteRecherche::TFormCarteRecherche(const DescriptionFenetre& fenetre)
     ObjetBox->OnChoix = [this](const astro::TObjet&) { Dessiner(); };
     CalculBtn->OnClick = [this] { Dessiner(); };
     DeclarerBoutonCalcul(CalculBtn, Vue);
-    const auto objetDe = [this](int index) { return Vue->Carte().objets[std::size_t(index)].objet; };
-    Vue->OnOuvrir = [this, objetDe](int index) { cartes::OuvrirCourbe(objetDe(index), jj_); };
-    Vue->OnMenu = [this, objetDe](QMenu& menu, int index) { cartes::RemplirMenu(menu, this, objetDe(index), jj_); };
-    Vue->OnSurvol = [this](int index) {
-        SurvolLabel->setText(index < 0 ? QString()
-                                       : carte::LigneAlternative(Vue->Carte(), Vue->Carte().objets[std::size_t(index)]));
-    };
-    impression::AjouterImprimer(this, QStringLiteral("Carte de recherche"), [this] {
-        const calculs::carte::TCarte carte = Vue->Carte();
-        carte::TOptionsDessin options = Vue->Options();
-        options.palette = carte::TPalette::Papier;
-        options.titre = ObjetBox->NomObjet() + QStringLiteral(", ") + DateEdit->text() + QStringLiteral(" ")
-                        + HeureEdit->text() + QStringLiteral(" TU");
-        const carte::DessinerCarte dessiner = impression::Dessin();
-        return impression::UnePage(QStringLiteral("Carte de recherche"), 1,
-                                   [carte, options, dessiner](QPainter& p, const QRectF& r) {
-                                       if (dessiner)
-                                           dessiner(p, carte, options, r);
-                                   });
+    cartes::RelierVue(this, Vue, SurvolLabel, &jj_);
+    cartes::AjouterImpression(this, Vue, QStringLiteral("Carte de recherche"), [this] {
+        return ObjetBox->NomObjet() + QStringLiteral(", ") + DateEdit->text() + QStringLiteral(" ") + HeureEdit->text()
+               + QStringLiteral(" TU");
     });
     // Until an object is chosen: an empty field of the width typed.
     calculs::carte::TCarte vide;
